@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the program and the tests need, only those missing,
+# so that a second run costs a few dpkg queries.
+set -euo pipefail
+want=(cmake g++ qt6-base-dev qt6-multimedia-dev qt6-serialport-dev
+      gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-dejavu-core
+      libgtest-dev libbenchmark-dev)
+if [[ "${1:-}" == "--tests" ]]; then
+  want+=(xvfb imagemagick socat)
+fi
+missing=()
+for p in "${want[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [[ $(id -u) -ne 0 ]] && sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,17 @@
+#include "controls/menu_item.h"
+
+namespace quillon {
+
+MenuItem::MenuItem(Form* owner, std::string name, std::string caption, MenuItem* parent, int index)
+    : Control(owner, ControlKind::MenuItem, std::move(name), index), parent_(parent) {
+  setCaption(caption);
+  if (parent_) parent_->children_.push_back(this);
+}
+
+void MenuItem::setChecked(bool v) {
+  if (v == checked_) return;
+  checked_ = v;
+  notify();
+}
+
+}  // namespace quillon

@@ -1,0 +1,25 @@
+#pragma once
+#include <vector>
+
+#include "controls/control.h"
+
+namespace quillon {
+
+// A menu entry: a command, a check-mark switch or a submenu. A caption "-" is a separator.
+class MenuItem : public Control {
+ public:
+  MenuItem(Form* owner, std::string name, std::string caption, MenuItem* parent = nullptr, int index = -1);
+  bool Checked() const { return checked_; }
+  void setChecked(bool v);
+  bool separator() const { return Caption() == "-"; }
+  MenuItem* parent() const { return parent_; }
+  const std::vector<MenuItem*>& children() const { return children_; }
+  void choose() { raise(Click); }
+
+ private:
+  MenuItem* parent_;
+  std::vector<MenuItem*> children_;
+  bool checked_ = false;
+};
+
+}  // namespace quillon

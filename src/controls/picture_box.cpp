@@ -1,0 +1,11 @@
+#include "controls/picture_box.h"
+
+namespace quillon {
+
+void PictureBox::resizeSurface(int wPixels, int hPixels) {
+  if (wPixels == surface_.width && hPixels == surface_.height) return;
+  surface_.resize(wPixels, hPixels);
+  notify();
+}
+
+}  // namespace quillon

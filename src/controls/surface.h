@@ -1,0 +1,26 @@
+#pragma once
+// A 32-bit raster held in a plain buffer: the pixels of a picture box, the view and the
+// background. Colours are packed red + 256 green + 65536 blue.
+#include <cstdint>
+#include <vector>
+
+namespace quillon {
+
+struct Surface {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+
+  void resize(int w, int h) {
+    width = w < 0 ? 0 : w;
+    height = h < 0 ? 0 : h;
+    pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
+  }
+  bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+  std::uint32_t* row(int y) { return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width); }
+  const std::uint32_t* row(int y) const {
+    return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+  }
+};
+
+}  // namespace quillon

@@ -1,0 +1,12 @@
+// Model operations not built yet; each is deleted here when its real definition arrives.
+#include "model/geometry.h"
+#include "model/nozzle_bank.h"
+
+namespace quillon {
+
+void GeomGroupe(ModelState&) {}
+void GeomAllGroupes(ModelState&) {}
+void StruiGroupe(ModelState&) {}
+void StruiAllGroupes(ModelState&) {}
+
+}  // namespace quillon

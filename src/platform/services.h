@@ -1,0 +1,112 @@
+#pragma once
+// What the outside world provides, behind small interfaces: the desktop program passes Qt
+// implementations, tests and the script runner pass the headless ones of headless.h.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "controls/surface.h"
+
+namespace quillon {
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  // Monotonic milliseconds; only differences are meaningful.
+  virtual double nowMs() = 0;
+};
+
+class MessageBox {
+ public:
+  virtual ~MessageBox() = default;
+  // A modal message with an error icon under the title "Сообщение".
+  virtual void error(const std::string& text) = 0;
+  virtual void beep() {}
+};
+
+struct FileFilter {
+  std::string description;  // "Проект (*.qln)"
+  std::string pattern;      // "*.qln"
+};
+
+class FileDialog {
+ public:
+  virtual ~FileDialog() = default;
+  // The chosen path, or nothing when the user cancels.
+  virtual std::optional<std::string> open(const std::string& title, const std::vector<FileFilter>& filters) = 0;
+  virtual std::optional<std::string> save(const std::string& title, const std::vector<FileFilter>& filters) = 0;
+};
+
+// Uniform numbers in [0, 1), repeatable after a seed.
+class Random {
+ public:
+  virtual ~Random() = default;
+  virtual float next() = 0;
+  virtual void seed(std::uint32_t s) = 0;
+};
+
+struct TextStyle {
+  int pointSize = 8;
+  bool bold = false;
+  std::uint32_t color = 0xFFFFFF;
+};
+
+// Draws text into a surface: the only drawing the core leaves to the platform.
+class TextDrawer {
+ public:
+  virtual ~TextDrawer() = default;
+  // Draws text with its top-left corner at pixel x, y.
+  virtual void draw(Surface& s, int x, int y, const std::string& text, const TextStyle& style) = 0;
+  virtual int textWidth(const std::string& text, const TextStyle& style) = 0;
+  virtual int textHeight(const TextStyle& style) = 0;
+};
+
+// Reads and writes image files as surfaces.
+class ImageIO {
+ public:
+  virtual ~ImageIO() = default;
+  virtual bool load(const std::string& path, Surface& out) = 0;
+  // Format by the extension: .bmp or .png.
+  virtual bool save(const std::string& path, const Surface& s) = 0;
+};
+
+// A WAV track played through the sound device, positions in ms.
+class SoundDevice {
+ public:
+  virtual ~SoundDevice() = default;
+  virtual bool open(const std::string& path) = 0;
+  virtual void close() = 0;
+  virtual void play() = 0;
+  virtual void stop() = 0;
+  virtual void seek(double ms) = 0;
+  virtual double lengthMs() = 0;
+  virtual double positionMs() = 0;
+};
+
+class SerialPort {
+ public:
+  virtual ~SerialPort() = default;
+  virtual void setPort(int number) = 0;
+  virtual bool open() = 0;
+  virtual void close() = 0;
+  virtual bool isOpen() const = 0;
+  virtual int bytesWaiting() = 0;
+  // Reads every waiting byte, zero bytes included.
+  virtual std::string readAll() = 0;
+  virtual bool write(const std::string& bytes) = 0;
+};
+
+// The services one program instance runs with.
+struct Services {
+  Clock* clock = nullptr;
+  MessageBox* messages = nullptr;
+  FileDialog* files = nullptr;
+  Random* random = nullptr;
+  TextDrawer* text = nullptr;
+  ImageIO* images = nullptr;
+  SoundDevice* sound = nullptr;
+  SerialPort* serial = nullptr;
+};
+
+}  // namespace quillon

@@ -1,0 +1,20 @@
+#pragma once
+#include "app/model_state.h"
+
+namespace quillon {
+
+// Both program stores to their start-up defaults; scene 0 is the end scene; counters to 0.
+void InitShowStores(ModelState& m);
+// The first scene with EndProgr set. A table without one gets the flag on scene 99 and
+// repaired is set.
+int FindEndScene(ModelState& m, bool& repaired);
+// Frames of scene s at frame period P ms: length * NumRepeat * temp / P.
+double SceneFrames(const ModelState& m, int s, double P);
+// Parameters of scene CtScen for group Ngr, with KadrovVDole and ShagFazy at frame period P.
+void VarProgFount(ModelState& m, double P);
+// BaseKadrPos: the first frame of the current scene.
+void BasePosition(ModelState& m, double P);
+// KadrPos: the frame of the program now shown.
+void KadrPosition(ModelState& m);
+
+}  // namespace quillon

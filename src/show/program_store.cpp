@@ -1,0 +1,68 @@
+#include "show/program_ops.h"
+
+namespace quillon {
+
+void InitShowStores(ModelState& m) {
+  m.ScenStore.fill(0);
+  for (int g = 0; g < kGroups; ++g)
+    for (int s = 0; s < kScenes; ++s) {
+#define QUILLON_SCEN_DEFAULT(p, name, scene, def) \
+  if (!(scene) || g == 0) m.Scen(s, p, g) = def;
+      QUILLON_SCEN_PARAMS(QUILLON_SCEN_DEFAULT)
+#undef QUILLON_SCEN_DEFAULT
+    }
+  m.Scen(0, scen::EndProgr, 0) = 1;
+  m.CtKadrov = m.CtScen = m.CtLength = m.CtRepeat = 0;
+  m.ControlGroupe = 0;
+  m.CtSm.fill(0);
+  m.CtA.fill(0);
+  m.CtF.fill(0);
+  m.CtRot.fill(0);
+  m.ScenKamStore.fill(0);
+  for (int c = 0; c < kScenes; ++c) {
+#define QUILLON_KAM_DEFAULT(q, name, def) m.ScenKam(c, q) = def;
+    QUILLON_KAM_PARAMS(QUILLON_KAM_DEFAULT)
+#undef QUILLON_KAM_DEFAULT
+  }
+  m.CtScenKam = 0;
+}
+
+int FindEndScene(ModelState& m, bool& repaired) {
+  repaired = false;
+  for (int s = 0; s < kScenes; ++s)
+    if (m.Scen(s, scen::EndProgr, 0) != 0) return s;
+  m.Scen(kScenes - 1, scen::EndProgr, 0) = 1;
+  repaired = true;
+  return kScenes - 1;
+}
+
+double SceneFrames(const ModelState& m, int s, double P) {
+  // The integer product first, as a 64-bit value so that hostile tables cannot overflow it.
+  const long long prod = static_cast<long long>(m.Scen(s, scen::length, 0)) * m.Scen(s, scen::NumRepeat, 0) *
+                         m.Scen(s, scen::temp, 0);
+  return static_cast<double>(prod) / P;
+}
+
+void VarProgFount(ModelState& m, double P) {
+  const int s = m.CtScen, g = m.Ngr;
+#define QUILLON_SCEN_LOAD(p, name, scene, def) \
+  m.name = static_cast<Integer>(m.Scen(s, p, (scene) ? 0 : g));
+  QUILLON_SCEN_PARAMS(QUILLON_SCEN_LOAD)
+#undef QUILLON_SCEN_LOAD
+  m.KadrovVDole = static_cast<Single>(static_cast<double>(m.temp) / P);
+  m.ShagFazy = static_cast<Single>(kTurn / static_cast<double>(m.KadrovVDole));
+}
+
+void BasePosition(ModelState& m, double P) {
+  double base = 0;
+  const int last = Clamp<Long>(m.CtScen, 0, kScenes);
+  for (int s = 0; s < last; ++s) base = std::nearbyint(SceneFrames(m, s, P) + base);
+  m.BaseKadrPos = CLng(base);
+}
+
+void KadrPosition(ModelState& m) {
+  const double b = static_cast<double>(m.length) * m.CtRepeat + m.CtLength;
+  m.KadrPos = FloorL(static_cast<double>(m.KadrovVDole) * b + m.BaseKadrPos + m.CtKadrov);
+}
+
+}  // namespace quillon

@@ -1,0 +1,78 @@
+#pragma once
+// One running program: the state, the platform services and every window. main(), the tests
+// and the script runner create one of these.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/model_state.h"
+#include "platform/services.h"
+#include "ui/background_window.h"
+#include "ui/camera_program_window.h"
+#include "ui/com_window.h"
+#include "ui/diagram_window.h"
+#include "ui/group_parameters_window.h"
+#include "ui/group_switch_window.h"
+#include "ui/jets_window.h"
+#include "ui/main_window.h"
+#include "ui/nozzle_bank_window.h"
+#include "ui/pool_window.h"
+#include "ui/program_editor_window.h"
+#include "ui/program_window.h"
+#include "ui/view_panel_window.h"
+#include "ui/view_window.h"
+
+namespace quillon {
+
+class Fountain {
+ public:
+  explicit Fountain(Services services);
+  Fountain(const Fountain&) = delete;
+  Fountain& operator=(const Fountain&) = delete;
+
+  ModelState ms;
+  Services sv;
+
+  MainWindow frmMDI{*this};
+  AboutWindow frmAbout{*this};
+  GroupParametersWindow frm1{*this};
+  GroupSwitchWindow frmSwitchGroupe{*this};
+  JetsWindow frmParStream{*this};
+  NozzleBankWindow frmNasadki{*this};
+  ViewPanelWindow frmView{*this};
+  PoolWindow frmPosition{*this};
+  BackgroundWindow frmFon{*this};
+  ViewWindow frmGraph{*this};
+  DiagramWindow frmDiagram{*this};
+  ProgramWindow frmProgram{*this};
+  ProgramEditorWindow frmParam{*this};
+  CameraProgramWindow frmProgrKam{*this};
+  ComWindow frmCom{*this};
+
+  // The one-shot start timer: enters the frame clock half a second after start-up.
+  Timer Timer4{nullptr, "Timer4"};
+
+  // Brings the program up as the desktop start does (Load of the main window).
+  void load();
+  // Every window, the main window first.
+  const std::vector<Form*>& forms() const { return forms_; }
+  Form* form(const std::string& name) const;
+
+  // The set frame period in ms, read from its slider.
+  int period() const { return frmSwitchGroupe.hsbPeriodKadra.Value(); }
+  void message(const std::string& text) { if (sv.messages) sv.messages->error(text); }
+
+  // The program ends at once: set by "Закрыть" and by closing the main window.
+  void end();
+  bool ended() const { return ended_; }
+  std::function<void()> onEnd;
+  // Raised when the start timer fires: a front end starts its frame clock then.
+  std::function<void()> onFrameClockStart;
+  bool frameClockRunning = false;
+
+ private:
+  std::vector<Form*> forms_;
+  bool ended_ = false;
+};
+
+}  // namespace quillon

@@ -1,0 +1,12 @@
+#pragma once
+#include "ui/window.h"
+
+namespace quillon {
+
+// frm1
+class GroupParametersWindow : public Window {
+ public:
+  explicit GroupParametersWindow(Fountain& f);
+};
+
+}  // namespace quillon

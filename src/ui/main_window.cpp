@@ -1,0 +1,139 @@
+#include "ui/main_window.h"
+
+#include "ui/fountain.h"
+#include "ui/operations.h"
+
+namespace quillon {
+
+MainWindow::MainWindow(Fountain& f) : Window(f, "frmMDI", "Verdane-Quillon.m v4.0", 28560, 14850, RGB(73, 128, 167)) {
+  setToolWindow(false);
+  setFixedSize(false);
+  setMaximized(true);
+  setFrame(60, 750);
+  mnuRealVisual.setChecked(true);
+  mnuVievPersp.setChecked(true);
+  mnuLiveStreamPersp.setChecked(true);
+  mnuWhiteStreamPersp.setChecked(true);
+  mnuFonPersp.setChecked(true);
+  mnuFonPersp.setVisible(false);
+  mnuZemlyaPersp.setChecked(true);
+  mnuBasseinPersp.setChecked(true);
+  mnuTraektoriiIzo.setChecked(true);
+  mnuWhiteStreamIzo.setChecked(true);
+  mnuBasseinIzo.setChecked(true);
+  mnuKoordSetka.setChecked(true);
+  wire();
+}
+
+std::vector<MenuItem*> MainWindow::menuBar() const {
+  auto* self = const_cast<MainWindow*>(this);
+  return {&self->mnuFile, &self->mnuEdit, &self->mnuVizualization, &self->mhe,
+          &self->mnuCom,  &self->mnuWindow, &self->mnuAbout};
+}
+
+void MainWindow::choose(std::initializer_list<MenuItem*> group, MenuItem& chosen) {
+  for (MenuItem* m : group) m->setChecked(m == &chosen);
+}
+
+void MainWindow::wire() {
+  auto toggle = [](MenuItem& m) { m.Click = [&m] { m.setChecked(!m.Checked()); }; };
+  auto opens = [this](MenuItem& m, Form& w) { m.Click = [this, &w] { w.Show(this); }; };
+
+  mnuLoadPic.Click = [this] { LoadPicture(f); };
+  mnuDelPic.Click = [this] { DeletePicture(f); };
+  toggle(mnuAnimation);
+  mnuCreateTPL.Click = [this] { mnuCreateTPL.setChecked(!mnuCreateTPL.Checked()); };
+  mnuEnd.Click = [this] { f.end(); };
+
+  opens(mnuViewEdit, f.frmView);
+  opens(mnuFon, f.frmFon);
+  opens(mnuBassein, f.frmPosition);
+  opens(mnuControlGroupe, f.frmSwitchGroupe);
+  opens(mnuPotok, f.frm1);
+  opens(mnuNasadki, f.frmNasadki);
+  opens(mnuProgaControl, f.frmProgram);
+  opens(mnuProgaEdit, f.frmParam);
+  opens(mnuProgrKam, f.frmProgrKam);
+  opens(mnuCom, f.frmCom);
+
+  mnuRealVisual.Click = [this] { choose({&mnuRealVisual, &mnuFastlVisual}, mnuRealVisual); };
+  mnuFastlVisual.Click = [this] { choose({&mnuRealVisual, &mnuFastlVisual}, mnuFastlVisual); };
+  auto view = [this](MenuItem& chosen) {
+    chosen.Click = [this, &chosen] {
+      choose({&mnuVievPersp, &mnuVievIzo}, chosen);
+      f.frmGraph.Show(this);
+      f.ms.render.redrawGraph = 1;
+    };
+  };
+  view(mnuVievPersp);
+  view(mnuVievIzo);
+  mnuDiagramma.Click = [this] {
+    f.frmDiagram.Show(this);
+    f.ms.render.redrawDiagram = 1;
+  };
+
+  auto one = [](std::initializer_list<MenuItem*> group) {
+    std::vector<MenuItem*> items(group);
+    for (MenuItem* m : items)
+      m->Click = [items, m] {
+        for (MenuItem* o : items) o->setChecked(o == m);
+      };
+  };
+  one({&mnuTraektoriiPersp, &mnuLiveStreamPersp, &mnuOffStreamPersp});
+  one({&mnuWhiteStreamPersp, &mnuColorStreamPersp});
+  one({&mnuTraektoriiIzo, &mnuLiveStreamIzo, &mnuOffStreamIzo});
+  one({&mnuWhiteStreamIzo, &mnuColorStreamIzo});
+  toggle(mnuFonPersp);
+  toggle(mnuZemlyaPersp);
+  toggle(mnuBasseinPersp);
+  toggle(mnuBasseinIzo);
+  toggle(mnuKoordSetka);
+
+  mnuRus.Click = [this] {
+    mnuRus.setChecked(true);
+    mnuEnglish.setChecked(false);
+    StartUp(f);
+  };
+  mnuEnglish.Click = [this] {
+    mnuEnglish.setChecked(true);
+    StartUp(f);
+  };
+
+  mnuStartPosMod.Click = [this] { StartPosWindModel(f); };
+  mnuAbout.Click = [this] { f.frmAbout.Show(this, true); };
+
+  Resize = [this] {
+    if (loaded_) StartPosWindModel(f);
+  };
+  Unload = [this] { f.end(); };
+}
+
+void MainWindow::load() {
+  f.frmGraph.Show(this);
+  Show();
+  StartUp(f);
+  loaded_ = true;
+  StartPosWindModel(f);
+  Form& about = f.frmAbout;
+  Form& graph = f.frmGraph;
+  about.Move(graph.Left() + (graph.Width() - about.Width()) / 2, graph.Top() + (graph.Height() - about.Height()) / 2,
+             about.Width(), about.Height());
+}
+
+AboutWindow::AboutWindow(Fountain& f) : Window(f, "frmAbout", "  О программе QLN.m", 5400, 2400, RGB(192, 192, 192)) {
+  place(lblTitle, 240, 240, 4920, 375).setCaption("Verdane-Quillon.m v4.0");
+  lblTitle.setFontSize(12);
+  lblTitle.setFontBold(true);
+  lblTitle.setAlignment(Align::Center);
+  place(lblVersion, 240, 720, 4920, 735)
+      .setCaption("Проектирование и трёхмерная визуализация фонтанов и водных шоу");
+  lblVersion.setAlignment(Align::Center);
+  place(cmdOK, 2040, 1680, 1320, 435).setCaption("OK");
+  cmdOK.Click = [this] { Hide(); };
+  setKeyPreview(true);
+  KeyPress = [this](int& key) {
+    if (key == 27) Hide();
+  };
+}
+
+}  // namespace quillon

@@ -1,0 +1,40 @@
+#pragma once
+// Operations that write or read the controls of several windows. Each is defined beside the
+// window whose Part it belongs to.
+namespace quillon {
+
+class Fountain;
+
+// The start-up sequence (Form_Load of the group parameters window).
+void StartUp(Fountain& f);
+// Writes ModelState into all controls, guarded by flagInterface.
+void SetInterfaceProject(Fountain& f);
+// Loads the current group into the working copy and its controls, guarded by flagInterfaceGroupe.
+void SetInterfaceGroupe(Fountain& f);
+// Recomputes the current group's tables and the draw range after a group change.
+void RefreshGroupe(Fountain& f);
+// The frame period slider changed.
+void PeriodKadra(Fountain& f);
+// Shows the playback position in the labels of the show windows.
+void InterfacePosition(Fountain& f);
+// Finds the end scene (repairing a table without one) and shows the scene count.
+void TotalScen(Fountain& f);
+// Puts the tool windows in their start layout and shows them.
+void StartPosWindModel(Fountain& f);
+// Writes the English caption set.
+void ApplyEnglishCaptions(Fountain& f);
+// One frame of the animation.
+void FrameTick(Fountain& f);
+// The frame clock: the start of a frame (tick included) and its end after the wait.
+void FrameBegin(Fountain& f);
+void FrameEnd(Fountain& f);
+
+}  // namespace quillon
+
+namespace quillon {
+
+// Background picture: load through an open dialog / remove.
+void LoadPicture(Fountain& f);
+void DeletePicture(Fountain& f);
+
+}  // namespace quillon

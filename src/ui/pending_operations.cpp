@@ -1,0 +1,23 @@
+// Operations whose windows are not built yet. Each is replaced by its real definition (and
+// deleted here) when its window arrives.
+#include "app/model_state.h"
+#include "ui/fountain.h"
+#include "ui/operations.h"
+
+namespace quillon {
+
+void SetInterfaceProject(Fountain&) {}
+void SetInterfaceGroupe(Fountain&) {}
+void RefreshGroupe(Fountain&) {}
+void PeriodKadra(Fountain& f) { f.ms.A = static_cast<Single>(f.period() / 1000.0); }
+void InterfacePosition(Fountain&) {}
+void FrameTick(Fountain&) {}
+
+}  // namespace quillon
+
+namespace quillon {
+
+void LoadPicture(Fountain&) {}
+void DeletePicture(Fountain&) {}
+
+}  // namespace quillon

@@ -1,0 +1,11 @@
+#include "ui/program_editor_window.h"
+
+#include "ui/fountain.h"
+
+namespace quillon {
+
+ProgramEditorWindow::ProgramEditorWindow(Fountain& f) : Window(f, "frmParam", "  Программа фонтана", 9000, 6000, RGB(192, 192, 192)) {
+  Label38.setCaption("?");
+}
+
+}  // namespace quillon

@@ -1,0 +1,60 @@
+#include "model/geometry.h"
+#include "model/nozzle_bank.h"
+#include "model/records_ops.h"
+#include "render/live_streams.h"
+#include "show/program_ops.h"
+#include "ui/fountain.h"
+#include "ui/operations.h"
+
+namespace quillon {
+
+namespace {
+void AllocBufCom(Fountain& f) {
+  try {
+    f.ms.BufCom.assign(3000, 0);
+    f.ms.StrCom.assign(2048, ' ');
+  } catch (...) {
+    f.message("Ошибка при открытии COM-буфера");
+  }
+}
+}  // namespace
+
+void StartUp(Fountain& f) {
+  ModelState& m = f.ms;
+  AllocBufCom(f);
+  m.CosUgolRot = 1.0f;
+  m.SinUgolRot = 0.0f;
+  m.Fon = 1;
+  m.render.redrawGraph = 1;
+  m.TabNasadok.fill(0);
+  m.TabStrui.fill(0);
+  m.flagInterfaceGroupe = 0;
+  m.A = static_cast<Single>(f.period() / 1000.0);
+  m.GrafFile.clear();
+  m.BaseKadrPos = 0;
+  m.CtKadrAnim = 0;
+  m.i = 100;
+  InitShowStores(m);
+  InitProject(m);
+  InitGroupes(m);
+  GeomAllGroupes(m);
+  StruiAllGroupes(m);
+  SetInterfaceProject(f);
+  VarProgFount(m, f.period());
+  BasePosition(m, f.period());
+  KadrPosition(m);
+  InterfacePosition(f);
+  f.Timer4.setEnabled(true);
+  InitLiveStreams(m);
+  if (f.frmMDI.mnuEnglish.Checked()) ApplyEnglishCaptions(f);
+}
+
+void TotalScen(Fountain& f) {
+  bool repaired = false;
+  const int s = FindEndScene(f.ms, repaired);
+  if (repaired) f.message("Не определена конечная сцена. По умолчанию конечная сцена №100 ");
+  f.ms.TotalScenInProgr = s;
+  f.frmParam.Label38.setCaption(std::to_string(s + 1));
+}
+
+}  // namespace quillon

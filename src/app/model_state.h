@@ -8,7 +8,9 @@
 
 #include "app/numbers.h"
 #include "model/records.h"
+#include "render/camera_state.h"
 #include "render/render_state.h"
+#include "scenery/scenery_state.h"
 #include "show/program_store.h"
 
 namespace quillon {
@@ -112,7 +114,11 @@ struct ModelState {
   std::array<Long, kScenKamStoreSize> ScenKamStore{};
   std::array<Long, kGroups * kScenParams> ScenBuffer{};
 
-  // Rendering state: camera derivations, particle histories, depth buffer.
+  // Camera derivations, projection results and the depth buffer.
+  CameraState cam;
+  // Pool, background and ground working values.
+  SceneryState scenery;
+  // Jets, particle histories, frame tick and head diagram working values.
   RenderState render;
 
   // --- element access with the index rules; out-of-range positions read 0 and write nothing --

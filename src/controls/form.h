@@ -40,6 +40,11 @@ class Form : public Control {
   void Hide();
   Form* ownerForm() const { return ownerForm_; }
   bool modal() const { return modal_ && Visible(); }
+  // Shows menu as a pop-up menu at the mouse; a front end sets popupRequested.
+  void PopupMenu(class MenuItem& menu) {
+    if (popupRequested) popupRequested(menu);
+  }
+  std::function<void(class MenuItem&)> popupRequested;
   // Asks a front end to raise the window above the others.
   std::function<void()> raised;
 

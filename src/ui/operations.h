@@ -38,3 +38,11 @@ void LoadPicture(Fountain& f);
 void DeletePicture(Fountain& f);
 
 }  // namespace quillon
+
+namespace quillon {
+
+// The camera, pool and background steps of SetInterfaceProject: the view panel, the pool panel
+// and the background panel from ModelState.
+void SetInterfaceView(Fountain& f);
+
+}  // namespace quillon

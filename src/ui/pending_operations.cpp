@@ -21,3 +21,9 @@ void LoadPicture(Fountain&) {}
 void DeletePicture(Fountain&) {}
 
 }  // namespace quillon
+
+namespace quillon {
+
+void SetInterfaceView(Fountain&) {}
+
+}  // namespace quillon

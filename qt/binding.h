@@ -1,0 +1,78 @@
+#pragma once
+// The generic Qt front end: one binding per control kind. User input on a widget goes into the
+// control object (which raises the handlers); a change the program makes updates the widget with
+// its signals blocked, so nothing echoes back.
+#include <QMainWindow>
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <vector>
+
+namespace quillon {
+
+class Control;
+class Form;
+class Fountain;
+class MenuItem;
+class QtFrameClock;
+
+constexpr int kTwipsPerPixel = 15;
+inline int px(int twips) { return twips / kTwipsPerPixel; }
+
+// A tool window, the view window or the about box: the client area of one Form.
+class FormView : public QWidget {
+ public:
+  FormView(Form& form, QWidget* owner);
+  Form& form() { return form_; }
+  // The widget that shows control c.
+  QWidget* widgetOf(Control* c) const;
+  void syncFromForm();
+
+ protected:
+  void closeEvent(class QCloseEvent* e) override;
+  void moveEvent(class QMoveEvent* e) override;
+  void resizeEvent(class QResizeEvent* e) override;
+  void mouseDoubleClickEvent(class QMouseEvent* e) override;
+  void mousePressEvent(class QMouseEvent* e) override;
+
+ private:
+  void bind(Control& c);
+  Form& form_;
+  std::map<Control*, QWidget*> widgets_;
+  bool syncing_ = false;
+};
+
+// The main window: the menu bar of frmMDI over its back colour.
+class MainView : public QMainWindow {
+ public:
+  explicit MainView(Fountain& f);
+
+ protected:
+  void closeEvent(class QCloseEvent* e) override;
+  void resizeEvent(class QResizeEvent* e) override;
+  void moveEvent(class QMoveEvent* e) override;
+
+ private:
+  void buildMenu(class QMenu* into, MenuItem& item);
+  void syncFrame();
+  Fountain& f_;
+};
+
+// Every window of one Fountain on screen, and the frame clock that animates them.
+class Desktop {
+ public:
+  explicit Desktop(Fountain& f);
+  ~Desktop();
+  MainView& mainView() { return *main_; }
+  FormView* viewOf(Form& form) const;
+  // Loads the program as the desktop start does and arms the start timer.
+  void start();
+
+ private:
+  Fountain& f_;
+  MainView* main_;
+  std::vector<FormView*> views_;
+  QtFrameClock* clock_;
+};
+
+}  // namespace quillon

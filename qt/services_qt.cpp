@@ -1,0 +1,87 @@
+#include "services_qt.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QMessageBox>
+#include <QPainter>
+
+namespace quillon {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QString filterText(const std::vector<FileFilter>& filters) {
+  QStringList parts;
+  for (const auto& f : filters) parts << q(f.description + " (" + f.pattern + ")");
+  return parts.join(";;");
+}
+
+QFont fontFor(const TextStyle& style) {
+  QFont font("DejaVu Sans");
+  font.setPointSize(style.pointSize > 0 ? style.pointSize : 8);
+  font.setBold(style.bold);
+  return font;
+}
+
+// Our packed colours (red in the low byte) are the byte order of RGBX8888 on little-endian.
+QImage wrap(Surface& s) {
+  return QImage(reinterpret_cast<uchar*>(s.pixels.data()), s.width, s.height, s.width * 4,
+                QImage::Format_RGBX8888);
+}
+}  // namespace
+
+void QtMessageBox::error(const std::string& text) {
+  QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Сообщение"), q(text));
+}
+
+void QtMessageBox::beep() { QApplication::beep(); }
+
+std::optional<std::string> QtFileDialog::open(const std::string& title, const std::vector<FileFilter>& filters) {
+  QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), q(title), QString(), filterText(filters));
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+std::optional<std::string> QtFileDialog::save(const std::string& title, const std::vector<FileFilter>& filters) {
+  QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), q(title), QString(), filterText(filters));
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+void QtTextDrawer::draw(Surface& s, int x, int y, const std::string& text, const TextStyle& style) {
+  if (s.width <= 0 || s.height <= 0) return;
+  QImage img = wrap(s);
+  QPainter p(&img);
+  QFont font = fontFor(style);
+  p.setFont(font);
+  const std::uint32_t c = style.color;
+  p.setPen(QColor(static_cast<int>(c & 255), static_cast<int>((c >> 8) & 255), static_cast<int>((c >> 16) & 255)));
+  p.drawText(x, y + QFontMetrics(font).ascent(), q(text));
+}
+
+int QtTextDrawer::textWidth(const std::string& text, const TextStyle& style) {
+  return QFontMetrics(fontFor(style)).horizontalAdvance(q(text));
+}
+
+int QtTextDrawer::textHeight(const TextStyle& style) { return QFontMetrics(fontFor(style)).height(); }
+
+bool QtImageIO::load(const std::string& path, Surface& out) {
+  QImage img;
+  if (!img.load(q(path)) || img.isNull()) return false;
+  img = img.convertToFormat(QImage::Format_RGBX8888);
+  out.resize(img.width(), img.height());
+  for (int y = 0; y < img.height(); ++y)
+    std::memcpy(out.row(y), img.constScanLine(y), static_cast<size_t>(img.width()) * 4);
+  return true;
+}
+
+bool QtImageIO::save(const std::string& path, const Surface& s) {
+  Surface copy = s;
+  QImage img = wrap(copy).convertToFormat(QImage::Format_RGB888);
+  return img.save(q(path));
+}
+
+}  // namespace quillon

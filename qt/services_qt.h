@@ -1,0 +1,47 @@
+#pragma once
+// Qt implementations of the platform services.
+#include <QElapsedTimer>
+
+#include "platform/services.h"
+
+class QWidget;
+
+namespace quillon {
+
+class QtClock : public Clock {
+ public:
+  QtClock() { timer_.start(); }
+  double nowMs() override { return static_cast<double>(timer_.nsecsElapsed()) / 1e6; }
+
+ private:
+  QElapsedTimer timer_;
+};
+
+class QtMessageBox : public MessageBox {
+ public:
+  void error(const std::string& text) override;
+  void beep() override;
+};
+
+class QtFileDialog : public FileDialog {
+ public:
+  std::optional<std::string> open(const std::string& title, const std::vector<FileFilter>& filters) override;
+  std::optional<std::string> save(const std::string& title, const std::vector<FileFilter>& filters) override;
+};
+
+// Draws with QPainter straight into the surface's buffer, wrapped as an image.
+class QtTextDrawer : public TextDrawer {
+ public:
+  void draw(Surface& s, int x, int y, const std::string& text, const TextStyle& style) override;
+  int textWidth(const std::string& text, const TextStyle& style) override;
+  int textHeight(const TextStyle& style) override;
+};
+
+// BMP, PNG, JPEG and whatever else the Qt image plugins read.
+class QtImageIO : public ImageIO {
+ public:
+  bool load(const std::string& path, Surface& out) override;
+  bool save(const std::string& path, const Surface& s) override;
+};
+
+}  // namespace quillon

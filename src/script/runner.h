@@ -1,0 +1,55 @@
+#pragma once
+// The automation runner: drives the windows of one Fountain from a script, line by line, and
+// writes what the lines ask for. Its lines and names are those of the automation guide.
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+
+namespace quillon {
+
+class Fountain;
+class Control;
+class Form;
+
+// The scripted services the runner steers: dialogs, the sound track and the random generator.
+struct ScriptServices {
+  ScriptedFileDialog* files = nullptr;
+  SilentSoundDevice* sound = nullptr;
+  Random* random = nullptr;
+};
+
+class ScriptRunner {
+ public:
+  ScriptRunner(Fountain& f, ScriptServices s, std::ostream& out, std::ostream& err);
+  // Runs every line; 0 when all ran, 2 after the first line that could not run.
+  int run(std::istream& in);
+  // Runs one line; throws ScriptError when it cannot.
+  void runLine(const std::string& line);
+
+  // A print target beyond controls and variables: `print WORD ARGS...`.
+  using Printer = std::function<std::string(Fountain&, const std::vector<std::string>& args)>;
+  static void addPrinter(const std::string& word, Printer p);
+
+ private:
+  Fountain& f_;
+  ScriptServices s_;
+  std::ostream& out_;
+  std::ostream& err_;
+};
+
+struct ScriptError {
+  std::string reason;
+};
+
+// Helpers shared with printers.
+std::string FormatSingle(float v);
+std::string FormatDouble(double v);
+std::string FormatBool(bool v);
+long long ParseInteger(const std::string& word);
+double ParseNumber(const std::string& word);
+
+}  // namespace quillon

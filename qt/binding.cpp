@@ -25,6 +25,7 @@
 
 #include "frame_clock_qt.h"
 #include "ui/fountain.h"
+#include "ui/operations.h"
 
 namespace quillon {
 
@@ -235,6 +236,22 @@ void FormView::resizeEvent(QResizeEvent*) {
   form_.Move(form_.Left(), form_.Top(), width() * kTwipsPerPixel + 2 * form_.frameX(),
              height() * kTwipsPerPixel + form_.titleY() + 2 * form_.frameX());
   syncing_ = false;
+}
+
+void FormView::showEvent(QShowEvent*) {
+  // The window manager decorates the window after it is shown; measure it then.
+  QTimer::singleShot(150, this, [this] { measureFrame(); });
+}
+
+void FormView::measureFrame() {
+  const QRect outer = frameGeometry(), inner = geometry();
+  const int frameX = (inner.x() - outer.x()) * kTwipsPerPixel;
+  const int titleY = (inner.y() - outer.y()) * kTwipsPerPixel - frameX;
+  if (frameX < 0 || titleY < 0 || (frameX == form_.frameX() && titleY == form_.titleY())) return;
+  syncing_ = true;
+  form_.setFrame(frameX, titleY);
+  syncing_ = false;
+  if (onFrameMeasured) onFrameMeasured();
 }
 
 void FormView::mouseDoubleClickEvent(QMouseEvent*) {
@@ -535,9 +552,14 @@ class KeyRouter : public QObject {
 Desktop::Desktop(Fountain& f) : f_(f) {
   main_ = new MainView(f);
   qApp->installEventFilter(new KeyRouter(main_));
+  relayout_ = new QTimer(main_);
+  relayout_->setSingleShot(true);
+  QObject::connect(relayout_, &QTimer::timeout, relayout_, [&f] { StartPosWindModel(f); });
   for (Form* form : f.forms()) {
     if (form == &f.frmMDI) continue;
     views_.push_back(new FormView(*form, main_));
+    // Real window frames differ from the nominal ones: lay the windows out again with them.
+    views_.back()->onFrameMeasured = [this] { relayout_->start(50); };
   }
   clock_ = new QtFrameClock(f, [this] {
     for (FormView* v : views_)

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -27,6 +28,7 @@ class FormView : public QWidget {
   // The widget that shows control c.
   QWidget* widgetOf(Control* c) const;
   void syncFromForm();
+  std::function<void()> onFrameMeasured;
 
  protected:
   void closeEvent(class QCloseEvent* e) override;
@@ -34,8 +36,10 @@ class FormView : public QWidget {
   void resizeEvent(class QResizeEvent* e) override;
   void mouseDoubleClickEvent(class QMouseEvent* e) override;
   void mousePressEvent(class QMouseEvent* e) override;
+  void showEvent(class QShowEvent* e) override;
 
  private:
+  void measureFrame();
   void bind(Control& c);
   Form& form_;
   std::map<Control*, QWidget*> widgets_;
@@ -73,6 +77,7 @@ class Desktop {
   MainView* main_;
   std::vector<FormView*> views_;
   QtFrameClock* clock_;
+  class QTimer* relayout_;
 };
 
 }  // namespace quillon

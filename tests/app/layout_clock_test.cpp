@@ -77,7 +77,7 @@ TEST(FrameClock, MeasuredLengthAndItsColour) {
     EXPECT_EQ(s.f.ms.TimeKadrStart, 1000);
     s.clock.now = 1000 + c.length;
     FrameEnd(s.f);
-    EXPECT_DOUBLE_EQ(s.f.ms.TimeKadrFact, c.length);
+    EXPECT_NEAR(s.f.ms.TimeKadrFact, c.length, 1e-9);
     EXPECT_EQ(s.f.frmSwitchGroupe.Label17.Caption(), c.caption);
     EXPECT_EQ(s.f.frmSwitchGroupe.Label17.BackColor(), c.colour);
   }

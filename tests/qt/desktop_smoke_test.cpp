@@ -13,14 +13,6 @@
 using namespace quillon;
 
 namespace {
-QApplication& app() {
-  static int argc = 1;
-  static char name[] = "quillon_qt_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication a(argc, argv);
-  return a;
-}
-
 QAction* findAction(QMenu* menu, const QString& text) {
   for (QAction* a : menu->actions()) {
     if (a->text() == text) return a;
@@ -38,7 +30,6 @@ QMenu* topMenu(QMainWindow& w, const QString& title) {
 }  // namespace
 
 TEST(Desktop, MainWindowOpensWithItsMenus) {
-  app();
   HeadlessServices hs;
   Fountain f(hs.services());
   Desktop desktop(f);
@@ -71,7 +62,6 @@ TEST(Desktop, MainWindowOpensWithItsMenus) {
 }
 
 TEST(Desktop, WidgetsAndControlsFollowEachOtherWithoutEcho) {
-  app();
   HeadlessServices hs;
   Fountain f(hs.services());
   Desktop desktop(f);

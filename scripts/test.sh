@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds in Release and runs every test headless.
+# Installs what is missing, builds in Release and runs every test headless; then the core tests
+# once more under the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh --tests
-cmake --preset release >/dev/null
-cmake --build --preset release -j"$(nproc)"
+jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
-ctest --preset release -j"$(nproc)"
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j"$jobs"
+ctest --preset sanitize -j"$jobs" >/dev/null || ctest --preset sanitize --rerun-failed
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$jobs"
+ctest --preset release -j"$jobs"

@@ -67,6 +67,26 @@ int button(Qt::MouseButton b) {
   return vbLeftButton;
 }
 
+// A transient menu of item's children (a pop-up menu), submenus included.
+void fillMenu(QMenu* into, MenuItem& item) {
+  for (MenuItem* child : item.children()) {
+    if (!child->Visible()) continue;
+    if (child->separator()) {
+      into->addSeparator();
+      continue;
+    }
+    if (!child->children().empty()) {
+      fillMenu(into->addMenu(q(child->Caption())), *child);
+      continue;
+    }
+    QAction* a = into->addAction(q(child->Caption()));
+    a->setCheckable(child->Checked());
+    a->setChecked(child->Checked());
+    a->setEnabled(child->Enabled());
+    QObject::connect(a, &QAction::triggered, a, [child] { child->choose(); });
+  }
+}
+
 // A picture box: shows its surface pixel for pixel and reports the mouse in pixels.
 class PictureView : public QWidget {
  public:
@@ -172,18 +192,7 @@ FormView::FormView(Form& form, QWidget* owner) : QWidget(owner), form_(form) {
   };
   form.popupRequested = [this](MenuItem& menu) {
     QMenu popup(this);
-    for (MenuItem* item : menu.children()) {
-      if (!item->Visible()) continue;
-      if (item->separator()) {
-        popup.addSeparator();
-        continue;
-      }
-      QAction* a = popup.addAction(q(item->Caption()));
-      a->setCheckable(item->Checked());
-      a->setChecked(item->Checked());
-      a->setEnabled(item->Enabled());
-      QObject::connect(a, &QAction::triggered, [item] { item->choose(); });
-    }
+    fillMenu(&popup, menu);
     popup.exec(QCursor::pos());
   };
   syncFromForm();

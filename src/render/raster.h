@@ -1,8 +1,19 @@
 #pragma once
 // Our own raster: the drawing primitives of a picture with their exact pixel semantics, on a
 // Surface. Colours are packed red + 256 green + 65536 blue.
+//
+// Pixel rules the callers rely on:
+//  - lineTo excludes its end pixel, so a polyline paints every joint once;
+//  - ellipse with the invisible pen paints the pixels of [left, right) x [top, bottom) whose
+//    centres lie inside the inscribed ellipse (a box of zero width or height paints nothing);
+//    with a visible pen the box includes its right and bottom edges and the outline is
+//    penWidth pixels thick;
+//  - polygon fills the pixels whose centres lie inside (even-odd rule), then outlines it;
+//  - getPixel answers -1 outside the picture, setPixel outside does nothing.
+// The small primitives stay inline here: the drop loop calls them per drop.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/surface.h"
@@ -13,6 +24,8 @@ class TextDrawer;
 
 constexpr int kPenSolid = 0;
 constexpr int kPenInvisible = 5;
+constexpr int kFillSolid = 0;
+constexpr int kFillTransparent = 1;
 
 struct PointI {
   int x = 0, y = 0;
@@ -24,6 +37,7 @@ class Raster {
   explicit Raster(Surface& s) : s_(&s) {}
   void attach(Surface& s) { s_ = &s; }
   Surface& surface() { return *s_; }
+  const Surface& surface() const { return *s_; }
   int width() const { return s_->width; }
   int height() const { return s_->height; }
 
@@ -31,19 +45,32 @@ class Raster {
   int penWidth = 1;
   int penStyle = kPenSolid;
   std::uint32_t fillColor = 0;
+  int fillStyle = kFillSolid;
   std::uint32_t backColor = 0;
   int textX = 0, textY = 0;
   int fontSize = 10;
   bool fontBold = true;
   bool fontItalic = true;
 
-  void moveTo(int x, int y);
+  void moveTo(int x, int y) {
+    curX_ = x;
+    curY_ = y;
+  }
+  int currentX() const { return curX_; }
+  int currentY() const { return curY_; }
   // Draws from the current point to (x, y), excluding the end pixel; (x, y) becomes current.
   void lineTo(int x, int y);
   // The ellipse inscribed in the box, filled; outlined unless the pen is invisible. With the
   // invisible pen the right and bottom edges of the box are not painted.
-  void ellipse(int left, int top, int right, int bottom);
+  void ellipse(int left, int top, int right, int bottom) {
+    if (penStyle == kPenInvisible) {
+      if (fillStyle == kFillSolid) fillEllipseBox(left, top, right, bottom, fillColor);
+    } else {
+      ellipseOutlined(left, top, right, bottom);
+    }
+  }
   void polygon(const std::vector<PointI>& pts);
+  // Fills with the fill colour the region around (x, y) bounded by pixels of the border colour.
   void floodFill(int x, int y, std::uint32_t border);
   void setPixel(int x, int y, std::uint32_t c) {
     if (s_->inside(x, y)) s_->row(y)[x] = c;
@@ -52,7 +79,9 @@ class Raster {
   std::int64_t getPixel(int x, int y) const {
     return s_->inside(x, y) ? static_cast<std::int64_t>(s_->row(y)[x]) : -1;
   }
+  // Block copy of a rectangle of src at (sx, sy) onto this picture at (x, y), clipped to both.
   void copyFrom(int x, int y, int w, int h, const Surface& src, int sx, int sy);
+  // Block copy in black mode.
   void fillBlack(int x, int y, int w, int h);
   // Paints the whole surface in the background colour; text position to (0, 0).
   void clear();
@@ -60,11 +89,34 @@ class Raster {
   // User coordinates: (x1, y1) at the top-left, (x2, y2) at the bottom-right.
   void scale(double x1, double y1, double x2, double y2);
   void lineUser(double xa, double ya, double xb, double yb, std::uint32_t color);
+  // Pixel of a user coordinate (identity until scale is called).
+  int userToPixelX(double x) const;
+  int userToPixelY(double y) const;
 
   // Prints at the text position in the pen colour, no background; the position moves past it.
   void print(TextDrawer& td, const std::string& text);
 
+  // Paints the pixels of [left, right) x [top, bottom) whose centres lie inside the inscribed
+  // ellipse. Boxes of one or two pixels either way are full rectangles.
+  void fillEllipseBox(int left, int top, int right, int bottom, std::uint32_t c) {
+    if (right < left) std::swap(left, right);
+    if (bottom < top) std::swap(top, bottom);
+    const int w = right - left, h = bottom - top;
+    if (w <= 0 || h <= 0) return;
+    if (w <= 2 && h <= 2) {
+      for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) setPixel(x, y, c);
+      return;
+    }
+    fillEllipseSpans(left, top, w, h, c);
+  }
+
  private:
+  void fillEllipseSpans(int left, int top, int w, int h, std::uint32_t c);
+  void ellipseOutlined(int left, int top, int right, int bottom);
+  void span(int y, int x0, int x1, std::uint32_t c);  // [x0, x1), clipped
+  void brush(int x, int y, std::uint32_t c);           // one pen dab of penWidth pixels
+
   Surface* s_;
   int curX_ = 0, curY_ = 0;
   double ux1_ = 0, uy1_ = 0, ux2_ = 1, uy2_ = 1;

@@ -1,0 +1,261 @@
+#include "render/raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/numbers.h"
+#include "platform/services.h"
+
+namespace quillon {
+
+void Raster::span(int y, int x0, int x1, std::uint32_t c) {
+  if (y < 0 || y >= s_->height) return;
+  x0 = std::max(x0, 0);
+  x1 = std::min(x1, s_->width);
+  if (x0 >= x1) return;
+  std::fill(s_->row(y) + x0, s_->row(y) + x1, c);
+}
+
+void Raster::brush(int x, int y, std::uint32_t c) {
+  if (penWidth <= 1) {
+    setPixel(x, y, c);
+    return;
+  }
+  const int w = std::min(penWidth, 1000);
+  const int x0 = x - (w - 1) / 2, y0 = y - (w - 1) / 2;
+  for (int yy = y0; yy < y0 + w; ++yy) span(yy, x0, x0 + w, c);
+}
+
+// Pixel i of a line is the major coordinate plus i and the minor coordinate plus i * dminor /
+// dmajor rounded half up. Written in closed form so that the loop can start and stop at the
+// picture's edges: a line far beyond the picture costs no more than one across it.
+void Raster::lineTo(int x, int y) {
+  const int x0 = curX_, y0 = curY_;
+  curX_ = x;
+  curY_ = y;
+  if (penStyle == kPenInvisible) return;
+  const long long dx = std::llabs(static_cast<long long>(x) - x0), dy = std::llabs(static_cast<long long>(y) - y0);
+  const int sx = x >= x0 ? 1 : -1, sy = y >= y0 ? 1 : -1;
+  const bool xMajor = dx >= dy;
+  const long long major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+  if (major == 0) return;
+  const int m0 = xMajor ? x0 : y0, sm = xMajor ? sx : sy;
+  const int n0 = xMajor ? y0 : x0, sn = xMajor ? sy : sx;
+  const int limitMajor = xMajor ? s_->width : s_->height;
+  const int reach = (penWidth > 1 ? std::min(penWidth, 1000) : 1);
+  // Steps whose major coordinate lies within the picture widened by the pen.
+  long long iLo = 0, iHi = major - 1;
+  const long long lo = -reach, hi = static_cast<long long>(limitMajor) + reach;
+  if (sm > 0) {
+    iLo = std::max(iLo, lo - m0);
+    iHi = std::min(iHi, hi - m0);
+  } else {
+    iLo = std::max(iLo, static_cast<long long>(m0) - hi);
+    iHi = std::min(iHi, static_cast<long long>(m0) - lo);
+  }
+  for (long long i = iLo; i <= iHi; ++i) {
+    const long long k = (2 * i * minor + major) / (2 * major);
+    const long long mm = m0 + sm * i, nn = n0 + sn * k;
+    const int px = static_cast<int>(xMajor ? mm : nn), py = static_cast<int>(xMajor ? nn : mm);
+    brush(px, py, penColor);
+  }
+}
+
+void Raster::fillEllipseSpans(int left, int top, int w, int h, std::uint32_t c) {
+  const double rx = w / 2.0, ry = h / 2.0, cx = left + rx, cy = top + ry;
+  const int y0 = std::max(top, 0), y1 = std::min(top + h, s_->height);
+  for (int y = y0; y < y1; ++y) {
+    const double q = (y + 0.5 - cy) / ry;
+    const double r = 1 - q * q;
+    if (r < 0) continue;
+    const double d = rx * std::sqrt(r);
+    span(y, static_cast<int>(std::ceil(cx - d - 0.5)), static_cast<int>(std::floor(cx + d - 0.5)) + 1, c);
+  }
+}
+
+namespace {
+// The pixels of row y inside the ellipse inscribed in [l, l + w) x [t, t + h): [x0, x1).
+bool EllipseRow(double l, double t, double w, double h, int y, int& x0, int& x1) {
+  if (w <= 0 || h <= 0) return false;
+  const double rx = w / 2, ry = h / 2, cx = l + rx, cy = t + ry;
+  const double q = (y + 0.5 - cy) / ry;
+  const double r = 1 - q * q;
+  if (r < 0) return false;
+  const double d = rx * std::sqrt(r);
+  x0 = static_cast<int>(std::ceil(cx - d - 0.5));
+  x1 = static_cast<int>(std::floor(cx + d - 0.5)) + 1;
+  return x0 < x1;
+}
+}  // namespace
+
+void Raster::ellipseOutlined(int left, int top, int right, int bottom) {
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+  if (right == left || bottom == top) return;
+  const int w = right - left + 1, h = bottom - top + 1;
+  const int pw = Clamp(penWidth, 1, 1000);
+  const int y0 = std::max(top, 0), y1 = std::min(top + h, s_->height);
+  for (int y = y0; y < y1; ++y) {
+    int ox0, ox1;
+    if (!EllipseRow(left, top, w, h, y, ox0, ox1)) continue;
+    int ix0 = 0, ix1 = 0;
+    const bool inner = EllipseRow(left + pw, top + pw, w - 2.0 * pw, h - 2.0 * pw, y, ix0, ix1);
+    if (!inner) {
+      span(y, ox0, ox1, penColor);
+      continue;
+    }
+    span(y, ox0, ix0, penColor);
+    span(y, ix1, ox1, penColor);
+    if (fillStyle == kFillSolid) span(y, ix0, ix1, fillColor);
+  }
+}
+
+void Raster::polygon(const std::vector<PointI>& pts) {
+  const size_t n = pts.size();
+  if (n == 0) return;
+  if (fillStyle == kFillSolid && n >= 3) {
+    int yMin = pts[0].y, yMax = pts[0].y;
+    for (const PointI& p : pts) {
+      yMin = std::min(yMin, p.y);
+      yMax = std::max(yMax, p.y);
+    }
+    yMin = std::max(yMin, 0);
+    yMax = std::min(yMax, s_->height - 1);
+    std::vector<double> xs;
+    xs.reserve(n);
+    for (int y = yMin; y <= yMax; ++y) {
+      const double yc = y + 0.5;
+      xs.clear();
+      for (size_t k = 0; k < n; ++k) {
+        const PointI& a = pts[k];
+        const PointI& b = pts[(k + 1) % n];
+        if (a.y == b.y) continue;
+        const double ya = a.y, yb = b.y;
+        if ((yc >= ya && yc < yb) || (yc >= yb && yc < ya))
+          xs.push_back(a.x + (yc - ya) * (static_cast<double>(b.x) - a.x) / (yb - ya));
+      }
+      std::sort(xs.begin(), xs.end());
+      for (size_t k = 0; k + 1 < xs.size(); k += 2)
+        span(y, static_cast<int>(std::ceil(xs[k] - 0.5)), static_cast<int>(std::ceil(xs[k + 1] - 0.5)), fillColor);
+    }
+  }
+  if (penStyle != kPenInvisible) {
+    const int cx = curX_, cy = curY_;
+    moveTo(pts[n - 1].x, pts[n - 1].y);
+    for (const PointI& p : pts) lineTo(p.x, p.y);
+    if (n == 1) brush(pts[0].x, pts[0].y, penColor);
+    moveTo(cx, cy);
+  }
+}
+
+void Raster::floodFill(int x, int y, std::uint32_t border) {
+  if (!s_->inside(x, y) || s_->row(y)[x] == border) return;
+  const int w = s_->width, h = s_->height;
+  std::vector<std::uint8_t> done(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+  auto open = [&](int px, int py) {
+    return s_->row(py)[px] != border && !done[static_cast<size_t>(py) * w + px];
+  };
+  std::vector<PointI> stack{{x, y}};
+  while (!stack.empty()) {
+    PointI p = stack.back();
+    stack.pop_back();
+    if (!open(p.x, p.y)) continue;
+    int l = p.x, r = p.x;
+    while (l > 0 && open(l - 1, p.y)) --l;
+    while (r < w - 1 && open(r + 1, p.y)) ++r;
+    for (int k = l; k <= r; ++k) {
+      s_->row(p.y)[k] = fillColor;
+      done[static_cast<size_t>(p.y) * w + k] = 1;
+    }
+    for (int ny : {p.y - 1, p.y + 1}) {
+      if (ny < 0 || ny >= h) continue;
+      bool inRun = false;
+      for (int k = l; k <= r; ++k) {
+        const bool o = open(k, ny);
+        if (o && !inRun) stack.push_back({k, ny});
+        inRun = o;
+      }
+    }
+  }
+}
+
+void Raster::copyFrom(int x, int y, int w, int h, const Surface& src, int sx, int sy) {
+  // Clip the rectangle against both pictures, moving source and destination together.
+  long long dx0 = x, dy0 = y, sx0 = sx, sy0 = sy, ww = w, hh = h;
+  auto trim = [](long long& d, long long& s, long long& len, long long dLimit, long long sLimit) {
+    if (d < 0) {
+      s -= d;
+      len += d;
+      d = 0;
+    }
+    if (s < 0) {
+      d -= s;
+      len += s;
+      s = 0;
+    }
+    len = std::min({len, dLimit - d, sLimit - s});
+  };
+  trim(dx0, sx0, ww, s_->width, src.width);
+  trim(dy0, sy0, hh, s_->height, src.height);
+  if (ww <= 0 || hh <= 0) return;
+  for (long long r = 0; r < hh; ++r) {
+    const std::uint32_t* from = src.row(static_cast<int>(sy0 + r)) + sx0;
+    std::copy(from, from + ww, s_->row(static_cast<int>(dy0 + r)) + dx0);
+  }
+}
+
+void Raster::fillBlack(int x, int y, int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  const long long y1 = std::min<long long>(static_cast<long long>(y) + h, s_->height);
+  const long long x1 = std::min<long long>(static_cast<long long>(x) + w, s_->width);
+  for (long long r = std::max(y, 0); r < y1; ++r) span(static_cast<int>(r), x, static_cast<int>(x1), 0);
+}
+
+void Raster::clear() {
+  std::fill(s_->pixels.begin(), s_->pixels.end(), backColor);
+  textX = 0;
+  textY = 0;
+}
+
+void Raster::scale(double x1, double y1, double x2, double y2) {
+  ux1_ = x1;
+  uy1_ = y1;
+  ux2_ = x2;
+  uy2_ = y2;
+  userScale_ = true;
+}
+
+int Raster::userToPixelX(double x) const {
+  if (!userScale_) return static_cast<int>(CLng(x));
+  if (ux2_ == ux1_) return 0;
+  return static_cast<int>(CLng((x - ux1_) / (ux2_ - ux1_) * s_->width));
+}
+
+int Raster::userToPixelY(double y) const {
+  if (!userScale_) return static_cast<int>(CLng(y));
+  if (uy2_ == uy1_) return 0;
+  return static_cast<int>(CLng((y - uy1_) / (uy2_ - uy1_) * s_->height));
+}
+
+void Raster::lineUser(double xa, double ya, double xb, double yb, std::uint32_t color) {
+  const std::uint32_t pen = penColor;
+  const int style = penStyle;
+  penColor = color;
+  penStyle = kPenSolid;
+  moveTo(userToPixelX(xa), userToPixelY(ya));
+  lineTo(userToPixelX(xb), userToPixelY(yb));
+  penColor = pen;
+  penStyle = style;
+}
+
+void Raster::print(TextDrawer& td, const std::string& text) {
+  TextStyle st;
+  st.pointSize = fontSize;
+  st.bold = fontBold;
+  st.color = penColor;
+  td.draw(*s_, textX, textY, text, st);
+  textX += td.textWidth(text, st);
+}
+
+}  // namespace quillon

@@ -1,0 +1,298 @@
+#include "render/raster.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "platform/services.h"
+#include "render/mix_color.h"
+
+namespace quillon {
+namespace {
+
+using Pixels = std::set<std::pair<int, int>>;
+
+Pixels Painted(const Surface& s, std::uint32_t c) {
+  Pixels out;
+  for (int y = 0; y < s.height; ++y)
+    for (int x = 0; x < s.width; ++x)
+      if (s.row(y)[x] == c) out.insert({x, y});
+  return out;
+}
+
+constexpr std::uint32_t kInk = 0x123456;
+
+TEST(Raster, LineExcludesItsEndPixelAndJoinsAPolyline) {
+  struct Case {
+    int x0, y0, x1, y1;
+    Pixels want;
+  } cases[] = {
+      {1, 1, 4, 1, {{1, 1}, {2, 1}, {3, 1}}},
+      {2, 5, 2, 2, {{2, 5}, {2, 4}, {2, 3}}},
+      {0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}}},
+      {0, 0, 4, 2, {{0, 0}, {1, 1}, {2, 1}, {3, 2}}},
+      {3, 3, 3, 3, {}},
+  };
+  for (const Case& c : cases) {
+    Surface s;
+    s.resize(8, 8);
+    Raster r(s);
+    r.penColor = kInk;
+    r.moveTo(c.x0, c.y0);
+    r.lineTo(c.x1, c.y1);
+    EXPECT_EQ(Painted(s, kInk), c.want) << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1;
+    EXPECT_EQ(r.currentX(), c.x1);
+    EXPECT_EQ(r.currentY(), c.y1);
+  }
+  // A closed polyline paints every joint exactly once and nothing outside the figure.
+  Surface s;
+  s.resize(8, 8);
+  Raster r(s);
+  r.penColor = kInk;
+  r.moveTo(1, 1);
+  r.lineTo(5, 1);
+  r.lineTo(5, 4);
+  r.lineTo(1, 4);
+  r.lineTo(1, 1);
+  EXPECT_EQ(Painted(s, kInk).size(), 14u);
+}
+
+TEST(Raster, LineIsClippedWideAndInvisibleAsAsked) {
+  Surface s;
+  s.resize(10, 10);
+  Raster r(s);
+  r.penColor = kInk;
+  r.moveTo(-10000, 4);
+  r.lineTo(30000, 4);  // far beyond both edges: the row inside is painted in full
+  EXPECT_EQ(Painted(s, kInk).size(), 10u);
+  r.penWidth = 2;
+  r.moveTo(2, 7);
+  r.lineTo(5, 7);
+  for (int x = 2; x < 5; ++x) {
+    EXPECT_EQ(s.row(7)[x], kInk);
+    EXPECT_EQ(s.row(8)[x], kInk) << "a pen of width 2 paints two rows";
+  }
+  r.penWidth = 1;
+  r.penStyle = kPenInvisible;
+  r.penColor = 0x00FF00;
+  r.moveTo(0, 0);
+  r.lineTo(9, 0);
+  EXPECT_TRUE(Painted(s, 0x00FF00).empty());
+}
+
+TEST(Raster, EllipseWithInvisiblePenPaintsItsBoxWithoutRightAndBottomEdges) {
+  struct Case {
+    int l, t, r, b;
+    size_t count;
+  } cases[] = {
+      {2, 2, 3, 3, 1},  {2, 2, 4, 4, 4}, {2, 2, 4, 3, 2}, {2, 2, 2, 6, 0},
+      {2, 2, 6, 2, 0},  {4, 4, 2, 2, 4},  // a box given backwards is the same box
+  };
+  for (const Case& c : cases) {
+    Surface s;
+    s.resize(10, 10);
+    Raster r(s);
+    r.penStyle = kPenInvisible;
+    r.fillColor = kInk;
+    r.ellipse(c.l, c.t, c.r, c.b);
+    const Pixels p = Painted(s, kInk);
+    EXPECT_EQ(p.size(), c.count) << c.l << "," << c.t << "," << c.r << "," << c.b;
+    for (const auto& xy : p) {
+      EXPECT_LT(xy.first, std::max(c.l, c.r));
+      EXPECT_LT(xy.second, std::max(c.t, c.b));
+    }
+  }
+  // A larger one is round: the corners of its box stay clear, the middle row is full.
+  Surface s;
+  s.resize(12, 12);
+  Raster r(s);
+  r.penStyle = kPenInvisible;
+  r.fillColor = kInk;
+  r.ellipse(1, 1, 11, 11);
+  EXPECT_NE(s.row(1)[1], kInk);
+  EXPECT_NE(s.row(10)[10], kInk);
+  for (int x = 1; x < 11; ++x) EXPECT_EQ(s.row(5)[x], kInk);
+  EXPECT_NE(s.row(5)[11], kInk);
+}
+
+TEST(Raster, OutlinedEllipseRingsItsFillAndTransparentFillKeepsTheInside) {
+  Surface s;
+  s.resize(20, 20);
+  Raster r(s);
+  r.penColor = kInk;
+  r.fillColor = 0x00FF00;
+  r.ellipse(2, 2, 16, 16);
+  EXPECT_EQ(s.row(9)[2], kInk);   // left end of the middle row
+  EXPECT_EQ(s.row(9)[16], kInk);  // right edge included with a visible pen
+  EXPECT_EQ(s.row(9)[9], 0x00FF00u);
+  r.fillStyle = kFillTransparent;
+  r.fillColor = 0x0000FF;
+  r.ellipse(2, 2, 16, 16);
+  EXPECT_EQ(s.row(9)[9], 0x00FF00u);
+}
+
+TEST(Raster, PixelReadAndWriteOutsideThePicture) {
+  Surface s;
+  s.resize(4, 3);
+  Raster r(s);
+  r.setPixel(3, 2, kInk);
+  r.setPixel(4, 2, kInk);
+  r.setPixel(-1, 0, kInk);
+  EXPECT_EQ(r.getPixel(3, 2), static_cast<std::int64_t>(kInk));
+  for (auto xy : {std::pair{4, 0}, {0, 3}, {-1, 0}, {0, -1}}) EXPECT_EQ(r.getPixel(xy.first, xy.second), -1);
+  EXPECT_EQ(Painted(s, kInk).size(), 1u);
+}
+
+TEST(Raster, PolygonFillsByPixelCentresAndOutlinesWithThePen) {
+  Surface s;
+  s.resize(12, 12);
+  Raster r(s);
+  r.penStyle = kPenInvisible;
+  r.fillColor = kInk;
+  r.polygon({{2, 2}, {8, 2}, {8, 6}, {2, 6}});
+  EXPECT_EQ(Painted(s, kInk).size(), 24u);  // [2, 8) x [2, 6)
+  r.penStyle = kPenSolid;
+  r.penColor = 0x00FF00;
+  r.fillColor = 0x0000FF;
+  r.polygon({{2, 2}, {8, 2}, {8, 6}, {2, 6}});
+  EXPECT_EQ(s.row(2)[2], 0x00FF00u);
+  EXPECT_EQ(s.row(6)[8], 0x00FF00u);
+  EXPECT_EQ(s.row(4)[5], 0x0000FFu);
+  // A polygon of no area paints only its outline.
+  Surface z;
+  z.resize(6, 6);
+  Raster rz(z);
+  rz.penStyle = kPenInvisible;
+  rz.fillColor = kInk;
+  rz.polygon({{1, 1}, {4, 1}, {4, 1}, {1, 1}});
+  EXPECT_TRUE(Painted(z, kInk).empty());
+}
+
+TEST(Raster, FloodFillStopsAtTheBorderColourOnly) {
+  Surface s;
+  s.resize(10, 10);
+  Raster r(s);
+  r.penColor = kInk;
+  r.moveTo(0, 5);
+  r.lineTo(10, 5);   // a border across the picture
+  r.setPixel(3, 2, 0x0000FF);  // any other colour is filled over
+  r.fillColor = 0x400000;
+  r.floodFill(4, 2, kInk);
+  EXPECT_EQ(Painted(s, 0x400000).size(), 50u);
+  EXPECT_EQ(s.row(7)[4], 0u);
+  r.fillColor = 0x00FF00;
+  r.floodFill(4, 5, kInk);  // starting on the border fills nothing
+  r.floodFill(40, 2, kInk);  // nor outside
+  EXPECT_TRUE(Painted(s, 0x00FF00).empty());
+}
+
+TEST(Raster, BlockCopyIsClippedToBothPicturesAndBlackModePaintsBlack) {
+  Surface src;
+  src.resize(3, 3);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 3; ++x) src.row(y)[x] = static_cast<std::uint32_t>(1 + x + 10 * y);
+  Surface s;
+  s.resize(5, 4);
+  Raster r(s);
+  r.copyFrom(3, 2, 10, 10, src, 0, 0);
+  EXPECT_EQ(s.row(2)[3], 1u);
+  EXPECT_EQ(s.row(3)[4], 12u);
+  r.copyFrom(-1, -1, 5, 5, src, 0, 0);
+  EXPECT_EQ(s.row(0)[0], 12u);
+  EXPECT_EQ(s.row(1)[1], 23u);
+  EXPECT_EQ(s.row(2)[2], 0u) << "beyond the source nothing is copied";
+  r.fillBlack(0, 0, 100, 100);
+  EXPECT_EQ(Painted(s, 0).size(), 20u);
+}
+
+class RecordingText : public TextDrawer {
+ public:
+  void draw(Surface&, int x, int y, const std::string& text, const TextStyle& st) override {
+    calls.push_back({x, y, text, st.color, st.pointSize, st.bold});
+  }
+  int textWidth(const std::string& text, const TextStyle&) override { return 7 * static_cast<int>(text.size()); }
+  int textHeight(const TextStyle&) override { return 12; }
+  struct Call {
+    int x, y;
+    std::string text;
+    std::uint32_t color;
+    int size;
+    bool bold;
+  };
+  std::vector<Call> calls;
+};
+
+TEST(Raster, ClearResetsTheTextPositionAndPrintMovesPastTheText) {
+  Surface s;
+  s.resize(4, 4);
+  Raster r(s);
+  r.backColor = kInk;
+  r.textX = 3;
+  r.textY = 3;
+  r.clear();
+  EXPECT_EQ(Painted(s, kInk).size(), 16u);
+  RecordingText td;
+  r.penColor = 0xFFFFFF;
+  r.fontSize = 12;
+  r.fontBold = false;
+  r.textX = 10;
+  r.textY = 2;
+  r.print(td, "600");
+  r.print(td, " X ");
+  ASSERT_EQ(td.calls.size(), 2u);
+  EXPECT_EQ(td.calls[0].x, 10);
+  EXPECT_EQ(td.calls[1].x, 31);
+  EXPECT_EQ(td.calls[1].y, 2);
+  EXPECT_EQ(td.calls[0].color, 0xFFFFFFu);
+  EXPECT_EQ(td.calls[0].size, 12);
+  EXPECT_FALSE(td.calls[0].bold);
+}
+
+TEST(Raster, UserScaleMapsCornersToThePicture) {
+  Surface s;
+  s.resize(100, 50);
+  Raster r(s);
+  r.scale(0, 100, 200, 0);  // y up, as the head diagram sets it
+  EXPECT_EQ(r.userToPixelX(0), 0);
+  EXPECT_EQ(r.userToPixelX(100), 50);
+  EXPECT_EQ(r.userToPixelY(100), 0);
+  EXPECT_EQ(r.userToPixelY(50), 25);
+  r.lineUser(0, 50, 100, 50, kInk);
+  EXPECT_EQ(Painted(s, kInk).size(), 50u);
+  EXPECT_EQ(s.row(25)[0], kInk);
+  EXPECT_EQ(r.penColor, 0x0000FFu) << "the line's colour is its own, the pen keeps its";
+}
+
+TEST(MixColor, MixesTheDropWithThePixelOfTheLastProjection) {
+  Surface s;
+  s.resize(2, 2);
+  s.row(1)[1] = static_cast<std::uint32_t>(RGB(10, 20, 30));
+  const Long white = RGB(255, 255, 255), drop = RGB(200, 100, 50);
+  struct Case {
+    Long colour;
+    Single c;
+    int x, y;
+    Long want;
+  } cases[] = {
+      {drop, 0.0f, 1, 1, drop},                      // c = 0: the drop colour
+      {drop, 0.7f, 1, 1, drop},                      // any c above 0 too
+      {drop, -1.0f, 1, 1, RGB(10, 20, 30)},          // c = -1: the pixel's own
+      {white, -0.5f, 0, 0, RGB(128, 128, 128)},      // 127.5 rounds to even
+      {RGB(3, 0, 0), -0.5f, 0, 0, RGB(2, 0, 0)},     // 1.5 rounds to even too
+      // 0.75 x 200 + 0.25 x 10 = 152.5 -> 152, 75 + 5 = 80, 37.5 + 7.5 = 45
+      {drop, -0.25f, 1, 1, RGB(152, 80, 45)},
+  };
+  for (const Case& c : cases) {
+    Long fill = -7;
+    MixColor(s, c.x, c.y, c.colour, c.c, fill);
+    EXPECT_EQ(fill, c.want) << "c = " << c.c;
+  }
+  Long fill = -7;
+  MixColor(s, 2, 0, drop, 0.0f, fill);
+  EXPECT_EQ(fill, -7) << "a pixel outside leaves the colour as it was";
+}
+
+}  // namespace
+}  // namespace quillon

@@ -1,10 +1,21 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "app/model_state.h"
 
 namespace quillon {
 
-// The jet table of the current group's nozzle type / of every group.
+constexpr int kNozzleTypes = 15;
+
+// The texts of the nozzle list, in the order of TypeNasadki.
+const std::vector<std::string>& NozzleTypeNames();
+
+// The jet table (TabStrui block) of the current group from its working TypeNasadki. A type
+// writes only its own rows; rows beyond its jet count keep what an earlier type left.
 void StruiGroupe(ModelState& m);
+// For every group 0..NgrMax: the record's TypeNasadki into the working copy, StruiGroupe;
+// Ngr ends at 0.
 void StruiAllGroupes(ModelState& m);
 
 }  // namespace quillon

@@ -4,9 +4,4 @@
 
 namespace quillon {
 
-void GeomGroupe(ModelState&) {}
-void GeomAllGroupes(ModelState&) {}
-void StruiGroupe(ModelState&) {}
-void StruiAllGroupes(ModelState&) {}
-
 }  // namespace quillon

@@ -6,12 +6,7 @@
 
 namespace quillon {
 
-void SetInterfaceProject(Fountain&) {}
-void SetInterfaceGroupe(Fountain&) {}
-void RefreshGroupe(Fountain&) {}
-void PeriodKadra(Fountain& f) { f.ms.A = static_cast<Single>(f.period() / 1000.0); }
 void InterfacePosition(Fountain&) {}
-void FrameTick(Fountain&) {}
 
 }  // namespace quillon
 

@@ -1,0 +1,146 @@
+// The operations that load a group or the whole project into the tool windows, the follow-up
+// of every group change, and the group operations that need the windows.
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "model/head_correction.h"
+#include "model/hydraulics.h"
+#include "model/nozzle_bank.h"
+#include "model/records_ops.h"
+#include "ui/fountain.h"
+#include "ui/group_operations.h"
+#include "ui/operations.h"
+
+namespace quillon {
+
+namespace {
+constexpr std::int32_t kWhite = RGB(255, 255, 255), kRed = RGB(255, 0, 0);
+
+std::string Text(double v, int digits) {
+  if (!std::isfinite(v)) return "0";
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.*g", digits, v + 0.0);
+  std::string s(buf);
+  for (char& c : s)
+    if (c == 'e') c = 'E';
+  return s;
+}
+}  // namespace
+
+std::string NumberText(double v) { return Text(v, 15); }
+
+std::string Round2Text(double v) { return Text(std::nearbyint(v * 100) / 100, 15); }
+
+std::string DegreesText(Long steps) { return Round2Text(steps / 1.1); }
+
+CountRaise WindowCountRaise(Fountain& f) {
+  CountRaise r;
+  r.throughControl = [&f] { f.frm1.hsbNstr.setValue(2); };
+  r.reloadGroup = [&f] { SetInterfaceGroupe(f); };
+  return r;
+}
+
+void GeomGroupe(Fountain& f) { GeomGroupe(f.ms, WindowCountRaise(f)); }
+
+void KorrKvGroupe(Fountain& f) { KorrKvGroupe(f.ms, WindowCountRaise(f)); }
+
+void SetInterfaceProject(Fountain& f) {
+  ModelState& m = f.ms;
+  const Long outer = m.flagInterface;
+  m.flagInterface = 1;
+  m.NgrMax = m.ProjectRecord[prj::NgrMax];
+  // A file may name any group; the windows can show only the sixteen there are.
+  m.Ngr = Clamp<Long>(m.ProjectRecord[prj::Ngr], 0, kGroups - 1);
+  m.NgrShow = m.ProjectRecord[prj::NgrShow];
+  SetInterfaceView(f);
+  f.frm1.vsb3D.setValue(static_cast<int>(m.threeD));
+  SetInterfaceGroupe(f);
+  m.flagInterface = outer;
+}
+
+void SetInterfaceGroupe(Fountain& f) {
+  ModelState& m = f.ms;
+  m.flagInterfaceGroupe = 1;
+  m.Ngr = Clamp<Long>(m.Ngr, 0, kGroups - 1);
+  const Long g = m.Ngr;
+  LoadWorkingFromRecord(m);
+  std::array<Long, kRecordValues> loaded;
+  for (int j = 0; j < kRecordValues; ++j) loaded[j] = m.GR(g, j);
+  f.frm1.showGroup();
+  // A value beyond its control's range reached the control clamped, and the control's
+  // write-back stored the clamped value; the record keeps what it held.
+  for (int j = 0; j < kRecordValues; ++j) m.GR(g, j) = loaded[j];
+  if (m.Ngr == g) {
+    LoadWorkingFromRecord(m);
+    f.frm1.showValuesBeyondRange();
+  }
+  RefreshGroupe(f);
+  m.flagInterfaceGroupe = 0;
+}
+
+void RefreshGroupe(Fountain& f) {
+  ModelState& m = f.ms;
+  GroupSwitchWindow& sw = f.frmSwitchGroupe;
+  if (sw.optGroupeNum.has(m.Ngr)) sw.optGroupeNum(m.Ngr).setValue(true);
+  if (sw.chkSolo.Value()) {
+    m.NgrBeg = m.NgrEnd = static_cast<Byte>(Clamp<Long>(m.ProjectRecord[prj::Ngr], 0, kGroups - 1));
+  } else {
+    m.NgrBeg = 0;
+    m.NgrEnd = static_cast<Byte>(Clamp<Long>(m.NgrShow, 0, kGroups - 1));
+  }
+  Hydravlick(f);
+  f.frm1.setCaption(f.frmMDI.mnuEnglish.Checked() ? "  Parameters of the group" : "  Параметры группы");
+}
+
+void Hydravlick(Fountain& f) {
+  ModelState& m = f.ms;
+  GroupParametersWindow& w = f.frm1;
+  const Long type = m.GR(m.Ngr, grp::TypeStream);
+  if (type >= 0 && type <= 18) {
+    // Only the catalogue types 10..18 fix the jet diameter themselves.
+    const bool own = type <= 9;
+    w.hsbDstrui.setVisible(own);
+    w.Label49.setVisible(own);
+    w.Label48.setVisible(own);
+  }
+  const Flows q = ComputeFlows(m);
+  w.lblHeightNum.setBackColor(q.overRated ? kRed : kWhite);
+  f.frmNasadki.Label16.setCaption(" Qgr =" + Text(q.Qgr, 7));
+  f.frmNasadki.Label17.setCaption(" Qsum=" + Text(q.Qsum, 7));
+}
+
+void TypeNasadkiClick(Fountain& f) {
+  ModelState& m = f.ms;
+  GroupParametersWindow& w = f.frm1;
+  m.TypeNasadki = CInt(f.frmNasadki.cboTypeNasadki.ListIndex());
+  if (m.Ngr >= 0 && m.Ngr < kGroups) m.GR(m.Ngr, grp::TypeNasadki) = m.TypeNasadki;
+  // A multi-jet type gives its jets their own angles.
+  const bool own = m.TypeNasadki == 0;
+  if (own) {
+    w.lblAngleGrad.setCaption(DegreesText(w.vsbAngle.Value()));
+    w.lblBetaGrad.setCaption(DegreesText(w.vsbAngleBeta.Value()));
+  } else {
+    w.lblAngleGrad.setCaption("90");
+    w.lblBetaGrad.setCaption("0");
+  }
+  w.vsbAngle.setEnabled(own);
+  w.vsbAngleBeta.setEnabled(own);
+  w.chkInto.setEnabled(own);
+  StruiGroupe(m);
+  Hydravlick(f);
+}
+
+void GroupeNumSwitch(Fountain& f) {
+  f.ms.ProjectRecord[prj::Ngr] = f.ms.Ngr;
+  SetInterfaceGroupe(f);
+}
+
+void GroupeViewSwitch(Fountain& f) {
+  ModelState& m = f.ms;
+  m.GroupeView = f.frmSwitchGroupe.chkGroupeView.Value() ? 1 : 0;
+  if (m.Ngr >= 0 && m.Ngr < kGroups) m.GR(m.Ngr, grp::GroupeView) = m.GroupeView;
+  RefreshGroupe(f);
+}
+
+}  // namespace quillon

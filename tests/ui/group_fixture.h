@@ -1,0 +1,34 @@
+#pragma once
+// A program after the desktop start, for the group windows' tests.
+#include "model/geometry.h"
+#include "model/nozzle_bank.h"
+#include "model/records_ops.h"
+#include "platform/headless.h"
+#include "ui/fountain.h"
+#include "ui/group_operations.h"
+#include "ui/operations.h"
+
+namespace quillon::test {
+
+struct GroupWindows {
+  HeadlessServices hs;
+  Fountain f{hs.services()};
+  ModelState& m = f.ms;
+  GroupParametersWindow& w = f.frm1;
+  GroupSwitchWindow& sw = f.frmSwitchGroupe;
+  JetsWindow& jets = f.frmParStream;
+  NozzleBankWindow& bank = f.frmNasadki;
+  GroupWindows() { f.load(); }
+
+  // Records replaced wholesale and the tables and controls derived again, as a project load does.
+  void reload() {
+    GeomAllGroupes(m);
+    StruiAllGroupes(m);
+    SetInterfaceProject(f);
+  }
+  void select(int g) { sw.optGroupeNum(g).setValue(true); }
+};
+
+constexpr std::int32_t kRed = RGB(255, 0, 0), kWhite = RGB(255, 255, 255);
+
+}  // namespace quillon::test

@@ -34,14 +34,20 @@ namespace {
 QColor color(std::int32_t c) { return QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+// The windows were laid out for a narrow 8-point face; a condensed face keeps their captions
+// inside the same twips.
+QFont controlFont(int points, bool bold) {
+  QFont font(QStringLiteral("DejaVu Sans Condensed"));
+  font.setPixelSize(std::max(6, (points > 0 ? points : 8) * 96 / 72 - 1));
+  font.setBold(bold);
+  return font;
+}
+
 void applyCommon(QWidget* w, Control& c) {
   w->setGeometry(px(c.Left()), px(c.Top()), std::max(1, px(c.Width())), std::max(1, px(c.Height())));
   w->setVisible(c.Visible());
   w->setEnabled(c.Enabled());
-  QFont font = w->font();
-  font.setPointSize(c.FontSize() > 0 ? c.FontSize() : 8);
-  font.setBold(c.FontBold());
-  w->setFont(font);
+  w->setFont(controlFont(c.FontSize(), c.FontBold()));
 }
 
 void applyColours(QWidget* w, Control& c) {

@@ -17,9 +17,9 @@ constexpr int kListH = 300;
 
 // A value label, a caption label and a slider on one row of a panel.
 void sliderRow(Frame& panel, Label& caption, const char* text, Label& value, ScrollBar& bar, int top) {
-  place(caption, 120, top, 960, kBarH).setCaption(text);
-  place(value, 1080, top, 540, kBarH);
-  place(bar, 1620, top, 1740, kBarH);
+  place(caption, 120, top, 1200, kBarH).setCaption(text);
+  place(value, 1320, top, 420, kBarH);
+  place(bar, 1740, top, 1620, kBarH);
   caption.setContainer(&panel);
   value.setContainer(&panel);
   bar.setContainer(&panel);
@@ -69,20 +69,20 @@ void GroupParametersWindow::build() {
   lblAngle.add(this, "lblAngle", 1);
   lblAngleUnit.add(this, "lblAngleUnit", 0);
   lblAngleUnit.add(this, "lblAngleUnit", 1);
-  place(lblHeight, 120, 2055, 1020, kBarH).setCaption("ВысотаМакс:");
-  place(lblAngle(0), 1200, 2055, 1020, kBarH).setCaption("Угол A:");
-  place(lblAngle(1), 2280, 2055, 1020, kBarH).setCaption("Угол B:");
+  place(lblHeight, 120, 2055, 1140, kBarH).setCaption("ВысотаМакс:");
+  place(lblAngle(0), 1320, 2055, 1020, kBarH).setCaption("Угол A:");
+  place(lblAngle(1), 2400, 2055, 960, kBarH).setCaption("Угол B:");
   place(vsbHeight, 180, 2295, 255, 705);
-  place(vsbAngle, 1260, 2295, 255, 705);
-  place(vsbAngleBeta, 2340, 2295, 255, 705);
+  place(vsbAngle, 1380, 2295, 255, 705);
+  place(vsbAngleBeta, 2460, 2295, 255, 705);
   place(lblHeightNum, 480, 2310, 600, kBarH).setBackColor(RGB(255, 255, 255));
   place(lblHeightUnit, 480, 2550, 600, kBarH).setCaption("м");
-  place(lblAngleGrad, 1560, 2310, 600, kBarH);
-  place(lblAngleUnit(0), 1560, 2550, 600, kBarH).setCaption("град.");
-  place(chkInto, 1560, 2790, 600, kBarH).setCaption("< >");
-  place(lblBetaGrad, 2640, 2310, 660, kBarH);
-  place(lblAngleUnit(1), 2640, 2550, 660, kBarH).setCaption("град.");
-  place(lblInto, 1200, 3030, 1080, kBarH).setCaption("Инверсия А");
+  place(lblAngleGrad, 1680, 2310, 600, kBarH);
+  place(lblAngleUnit(0), 1680, 2550, 600, kBarH).setCaption("град.");
+  place(chkInto, 1680, 2790, 600, kBarH).setCaption("< >");
+  place(lblBetaGrad, 2760, 2310, 600, kBarH);
+  place(lblAngleUnit(1), 2760, 2550, 600, kBarH).setCaption("град.");
+  place(lblInto, 1320, 3030, 1200, kBarH).setCaption("Инверсия А");
   place(lblKorrKv, 120, 3300, 3240, kBarH).setCaption("Коррекция напора по насадкам");
   place(cboKorrKv, 120, 3540, 3240, kListH).setItems(HeadCorrectionNames());
   cboKorrKv.setText("0-Нет коррекции");

@@ -17,19 +17,19 @@ GroupSwitchWindow::GroupSwitchWindow(Fountain& f)
   optGroupeNum(0).setValue(true);
   place(chkGroupeView, 60, 780, 420, 285);
   chkGroupeView.setValue(1);
-  place(Label3, 540, 810, 1800, 225).setCaption("<<<Добавить группу");
+  place(Label3, 540, 810, 2280, 225).setCaption("<<<Добавить группу");
   place(Label1, 2940, 750, 480, 210).setCaption("Соло");
   place(chkSolo, 2940, 975, 480, 300).setCaption("S");
   chkSolo.setBackColor(RGB(0, 255, 0));
-  place(Label32, 60, 1110, 1380, 225).setCaption("Период кадров,мс:");
-  place(hsbPeriodKadra, 1440, 1110, 1380, 225);
+  place(Label32, 60, 1110, 1800, 225).setCaption("Период кадров,мс:");
+  place(hsbPeriodKadra, 1860, 1110, 1020, 225);
   hsbPeriodKadra.setRange(20, 2000);
   hsbPeriodKadra.setSmallChange(20);
   hsbPeriodKadra.setValue(40);
-  place(Label4, 60, 1380, 600, 225).setCaption("Задано:");
-  place(Label42, 660, 1380, 540, 225).setCaption("40 ");
-  place(Label18, 1260, 1380, 480, 225).setCaption("Факт:");
-  place(Label17, 1740, 1380, 600, 225).setCaption("99999");
+  place(Label4, 60, 1380, 780, 225).setCaption("Задано:");
+  place(Label42, 840, 1380, 540, 225).setCaption("40 ");
+  place(Label18, 1500, 1380, 600, 225).setCaption("Факт:");
+  place(Label17, 2100, 1380, 660, 225).setCaption("99999");
 
   for (int k = 0; k < kGroups; ++k) {
     optGroupeNum(k).Click = [this, k] {

@@ -43,7 +43,8 @@ JetsWindow::JetsWindow(Fountain& f) : Window(f, "frmParStream", "  Струи", 
     c->setContainer(&Frame2);
   for (int k = 0; k < 3; ++k) {
     OptionButton& o = optTypeZapoln.add(this, "optTypeZapoln", k);
-    place(o, 120, 3000 + 300 * k, 1560, 255).setCaption(kZapoln[k]);
+    place(o, 90, 3000 + 300 * k, 1680, 255).setCaption(kZapoln[k]);
+    o.setFontSize(7);
     o.setContainer(&Frame2);
   }
   optTypeZapoln(0).setValue(true);

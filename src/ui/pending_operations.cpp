@@ -7,6 +7,7 @@
 namespace quillon {
 
 void InterfacePosition(Fountain&) {}
+void FrameTick(Fountain&) {}
 
 }  // namespace quillon
 

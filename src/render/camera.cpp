@@ -51,3 +51,19 @@ void FreeZbuf(ModelState& m) {
 }
 
 }  // namespace quillon
+
+namespace quillon {
+
+void PosKameraInMatrix(ModelState& m) {
+  m.ProjectRecord[prj::KameraY] = m.KameraY;
+  m.ProjectRecord[prj::KameraH] = m.KameraH;
+  m.ProjectRecord[prj::threeD] = m.threeD;
+}
+
+void GetPosKamera(ModelState& m) {
+  m.KameraY = m.ProjectRecord[prj::KameraY];
+  m.KameraH = m.ProjectRecord[prj::KameraH];
+  m.threeD = m.ProjectRecord[prj::threeD];
+}
+
+}  // namespace quillon

@@ -95,3 +95,12 @@ inline void PointInGraph(ModelState& m, Long x, Long y, Long z, Long& X, Long& Y
 inline void PointInGraph(ModelState& m, Long x, Long y, Long z) { PointInGraph(m, x, y, z, m.cam.Xpic, m.cam.Ypic); }
 
 }  // namespace quillon
+
+namespace quillon {
+
+// The hand-set camera kept in the project record while the camera program moves it
+// (KameraY, KameraH, threeD into values 11, 12, 4) and the way back.
+void PosKameraInMatrix(ModelState& m);
+void GetPosKamera(ModelState& m);
+
+}  // namespace quillon

@@ -8,6 +8,7 @@
 #include "script/variables.h"
 #include "ui/fountain.h"
 #include "ui/operations.h"
+#include "ui/view_scenery.h"
 
 namespace quillon {
 
@@ -272,6 +273,10 @@ std::string evaluate(Fountain& f, const std::vector<std::string>& w) {
     auto x = ParseInteger(w[2]), y = ParseInteger(w[3]);
     if (x < 0 || y < 0 || x >= sf.width || y >= sf.height) return "-1";
     return std::to_string(sf.row(static_cast<int>(y))[x]);
+  }
+  if (what == "point") {
+    if (w.size() != 5) fail("print point X Y Z");
+    return PrintPoint(f, ParseInteger(w[2]), ParseInteger(w[3]), ParseInteger(w[4]));
   }
   auto pr = printers().find(what);
   if (pr != printers().end()) return pr->second(f, args);

@@ -31,6 +31,10 @@ const std::unordered_map<std::string, Getter>& table() {
 #define KAM(q, name, def) V(name)
     QUILLON_KAM_PARAMS(KAM)
 #undef KAM
+    v["Naklon"] = [](ModelState& m) -> VariableRef { return &m.cam.Naklon; };
+    v["Xpic"] = [](ModelState& m) -> VariableRef { return &m.cam.Xpic; };
+    v["Ypic"] = [](ModelState& m) -> VariableRef { return &m.cam.Ypic; };
+    v["FlagVisible"] = [](ModelState& m) -> VariableRef { return BooleanRef{&m.cam.FlagVisible}; };
 #undef V
 #undef B
     return v;

@@ -1,10 +1,43 @@
+// The background panel and the commands that load and remove the background picture.
 #include "ui/background_window.h"
 
+#include "scenery/background.h"
 #include "ui/fountain.h"
+#include "ui/operations.h"
 
 namespace quillon {
 
 BackgroundWindow::BackgroundWindow(Fountain& f) : Window(f, "frmFon", "  Фон", 1755, 300, RGB(192, 192, 192)) {
+  setKeyPreview(true);
+  place(cboFon, 0, 0, 1755, 300);
+  cboFon.setItems({"0-Изображение", "1-Горизонт"});
+  cboFon.Click = [this] {
+    if (cboFon.ListIndex() >= 0) this->f.ms.Fon = static_cast<Integer>(cboFon.ListIndex());
+  };
+  KeyPress = [this](int& key) {
+    if (key == 27) Hide();
+  };
+}
+
+void LoadPicture(Fountain& f) {
+  ModelState& m = f.ms;
+  if (!f.sv.files) return;
+  const std::optional<std::string> path = f.sv.files->open("", {});
+  if (!path) return;
+  m.GrafFile = *path;
+  // An unreadable file ends the command here: the path is kept, the picture is not changed.
+  if (!LoadPictureFile(m, f.sv.images, *path)) return;
+  CloseDC(m);
+  OpenDC(m);
+  f.frmFon.cboFon.setListIndex(0);
+}
+
+void DeletePicture(Fountain& f) {
+  ModelState& m = f.ms;
+  RemovePicture(m);
+  m.GrafFile.clear();
+  CloseDC(m);
+  OpenDC(m);
 }
 
 }  // namespace quillon

@@ -3,10 +3,11 @@
 
 namespace quillon {
 
-// frmFon
+// frmFon: the background panel. One list: the background picture or the horizon.
 class BackgroundWindow : public Window {
  public:
   explicit BackgroundWindow(Fountain& f);
+  ComboBox cboFon{this, "cboFon"};
 };
 
 }  // namespace quillon

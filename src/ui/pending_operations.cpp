@@ -10,16 +10,3 @@ void InterfacePosition(Fountain&) {}
 void FrameTick(Fountain&) {}
 
 }  // namespace quillon
-
-namespace quillon {
-
-void LoadPicture(Fountain&) {}
-void DeletePicture(Fountain&) {}
-
-}  // namespace quillon
-
-namespace quillon {
-
-void SetInterfaceView(Fountain&) {}
-
-}  // namespace quillon

@@ -1,0 +1,103 @@
+#include "ui/view_scenery.h"
+
+#include "render/camera.h"
+#include "render/raster.h"
+#include "scenery/background.h"
+#include "scenery/pool.h"
+#include "ui/fountain.h"
+#include "ui/operations.h"
+#include "ui/view_panel_window.h"
+
+namespace quillon {
+
+namespace {
+void HidePic(void* pic) { static_cast<PictureBox*>(pic)->setVisible(false); }
+
+int PanelValue(Long v) { return static_cast<int>(Clamp<Long>(v, -2147483647, 2147483647)); }
+}  // namespace
+
+void SyncViewMode(Fountain& f) {
+  CameraState& cam = f.ms.cam;
+  cam.perspective = f.frmMDI.mnuVievPersp.Checked();
+  cam.hideHook = &HidePic;
+  cam.hideContext = &f.frmGraph.pic1;
+}
+
+void PrepareFrame(Fountain& f) {
+  ModelState& m = f.ms;
+  SyncViewMode(f);
+  PictureBox& pic = f.frmGraph.pic1;
+  pic.refresh();
+  m.cam.pictureHidden = false;
+  pic.setVisible(true);
+  Raster gr(pic.surface());
+  gr.fillBlack(0, 0, gr.width(), gr.height());
+  if (!RenewZbuf(m)) f.message("Ошибка при открытии Z-буфера");
+}
+
+void DrawScenery(Fountain& f) {
+  ModelState& m = f.ms;
+  const MainWindow& mdi = f.frmMDI;
+  // The scenery sets every pen and fill it uses and leaves them as it found them, so a raster
+  // of its own on the view picture draws exactly as the view's.
+  Raster gr(f.frmGraph.pic1.surface());
+  SyncViewMode(f);
+  if (m.cam.perspective) {
+    if (mdi.mnuFonPersp.Checked()) {
+      if (m.Fon == 0) DrawFonPicture(m, gr);
+      else if (m.Fon == 1) DrawGorizont(m, gr);
+    }
+    if (mdi.mnuZemlyaPersp.Checked()) DrawZemlya(m, gr);
+    if (mdi.mnuBasseinPersp.Checked()) DrawBassein3D(m, gr);
+  } else {
+    if (mdi.mnuBasseinIzo.Checked()) DrawBasseinPlan(m, gr);
+    if (mdi.mnuKoordSetka.Checked()) DrawSetka(m, gr);
+  }
+}
+
+void SetInterfaceView(Fountain& f) {
+  ModelState& m = f.ms;
+  SyncViewMode(f);
+  // The camera panel; every slider set here that changes runs its own reaction.
+  ViewPanelWindow& v = f.frmView;
+  v.Check2.setValue(m.KameraInCentr == 1 ? 1 : 0);
+  ChooseElevation(m);
+  if (m.KameraInCentr == 1) {
+    v.hsb3D.setEnabled(false);
+    v.Label17.setCaption(PanelNumber2(m.alphaH));
+  } else {
+    v.hsb3D.setEnabled(true);
+    v.Label17.setCaption(PanelNumber(m.cam.Naklon));
+  }
+  v.hsb3D.setValue(PanelValue(m.threeD));
+  DeriveCamera(m);
+  v.hsbKameraY.setValue(PanelValue(m.KameraY));
+  v.hsbKameraH.setValue(PanelValue(m.KameraH));
+  v.hsbSize.setValue(PanelValue(m.size));
+  v.hsbPosX.setValue(PanelValue(m.PosX));
+  v.hsbPosY.setValue(PanelValue(m.PosY));
+  DeriveCamera(m);
+
+  // The pool panel; the type comes last, so that its presets are what stays.
+  PoolWindow& p = f.frmPosition;
+  p.hsbXscr.setValue(PanelValue(m.SmXscr));
+  p.hsbYscr.setValue(PanelValue(m.SmYscr));
+  p.hsbZscr.setValue(PanelValue(m.SmZscr));
+  p.hsbRadBas.setValue(PanelValue(m.RadBas));
+  p.hsbRotBas.setValue(PanelValue(m.rotBas));
+  p.hsbNuglov.setValue(PanelValue(m.Nuglov));
+  if (m.TypeBassein >= 0 && m.TypeBassein < kPoolTypes) p.cboTypeBassein.setListIndex(static_cast<int>(m.TypeBassein));
+
+  // The background panel shows the background mode.
+  if (m.Fon == 0 || m.Fon == 1) f.frmFon.cboFon.setListIndex(m.Fon);
+}
+
+std::string PrintPoint(Fountain& f, long long x, long long y, long long z) {
+  auto cm = [](long long v) { return static_cast<Long>(Clamp<long long>(v, -2147483647LL - 1, 2147483647LL)); };
+  SyncViewMode(f);
+  ModelState& m = f.ms;
+  PointInGraph(m, cm(x), cm(y), cm(z));
+  return std::to_string(m.cam.Xpic) + " " + std::to_string(m.cam.Ypic) + " " + (m.cam.FlagVisible ? "True" : "False");
+}
+
+}  // namespace quillon

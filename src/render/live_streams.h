@@ -1,9 +1,190 @@
 #pragma once
+// Live jets: every frame each jet throws a new portion of water with a slightly randomised speed
+// and direction, and every portion of the last 100 frames is drawn where it now flies, as drops
+// spread between it and the next younger portion, with splashes where water meets the mirror.
 #include "app/model_state.h"
+#include "render/jets.h"
 
 namespace quillon {
 
-// Start values of the live-jet particle histories.
+class Raster;
+
+// Start values of the live-jet histories (speed and angles of the first nozzle's jets 1.0, turn
+// angles 0); the tip histories and the speeds of further nozzles keep what they hold.
 void InitLiveStreams(ModelState& m);
+
+// Draws jet NumStrui of nozzle stchet of group Ngr for the slot i of the frame, after writing
+// that slot's portion. Draws into gr with the depth test of the projection.
+void DrawLiveStream(ModelState& m, Raster& gr);
+
+namespace live_detail {
+
+// The splash angle factor: the same steps of 1/1.1 degree with the finer half turn.
+constexpr double kSplashStep = kHalfTurnFine / 1.1 / 180;
+
+// The values of one portion's flight that every drop of it shares.
+struct PortionFrame {
+  Single cosAz, sinAz;
+  Long x0, y0, z0, into;
+};
+
+// The drop being drawn.
+struct Drop {
+  Single V, A, B, t;  // speed, angle A, 99 minus angle B, flight time
+  Flight fl;
+};
+
+inline double Sign(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
+
+inline Long LightChannel(Single factor, double w) { return Clamp<Long>(FastRound(factor * 255.0 * w), 0, 255); }
+
+// A drop at or below the mirror scatters up to six pixels on it, half mixed with the picture,
+// while it has sunk less than 15 % of its rise.
+template <class Painter>
+void Splash(ModelState& m, Painter& p, const Drop& d, const PortionFrame& pf) {
+  if (d.V == 0) return;
+  const Long mirror = m.SmZscr - pf.z0;
+  const Long apex = FastRound(static_cast<double>(d.fl.vz) * d.fl.vz / kTwoG + pf.z0 - m.SmZscr);
+  if (!(d.fl.h > mirror - 0.15 * apex)) return;
+  const Flight c = FlightAt(d.V, d.B * kSplashStep, d.A * kSplashStep, d.t);
+  const Long x = FlightX(c, pf.cosAz, pf.sinAz, pf.into, pf.x0);
+  const Long y = FlightY(c, pf.cosAz, pf.sinAz, pf.into, pf.y0);
+  const double r = FastRound(apex * 0.1);
+  DropRandom& rnd = m.render.rnd;
+  const Long colour =
+      RGB(LightChannel(m.colorRCycle, 1), LightChannel(m.colorGCycle, 1), LightChannel(m.colorBCycle, 1));
+  for (int q = 0; q < 6; ++q) {
+    const double r1 = rnd.next(), r2 = rnd.next(), r3 = rnd.next(), r4 = rnd.next();
+    double s, co;
+    SinCos(kTurn / 5 * q + r2, s, co);
+    const Long xq = FastRound(r1 * r * co + x);
+    SinCos(q * kTurn / 5 + r4, s, co);
+    const Long yq = FastRound(r * r3 * s + y);
+    int X, Y;
+    if (p.project(xq, yq, m.SmZscr, X, Y)) p.splashPixel(X, Y, colour);
+  }
+}
+
+// The drop loop of one jet, with the painter deciding what a projected drop does to the
+// picture: the program's painter tests depth and mixes, the benchmark's floor just writes.
+// Painter: bool project(x, y, z, X&, Y&); void drop(X, Y, colour, c, left, top, right, bottom);
+// void splashPixel(X, Y, colour).
+template <class Painter>
+void LiveStreamLoop(ModelState& m, Painter& p) {
+  RenderState& r = m.render;
+  const DrawGroup& dg = r.dg;
+  const int g = Clamp<Long>(m.Ngr, 0, kGroups - 1);
+  const int jet = r.NumStrui;
+  const int i = Slot(m);
+  if (r.HistA.empty()) InitLiveStreams(m);
+  Single* hv = HistVRow(m, g, m.stchet, jet);
+  Single* ha = r.HistA.data() + HistJetIndex(g, jet);
+  Single* hb = r.HistB.data() + HistJetIndex(g, jet);
+  DropRandom& rnd = r.rnd;
+
+  const double kv1 = dg.Kv1 * 5.0 / 1000, ka1 = dg.Ka1 / 10.0 * 2;
+  const double kv2 = dg.Kv2 * 3.0 / 1000, ka2 = dg.Ka2 / 10.0 * 2;
+
+  // The new portion: the larger deflections go with the smaller speed boosts.
+  const double r1 = rnd.next();
+  const double theta = rnd.next() * kTurn;
+  hv[i] = CSng((kv1 * r1 + 1) * m.ViCor);
+  ha[i] = CSng((1 - r1) * std::cos(theta) * ka1 + r.UgolA);
+  hb[i] = CSng(99 - r.UgolB + (1 - r1) * std::sin(theta) * ka1);
+
+  const bool rotating = IsRotatingType(dg.TypeNasadki);
+  const Long* tipX = rotating ? TipHistory(r.HistXend[static_cast<size_t>(g)], m.stchet, jet) : nullptr;
+  const Long* tipY = rotating ? TipHistory(r.HistYend[static_cast<size_t>(g)], m.stchet, jet) : nullptr;
+  const Single* turn = r.HistRot.data() + HistJetIndex(g, jet);
+  const Single jetAz = m.Strui(g, jet, 3);
+  const double H = m.GraphHeight;
+  const double dop = dg.DopPic;
+  const double dt = m.A;
+  const Long mirror = m.SmZscr - r.Zend;
+  double sAz, cAz;
+  SinCos(r.AzNasadki, sAz, cAz);
+  const Single cR = m.colorRCycle, cG = m.colorGCycle, cB = m.colorBCycle;
+
+  PortionFrame pf{r.CosAz, r.SinAz, r.Xend, r.Yend, r.Zend, dg.Into};
+  Single Vp = hv[i], Ap = ha[i], Bp = hb[i];
+  int s = i;
+  long long drops = 0;
+  for (int k = 0; k < kHistSlots; ++k) {
+    const Single V = hv[s], Ak = ha[s], Bk = hb[s];
+    const Single tk = CSng(k * dt);
+    Single c = CSng((V - 981.0 * tk + 0.001) / (V + 0.001));
+    c = Clamp(c, -1.0f, 1.0f);
+    Long n;
+    switch (dg.TypeZapoln) {
+      case 1:
+        n = FastRound(H * ((c * 0.9 + 1) * (dop - 1) + 1) / 600);
+        break;
+      case 2:
+        n = FastRound(H * (dop * (1 - c * 0.9) / 600));
+        break;
+      default:
+        n = FastRound(dop / 600 * H);
+        break;
+    }
+    if (n < 1 || std::fabs(static_cast<double>(V) - Vp) > 100) n = 1;
+    drops += n;
+    if (rotating) {
+      // The water flies from where the nozzle pointed when this portion was thrown.
+      double sr, cr;
+      SinCos(static_cast<double>(jetAz) + turn[s], sr, cr);
+      pf.cosAz = static_cast<Single>(cr);
+      pf.sinAz = static_cast<Single>(sr);
+      pf.x0 = tipX[s];
+      pf.y0 = tipY[s];
+    }
+    const double absC = std::fabs(static_cast<double>(c));
+    const double scatter = Clamp(1 - c * 1.4, 0.0, 1.0);
+    const double spread = (absC + 0.3) * ka2 * scatter;
+    const double growth = absC * (static_cast<double>(V) - Vp);
+    for (Long j = 0; j < n; ++j) {
+      Drop d;
+      d.V = CSng((rnd.next() * kv2 + 1) * (Vp + growth * j / n));
+      double sinPhi, cosPhi;
+      SinCos(rnd.next() * kTurn, sinPhi, cosPhi);
+      const double sA = Sign(0.5 - rnd.next());
+      const double sB = Sign(0.5 - rnd.next());
+      d.A = CSng(spread * cosPhi * sA + Ap);
+      d.B = CSng(spread * sinPhi * sB + Bp);
+      d.t = CSng((static_cast<double>(j) / n + k) * dt);
+      const FlightAngles ang = AnglesOf(d.B * kAngleStep, d.A * kAngleStep);
+      d.fl = FlightAt(d.V, ang, d.t);
+      if (d.fl.vz == 0 || d.fl.h <= mirror) {
+        Splash(m, p, d, pf);
+        continue;
+      }
+      const Long x = FlightX(d.fl, pf.cosAz, pf.sinAz, pf.into, pf.x0);
+      const Long y = FlightY(d.fl, pf.cosAz, pf.sinAz, pf.into, pf.y0);
+      int X, Y;
+      if (!p.project(x, y, pf.z0 + d.fl.h, X, Y)) continue;
+      // cos(phi + AzNasadki) by the sum rule.
+      const double cz = cosPhi * cAz - sinPhi * sAz;
+      double w = 1 - std::fabs(cz * cz) * 0.4;
+      // Near the top of the jet, where c is small, drops flash at full brightness.
+      const Single u1 = rnd.next(), u2 = rnd.next();
+      if (CSng(u1 * 0.7) > c && CSng(-u2 * 0.7) < c) w = 1;
+      const Long colour = RGB(LightChannel(cR, w), LightChannel(cG, w), LightChannel(cB, w));
+      if (c < 0 && -rnd.next() > c) {
+        // Falling water stretches into a streak, the longer the steeper and faster it falls.
+        double e = (ang.sb * ang.sa - 0.7) * 3.33;
+        if (e < 0) e = 0;
+        p.drop(X, Y, colour, c, X - 1, Y - 1, X + 1, Y + 1 + FloorL(std::fabs(e * c) * 3));
+      } else {
+        p.drop(X, Y, colour, c, X - dg.leftReach, Y - dg.upReach, X + dg.rightReach, Y + dg.downReach);
+      }
+    }
+    Vp = V;
+    Ap = Ak;
+    Bp = Bk;
+    s = s == 0 ? kHistSlots - 1 : s - 1;
+  }
+  r.dropsEvaluated += drops;
+}
+
+}  // namespace live_detail
 
 }  // namespace quillon

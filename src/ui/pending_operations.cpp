@@ -7,6 +7,5 @@
 namespace quillon {
 
 void InterfacePosition(Fountain&) {}
-void FrameTick(Fountain&) {}
 
 }  // namespace quillon

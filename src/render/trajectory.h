@@ -1,0 +1,23 @@
+#pragma once
+// The nozzle stub of every jet and the trajectory line of water thrown in the current frame.
+#include <cstdint>
+
+#include "app/model_state.h"
+
+namespace quillon {
+
+class Raster;
+
+constexpr std::uint32_t kStubPen = 4034484;  // bronze (180, 143, 61)
+constexpr std::uint32_t kStubFill = 33023;   // orange (255, 128, 0)
+
+// Draws the stub of the jet set up by SetupJet along its exit direction, 2 x Dstrui cm long,
+// and leaves its tip in Xend, Yend, Zend. plan: the plan view (a 5-pixel pen); liveIn3D: the 3D
+// live-jet item, which decides the one-pixel shift of the even widths.
+void DrawNasadka(ModelState& m, Raster& gr, bool plan, bool liveIn3D);
+
+// Draws the trajectory of the current jet: one line along the flight of water thrown now,
+// fading from the tip, up to where it falls through the mirror.
+void DrawTraektorii(ModelState& m, Raster& gr);
+
+}  // namespace quillon

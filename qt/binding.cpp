@@ -48,6 +48,7 @@ void applyCommon(QWidget* w, Control& c) {
   w->setVisible(c.Visible());
   w->setEnabled(c.Enabled());
   w->setFont(controlFont(c.FontSize(), c.FontBold()));
+  w->setToolTip(q(c.ToolTipText()));
 }
 
 void applyColours(QWidget* w, Control& c) {
@@ -346,14 +347,17 @@ void FormView::bind(Control& c) {
     }
     case ControlKind::CheckBox: {
       auto& cb = static_cast<CheckBox&>(c);
-      auto* box = new QCheckBox(this);
+      QAbstractButton* box;
+      if (cb.graphical()) box = new QPushButton(this);
+      else box = new QCheckBox(this);
+      box->setCheckable(true);
       sync = [&cb, box] {
         QSignalBlocker block(box);
         box->setText(q(cb.Caption()));
         box->setChecked(cb.Value() != 0);
         applyColours(box, cb);
       };
-      QObject::connect(box, &QCheckBox::clicked, box, [&cb](bool on) { cb.setValue(on ? 1 : 0); });
+      QObject::connect(box, &QAbstractButton::clicked, box, [&cb](bool on) { cb.setValue(on ? 1 : 0); });
       w = box;
       break;
     }

@@ -11,9 +11,13 @@ class CheckBox : public Control {
   int Value() const { return value_; }
   void setValue(int v);
   void toggle() { setValue(value_ ? 0 : 1); }
+  // Drawn as a push button that stays down while checked.
+  bool graphical() const { return graphical_; }
+  void setGraphical(bool g) { graphical_ = g; }
 
  private:
   int value_ = 0;
+  bool graphical_ = false;
 };
 
 // Exclusive within its group: the option buttons of one window that share a container.

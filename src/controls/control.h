@@ -71,6 +71,12 @@ class Control {
   void setForeColor(std::int32_t c);
   const std::string& Caption() const { return caption_; }
   void setCaption(const std::string& c);
+  // The hint a front end shows while the mouse rests on the control.
+  const std::string& ToolTipText() const { return toolTip_; }
+  void setToolTipText(const std::string& t) {
+    toolTip_ = t;
+    notify();
+  }
   int FontSize() const { return fontSize_; }
   void setFontSize(int s);
   bool FontBold() const { return fontBold_; }
@@ -109,6 +115,7 @@ class Control {
   std::int32_t backColor_ = 0xC8D0D4;  // a light grey as the default face colour
   std::int32_t foreColor_ = 0;
   std::string caption_;
+  std::string toolTip_;
   int fontSize_ = 8;
   bool fontBold_ = false;
   Control* container_ = nullptr;

@@ -91,6 +91,7 @@ void GroupParametersWindow::build() {
           &lblAngleGrad, &lblAngleUnit(0), &chkInto, &lblBetaGrad, &lblAngleUnit(1), &lblInto, &lblKorrKv, &cboKorrKv});
   // The first value of each range is at the top.
   vsbHeight.setRange(40, 0);
+  vsbHeight.setToolTipText("Скоростной напор на выходе из насадка");
   vsbHeight.setLargeChange(10);
   vsbAngle.setRange(99, 1);
   vsbAngle.setLargeChange(10);

@@ -16,11 +16,13 @@ GroupSwitchWindow::GroupSwitchWindow(Fountain& f)
   }
   optGroupeNum(0).setValue(true);
   place(chkGroupeView, 60, 780, 420, 285);
+  chkGroupeView.setGraphical(true);
   chkGroupeView.setValue(1);
   place(Label3, 540, 810, 2280, 225).setCaption("<<<Добавить группу");
   place(Label1, 2940, 750, 480, 210).setCaption("Соло");
   place(chkSolo, 2940, 975, 480, 300).setCaption("S");
   chkSolo.setBackColor(RGB(0, 255, 0));
+  chkSolo.setGraphical(true);
   place(Label32, 60, 1110, 1800, 225).setCaption("Период кадров,мс:");
   place(hsbPeriodKadra, 1860, 1110, 1020, 225);
   hsbPeriodKadra.setRange(20, 2000);

@@ -134,6 +134,7 @@ void TypeNasadkiClick(Fountain& f) {
 void GroupeNumSwitch(Fountain& f) {
   f.ms.ProjectRecord[prj::Ngr] = f.ms.Ngr;
   SetInterfaceGroupe(f);
+  InterfaceScen(f);
 }
 
 void GroupeViewSwitch(Fountain& f) {

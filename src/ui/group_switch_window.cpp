@@ -61,6 +61,8 @@ void PeriodKadra(Fountain& f) {
   BasePosition(m, P);
   KadrPosition(m);
   InterfacePosition(f);
+  BigIndicator(f);
+  if (m.FlagOpenWave) OpenAudio(f);
 }
 
 }  // namespace quillon

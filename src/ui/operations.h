@@ -46,3 +46,14 @@ namespace quillon {
 void SetInterfaceView(Fountain& f);
 
 }  // namespace quillon
+
+namespace quillon {
+
+// The show program editor shows the current group's parameters of the current scene.
+void InterfaceScen(Fountain& f);
+// Redraws the program timeline of the show editor.
+void BigIndicator(Fountain& f);
+// Opens the sound track again so that it follows a new frame length.
+void OpenAudio(Fountain& f);
+
+}  // namespace quillon

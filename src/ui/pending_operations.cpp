@@ -9,3 +9,11 @@ namespace quillon {
 void InterfacePosition(Fountain&) {}
 
 }  // namespace quillon
+
+namespace quillon {
+
+void InterfaceScen(Fountain&) {}
+void BigIndicator(Fountain&) {}
+void OpenAudio(Fountain&) {}
+
+}  // namespace quillon

@@ -55,6 +55,14 @@ void PoolWindow::build() {
   hsbZscr.setRange(0, 1000);
   hsbZscr.setLargeChange(100);
   hsbZscr.setValue(300);
+
+  // The value labels agree with the sliders' start values until the model writes them.
+  Label4.setCaption("2");
+  Label6.setCaption("75");
+  Label5.setCaption("5");
+  lblXscrNum.setCaption("0");
+  lblYscrNum.setCaption("3");
+  lblZscrNum.setCaption("3");
 }
 
 void PoolWindow::wire() {

@@ -70,6 +70,10 @@ void ViewPanelWindow::build() {
   };
   shift(Label6, "X,%:", Label2, hsbPosX, 3360);
   shift(Label7, "Y,%:", Label3, hsbPosY, 3600);
+
+  // The value labels agree with the sliders' own start values until the model writes them.
+  for (Label* l : {&Label13, &Label14, &Label17, &Label2, &Label3}) l->setCaption("0");
+  Label16.setCaption("1");
 }
 
 void ViewPanelWindow::wire() {

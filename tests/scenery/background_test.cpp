@@ -1,0 +1,208 @@
+#include "scenery/background.h"
+
+#include <gtest/gtest.h>
+
+#include "model/records_ops.h"
+#include "platform/headless.h"
+#include "render/camera.h"
+#include "render/raster.h"
+#include "ui/fountain.h"
+#include "ui/operations.h"
+#include "ui/view_scenery.h"
+
+namespace quillon {
+namespace {
+
+constexpr std::uint32_t kSky = RGB(0, 0, 64), kHorizon = RGB(16, 39, 0);
+
+struct View {
+  ModelState m;
+  Surface s;
+  Raster gr{s};
+  explicit View(bool perspective = true) {
+    InitProject(m);
+    m.GraphWidth = 600;
+    m.GraphHeight = 400;
+    m.cam.perspective = perspective;
+    s.resize(600, 400);
+    aim();
+  }
+  void aim() {
+    AimAtCentre(m);
+    ChooseElevation(m);
+    DeriveCamera(m);
+    RenewZbuf(m);
+  }
+  // A level camera at the mirror's height with no picture shift.
+  void level() {
+    m.KameraInCentr = 0;
+    m.threeD = 0;
+    m.KameraH = 30;
+    m.PosY = 0;
+    ChooseElevation(m);
+    DeriveCamera(m);
+  }
+  std::uint32_t at(int x, int y) const { return s.row(y)[x]; }
+};
+
+TEST(Background, HorizonPaintsTheSkyDownToItsLine) {
+  for (bool turned : {false, true}) {
+    View v;
+    PointInGraph(v.m, 0, 1000000, 0);
+    const int row = static_cast<int>(v.m.cam.Ypic);
+    if (turned) {  // a scene turned a quarter by the camera program has the same horizon
+      v.m.CosUgolRot = 0;
+      v.m.SinUgolRot = 1;
+    }
+    DrawGorizont(v.m, v.gr);
+    ASSERT_GT(row, 10);
+    EXPECT_FALSE(v.m.cam.pictureHidden);
+    for (int x : {0, 300, 599}) {
+      EXPECT_EQ(v.at(x, row), kHorizon) << x;
+      EXPECT_EQ(v.at(x, row - 5), kSky) << x;
+      EXPECT_EQ(v.at(x, 0), kSky) << x;
+      EXPECT_EQ(v.at(x, row + 5), 0u) << "the ground below stays black";
+    }
+    EXPECT_EQ(v.gr.penWidth, 1);
+  }
+}
+
+TEST(Background, GroundKeepsItsNearEdgeInFrontOfTheCamera) {
+  View v;
+  v.level();  // KameraOrt = KameraY = -2000: the near edge moves from -5000 to -1800
+  ASSERT_EQ(v.m.KameraOrt, -2000);
+  DrawZemlya(v.m, v.gr);
+  EXPECT_FALSE(v.m.cam.pictureHidden);
+  const std::uint32_t grey = RGB(92, 92, 92);
+  // Near cross lines at 1.8 m, 1.7 m and 1 m in front of the camera (rows 320, 280, 224).
+  for (int row : {320, 280, 224}) EXPECT_EQ(v.at(400, row), grey) << row;
+  for (int row = 321; row < 400; ++row) ASSERT_EQ(v.at(400, row), 0u) << "nothing nearer than 1.8 m";
+}
+
+TEST(Background, GroundCrossLinesFadeAndLengthLinesAreBlack) {
+  View v;
+  v.level();
+  v.m.KameraH = 530;  // eye 5.3 m above the ground: line i at y = 100 i lands on row 200 + 424000 / (2000 + 100 i)
+  DeriveCamera(v.m);
+  std::fill(v.s.pixels.begin(), v.s.pixels.end(), 0xFFFFFFu);  // as over a light picture
+  DrawZemlya(v.m, v.gr);
+  struct Case {
+    int i, row, grey;
+  } cases[] = {{2, 393, 88}, {3, 384, 86}, {4, 377, 85}, {10, 341, 74}};
+  for (const Case& c : cases) EXPECT_EQ(v.at(450, c.row), static_cast<std::uint32_t>(RGB(c.grey, c.grey, c.grey))) << c.i;
+  // The length line through the pool centre is black and two pixels wide, between cross lines.
+  EXPECT_EQ(v.at(300, 380), 0u);
+  EXPECT_EQ(v.at(301, 380), 0u);
+  EXPECT_EQ(v.at(302, 380), 0xFFFFFFu);
+  EXPECT_EQ(v.at(299, 380), 0xFFFFFFu);
+}
+
+TEST(Background, TurnedGroundNeverHidesThePicture) {
+  View v;
+  v.m.CosUgolRot = 0.0f;
+  v.m.SinUgolRot = 1.0f;
+  DrawZemlya(v.m, v.gr);
+  EXPECT_FALSE(v.m.cam.pictureHidden);
+  int drawn = 0;
+  for (std::uint32_t p : v.s.pixels) drawn += p != 0;
+  EXPECT_GT(drawn, 1000);
+}
+
+TEST(Background, HugeGridRectangleFromAFileStaysBounded) {
+  View v;
+  v.m.GridYmax = 2000000000;
+  v.m.GridXmin = -2000000000;
+  v.m.GridXmax = 2000000000;
+  DrawZemlya(v.m, v.gr);  // finishes: each loop stops after kMaxGridLines lines
+  EXPECT_FALSE(v.m.cam.pictureHidden);
+}
+
+TEST(Background, PlanGridFollowsThePool) {
+  View a(false), b(false);
+  b.m.SmXscr = 250;
+  b.m.SmYscr = -130;
+  DrawSetka(a.m, a.gr);
+  DrawSetka(b.m, b.gr);
+  EXPECT_EQ(a.s.pixels, b.s.pixels);
+  const std::uint32_t grid = RGB(100, 150, 100);
+  EXPECT_EQ(a.at(300, 200), grid);
+  // The circle of 1 m, 48 pixels from the centre, between the rays of 30 and 45 degrees.
+  int onCircle = 0;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) onCircle += a.at(338 + dx, 171 + dy) == grid;
+  EXPECT_GT(onCircle, 0);
+  EXPECT_EQ(a.at(331, 177), 0u) << "inside the circle, off every line";
+  EXPECT_EQ(a.at(300 + 20, 200 - 30), 0u) << "circles are not filled";
+}
+
+struct Program {
+  HeadlessServices hs;
+  Fountain f{hs.services()};
+  ModelState& m = f.ms;
+  std::string picture = ::testing::TempDir() + "/view_background.bmp";
+  Program() {
+    f.load();
+    f.frmGraph.resizePicture(600, 400);
+    Surface s;
+    s.resize(10, 8);
+    std::fill(s.pixels.begin(), s.pixels.end(), static_cast<std::uint32_t>(RGB(10, 200, 30)));
+    EXPECT_TRUE(hs.images.save(picture, s));
+  }
+  Surface& view() { return f.frmGraph.pic1.surface(); }
+  void frame() {
+    PrepareFrame(f);
+    DrawScenery(f);
+  }
+};
+
+TEST(Background, LoadingAPictureSwitchesToPictureModeAndRemovingKeepsTheMode) {
+  Program p;
+  p.hs.files.answers.push_back(std::nullopt);
+  LoadPicture(p.f);  // cancelled: nothing changes
+  EXPECT_EQ(p.m.GrafFile, "");
+  EXPECT_EQ(p.m.Fon, 1);
+
+  p.hs.files.answers.push_back(p.picture);
+  p.f.frmMDI.mnuLoadPic.Click();
+  EXPECT_EQ(p.m.GrafFile, p.picture);
+  EXPECT_EQ(p.m.Fon, 0);
+  EXPECT_EQ(p.f.frmFon.cboFon.ListIndex(), 0);
+  p.frame();
+  EXPECT_EQ(p.view().row(0)[0], static_cast<std::uint32_t>(RGB(10, 200, 30)));
+  EXPECT_EQ(p.view().row(0)[10], 0u) << "a smaller picture leaves the rest black";
+
+  const std::string missing = ::testing::TempDir() + "/no_such_picture.bmp";
+  p.hs.files.answers.push_back(missing);
+  LoadPicture(p.f);  // unreadable: the path is kept, the picture stays
+  EXPECT_EQ(p.m.GrafFile, missing);
+  p.frame();
+  EXPECT_EQ(p.view().row(0)[0], static_cast<std::uint32_t>(RGB(10, 200, 30)));
+
+  p.f.frmMDI.mnuDelPic.Click();
+  EXPECT_EQ(p.m.GrafFile, "");
+  EXPECT_EQ(p.m.Fon, 0);
+  p.frame();
+  EXPECT_EQ(p.view().row(0)[0], 0u) << "picture mode without a picture is black";
+  p.f.frmFon.cboFon.setListIndex(1);
+  p.frame();
+  EXPECT_EQ(p.view().row(0)[0], kSky);
+}
+
+TEST(Background, ReloadingFromTheProjectPathAndClosingTheRasters) {
+  Program p;
+  p.m.GrafFile = p.picture;
+  ReloadBackground(p.m, p.f.sv.images);
+  EXPECT_TRUE(p.m.scenery.hasPicture);
+  EXPECT_EQ(p.m.scenery.fon.width, 10);
+  p.frame();
+  EXPECT_FALSE(p.m.cam.Zbuf.empty());
+  CloseDC(p.m);
+  EXPECT_TRUE(p.m.cam.Zbuf.empty()) << "the depth buffer goes with the rasters";
+  EXPECT_EQ(p.m.scenery.fon.width, 0);
+  p.m.GrafFile.clear();
+  ReloadBackground(p.m, p.f.sv.images);
+  EXPECT_FALSE(p.m.scenery.hasPicture);
+}
+
+}  // namespace
+}  // namespace quillon

@@ -6,7 +6,11 @@
 #include <QMenuBar>
 #include <QScrollBar>
 
+#include <QElapsedTimer>
+#include <QImage>
+
 #include "binding.h"
+#include "services_qt.h"
 #include "platform/headless.h"
 #include "ui/fountain.h"
 
@@ -86,4 +90,49 @@ TEST(Desktop, WidgetsAndControlsFollowEachOtherWithoutEcho) {
   EXPECT_TRUE(sw->isVisible());
   EXPECT_EQ(sw->width(), 3480 / 15);
   EXPECT_EQ(sw->height(), 1650 / 15);
+}
+
+namespace {
+// Lets the event loop (and so the frame clock) run for ms milliseconds.
+void runFor(int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+int countNonBlack(const QImage& img) {
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if ((img.pixel(x, y) & 0xFFFFFF) != 0) ++n;
+  return n;
+}
+}  // namespace
+
+TEST(Desktop, TheViewWindowAnimatesOnScreen) {
+  QtClock clock;
+  HeadlessServices hs;
+  Services sv = hs.services();
+  sv.clock = &clock;
+  Fountain f(sv);
+  Desktop desktop(f);
+  desktop.start();
+  f.Timer4.fire();  // as the start timer does half a second after start-up
+  runFor(300);
+  FormView* graph = desktop.viewOf(f.frmGraph);
+  ASSERT_NE(graph, nullptr);
+  QWidget* pic = graph->widgetOf(&f.frmGraph.pic1);
+  ASSERT_NE(pic, nullptr);
+  const QImage first = pic->grab().toImage();
+  runFor(200);
+  const QImage second = pic->grab().toImage();
+  ASSERT_EQ(first.size(), second.size());
+  EXPECT_GT(countNonBlack(first), 1000);
+  int changed = 0;
+  for (int y = 0; y < first.height(); ++y)
+    for (int x = 0; x < first.width(); ++x)
+      if (first.pixel(x, y) != second.pixel(x, y)) ++changed;
+  EXPECT_GT(changed, 50) << "the water did not move between two frames";
+  // The frame label shows the measured period on time.
+  EXPECT_NE(f.frmSwitchGroupe.Label17.Caption(), "99999");
 }

@@ -225,6 +225,12 @@ TEST(Camera, SceneRotationTurnsPointsAboutTheVerticalAxis) {
 
 TEST(Camera, MissingDepthBufferTestsNothingAndWritesNothing) {
   ModelState m = StartCamera();
+  m.GraphWidth = 2000000000;  // a buffer that cannot be had is reported, never half made
+  m.GraphHeight = 2000000000;
+  EXPECT_FALSE(RenewZbuf(m));
+  EXPECT_TRUE(m.cam.Zbuf.empty());
+  m.GraphWidth = 600;
+  m.GraphHeight = 400;
   FreeZbuf(m);
   Long X = 0, Y = 0;
   PointInGraph(m, 0, 0, 30, X, Y);

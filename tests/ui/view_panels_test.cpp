@@ -7,6 +7,7 @@
 #include "render/camera.h"
 #include "ui/fountain.h"
 #include "ui/operations.h"
+#include "ui/view_scenery.h"
 
 namespace quillon {
 namespace {
@@ -205,6 +206,19 @@ TEST(PoolPanel, ProjectValuesReachThePanelsWithTheTypeLast) {
   t.m.RadBas = 0;
   SetInterfaceProject(t.f);
   EXPECT_EQ(t.m.RadBas, 50);
+}
+
+TEST(ViewFrame, DepthBufferThatCannotBeHadIsReported) {
+  Panels t;
+  PrepareFrame(t.f);
+  EXPECT_TRUE(t.hs.messages.shown.empty());
+  t.m.GraphWidth = 2000000000;
+  t.m.GraphHeight = 2000000000;
+  PrepareFrame(t.f);
+  ASSERT_EQ(t.hs.messages.shown.size(), 1u);
+  EXPECT_EQ(t.hs.messages.shown[0], "Ошибка при открытии Z-буфера");
+  DrawScenery(t.f);  // the frame goes on without a depth test
+  EXPECT_TRUE(t.m.cam.Zbuf.empty());
 }
 
 TEST(BackgroundPanel, ListSetsTheModeAndShowsItAtStart) {

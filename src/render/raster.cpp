@@ -153,9 +153,7 @@ void Raster::floodFill(int x, int y, std::uint32_t border) {
   if (!s_->inside(x, y) || s_->row(y)[x] == border) return;
   const int w = s_->width, h = s_->height;
   std::vector<std::uint8_t> done(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
-  auto open = [&](int px, int py) {
-    return s_->row(py)[px] != border && !done[static_cast<size_t>(py) * w + px];
-  };
+  auto open = [&](int px, int py) { return s_->row(py)[px] != border && !done[static_cast<size_t>(py) * w + px]; };
   std::vector<PointI> stack{{x, y}};
   while (!stack.empty()) {
     PointI p = stack.back();

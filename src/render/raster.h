@@ -76,9 +76,7 @@ class Raster {
     if (s_->inside(x, y)) s_->row(y)[x] = c;
   }
   // The pixel's colour, -1 outside the picture.
-  std::int64_t getPixel(int x, int y) const {
-    return s_->inside(x, y) ? static_cast<std::int64_t>(s_->row(y)[x]) : -1;
-  }
+  std::int64_t getPixel(int x, int y) const { return s_->inside(x, y) ? static_cast<std::int64_t>(s_->row(y)[x]) : -1; }
   // Block copy of a rectangle of src at (sx, sy) onto this picture at (x, y), clipped to both.
   void copyFrom(int x, int y, int w, int h, const Surface& src, int sx, int sy);
   // Block copy in black mode.
@@ -115,7 +113,7 @@ class Raster {
   void fillEllipseSpans(int left, int top, int w, int h, std::uint32_t c);
   void ellipseOutlined(int left, int top, int right, int bottom);
   void span(int y, int x0, int x1, std::uint32_t c);  // [x0, x1), clipped
-  void brush(int x, int y, std::uint32_t c);           // one pen dab of penWidth pixels
+  void brush(int x, int y, std::uint32_t c);          // one pen dab of penWidth pixels
 
   Surface* s_;
   int curX_ = 0, curY_ = 0;

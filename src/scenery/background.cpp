@@ -12,8 +12,10 @@ namespace quillon {
 void OpenDC(ModelState& m) {
   SceneryState& s = m.scenery;
   s.fonOpen = true;
-  if (s.hasPicture) s.fon = s.picture;
-  else s.fon = Surface{};
+  if (s.hasPicture)
+    s.fon = s.picture;
+  else
+    s.fon = Surface{};
 }
 
 void CloseDC(ModelState& m) {
@@ -113,8 +115,13 @@ void GroundLine(ModelState& m, Raster& gr, Long x1, Long y1, Long x2, Long y2) {
 }
 
 // Loop bounds of a grid, kept to kMaxGridLines steps.
-Long BoundLo(Long lo, Long hi) { return std::max<Long>(lo, static_cast<Long>(std::max<long long>(hi - kMaxGridLines, -2147483647LL))); }
-Long BoundHi(Long lo, Long hi) { return std::min<Long>(hi, static_cast<Long>(std::min<long long>(static_cast<long long>(lo) + kMaxGridLines, 2147483647LL))); }
+Long BoundLo(Long lo, Long hi) {
+  return std::max<Long>(lo, static_cast<Long>(std::max<long long>(hi - kMaxGridLines, -2147483647LL)));
+}
+Long BoundHi(Long lo, Long hi) {
+  return std::min<Long>(
+      hi, static_cast<Long>(std::min<long long>(static_cast<long long>(lo) + kMaxGridLines, 2147483647LL)));
+}
 
 }  // namespace
 
@@ -140,7 +147,8 @@ void DrawGorizont(ModelState& m, Raster& gr) {
   m.SinUgolRot = sr;
   gr.fillStyle = kFillSolid;
   gr.fillColor = static_cast<std::uint32_t>(RGB(0, 0, 64));
-  gr.floodFill(static_cast<int>(m.cam.Xpic), static_cast<int>(m.cam.Ypic) - 3, static_cast<std::uint32_t>(RGB(16, 39, 0)));
+  gr.floodFill(static_cast<int>(m.cam.Xpic), static_cast<int>(m.cam.Ypic) - 3,
+               static_cast<std::uint32_t>(RGB(16, 39, 0)));
 }
 
 void DrawZemlya(ModelState& m, Raster& gr) {

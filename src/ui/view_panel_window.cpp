@@ -139,8 +139,10 @@ void ViewPanelWindow::wire() {
 
 void ViewPanelWindow::alpha() {
   ModelState& m = f.ms;
-  if (Check2.Value() == 1) AimAtCentre(m);
-  else m.KameraInCentr = 0;
+  if (Check2.Value() == 1)
+    AimAtCentre(m);
+  else
+    m.KameraInCentr = 0;
   SetInterfaceProject(f);
 }
 

@@ -44,8 +44,10 @@ void DrawScenery(Fountain& f) {
   SyncViewMode(f);
   if (m.cam.perspective) {
     if (mdi.mnuFonPersp.Checked()) {
-      if (m.Fon == 0) DrawFonPicture(m, gr);
-      else if (m.Fon == 1) DrawGorizont(m, gr);
+      if (m.Fon == 0)
+        DrawFonPicture(m, gr);
+      else if (m.Fon == 1)
+        DrawGorizont(m, gr);
     }
     if (mdi.mnuZemlyaPersp.Checked()) DrawZemlya(m, gr);
     if (mdi.mnuBasseinPersp.Checked()) DrawBassein3D(m, gr);

@@ -105,7 +105,7 @@ TEST(Camera, EdgesAndFarPointsAreNeverVisible) {
     bool visible;
   } cases[] = {
       {0, 0, true},
-      {0, 1000000, false},           // clamped far away
+      {0, 1000000, false},  // clamped far away
       {-3600000, 0, false},
   };
   for (const Case& c : cases) {

@@ -87,8 +87,8 @@ TEST(Raster, EllipseWithInvisiblePenPaintsItsBoxWithoutRightAndBottomEdges) {
     int l, t, r, b;
     size_t count;
   } cases[] = {
-      {2, 2, 3, 3, 1},  {2, 2, 4, 4, 4}, {2, 2, 4, 3, 2}, {2, 2, 2, 6, 0},
-      {2, 2, 6, 2, 0},  {4, 4, 2, 2, 4},  // a box given backwards is the same box
+      {2, 2, 3, 3, 1}, {2, 2, 4, 4, 4}, {2, 2, 4, 3, 2},
+      {2, 2, 2, 6, 0}, {2, 2, 6, 2, 0}, {4, 4, 2, 2, 4},  // a box given backwards is the same box
   };
   for (const Case& c : cases) {
     Surface s;
@@ -176,14 +176,14 @@ TEST(Raster, FloodFillStopsAtTheBorderColourOnly) {
   Raster r(s);
   r.penColor = kInk;
   r.moveTo(0, 5);
-  r.lineTo(10, 5);   // a border across the picture
+  r.lineTo(10, 5);             // a border across the picture
   r.setPixel(3, 2, 0x0000FF);  // any other colour is filled over
   r.fillColor = 0x400000;
   r.floodFill(4, 2, kInk);
   EXPECT_EQ(Painted(s, 0x400000).size(), 50u);
   EXPECT_EQ(s.row(7)[4], 0u);
   r.fillColor = 0x00FF00;
-  r.floodFill(4, 5, kInk);  // starting on the border fills nothing
+  r.floodFill(4, 5, kInk);   // starting on the border fills nothing
   r.floodFill(40, 2, kInk);  // nor outside
   EXPECT_TRUE(Painted(s, 0x00FF00).empty());
 }
@@ -276,11 +276,11 @@ TEST(MixColor, MixesTheDropWithThePixelOfTheLastProjection) {
     int x, y;
     Long want;
   } cases[] = {
-      {drop, 0.0f, 1, 1, drop},                      // c = 0: the drop colour
-      {drop, 0.7f, 1, 1, drop},                      // any c above 0 too
-      {drop, -1.0f, 1, 1, RGB(10, 20, 30)},          // c = -1: the pixel's own
-      {white, -0.5f, 0, 0, RGB(128, 128, 128)},      // 127.5 rounds to even
-      {RGB(3, 0, 0), -0.5f, 0, 0, RGB(2, 0, 0)},     // 1.5 rounds to even too
+      {drop, 0.0f, 1, 1, drop},                   // c = 0: the drop colour
+      {drop, 0.7f, 1, 1, drop},                   // any c above 0 too
+      {drop, -1.0f, 1, 1, RGB(10, 20, 30)},       // c = -1: the pixel's own
+      {white, -0.5f, 0, 0, RGB(128, 128, 128)},   // 127.5 rounds to even
+      {RGB(3, 0, 0), -0.5f, 0, 0, RGB(2, 0, 0)},  // 1.5 rounds to even too
       // 0.75 x 200 + 0.25 x 10 = 152.5 -> 152, 75 + 5 = 80, 37.5 + 7.5 = 45
       {drop, -0.25f, 1, 1, RGB(152, 80, 45)},
   };

@@ -89,7 +89,8 @@ TEST(Background, GroundCrossLinesFadeAndLengthLinesAreBlack) {
   struct Case {
     int i, row, grey;
   } cases[] = {{2, 393, 88}, {3, 384, 86}, {4, 377, 85}, {10, 341, 74}};
-  for (const Case& c : cases) EXPECT_EQ(v.at(450, c.row), static_cast<std::uint32_t>(RGB(c.grey, c.grey, c.grey))) << c.i;
+  for (const Case& c : cases)
+    EXPECT_EQ(v.at(450, c.row), static_cast<std::uint32_t>(RGB(c.grey, c.grey, c.grey))) << c.i;
   // The length line through the pool centre is black and two pixels wide, between cross lines.
   EXPECT_EQ(v.at(300, 380), 0u);
   EXPECT_EQ(v.at(301, 380), 0u);

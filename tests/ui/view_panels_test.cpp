@@ -140,12 +140,9 @@ TEST(PoolPanel, SlidersWriteThePoolAndItsLabels) {
     Label& label;
     const char* text;
   } cases[] = {
-      {t.p.hsbRadBas, 125, t.m.RadBas, t.p.Label4, "2.5"},
-      {t.p.hsbRotBas, -30, t.m.rotBas, t.p.Label6, "-30"},
-      {t.p.hsbNuglov, 7, t.m.Nuglov, t.p.Label5, "7"},
-      {t.p.hsbXscr, -250, t.m.SmXscr, t.p.lblXscrNum, "-2.5"},
-      {t.p.hsbYscr, 1234, t.m.SmYscr, t.p.lblYscrNum, "12.34"},
-      {t.p.hsbZscr, 60, t.m.SmZscr, t.p.lblZscrNum, "0.6"},
+      {t.p.hsbRadBas, 125, t.m.RadBas, t.p.Label4, "2.5"},      {t.p.hsbRotBas, -30, t.m.rotBas, t.p.Label6, "-30"},
+      {t.p.hsbNuglov, 7, t.m.Nuglov, t.p.Label5, "7"},          {t.p.hsbXscr, -250, t.m.SmXscr, t.p.lblXscrNum, "-2.5"},
+      {t.p.hsbYscr, 1234, t.m.SmYscr, t.p.lblYscrNum, "12.34"}, {t.p.hsbZscr, 60, t.m.SmZscr, t.p.lblZscrNum, "0.6"},
   };
   for (Case& c : cases) {
     c.bar.setValue(c.value);
@@ -173,7 +170,7 @@ TEST(PoolPanel, TypeListAppliesThePresetsWithoutMovingTheRotationSlider) {
     float k;
   } cases[] = {
       {2, 4, -50, 1.0f}, {6, 80, -50, 0.75f},  // the ellipse keeps the rotation it finds
-      {1, 3, 25, 1.0f},  {9, 4, -50, 0.3f},    {0, 80, -50, 1.0f},
+      {1, 3, 25, 1.0f},  {9, 4, -50, 0.3f},   {0, 80, -50, 1.0f},
   };
   for (const Case& c : cases) {
     t.p.cboTypeBassein.setListIndex(c.type);

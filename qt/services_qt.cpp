@@ -23,6 +23,7 @@ QFont fontFor(const TextStyle& style) {
   QFont font("DejaVu Sans");
   font.setPointSize(style.pointSize > 0 ? style.pointSize : 8);
   font.setBold(style.bold);
+  font.setItalic(style.italic);
   return font;
 }
 
@@ -59,7 +60,16 @@ void QtTextDrawer::draw(Surface& s, int x, int y, const std::string& text, const
   p.setFont(font);
   const std::uint32_t c = style.color;
   p.setPen(QColor(static_cast<int>(c & 255), static_cast<int>((c >> 8) & 255), static_cast<int>((c >> 16) & 255)));
-  p.drawText(x, y + QFontMetrics(font).ascent(), q(text));
+  const QFontMetrics fm(font);
+  p.drawText(x, y + fm.ascent(), q(text));
+  p.end();
+  // The image format fills the unused top byte of every pixel it paints; the buffer keeps it 0.
+  const QRect box = fm.boundingRect(q(text)).translated(x, y + fm.ascent()).adjusted(-2, -2, 2, 2) &
+                    QRect(0, 0, s.width, s.height);
+  for (int yy = box.top(); yy <= box.bottom(); ++yy) {
+    std::uint32_t* row = s.row(yy);
+    for (int xx = box.left(); xx <= box.right(); ++xx) row[xx] &= 0xFFFFFFu;
+  }
 }
 
 int QtTextDrawer::textWidth(const std::string& text, const TextStyle& style) {

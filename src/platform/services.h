@@ -49,6 +49,7 @@ class Random {
 struct TextStyle {
   int pointSize = 8;
   bool bold = false;
+  bool italic = false;
   std::uint32_t color = 0xFFFFFF;
 };
 

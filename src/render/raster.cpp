@@ -251,6 +251,7 @@ void Raster::print(TextDrawer& td, const std::string& text) {
   TextStyle st;
   st.pointSize = fontSize;
   st.bold = fontBold;
+  st.italic = fontItalic;
   st.color = penColor;
   td.draw(*s_, textX, textY, text, st);
   textX += td.textWidth(text, st);

@@ -17,8 +17,8 @@ void DrawDiagram(const ModelState& m, Raster& gr, TextDrawer* text) {
   gr.penWidth = 1;
   gr.lineUser(0, 50, N, 50, kDiagramGrey);
   // The label's top-left corner sits at (N / 2, 50) of the diagram's scale.
-  gr.textX = CLng(gr.width() / 2.0);
-  gr.textY = CLng((99.0 - 50) / 99 * gr.height());
+  gr.textX = gr.userToPixelX(N / 2);
+  gr.textY = gr.userToPixelY(50);
   if (text) gr.print(*text, "50%");
 }
 

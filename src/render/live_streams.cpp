@@ -33,6 +33,13 @@ struct DepthPainter {
 
 }  // namespace
 
+namespace live_detail {
+const TurnTable& Turns() {
+  static const TurnTable table;
+  return table;
+}
+}  // namespace live_detail
+
 void InitLiveStreams(ModelState& m) {
   RenderState& r = m.render;
   const size_t perJet = static_cast<size_t>(kGroups) * 128 * kHistSlots;

@@ -34,6 +34,68 @@ struct Drop {
   Flight fl;
 };
 
+// Sine and cosine of a random angle, to about 3e-8: the angle itself is random, so the drop
+// loop does not pay for the last digits.
+inline void SinCosCoarse(double x, double& s, double& c) {
+  constexpr double kTwoOverPi = 6.36619772367581382433e-01;
+  constexpr double kPio2Hi = 1.57079632673412561417e+00, kPio2Lo = 6.07710050650619224932e-11;
+  const Long q = FastRound(x * kTwoOverPi);
+  const double r = (x - q * kPio2Hi) - q * kPio2Lo;
+  const double z = r * r;
+  const double sr = r + r * z * (-1.0 / 6 + z * (1.0 / 120 + z * (-1.0 / 5040 + z * (1.0 / 362880))));
+  const double cr = 1.0 - 0.5 * z + z * z * (1.0 / 24 + z * (-1.0 / 720 + z * (1.0 / 40320)));
+  const double v[2] = {sr, cr};
+  s = v[q & 1] * (1.0 - (q & 2));
+  c = v[(q & 1) ^ 1] * (1.0 - ((q + 1) & 2));
+}
+
+// Cosine and sine of phi = u x 6.28 for a random u in [0, 1), from a table of 4096 steps with
+// linear interpolation (to about 3e-7): the scatter direction of a drop.
+struct TurnTable {
+  static constexpr int kSteps = 4096;
+  double cs[kSteps + 1][2];
+  TurnTable() {
+    for (int k = 0; k <= kSteps; ++k) {
+      const double phi = kTurn * k / kSteps;
+      cs[k][0] = std::cos(phi);
+      cs[k][1] = std::sin(phi);
+    }
+  }
+  void at(float u, double& c, double& s) const {
+    const double x = static_cast<double>(u) * kSteps;
+    int k = static_cast<int>(x);
+    k = k < 0 ? 0 : (k >= kSteps ? kSteps - 1 : k);
+    const double f = x - k;
+    c = cs[k][0] + (cs[k + 1][0] - cs[k][0]) * f;
+    s = cs[k][1] + (cs[k + 1][1] - cs[k][1]) * f;
+  }
+};
+const TurnTable& Turns();
+
+// Sine and cosine of a small angle (|d| < 0.05) by their series, to a few parts in 1e17.
+inline void SinCosSmall(double d, double& s, double& c) {
+  const double z = d * d;
+  s = d * (1 - z * (1.0 / 6) * (1 - z * (1.0 / 20) * (1 - z * (1.0 / 42))));
+  c = 1 - z * 0.5 * (1 - z * (1.0 / 12) * (1 - z * (1.0 / 30) * (1 - z * (1.0 / 56))));
+}
+
+// The sine and cosine of base + d from those of base: the drop angles scatter by a fraction of
+// a degree around their portion's, so the drop loop turns the portion's values instead of
+// evaluating the angle afresh.
+inline void TurnBy(double base, double sb, double cb, double d, double& s, double& c) {
+  if (d == 0) {
+    s = sb;
+    c = cb;
+  } else if (std::fabs(d) < 0.05) {
+    double sd, cd;
+    SinCosSmall(d, sd, cd);
+    s = sb * cd + cb * sd;
+    c = cb * cd - sb * sd;
+  } else {
+    SinCos(base + d, s, c);
+  }
+}
+
 inline double Sign(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 
 inline Long LightChannel(Single factor, double w) { return Clamp<Long>(FastRound(factor * 255.0 * w), 0, 255); }
@@ -54,11 +116,13 @@ void Splash(ModelState& m, Painter& p, const Drop& d, const PortionFrame& pf) {
   const Long colour =
       RGB(LightChannel(m.colorRCycle, 1), LightChannel(m.colorGCycle, 1), LightChannel(m.colorBCycle, 1));
   for (int q = 0; q < 6; ++q) {
-    const double r1 = rnd.next(), r2 = rnd.next(), r3 = rnd.next(), r4 = rnd.next();
+    float r1, r2, r3, r4;
+    rnd.next2(r1, r2);
+    rnd.next2(r3, r4);
     double s, co;
-    SinCos(kTurn / 5 * q + r2, s, co);
+    SinCosCoarse(kTurn / 5 * q + r2, s, co);
     const Long xq = FastRound(r1 * r * co + x);
-    SinCos(q * kTurn / 5 + r4, s, co);
+    SinCosCoarse(q * kTurn / 5 + r4, s, co);
     const Long yq = FastRound(r * r3 * s + y);
     int X, Y;
     if (p.project(xq, yq, m.SmZscr, X, Y)) p.splashPixel(X, Y, colour);
@@ -104,6 +168,7 @@ void LiveStreamLoop(ModelState& m, Painter& p) {
   double sAz, cAz;
   SinCos(r.AzNasadki, sAz, cAz);
   const Single cR = m.colorRCycle, cG = m.colorGCycle, cB = m.colorBCycle;
+  const TurnTable& turns = Turns();
 
   PortionFrame pf{r.CosAz, r.SinAz, r.Xend, r.Yend, r.Zend, dg.Into};
   Single Vp = hv[i], Ap = ha[i], Bp = hb[i];
@@ -141,17 +206,29 @@ void LiveStreamLoop(ModelState& m, Painter& p) {
     const double scatter = Clamp(1 - c * 1.4, 0.0, 1.0);
     const double spread = (absC + 0.3) * ka2 * scatter;
     const double growth = absC * (static_cast<double>(V) - Vp);
+    const double invN = 1.0 / n;
+    // The angles of the younger portion, which its drops scatter around.
+    const double a0 = Bp * kAngleStep, b0 = Ap * kAngleStep;
+    double sa0, ca0, sb0, cb0;
+    SinCos(a0, sa0, ca0);
+    SinCos(b0, sb0, cb0);
     for (Long j = 0; j < n; ++j) {
       Drop d;
-      d.V = CSng((rnd.next() * kv2 + 1) * (Vp + growth * j / n));
+      const double share = j * invN;
+      float rv, rphi, ra, rb;
+      rnd.next2(rv, rphi);
+      rnd.next2(ra, rb);
+      d.V = CSng((rv * kv2 + 1) * (Vp + growth * share));
       double sinPhi, cosPhi;
-      SinCos(rnd.next() * kTurn, sinPhi, cosPhi);
-      const double sA = Sign(0.5 - rnd.next());
-      const double sB = Sign(0.5 - rnd.next());
+      turns.at(rphi, cosPhi, sinPhi);
+      const double sA = Sign(0.5 - ra);
+      const double sB = Sign(0.5 - rb);
       d.A = CSng(spread * cosPhi * sA + Ap);
       d.B = CSng(spread * sinPhi * sB + Bp);
-      d.t = CSng((static_cast<double>(j) / n + k) * dt);
-      const FlightAngles ang = AnglesOf(d.B * kAngleStep, d.A * kAngleStep);
+      d.t = CSng((share + k) * dt);
+      FlightAngles ang;
+      TurnBy(a0, sa0, ca0, (static_cast<double>(d.B) - Bp) * kAngleStep, ang.sa, ang.ca);
+      TurnBy(b0, sb0, cb0, (static_cast<double>(d.A) - Ap) * kAngleStep, ang.sb, ang.cb);
       d.fl = FlightAt(d.V, ang, d.t);
       if (d.fl.vz == 0 || d.fl.h <= mirror) {
         Splash(m, p, d, pf);
@@ -165,14 +242,16 @@ void LiveStreamLoop(ModelState& m, Painter& p) {
       const double cz = cosPhi * cAz - sinPhi * sAz;
       double w = 1 - std::fabs(cz * cz) * 0.4;
       // Near the top of the jet, where c is small, drops flash at full brightness.
-      const Single u1 = rnd.next(), u2 = rnd.next();
+      Single u1, u2;
+      rnd.next2(u1, u2);
       if (CSng(u1 * 0.7) > c && CSng(-u2 * 0.7) < c) w = 1;
       const Long colour = RGB(LightChannel(cR, w), LightChannel(cG, w), LightChannel(cB, w));
       if (c < 0 && -rnd.next() > c) {
         // Falling water stretches into a streak, the longer the steeper and faster it falls.
         double e = (ang.sb * ang.sa - 0.7) * 3.33;
         if (e < 0) e = 0;
-        p.drop(X, Y, colour, c, X - 1, Y - 1, X + 1, Y + 1 + FloorL(std::fabs(e * c) * 3));
+        // |e c| x 3 lies in 0..3.4, so truncation is the floor.
+        p.drop(X, Y, colour, c, X - 1, Y - 1, X + 1, Y + 1 + static_cast<int>(std::fabs(e * c) * 3));
       } else {
         p.drop(X, Y, colour, c, X - dg.leftReach, Y - dg.upReach, X + dg.rightReach, Y + dg.downReach);
       }

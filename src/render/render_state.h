@@ -30,16 +30,26 @@ struct DrawGroup {
   int leftReach = 1, rightReach = 1, upReach = 1, downReach = 1;
 };
 
-// A small uniform generator in [0, 1) for the drops: seeded from the program's generator once
-// per frame, so renders repeat after a seed while the drop loop calls nothing virtual.
+// A small uniform generator in [0, 1) for the drops (xorshift64, 24 bits a number): seeded from
+// the program's generator once per frame, so renders repeat after a seed while the drop loop
+// calls nothing virtual. next2 gives two numbers from one step, halving the chain of dependent
+// steps through the drop loop.
 struct DropRandom {
-  std::uint32_t state = 0x9E3779B9u;
-  void seed(std::uint32_t s) { state = s ? s : 0x9E3779B9u; }
-  Single next() {
+  std::uint64_t state = 0x9E3779B97F4A7C15ull;
+  void seed(std::uint32_t s) { state = s ? (static_cast<std::uint64_t>(s) << 32) ^ s ^ 0x9E3779B97F4A7C15ull : 0x9E3779B97F4A7C15ull; }
+  void step() {
     state ^= state << 13;
-    state ^= state >> 17;
-    state ^= state << 5;
-    return static_cast<float>(state >> 8) * (1.0f / 16777216.0f);
+    state ^= state >> 7;
+    state ^= state << 17;
+  }
+  float next() {
+    step();
+    return static_cast<float>(state >> 40) * (1.0f / 16777216.0f);
+  }
+  void next2(float& a, float& b) {
+    step();
+    a = static_cast<float>(state >> 40) * (1.0f / 16777216.0f);
+    b = static_cast<float>((state >> 8) & 0xFFFFFFu) * (1.0f / 16777216.0f);
   }
 };
 

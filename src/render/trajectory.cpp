@@ -24,6 +24,7 @@ void DrawNasadka(ModelState& m, Raster& gr, bool plan, bool liveIn3D) {
     // The even widths sit one pixel off centre; the shift keeps the stub under the drops.
     if (D == 2 || D == 4) m.cam.Xpic += liveIn3D ? -1 : 1;
     gr.penStyle = kPenSolid;
+    gr.fillStyle = kFillSolid;
     gr.penWidth = plan ? 5 : D;
     gr.penColor = kStubPen;
     gr.fillColor = kStubFill;
@@ -35,6 +36,7 @@ void DrawNasadka(ModelState& m, Raster& gr, bool plan, bool liveIn3D) {
 void DrawTraektorii(ModelState& m, Raster& gr) {
   RenderState& r = m.render;
   gr.penStyle = kPenSolid;
+  gr.fillStyle = kFillSolid;
   gr.penWidth = r.dg.Dstrui - 1;
   const double a = (99 - static_cast<double>(r.UgolB)) * kAngleStep;
   const double b = static_cast<double>(r.UgolA) * kAngleStep;

@@ -135,3 +135,25 @@ TEST(ViewWindow, CameraInsideTheSceneShowsTheWarning) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ViewWindow, ReopenedAfterUnloadLoadsItsBackgroundAnew) {
+  Started s;
+  Surface picture;
+  picture.resize(8, 6);
+  picture.pixels.assign(picture.pixels.size(), 0x336699u);
+  const std::string path = ::testing::TempDir() + "view_window_background.bmp";
+  ASSERT_TRUE(BmpImageIO().save(path, picture));
+  s.m.GrafFile = path;
+  s.g.Unload();
+  s.g.Hide();
+  EXPECT_FALSE(s.m.scenery.fonOpen);
+  s.f.frmMDI.mnuVievPersp.choose();
+  FrameTick(s.f);
+  EXPECT_TRUE(s.m.scenery.hasPicture);
+  EXPECT_TRUE(s.m.scenery.fonOpen);
+  EXPECT_EQ(s.m.scenery.picture.width, 8);
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 // Live jets: every frame each jet throws a new portion of water with a slightly randomised speed
 // and direction, and every portion of the last 100 frames is drawn where it now flies, as drops
 // spread between it and the next younger portion, with splashes where water meets the mirror.
+#include <algorithm>
+
 #include "app/model_state.h"
 #include "render/jets.h"
 
@@ -96,7 +98,9 @@ inline void TurnBy(double base, double sb, double cb, double d, double& s, doubl
   }
 }
 
-inline double Sign(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
+// The decisions below are taken on random numbers, so they are written without branches: a
+// branch on a coin toss is mispredicted every other drop.
+inline double Sign(double v) { return static_cast<double>(static_cast<int>(v > 0) - static_cast<int>(v < 0)); }
 
 inline Long LightChannel(Single factor, double w) { return Clamp<Long>(FastRound(factor * 255.0 * w), 0, 255); }
 
@@ -244,17 +248,17 @@ void LiveStreamLoop(ModelState& m, Painter& p) {
       // Near the top of the jet, where c is small, drops flash at full brightness.
       Single u1, u2;
       rnd.next2(u1, u2);
-      if (CSng(u1 * 0.7) > c && CSng(-u2 * 0.7) < c) w = 1;
+      const bool flash = (CSng(u1 * 0.7) > c) & (CSng(-u2 * 0.7) < c);
+      w += static_cast<double>(flash) * (1 - w);
       const Long colour = RGB(LightChannel(cR, w), LightChannel(cG, w), LightChannel(cB, w));
-      if (c < 0 && -rnd.next() > c) {
-        // Falling water stretches into a streak, the longer the steeper and faster it falls.
-        double e = (ang.sb * ang.sa - 0.7) * 3.33;
-        if (e < 0) e = 0;
-        // |e c| x 3 lies in 0..3.4, so truncation is the floor.
-        p.drop(X, Y, colour, c, X - 1, Y - 1, X + 1, Y + 1 + static_cast<int>(std::fabs(e * c) * 3));
-      } else {
-        p.drop(X, Y, colour, c, X - dg.leftReach, Y - dg.upReach, X + dg.rightReach, Y + dg.downReach);
-      }
+      // Falling water stretches into a streak, the longer the steeper and faster it falls: the
+      // box from (X - 1, Y - 1) to (X + 1, Y + 1 + floor(|e c| x 3)); else the drop box.
+      const bool streak = (c < 0) & (-rnd.next() > c);
+      const double e = std::max((ang.sb * ang.sa - 0.7) * 3.33, 0.0);
+      const int tail = static_cast<int>(std::fabs(e * c) * 3);  // 0..3.4: truncation is the floor
+      const int left = streak ? 1 : dg.leftReach, up = streak ? 1 : dg.upReach;
+      const int right = streak ? 1 : dg.rightReach, down = streak ? 1 + tail : dg.downReach;
+      p.drop(X, Y, colour, c, X - left, Y - up, X + right, Y + down);
     }
     Vp = V;
     Ap = Ak;

@@ -34,7 +34,9 @@ namespace {
 
 constexpr int kWidth = 800, kHeight = 600;
 
-// A running program with one of the scenes, its histories filled by 100 frames.
+// A running program with one of the scenes. Its histories are filled by 50 frames (the flight
+// of the scenes' jets) drawn as key points, one drop a portion, so that the large scene is ready
+// in seconds; the portions thrown are the same whatever the density.
 struct Scene {
   HeadlessServices hs;
   std::unique_ptr<Fountain> f;
@@ -60,7 +62,9 @@ struct Scene {
       GeomAllGroupes(m);
       StruiAllGroupes(m);
     }
-    for (int k = 0; k < 100; ++k) FrameTick(*f);
+    f->frmMDI.mnuFastlVisual.choose();
+    for (int k = 0; k < 50; ++k) FrameTick(*f);
+    f->frmMDI.mnuRealVisual.choose();
   }
 };
 

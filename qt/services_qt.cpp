@@ -20,7 +20,8 @@ QString filterText(const std::vector<FileFilter>& filters) {
 }
 
 QFont fontFor(const TextStyle& style) {
-  QFont font("DejaVu Sans");
+  // A condensed face comes closest to the narrow face the overlay positions were chosen for.
+  QFont font("DejaVu Sans Condensed");
   font.setPointSize(style.pointSize > 0 ? style.pointSize : 8);
   font.setBold(style.bold);
   font.setItalic(style.italic);

@@ -75,7 +75,10 @@ void ComputeHead(ModelState& m) {
   }
   if (std::isnan(h) || h < 0) h = 0;
   if (h > 99) h = 99;
-  m.Hproz = CSng(h * m.Nas(g, n, 4));
+  // A head factor that is not a number (only a broken table could hold one) gives no head,
+  // rather than a head that poisons the velocity, the link byte and the diagram.
+  const double factor = m.Nas(g, n, 4);
+  m.Hproz = std::isnan(factor) ? 0.0f : CSng(h * factor);
 }
 
 void ProgFountGroupe(ModelState& m) {

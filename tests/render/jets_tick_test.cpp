@@ -263,3 +263,44 @@ TEST(HeadDiagram, SingleNozzleSpansTheMiddle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FrameTick, HostileRecordsStayInsideTheTables) {
+  Started s(16, 12);
+  s.mdi.mnuDiagramma.choose();
+  // Counts beyond the tables: the loops stop at their rows (128 nozzles of 128 jets, drawn as
+  // key points to keep the test short).
+  s.mdi.mnuFastlVisual.choose();
+  s.m.GR(0, grp::Nstr) = 5000;
+  s.m.Strui(0, 0, 6) = 3e9f;
+  s.m.Nas(0, 3, 4) = std::nanf("");
+  s.ticks(1);
+  EXPECT_EQ(s.m.render.heads.size(), static_cast<size_t>(kMaxNozzles));
+  EXPECT_EQ(s.m.render.heads[3], 0.0f) << "a head factor that is not a number gives no head";
+  // Sizes and types no control could set, on one nozzle of many jets.
+  s.mdi.mnuRealVisual.choose();
+  s.m.GR(0, grp::Nstr) = 1;
+  s.m.Strui(0, 0, 6) = 19;
+  struct Case {
+    int value;
+    Long v;
+  } cases[] = {{grp::DopPic, 2000000000}, {grp::Dstrui, -7},        {grp::Height, -2000000000},
+               {grp::TypeNasadki, 99},    {grp::TypeZapoln, 7},     {grp::Kv1, 2000000000},
+               {grp::Angle, -2000000000}, {grp::Xbeg, 2000000000}};
+  for (const Case& c : cases) s.m.GR(0, c.value) = c.v;
+  s.ticks(2);
+  EXPECT_EQ(s.m.render.heads.size(), 1u);
+  // A huge height and width on a rotating type.
+  s.m.GR(0, grp::Height) = 2000000000;
+  s.m.GR(0, grp::TypeNasadki) = 3;
+  s.m.GR(0, grp::Dstrui) = 2000000000;
+  s.ticks(2);
+  // A draw range beyond the groups draws nothing and computes nothing.
+  s.m.NgrBeg = 200;
+  s.m.NgrEnd = 255;
+  s.ticks(1);
+  EXPECT_TRUE(s.m.render.heads.empty());
+}
+
+}  // namespace

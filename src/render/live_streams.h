@@ -88,6 +88,13 @@ inline void TurnBy(double base, double sb, double cb, double d, double& s, doubl
   if (d == 0) {
     s = sb;
     c = cb;
+  } else if (std::fabs(d) < 0.005) {
+    // The usual scatter, well under a degree: two terms of each series reach 1e-20.
+    const double z = d * d;
+    const double sd = d * (1 - z * (1.0 / 6) * (1 - z * (1.0 / 20)));
+    const double cd = 1 - z * 0.5 * (1 - z * (1.0 / 12) * (1 - z * (1.0 / 30)));
+    s = sb * cd + cb * sd;
+    c = cb * cd - sb * sd;
   } else if (std::fabs(d) < 0.05) {
     double sd, cd;
     SinCosSmall(d, sd, cd);

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quillon {
 
@@ -25,21 +28,24 @@ constexpr double kHalfTurnFine = 3.14159;
 constexpr double kHalfTurn = 3.14;
 constexpr double kQuarterTurnFine = 1.570795;
 
-// Nearest integer, halves to even, saturated so that a hostile value cannot overflow.
+// Nearest integer, halves to even, saturated so that a hostile value cannot overflow. The
+// projection rounds eight times a drop, so the conversion is one instruction where the processor
+// has it (it rounds as the default mode does: to nearest, halves to even).
 inline Long CLng(double x) {
-  if (std::isnan(x)) return 0;
-  double r = std::nearbyint(x);
-  if (r >= 2147483647.0) return std::numeric_limits<Long>::max();
-  if (r <= -2147483648.0) return std::numeric_limits<Long>::min();
-  return static_cast<Long>(r);
+  if (!(x > -2147483648.5 && x < 2147483647.5)) {
+    if (x != x) return 0;
+    return x > 0 ? std::numeric_limits<Long>::max() : std::numeric_limits<Long>::min();
+  }
+#if defined(__SSE2__)
+  return _mm_cvtsd_si32(_mm_set_sd(x));
+#else
+  return static_cast<Long>(std::nearbyint(x));
+#endif
 }
 
 inline Integer CInt(double x) {
-  if (std::isnan(x)) return 0;
-  double r = std::nearbyint(x);
-  if (r >= 32767.0) return 32767;
-  if (r <= -32768.0) return -32768;
-  return static_cast<Integer>(r);
+  const Long r = CLng(x);
+  return static_cast<Integer>(r > 32767 ? 32767 : (r < -32768 ? -32768 : r));
 }
 
 // Floor to an integer, saturated.

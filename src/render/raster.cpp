@@ -152,30 +152,67 @@ void Raster::polygon(const std::vector<PointI>& pts) {
 void Raster::floodFill(int x, int y, std::uint32_t border) {
   if (!s_->inside(x, y) || s_->row(y)[x] == border) return;
   const int w = s_->width, h = s_->height;
-  std::vector<std::uint8_t> done(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
-  auto open = [&](int px, int py) { return s_->row(py)[px] != border && !done[static_cast<size_t>(py) * w + px]; };
-  std::vector<PointI> stack{{x, y}};
-  while (!stack.empty()) {
-    PointI p = stack.back();
-    stack.pop_back();
-    if (!open(p.x, p.y)) continue;
-    int l = p.x, r = p.x;
-    while (l > 0 && open(l - 1, p.y)) --l;
-    while (r < w - 1 && open(r + 1, p.y)) ++r;
-    for (int k = l; k <= r; ++k) {
-      s_->row(p.y)[k] = fillColor;
-      done[static_cast<size_t>(p.y) * w + k] = 1;
+  const std::uint32_t fill = fillColor;
+  // A pixel is open when it is not the border and not yet filled. Only pixels that already
+  // show the fill colour can have been filled, so the done marks are consulted for those alone,
+  // and afterwards cleared run by run instead of wholesale.
+  // The work buffers outlive the call (pictures are drawn on the one interface thread), so a
+  // frame's fill allocates nothing once the picture size has been seen.
+  struct FillRun {
+    int y, l, r;
+  };
+  static std::vector<std::uint8_t> doneMarks;
+  if (doneMarks.size() < static_cast<size_t>(w) * static_cast<size_t>(h))
+    doneMarks.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+  std::uint8_t* done = doneMarks.data();
+  auto open = [&](const std::uint32_t* row, int py, int px) {
+    const std::uint32_t v = row[px];
+    return v != border && (v != fill || !done[static_cast<size_t>(py) * w + px]);
+  };
+  // A seed remembers the run it came from: that run is filled throughout, so the row it lies on
+  // needs scanning only where the new run reaches beyond it.
+  struct Seed {
+    int x, y, fromY, fromL, fromR;
+  };
+  static std::vector<Seed> stack;
+  static std::vector<FillRun> runs;
+  stack.clear();
+  runs.clear();
+  stack.push_back({x, y, -1, 1, 0});
+  auto scan = [&](int ny, int lo, int hi, int l, int r) {
+    const std::uint32_t* nrow = s_->row(ny);
+    bool inRun = false;
+    for (int k = lo; k <= hi; ++k) {
+      const bool o = open(nrow, ny, k);
+      if (o && !inRun) stack.push_back({k, ny, 0, l, r});
+      inRun = o;
     }
+  };
+  while (!stack.empty()) {
+    Seed p = stack.back();
+    stack.pop_back();
+    std::uint32_t* row = s_->row(p.y);
+    if (!open(row, p.y, p.x)) continue;
+    int l = p.x, r = p.x;
+    while (l > 0 && open(row, p.y, l - 1)) --l;
+    while (r < w - 1 && open(row, p.y, r + 1)) ++r;
+    std::fill(row + l, row + r + 1, fill);
+    std::fill(done + static_cast<size_t>(p.y) * w + l, done + static_cast<size_t>(p.y) * w + r + 1, 1);
+    runs.push_back({p.y, l, r});
+    const size_t first = stack.size();
     for (int ny : {p.y - 1, p.y + 1}) {
       if (ny < 0 || ny >= h) continue;
-      bool inRun = false;
-      for (int k = l; k <= r; ++k) {
-        const bool o = open(k, ny);
-        if (o && !inRun) stack.push_back({k, ny});
-        inRun = o;
+      if (ny == p.fromY) {
+        if (l < p.fromL) scan(ny, l, std::min(r, p.fromL - 1), l, r);
+        if (r > p.fromR) scan(ny, std::max(l, p.fromR + 1), r, l, r);
+      } else {
+        scan(ny, l, r, l, r);
       }
     }
+    for (size_t k = first; k < stack.size(); ++k) stack[k].fromY = p.y;
   }
+  for (const FillRun& run : runs)
+    std::fill(done + static_cast<size_t>(run.y) * w + run.l, done + static_cast<size_t>(run.y) * w + run.r + 1, 0);
 }
 
 void Raster::copyFrom(int x, int y, int w, int h, const Surface& src, int sx, int sy) {

@@ -296,3 +296,49 @@ TEST(MixColor, MixesTheDropWithThePixelOfTheLastProjection) {
 
 }  // namespace
 }  // namespace quillon
+
+namespace quillon {
+
+TEST(Raster, FloodFillMatchesAPlainRegionSearch) {
+  // Mazes of border pixels with stray pixels already in the fill colour: the fast fill must
+  // reach exactly the pixels a plain four-way search reaches, through fill-coloured ones too.
+  constexpr std::uint32_t kBorder = 0x00FF00, kFill = 0x0000FF, kOther = 0x123456;
+  std::uint32_t state = 12345;
+  auto next = [&] {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) & 0x7FFF;
+  };
+  for (int trial = 0; trial < 40; ++trial) {
+    Surface s;
+    s.resize(37, 23);
+    for (auto& px : s.pixels) {
+      const unsigned v = next() % 10;
+      px = v < 3 ? kBorder : (v < 4 ? kFill : kOther);
+    }
+    const int sx = static_cast<int>(next() % 37), sy = static_cast<int>(next() % 23);
+    Surface expected = s;
+    if (expected.row(sy)[sx] != kBorder) {
+      std::vector<char> seen(expected.pixels.size(), 0);
+      std::vector<PointI> todo{{sx, sy}};
+      while (!todo.empty()) {
+        PointI p = todo.back();
+        todo.pop_back();
+        if (!expected.inside(p.x, p.y)) continue;
+        const size_t k = static_cast<size_t>(p.y) * 37 + static_cast<size_t>(p.x);
+        if (seen[k] || expected.pixels[k] == kBorder) continue;
+        seen[k] = 1;
+        expected.pixels[k] = kFill;
+        todo.push_back({p.x + 1, p.y});
+        todo.push_back({p.x - 1, p.y});
+        todo.push_back({p.x, p.y + 1});
+        todo.push_back({p.x, p.y - 1});
+      }
+    }
+    Raster r(s);
+    r.fillColor = kFill;
+    r.floodFill(sx, sy, kBorder);
+    ASSERT_EQ(s.pixels, expected.pixels) << "trial " << trial;
+  }
+}
+
+}  // namespace quillon

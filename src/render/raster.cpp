@@ -24,6 +24,14 @@ void Raster::brush(int x, int y, std::uint32_t c) {
   }
   const int w = std::min(penWidth, 1000);
   const int x0 = x - (w - 1) / 2, y0 = y - (w - 1) / 2;
+  if (x0 >= 0 && y0 >= 0 && x0 + w <= s_->width && y0 + w <= s_->height) {
+    // The usual dab lies wholly inside: no clipping per row.
+    for (int yy = y0; yy < y0 + w; ++yy) {
+      std::uint32_t* row = s_->row(yy) + x0;
+      for (int k = 0; k < w; ++k) row[k] = c;
+    }
+    return;
+  }
   for (int yy = y0; yy < y0 + w; ++yy) span(yy, x0, x0 + w, c);
 }
 
@@ -54,11 +62,20 @@ void Raster::lineTo(int x, int y) {
     iLo = std::max(iLo, static_cast<long long>(m0) - hi);
     iHi = std::min(iHi, static_cast<long long>(m0) - lo);
   }
+  if (iLo > iHi) return;
+  // The closed form once, then stepped: one division a line instead of one a pixel.
+  const long long den = 2 * major, step = 2 * minor;
+  long long num = 2 * iLo * minor + major;
+  long long k = num / den, rem = num % den;
   for (long long i = iLo; i <= iHi; ++i) {
-    const long long k = (2 * i * minor + major) / (2 * major);
     const long long mm = m0 + sm * i, nn = n0 + sn * k;
     const int px = static_cast<int>(xMajor ? mm : nn), py = static_cast<int>(xMajor ? nn : mm);
     brush(px, py, penColor);
+    rem += step;
+    if (rem >= den) {
+      rem -= den;
+      ++k;
+    }
   }
 }
 

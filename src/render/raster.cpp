@@ -67,10 +67,23 @@ void Raster::lineTo(int x, int y) {
   const long long den = 2 * major, step = 2 * minor;
   long long num = 2 * iLo * minor + major;
   long long k = num / den, rem = num % den;
+  const std::uint32_t c = penColor;
+  const int W = s_->width, Hh = s_->height;
+  const bool thin = penWidth <= 1, two = penWidth == 2;
   for (long long i = iLo; i <= iHi; ++i) {
     const long long mm = m0 + sm * i, nn = n0 + sn * k;
     const int px = static_cast<int>(xMajor ? mm : nn), py = static_cast<int>(xMajor ? nn : mm);
-    brush(px, py, penColor);
+    // The pens the scenery uses, 1 and 2 pixels, are written here directly.
+    if (thin) {
+      if (static_cast<unsigned>(px) < static_cast<unsigned>(W) && static_cast<unsigned>(py) < static_cast<unsigned>(Hh))
+        s_->row(py)[px] = c;
+    } else if (two && px >= 0 && py >= 0 && px + 1 < W && py + 1 < Hh) {
+      std::uint32_t* r0 = s_->row(py) + px;
+      r0[0] = r0[1] = c;
+      r0[W] = r0[W + 1] = c;
+    } else {
+      brush(px, py, c);
+    }
     rem += step;
     if (rem >= den) {
       rem -= den;

@@ -121,4 +121,24 @@ class Raster {
   bool userScale_ = false;
 };
 
+// Keeps the caller's pen and fill while a drawing step sets its own; restores them on leaving.
+struct SavedPen {
+  explicit SavedPen(Raster& r)
+      : gr(r), color(r.penColor), width(r.penWidth), style(r.penStyle), fill(r.fillColor), fillStyle(r.fillStyle) {}
+  ~SavedPen() {
+    gr.penColor = color;
+    gr.penWidth = width;
+    gr.penStyle = style;
+    gr.fillColor = fill;
+    gr.fillStyle = fillStyle;
+  }
+  SavedPen(const SavedPen&) = delete;
+  SavedPen& operator=(const SavedPen&) = delete;
+  Raster& gr;
+  std::uint32_t color;
+  int width, style;
+  std::uint32_t fill;
+  int fillStyle;
+};
+
 }  // namespace quillon

@@ -48,23 +48,6 @@ namespace {
 
 Long Sum(Long a, Long b) { return camera_detail::Sat(static_cast<long long>(a) + b); }
 
-struct SavedPen {
-  explicit SavedPen(Raster& r)
-      : gr(r), color(r.penColor), width(r.penWidth), style(r.penStyle), fill(r.fillColor), fillStyle(r.fillStyle) {}
-  ~SavedPen() {
-    gr.penColor = color;
-    gr.penWidth = width;
-    gr.penStyle = style;
-    gr.fillColor = fill;
-    gr.fillStyle = fillStyle;
-  }
-  Raster& gr;
-  std::uint32_t color;
-  int width, style;
-  std::uint32_t fill;
-  int fillStyle;
-};
-
 void Pen(Raster& gr, int r, int g, int b, int width) {
   gr.penColor = static_cast<std::uint32_t>(RGB(r, g, b));
   gr.penWidth = width;

@@ -42,24 +42,6 @@ void PoolCorner(const ModelState& m, int c, Long& dx, Long& dy) {
 
 namespace {
 
-// Keeps the caller's drawing state: the pool sets pens and fills of its own.
-struct SavedPen {
-  explicit SavedPen(Raster& r)
-      : gr(r), color(r.penColor), width(r.penWidth), style(r.penStyle), fill(r.fillColor), fillStyle(r.fillStyle) {}
-  ~SavedPen() {
-    gr.penColor = color;
-    gr.penWidth = width;
-    gr.penStyle = style;
-    gr.fillColor = fill;
-    gr.fillStyle = fillStyle;
-  }
-  Raster& gr;
-  std::uint32_t color;
-  int width, style;
-  std::uint32_t fill;
-  int fillStyle;
-};
-
 PointI Corner(ModelState& m, int c, Long z) {
   Long dx, dy;
   PoolCorner(m, c, dx, dy);

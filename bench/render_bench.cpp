@@ -91,7 +91,7 @@ void ForEachJet(Fountain& f, Draw&& draw) {
     LoadDrawGroup(m, false);
     for (int n = 0; n < NozzleLoopCount(m); ++n) {
       m.stchet = static_cast<Integer>(n);
-      NaporNasadki(f);
+      NaporNasadki(f.ms);
       LoadNozzle(m);
       for (int j = 0; j < JetLoopCount(m); ++j) {
         m.render.NumStrui = static_cast<Integer>(j);

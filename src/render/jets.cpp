@@ -1,7 +1,6 @@
 #include "render/jets.h"
 
 #include "show/modulation.h"
-#include "ui/fountain.h"
 
 namespace quillon {
 
@@ -46,8 +45,7 @@ int JetLoopCount(const ModelState& m) {
   return Clamp<Long>(CLng(m.Strui(m.Ngr, 0, 6)), 0, kMaxNozzles);
 }
 
-void NaporNasadki(Fountain& f) {
-  ModelState& m = f.ms;
+void NaporNasadki(ModelState& m) {
   ComputeHead(m);
   const size_t n = static_cast<size_t>(Clamp<int>(m.stchet, 0, kMaxNozzles - 1));
   if (m.FlagCom == 1 && n < m.BufCom.size()) {
@@ -59,7 +57,6 @@ void NaporNasadki(Fountain& f) {
   m.render.Vnasadki = ExitVelocity(m.render.dg.Height, m.Hproz);
   m.render.AngleReal = static_cast<Single>(m.render.dg.Angle);
   m.render.AngleBetaReal = static_cast<Single>(m.render.dg.AngleBeta);
-  RecordTplStep(f);
   m.render.heads.push_back(m.Hproz);
 }
 

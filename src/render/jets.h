@@ -13,8 +13,6 @@
 
 namespace quillon {
 
-class Fountain;
-
 // Angle steps of 1/1.1 degree to radians, as the flight formula takes them.
 constexpr double kAngleStep = 0.015866;
 // Twice the gravity in cm/s^2: v^2 / kTwoG is the rise of water thrown up at v.
@@ -119,7 +117,7 @@ int JetLoopCount(const ModelState& m);
 
 // Per nozzle stchet of group Ngr: the head (modulation), the link byte, the exit velocity, the
 // group's angles as reals and the recording byte.
-void NaporNasadki(Fountain& f);
+void NaporNasadki(ModelState& m);
 
 // Nozzle position of stchet from TabNasadok: XNas, YNas, ZNas in whole cm and AzNasadki.
 void LoadNozzle(ModelState& m);
@@ -154,11 +152,5 @@ Single* HistVRow(ModelState& m, int g, int nozzle, int jet);
 // The 100 slots of a tip history row nozzle * 10 + jet of group g (jets of 10 and more share
 // rows with the next nozzle; the row is kept inside the 1280 of the table).
 Long* TipHistory(std::vector<Long>& table, int nozzle, int jet);
-
-// Steps that other parts of the program fill in: the link message of the frame (read when
-// receiving, staged when transmitting) and the player-file byte of one nozzle.
-void ReadLinkMessage(Fountain& f);
-void StageLinkMessage(Fountain& f);
-void RecordTplStep(Fountain& f);
 
 }  // namespace quillon

@@ -78,7 +78,8 @@ void DrawGroups(Fountain& f, bool viewOpen, bool diagramOpen, bool persp) {
     const int nozzles = NozzleLoopCount(m);
     for (int n = 0; n < nozzles; ++n) {
       m.stchet = static_cast<Integer>(n);
-      NaporNasadki(f);
+      NaporNasadki(m);
+      RecordTplStep(f);
       if (diagramOpen && g == current) {
         if (anyColour) SetColorCycle(m);
         DrawDiagram(m, f.frmDiagram.gr, f.sv.text);

@@ -57,3 +57,13 @@ void BigIndicator(Fountain& f);
 void OpenAudio(Fountain& f);
 
 }  // namespace quillon
+
+namespace quillon {
+
+// Steps that the serial link and the player-file recording fill in: the link message of the
+// frame (read when receiving, staged when transmitting) and the recording byte of one nozzle.
+void ReadLinkMessage(Fountain& f);
+void StageLinkMessage(Fountain& f);
+void RecordTplStep(Fountain& f);
+
+}  // namespace quillon

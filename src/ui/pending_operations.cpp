@@ -17,3 +17,13 @@ void BigIndicator(Fountain&) {}
 void OpenAudio(Fountain&) {}
 
 }  // namespace quillon
+
+namespace quillon {
+
+// The serial link's message of the frame and the player-file recording arrive with their own
+// windows; until then the heads stay in BufCom and nothing is recorded.
+void ReadLinkMessage(Fountain&) {}
+void StageLinkMessage(Fountain&) {}
+void RecordTplStep(Fountain&) {}
+
+}  // namespace quillon

@@ -28,7 +28,7 @@ struct Started {
     m.Ngr = 0;
     LoadDrawGroup(m, false);
     m.stchet = static_cast<Integer>(n);
-    NaporNasadki(f);
+    NaporNasadki(f.ms);
     LoadNozzle(m);
   }
   void jet(int j) {

@@ -29,25 +29,13 @@ void FrameTick(Fountain& f);
 void FrameBegin(Fountain& f);
 void FrameEnd(Fountain& f);
 
-}  // namespace quillon
-
-namespace quillon {
-
 // Background picture: load through an open dialog / remove.
 void LoadPicture(Fountain& f);
 void DeletePicture(Fountain& f);
 
-}  // namespace quillon
-
-namespace quillon {
-
 // The camera, pool and background steps of SetInterfaceProject: the view panel, the pool panel
 // and the background panel from ModelState.
 void SetInterfaceView(Fountain& f);
-
-}  // namespace quillon
-
-namespace quillon {
 
 // The show program editor shows the current group's parameters of the current scene.
 void InterfaceScen(Fountain& f);
@@ -55,10 +43,6 @@ void InterfaceScen(Fountain& f);
 void BigIndicator(Fountain& f);
 // Opens the sound track again so that it follows a new frame length.
 void OpenAudio(Fountain& f);
-
-}  // namespace quillon
-
-namespace quillon {
 
 // Steps that the serial link and the player-file recording fill in: the link message of the
 // frame (read when receiving, staged when transmitting) and the recording byte of one nozzle.

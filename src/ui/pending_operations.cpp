@@ -8,17 +8,9 @@ namespace quillon {
 
 void InterfacePosition(Fountain&) {}
 
-}  // namespace quillon
-
-namespace quillon {
-
 void InterfaceScen(Fountain&) {}
 void BigIndicator(Fountain&) {}
 void OpenAudio(Fountain&) {}
-
-}  // namespace quillon
-
-namespace quillon {
 
 // The serial link's message of the frame and the player-file recording arrive with their own
 // windows; until then the heads stay in BufCom and nothing is recorded.

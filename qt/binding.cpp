@@ -74,6 +74,19 @@ int button(Qt::MouseButton b) {
   return vbLeftButton;
 }
 
+// Puts the list's items into a combo or list widget, rebuilding it only when they differ, so
+// the widget keeps its scroll position and popup state across value-only refreshes.
+template <class W, class ItemText>
+void refillItems(W* w, const ListControl& l, ItemText text) {
+  QStringList items;
+  for (const auto& s : l.items()) items << q(s);
+  bool same = w->count() == items.size();
+  for (int k = 0; same && k < items.size(); ++k) same = text(k) == items[k];
+  if (same) return;
+  w->clear();
+  w->addItems(items);
+}
+
 // A transient menu of item's children (a pop-up menu), submenus included.
 void fillMenu(QMenu* into, MenuItem& item) {
   for (MenuItem* child : item.children()) {
@@ -309,14 +322,7 @@ void FormView::bind(Control& c) {
       auto* box = new QComboBox(this);
       sync = [&l, box] {
         QSignalBlocker block(box);
-        QStringList items;
-        for (const auto& s : l.items()) items << q(s);
-        bool same = box->count() == items.size();
-        for (int k = 0; same && k < items.size(); ++k) same = box->itemText(k) == items[k];
-        if (!same) {
-          box->clear();
-          box->addItems(items);
-        }
+        refillItems(box, l, [box](int k) { return box->itemText(k); });
         box->setCurrentIndex(l.ListIndex());
       };
       QObject::connect(box, QOverload<int>::of(&QComboBox::activated), box, [&l](int k) { l.setListIndex(k); });
@@ -328,14 +334,7 @@ void FormView::bind(Control& c) {
       auto* list = new QListWidget(this);
       sync = [&l, list] {
         QSignalBlocker block(list);
-        QStringList items;
-        for (const auto& s : l.items()) items << q(s);
-        bool same = list->count() == items.size();
-        for (int k = 0; same && k < items.size(); ++k) same = list->item(k)->text() == items[k];
-        if (!same) {
-          list->clear();
-          list->addItems(items);
-        }
+        refillItems(list, l, [list](int k) { return list->item(k)->text(); });
         list->setCurrentRow(l.ListIndex());
       };
       QObject::connect(list, &QListWidget::currentRowChanged, list, [&l](int k) { l.setListIndex(k); });

@@ -140,7 +140,9 @@ struct Program {
   HeadlessServices hs;
   Fountain f{hs.services()};
   ModelState& m = f.ms;
-  std::string picture = ::testing::TempDir() + "/view_background.bmp";
+  // One file per test: ctest runs the cases of this fixture side by side.
+  std::string picture = ::testing::TempDir() + "/view_background_" +
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".bmp";
   Program() {
     f.load();
     f.frmGraph.resizePicture(600, 400);

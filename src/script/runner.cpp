@@ -7,7 +7,7 @@
 
 #include "script/variables.h"
 #include "ui/fountain.h"
-#include "ui/operations.h"
+#include "ui/frame_tick.h"
 #include "ui/view_scenery.h"
 
 namespace quillon {

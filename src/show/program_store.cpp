@@ -38,15 +38,14 @@ int FindEndScene(ModelState& m, bool& repaired) {
 
 double SceneFrames(const ModelState& m, int s, double P) {
   // The integer product first, as a 64-bit value so that hostile tables cannot overflow it.
-  const long long prod = static_cast<long long>(m.Scen(s, scen::length, 0)) * m.Scen(s, scen::NumRepeat, 0) *
-                         m.Scen(s, scen::temp, 0);
+  const long long prod =
+      static_cast<long long>(m.Scen(s, scen::length, 0)) * m.Scen(s, scen::NumRepeat, 0) * m.Scen(s, scen::temp, 0);
   return static_cast<double>(prod) / P;
 }
 
 void VarProgFount(ModelState& m, double P) {
   const int s = m.CtScen, g = m.Ngr;
-#define QUILLON_SCEN_LOAD(p, name, scene, def) \
-  m.name = static_cast<Integer>(m.Scen(s, p, (scene) ? 0 : g));
+#define QUILLON_SCEN_LOAD(p, name, scene, def) m.name = static_cast<Integer>(m.Scen(s, p, (scene) ? 0 : g));
   QUILLON_SCEN_PARAMS(QUILLON_SCEN_LOAD)
 #undef QUILLON_SCEN_LOAD
   m.KadrovVDole = static_cast<Single>(static_cast<double>(m.temp) / P);

@@ -1,5 +1,5 @@
 #include "ui/fountain.h"
-#include "ui/operations.h"
+#include "ui/frame_tick.h"
 
 namespace quillon {
 

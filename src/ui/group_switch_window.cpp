@@ -2,8 +2,10 @@
 
 #include "show/program_ops.h"
 #include "ui/fountain.h"
-#include "ui/group_operations.h"
-#include "ui/operations.h"
+#include "ui/group_interface.h"
+#include "ui/program_window.h"
+#include "show/timeline.h"
+#include "show/audio_sync.h"
 
 namespace quillon {
 
@@ -61,8 +63,8 @@ void PeriodKadra(Fountain& f) {
   BasePosition(m, P);
   KadrPosition(m);
   InterfacePosition(f);
-  BigIndicator(f);
-  if (m.FlagOpenWave) OpenAudio(f);
+  BigIndicator(f.ms);
+  if (m.FlagOpenWave) OpenAudio(f.ms);
 }
 
 }  // namespace quillon

@@ -9,3 +9,10 @@ ProgramEditorWindow::ProgramEditorWindow(Fountain& f) : Window(f, "frmParam", " 
 }
 
 }  // namespace quillon
+
+namespace quillon {
+
+// Pending: the scene editor's controls arrive with the editor.
+void InterfaceScen(Fountain&) {}
+
+}  // namespace quillon

@@ -10,4 +10,9 @@ class ProgramEditorWindow : public Window {
   Label Label38{this, "Label38"};
 };
 
+class Fountain;
+
+// The show program editor shows the current group's parameters of the current scene.
+void InterfaceScen(Fountain& f);
+
 }  // namespace quillon

@@ -8,3 +8,10 @@ ProgramWindow::ProgramWindow(Fountain& f) : Window(f, "frmProgram", "  Дина�
 }
 
 }  // namespace quillon
+
+namespace quillon {
+
+// Pending: the position labels arrive with the dynamic-fountain window.
+void InterfacePosition(Fountain&) {}
+
+}  // namespace quillon

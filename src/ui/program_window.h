@@ -9,4 +9,9 @@ class ProgramWindow : public Window {
   explicit ProgramWindow(Fountain& f);
 };
 
+class Fountain;
+
+// Shows the playback position in the labels of the show windows.
+void InterfacePosition(Fountain& f);
+
 }  // namespace quillon

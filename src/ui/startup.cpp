@@ -4,7 +4,9 @@
 #include "render/live_streams.h"
 #include "show/program_ops.h"
 #include "ui/fountain.h"
-#include "ui/operations.h"
+#include "ui/group_interface.h"
+#include "ui/language.h"
+#include "ui/program_window.h"
 
 namespace quillon {
 

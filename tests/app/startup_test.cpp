@@ -5,7 +5,7 @@
 #include "platform/headless.h"
 #include "show/program_ops.h"
 #include "ui/fountain.h"
-#include "ui/operations.h"
+#include "ui/startup.h"
 
 using namespace quillon;
 

@@ -10,7 +10,7 @@
 #include "model/nozzle_bank.h"
 #include "platform/headless.h"
 #include "ui/fountain.h"
-#include "ui/operations.h"
+#include "ui/frame_tick.h"
 
 using namespace quillon;
 

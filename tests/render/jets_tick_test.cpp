@@ -11,7 +11,7 @@
 #include "render/jets.h"
 #include "render/trajectory.h"
 #include "ui/fountain.h"
-#include "ui/operations.h"
+#include "ui/frame_tick.h"
 
 using namespace quillon;
 

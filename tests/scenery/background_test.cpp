@@ -7,7 +7,7 @@
 #include "render/camera.h"
 #include "render/raster.h"
 #include "ui/fountain.h"
-#include "ui/operations.h"
+#include "ui/background_window.h"
 #include "ui/view_scenery.h"
 
 namespace quillon {

@@ -5,8 +5,7 @@
 #include "model/records_ops.h"
 #include "platform/headless.h"
 #include "ui/fountain.h"
-#include "ui/group_operations.h"
-#include "ui/operations.h"
+#include "ui/group_interface.h"
 
 namespace quillon::test {
 

@@ -6,7 +6,7 @@
 #include "platform/headless.h"
 #include "render/camera.h"
 #include "ui/fountain.h"
-#include "ui/operations.h"
+#include "ui/group_interface.h"
 #include "ui/view_scenery.h"
 
 namespace quillon {

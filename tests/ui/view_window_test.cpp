@@ -2,7 +2,7 @@
 
 #include "platform/headless.h"
 #include "ui/fountain.h"
-#include "ui/operations.h"
+#include "ui/frame_tick.h"
 
 using namespace quillon;
 

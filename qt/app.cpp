@@ -6,9 +6,14 @@
 #include <fstream>
 #include <iostream>
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include "binding.h"
+#include "files_qt.h"
 #include "platform/headless.h"
 #include "script/runner.h"
+#include "serial_port_qt.h"
 #include "services_qt.h"
 #include "ui/fountain.h"
 
@@ -20,9 +25,15 @@ int runScript(const char* path) {
   HeadlessServices hs;
   QtTextDrawer text;
   QtImageIO images;
+  QtSerialPort serial;
+  QtBinaryFileWriter binaryFiles;
+  QtFilePatcher patcher;
   Services sv = hs.services();
   sv.text = &text;
   sv.images = &images;
+  sv.serial = &serial;
+  sv.binaryFiles = &binaryFiles;
+  sv.patcher = &patcher;
   hs.messages.sink = [](const std::string& m) { std::cout << "message: " << m << "\n"; };
   std::ifstream file;
   std::istream* in = &std::cin;
@@ -36,7 +47,14 @@ int runScript(const char* path) {
   }
   Fountain f(sv);
   f.load();
-  ScriptRunner runner(f, ScriptServices{&hs.files, &hs.sound, &hs.random}, std::cout, std::cerr);
+  // A script's sleep is real time with the event loop running, so that the serial port's bytes
+  // arrive and leave as they would between frames on the desktop.
+  auto wait = [](int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+  };
+  ScriptRunner runner(f, ScriptServices{&hs.files, &hs.sound, &hs.random, wait}, std::cout, std::cerr);
   return runner.run(*in);
 }
 
@@ -48,8 +66,12 @@ int runDesktop(QApplication& app) {
   QtTextDrawer text;
   QtImageIO images;
   SilentSoundDevice sound;
-  NullSerialPort serial;
-  Fountain f(Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial});
+  QtSerialPort serial;
+  QtBinaryFileWriter binaryFiles;
+  QtFilePatcher patcher;
+  QtSettings settings;
+  Fountain f(Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &binaryFiles, &patcher,
+                      &settings});
   Desktop desktop(f);
   desktop.start();
   if (f.ended()) return 0;

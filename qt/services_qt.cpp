@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
+#include <QSaveFile>
 
 namespace quillon {
 
@@ -53,6 +55,12 @@ std::optional<std::string> QtFileDialog::save(const std::string& title, const st
   return path.toStdString();
 }
 
+std::optional<std::string> QtFileDialog::folder(const std::string& title, const std::string& start) {
+  QString path = QFileDialog::getExistingDirectory(QApplication::activeWindow(), q(title), q(start));
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
 void QtTextDrawer::draw(Surface& s, int x, int y, const std::string& text, const TextStyle& style) {
   if (s.width <= 0 || s.height <= 0) return;
   QImage img = wrap(s);
@@ -92,7 +100,13 @@ bool QtImageIO::load(const std::string& path, Surface& out) {
 bool QtImageIO::save(const std::string& path, const Surface& s) {
   Surface copy = s;
   QImage img = wrap(copy).convertToFormat(QImage::Format_RGB888);
-  return img.save(q(path));
+  QSaveFile file(q(path));
+  const QByteArray format = QFileInfo(q(path)).suffix().toLower().toLatin1();
+  if (!file.open(QIODevice::WriteOnly) || !img.save(&file, format.isEmpty() ? "bmp" : format.constData())) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
 }
 
 }  // namespace quillon

@@ -27,6 +27,7 @@ class QtFileDialog : public FileDialog {
  public:
   std::optional<std::string> open(const std::string& title, const std::vector<FileFilter>& filters) override;
   std::optional<std::string> save(const std::string& title, const std::vector<FileFilter>& filters) override;
+  std::optional<std::string> folder(const std::string& title, const std::string& start) override;
 };
 
 // Draws with QPainter straight into the surface's buffer, wrapped as an image.

@@ -53,8 +53,10 @@ void DrawJets(ModelState& m, const DisplaySwitches& sw, Raster& gr) {
   }
 }
 
-void DrawGroups(ModelState& m, const DisplaySwitches& sw, TickRasters& rasters, NozzleTickPanel& nozzles,
-                TextDrawer* text) {
+void DrawGroups(ModelState& m, const DisplaySwitches& sw, TickRasters& rasters, TickPanels& panels,
+                const Services& sv) {
+  NozzleTickPanel& nozzles = panels.nozzles;
+  const ExportServices exports = ExportServicesOf(sv);
   const bool anyColour = sw.colouredPersp || sw.colouredIzo;
   const Long current = m.ProjectRecord[prj::Ngr];
   const int first = m.NgrBeg, last = Clamp<int>(m.NgrEnd, 0, kGroups - 1);
@@ -71,10 +73,10 @@ void DrawGroups(ModelState& m, const DisplaySwitches& sw, TickRasters& rasters, 
     for (int n = 0; n < count; ++n) {
       m.stchet = static_cast<Integer>(n);
       NaporNasadki(m);
-      RecordTplStep(m);
+      RecordTplStep(m, m, m.Hproz, panels.exports, exports);
       if (sw.diagramOpen && g == current) {
         if (anyColour) SetColorCycle(m);
-        DrawDiagram(m, rasters.diagram, text);
+        DrawDiagram(m, rasters.diagram, sv.text);
       }
       if (sw.viewOpen) DrawJets(m, sw, rasters.view);
     }
@@ -145,10 +147,7 @@ void NaporNasadki(ModelState& m) {
 
 TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters rasters, TickPanels panels,
                      const Services& sv) {
-  if (m.FlagCom == 1)
-    StageLinkMessage(m);
-  else if (m.FlagCom == 2)
-    ReadLinkMessage(m);
+  LinkStep(m, m.Nstr, m.NstrCycle, panels.com, sv.serial);
   EndBeatFlash(m);
   if (m.i > 99 || m.i < 0) m.i = 0;
   SeedDrops(m, sv.random);
@@ -168,10 +167,10 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
   SceneTempo(m, sw.period);
 
   m.render.heads.clear();
-  DrawGroups(m, sw, rasters, panels.nozzles, sv.text);
+  DrawGroups(m, sw, rasters, panels, sv);
   if (m.Pusk) m.CtKadrov += 1;
   DrawTitle(rasters.view, sv.text);
-  AnimationFrameStep(m);
+  AnimationFrameStep(m, m, panels.view.pic1.surface(), panels.exports, ExportServicesOf(sv));
   m.i = static_cast<Integer>(m.i + 1);
 
   TickResult result;

@@ -125,4 +125,67 @@ bool SilentSoundDevice::open(const std::string& path) {
   return opened;
 }
 
+bool ScriptedSerialPort::open(const std::string& port, std::string& error) {
+  for (const std::string& p : openable)
+    if (p == port) {
+      opened = true;
+      openedPort = port;
+      failed.clear();
+      return true;
+    }
+  error = "порт " + port + " не найден";
+  return false;
+}
+
+std::string ScriptedSerialPort::readAll() {
+  if (!opened) return {};
+  std::string r;
+  r.swap(incoming);
+  return r;
+}
+
+bool ScriptedSerialPort::write(const std::string& bytes) {
+  if (!opened || !failed.empty()) return false;
+  written.push_back(bytes);
+  event = kSerialSent;
+  return true;
+}
+
+bool RenamingFileWriter::save(const std::string& path, const std::string& bytes, std::string* error) {
+  const std::string part = path + ".part";
+  auto fail = [&](const char* why) {
+    std::remove(part.c_str());
+    if (error) *error = why;
+    return false;
+  };
+  std::FILE* f = std::fopen(part.c_str(), "wb");
+  if (!f) return fail("не удаётся создать файл");
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  if (std::fclose(f) != 0 || !written) return fail("ошибка записи");
+  if (std::rename(part.c_str(), path.c_str()) != 0) return fail("не удаётся заменить файл");
+  return true;
+}
+
+StreamFilePatcher::~StreamFilePatcher() { close(); }
+
+bool StreamFilePatcher::open(const std::string& path) {
+  close();
+  file_ = std::fopen(path.c_str(), "r+b");
+  if (file_) path_ = path;
+  return file_ != nullptr;
+}
+
+bool StreamFilePatcher::writeAt(std::int64_t offset, const std::string& bytes) {
+  if (!file_ || offset < 0) return false;
+  if (std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0) return false;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) return false;
+  return std::fflush(file_) == 0;
+}
+
+void StreamFilePatcher::close() {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+  path_.clear();
+}
+
 }  // namespace quillon

@@ -1,6 +1,8 @@
 #pragma once
 // Services for tests and the script runner: no screen, no sound, every answer scripted.
+#include <cstdio>
 #include <deque>
+#include <map>
 #include <functional>
 
 #include "platform/services.h"
@@ -31,6 +33,11 @@ class ScriptedFileDialog : public FileDialog {
  public:
   std::optional<std::string> open(const std::string&, const std::vector<FileFilter>&) override { return take(); }
   std::optional<std::string> save(const std::string&, const std::vector<FileFilter>&) override { return take(); }
+  std::optional<std::string> folder(const std::string&, const std::string& start) override {
+    lastFolderStart = start;
+    return take();
+  }
+  std::string lastFolderStart;  // where the last folder dialog started
   std::deque<std::optional<std::string>> answers;
   int asked = 0;
 
@@ -78,16 +85,56 @@ class SilentSoundDevice : public SoundDevice {
   double length = 0, position = 0;
 };
 
-class NullSerialPort : public SerialPort {
+// A serial port fed by the test: the bytes in incoming wait to be read, written bytes are kept.
+// Only the ports listed in openable open.
+class ScriptedSerialPort : public SerialPort {
  public:
-  void setPort(int number) override { port = number; }
-  bool open() override { return false; }
-  void close() override {}
-  bool isOpen() const override { return false; }
-  int bytesWaiting() override { return 0; }
-  std::string readAll() override { return {}; }
-  bool write(const std::string&) override { return false; }
-  int port = 1;
+  std::vector<std::string> extraPorts() override { return extra; }
+  bool open(const std::string& port, std::string& error) override;
+  void close() override { opened = false; }
+  bool isOpen() const override { return opened; }
+  std::string failure() const override { return opened ? failed : std::string(); }
+  int bytesWaiting() override { return static_cast<int>(incoming.size()); }
+  int lastEvent() const override { return event; }
+  std::string readAll() override;
+  bool write(const std::string& bytes) override;
+
+  std::vector<std::string> openable, extra;
+  std::string incoming, failed, openedPort;
+  std::vector<std::string> written;
+  bool opened = false;
+  int event = kSerialNoEvent;
+};
+
+// Writes next to the target and renames over it, so the old file stays until the new is whole.
+class RenamingFileWriter : public BinaryFileWriter {
+ public:
+  bool save(const std::string& path, const std::string& bytes, std::string* error = nullptr) override;
+};
+
+class StreamFilePatcher : public FilePatcher {
+ public:
+  ~StreamFilePatcher() override;
+  bool open(const std::string& path) override;
+  bool isOpen() const override { return file_ != nullptr; }
+  const std::string& path() const override { return path_; }
+  bool writeAt(std::int64_t offset, const std::string& bytes) override;
+  void close() override;
+
+ private:
+  std::FILE* file_ = nullptr;
+  std::string path_;
+};
+
+// Settings that last as long as the object: a script run starts from none.
+class MemorySettings : public Settings {
+ public:
+  std::string value(const std::string& key) override {
+    auto it = values.find(key);
+    return it == values.end() ? std::string() : it->second;
+  }
+  void setValue(const std::string& key, const std::string& value) override { values[key] = value; }
+  std::map<std::string, std::string> values;
 };
 
 // Owns one of each headless service.
@@ -99,9 +146,12 @@ struct HeadlessServices {
   NullTextDrawer text;
   BmpImageIO images;
   SilentSoundDevice sound;
-  NullSerialPort serial;
+  ScriptedSerialPort serial;
+  RenamingFileWriter binaryFiles;
+  StreamFilePatcher patcher;
+  MemorySettings settings;
   Services services() {
-    return Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial};
+    return Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &binaryFiles, &patcher, &settings};
   }
 };
 

@@ -36,6 +36,8 @@ class FileDialog {
   // The chosen path, or nothing when the user cancels.
   virtual std::optional<std::string> open(const std::string& title, const std::vector<FileFilter>& filters) = 0;
   virtual std::optional<std::string> save(const std::string& title, const std::vector<FileFilter>& filters) = 0;
+  // A folder, starting in start when it exists; nothing when the user cancels.
+  virtual std::optional<std::string> folder(const std::string& title, const std::string& start) = 0;
 };
 
 // Uniform numbers in [0, 1), repeatable after a seed.
@@ -85,14 +87,59 @@ class SoundDevice {
   virtual double positionMs() = 0;
 };
 
+// Whole files written at once: the old file stays intact until the new one is complete, so a
+// failure or a crash in the middle never leaves half a file under the name.
+class BinaryFileWriter {
+ public:
+  virtual ~BinaryFileWriter() = default;
+  // False, with the reason in error when asked for, if the file was not written.
+  virtual bool save(const std::string& path, const std::string& bytes, std::string* error = nullptr) = 0;
+};
+
+// One file held open and written in place at given offsets (the player recording, which grows
+// by one byte per nozzle and must read correctly after every byte).
+class FilePatcher {
+ public:
+  virtual ~FilePatcher() = default;
+  // Opens an existing file for writing in place; false if it cannot be had.
+  virtual bool open(const std::string& path) = 0;
+  virtual bool isOpen() const = 0;
+  virtual const std::string& path() const = 0;
+  // Writes the bytes at offset and hands them to the system before returning.
+  virtual bool writeAt(std::int64_t offset, const std::string& bytes) = 0;
+  virtual void close() = 0;
+};
+
+// The user's choices that outlive a run (the animation folder), by key.
+class Settings {
+ public:
+  virtual ~Settings() = default;
+  virtual std::string value(const std::string& key) = 0;
+  virtual void setValue(const std::string& key, const std::string& value) = 0;
+};
+
+// The last event of a serial port, as the communications panel shows it.
+enum SerialEvent : int {
+  kSerialNoEvent = 0,
+  kSerialSent = 1,        // bytes were written
+  kSerialReceived = 2,    // bytes arrived
+  kSerialError = 1000,    // + the port's error number: the port failed
+};
+
 class SerialPort {
  public:
   virtual ~SerialPort() = default;
-  virtual void setPort(int number) = 0;
-  virtual bool open() = 0;
+  // Serial devices beyond the numbered ports "1".."10", by their system names.
+  virtual std::vector<std::string> extraPorts() = 0;
+  // Opens "1".."10" (the system's numbered serial devices, or the device named by
+  // QUILLON_COM<N>) or a name from extraPorts(). False, with the reason in error, if it fails.
+  virtual bool open(const std::string& port, std::string& error) = 0;
   virtual void close() = 0;
   virtual bool isOpen() const = 0;
+  // The reason the open port stopped working (a device pulled out); empty while it works.
+  virtual std::string failure() const = 0;
   virtual int bytesWaiting() = 0;
+  virtual int lastEvent() const = 0;
   // Reads every waiting byte, zero bytes included.
   virtual std::string readAll() = 0;
   virtual bool write(const std::string& bytes) = 0;
@@ -108,6 +155,9 @@ struct Services {
   ImageIO* images = nullptr;
   SoundDevice* sound = nullptr;
   SerialPort* serial = nullptr;
+  BinaryFileWriter* binaryFiles = nullptr;
+  FilePatcher* patcher = nullptr;
+  Settings* settings = nullptr;
 };
 
 }  // namespace quillon

@@ -20,6 +20,8 @@ struct ScriptServices {
   ScriptedFileDialog* files = nullptr;
   SilentSoundDevice* sound = nullptr;
   Random* random = nullptr;
+  // Waits ms of real time while the platform delivers its events; without it the runner sleeps.
+  std::function<void(int ms)> wait;
 };
 
 class ScriptRunner {

@@ -43,8 +43,23 @@ void MainWindow::wire() {
 
   mnuLoadPic.Click = [this] { LoadPicture(f); };
   mnuDelPic.Click = [this] { DeletePicture(f); };
-  toggle(mnuAnimation);
-  mnuCreateTPL.Click = [this] { mnuCreateTPL.setChecked(!mnuCreateTPL.Checked()); };
+  mnuSaveFrmGraph.Click = [this] { SaveFrmGraph(f.frmGraph.pic1.surface(), ExportServicesOf(f.sv)); };
+  // Setting the mark first asks where the frames go; a cancelled dialog leaves it off.
+  mnuAnimation.Click = [this] {
+    if (mnuAnimation.Checked())
+      mnuAnimation.setChecked(false);
+    else if (ChooseAnimationFolder(f.ms, ExportServicesOf(f.sv)))
+      mnuAnimation.setChecked(true);
+  };
+  mnuCreateTPL.Click = [this] {
+    if (mnuCreateTPL.Checked()) {
+      mnuCreateTPL.setChecked(false);
+      if (f.sv.patcher) f.sv.patcher->close();
+      return;
+    }
+    mnuCreateTPL.setChecked(true);
+    if (!CreateTPLfile(f.ms, ExportServicesOf(f.sv))) mnuCreateTPL.setChecked(false);
+  };
   mnuEnd.Click = [this] { f.end(); };
 
   opens(mnuViewEdit, f.frmView);

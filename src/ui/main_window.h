@@ -1,4 +1,5 @@
 #pragma once
+#include "io/exports.h"
 #include "ui/window.h"
 
 namespace quillon {
@@ -77,6 +78,9 @@ class MainWindow : public Window {
   MenuItem mnuWindow{this, "mnuWindow", "Окна"};
   MenuItem mnuStartPosMod{this, "mnuStartPosMod", "Моделирование:стартовый порядок", &mnuWindow};
   MenuItem mnuAbout{this, "mnuAbout", "О программе"};
+
+  // The export switches the frame tick reads and clears.
+  ExportTickPanel exportPanel{mnuAnimation, mnuCreateTPL};
 
   // The top-level menus in the order of the menu bar.
   std::vector<MenuItem*> menuBar() const;

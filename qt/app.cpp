@@ -47,14 +47,7 @@ int runScript(const char* path) {
   }
   Fountain f(sv);
   f.load();
-  // A script's sleep is real time with the event loop running, so that the serial port's bytes
-  // arrive and leave as they would between frames on the desktop.
-  auto wait = [](int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-  };
-  ScriptRunner runner(f, ScriptServices{&hs.files, &hs.sound, &hs.random, wait}, std::cout, std::cerr);
+  ScriptRunner runner(f, ScriptServices{&hs.files, &hs.sound, &hs.random, WaitWithEvents}, std::cout, std::cerr);
   return runner.run(*in);
 }
 
@@ -79,6 +72,14 @@ int runDesktop(QApplication& app) {
 }
 
 }  // namespace
+
+// A script's sleep is real time with the event loop running, so that the serial port's bytes
+// arrive and leave as they would between frames on the desktop.
+void WaitWithEvents(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
 
 int RunQuillon(int argc, char** argv) {
   const char* script = nullptr;

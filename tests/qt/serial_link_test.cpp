@@ -1,0 +1,160 @@
+// The serial link end to end: the program's real serial port on one side of a socat
+// pseudo-terminal pair, this test on the other, the program driven by script lines.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <sstream>
+
+#include "app.h"
+#include "platform/headless.h"
+#include "script/runner.h"
+#include "serial_port_qt.h"
+#include "ui/fountain.h"
+
+using namespace quillon;
+
+namespace {
+
+// Both ends of a socat pty pair: the program opens "prog" as port 3, the test holds "peer".
+class PtyPair {
+ public:
+  PtyPair() {
+    const QString socat = QStandardPaths::findExecutable("socat");
+    if (socat.isEmpty()) return;
+    prog_ = dir_.filePath("prog");
+    peer_ = dir_.filePath("peer");
+    socat_.start(socat, {"pty,raw,echo=0,link=" + prog_, "pty,raw,echo=0,link=" + peer_});
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 5000 && !(QFileInfo::exists(prog_) && QFileInfo::exists(peer_))) WaitWithEvents(20);
+    if (!QFileInfo::exists(peer_)) return;
+    fd_ = ::open(peer_.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd_ >= 0) {
+      termios tio{};
+      tcgetattr(fd_, &tio);
+      cfmakeraw(&tio);
+      tcsetattr(fd_, TCSANOW, &tio);
+    }
+  }
+  ~PtyPair() {
+    if (fd_ >= 0) ::close(fd_);
+    stop();
+  }
+  bool ready() const { return fd_ >= 0; }
+  QString prog() const { return prog_; }
+  void send(const std::string& bytes) { ASSERT_EQ(::write(fd_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+  std::string receive() {
+    std::string all;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fd_, buf, sizeof buf)) > 0;) all.append(buf, static_cast<size_t>(n));
+    return all;
+  }
+  void stop() {
+    if (socat_.state() == QProcess::NotRunning) return;
+    socat_.terminate();
+    socat_.waitForFinished(3000);
+  }
+
+ private:
+  QTemporaryDir dir_;
+  QProcess socat_;
+  QString prog_, peer_;
+  int fd_ = -1;
+};
+
+struct LinkedProgram {
+  PtyPair pty;
+  HeadlessServices hs;
+  QtSerialPort serial;
+  Fountain f{[this] {
+    Services s = hs.services();
+    s.serial = &serial;
+    return s;
+  }()};
+  std::ostringstream out, err;
+  ScriptRunner runner{f, ScriptServices{&hs.files, &hs.sound, &hs.random, WaitWithEvents}, out, err};
+
+  LinkedProgram() {
+    qputenv("QUILLON_COM3", pty.prog().toLocal8Bit());
+    f.load();
+  }
+  ~LinkedProgram() { qunsetenv("QUILLON_COM3"); }
+  // Runs script lines; returns what the print lines among them wrote.
+  std::string run(std::initializer_list<const char*> lines) {
+    out.str("");
+    for (const char* line : lines) {
+      try {
+        runner.runLine(line);
+      } catch (const ScriptError& e) {
+        ADD_FAILURE() << line << ": " << e.reason;
+      }
+    }
+    return out.str();
+  }
+};
+
+std::string Message(std::initializer_list<int> first) {
+  std::string s;
+  for (int v : first) s += static_cast<char>(v);
+  s.resize(33, 'q');
+  return s;
+}
+
+}  // namespace
+
+TEST(SerialLink, ReceivesMessagesAndRefusesAShortOne) {
+  LinkedProgram p;
+  ASSERT_TRUE(p.pty.ready()) << "socat is needed (scripts/setup.sh --tests)";
+  EXPECT_EQ(p.run({"set frm1.hsbNstr 4", "click frmCom.Option1(1)", "click frmCom.Option2(1)", "print FlagCom"}),
+            "FlagCom = 2\n");
+  p.pty.send(Message({0, 255, 1, 200}));
+  EXPECT_EQ(p.run({"sleep 200", "tick", "print heads", "print frmCom.Label23.BackColor"}),
+            "heads = 0 255 1 200\nfrmCom.Label23.BackColor = " + std::to_string(kLinkAccepted) + "\n");
+  p.pty.send(Message({9, 9, 9, 9}).substr(0, 32));
+  EXPECT_EQ(p.run({"sleep 200", "tick", "print heads", "print frmCom.Label23.BackColor", "print BufCom 1"}),
+            "heads = 0 255 1 200\nfrmCom.Label23.BackColor = " + std::to_string(kLinkRefused) + "\nBufCom 1 = 255\n");
+  p.pty.send(Message({3, 4, 5, 6}));
+  EXPECT_EQ(p.run({"sleep 200", "tick", "print heads"}), "heads = 3 4 5 6\n");
+}
+
+TEST(SerialLink, TransmitsThirtyThreeBytesAFrame) {
+  LinkedProgram p;
+  ASSERT_TRUE(p.pty.ready()) << "socat is needed (scripts/setup.sh --tests)";
+  p.run({"set frm1.hsbNstr 4", "click frmCom.Option1(1)", "tick", "sleep 200"});
+  // The first frame has no group drawn before it, so it sends blanks; every later frame the heads
+  // of the group drawn last.
+  EXPECT_EQ(p.pty.receive(), std::string(33, ' '));
+  p.run({"tick", "tick", "sleep 200"});
+  const std::string heads = std::string(4, static_cast<char>(99)) + std::string(29, ' ');
+  EXPECT_EQ(p.pty.receive(), heads + heads);
+}
+
+TEST(SerialLink, APortThatGoesAwayFallsBackToStandAlone) {
+  LinkedProgram p;
+  ASSERT_TRUE(p.pty.ready()) << "socat is needed (scripts/setup.sh --tests)";
+  p.run({"click frmCom.Option1(1)", "click frmCom.Option2(1)", "tick"});
+  p.pty.stop();
+  const std::string out = p.run({"sleep 300", "tick", "tick", "print FlagCom", "print frmCom.Option1(0)"});
+  EXPECT_EQ(out, "FlagCom = 0\nfrmCom.Option1(0) = True\n");
+  EXPECT_FALSE(p.f.frmCom.lblPortState.Caption().empty());
+  EXPECT_FALSE(p.serial.isOpen());
+}
+
+TEST(SerialLink, APortThatCannotBeOpenedFallsBackToStandAlone) {
+  LinkedProgram p;
+  qputenv("QUILLON_COM5", "/nonexistent/quillon-serial");
+  const std::string out =
+      p.run({"set frmCom.cboComPort 4", "click frmCom.Option1(1)", "print FlagCom", "print frmCom.Option1(0)"});
+  qunsetenv("QUILLON_COM5");
+  EXPECT_EQ(out, "FlagCom = 0\nfrmCom.Option1(0) = True\n");
+}

@@ -4,6 +4,10 @@
 #include <QSaveFile>
 #include <QSettings>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace quillon {
 
 namespace {
@@ -34,8 +38,15 @@ bool QtFilePatcher::open(const std::string& path) {
 }
 
 bool QtFilePatcher::writeAt(std::int64_t offset, const std::string& bytes) {
-  if (!file_.isOpen() || !file_.seek(offset)) return false;
+  if (!file_.isOpen() || offset < 0) return false;
+#ifdef Q_OS_UNIX
+  // One system call per nozzle rather than a seek and a write: the recording makes 2048 a frame.
+  return ::pwrite(file_.handle(), bytes.data(), bytes.size(), static_cast<off_t>(offset)) ==
+         static_cast<ssize_t>(bytes.size());
+#else
+  if (!file_.seek(offset)) return false;
   return file_.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+#endif
 }
 
 void QtFilePatcher::close() {

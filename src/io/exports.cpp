@@ -68,6 +68,7 @@ bool CreateTPLfile(ExportState& ex, const ExportServices& sv) {
   }
   ex.TplFile = *path;
   ex.CtZapis = 0;
+  ex.TplHeader = -1;
   return true;
 }
 
@@ -84,10 +85,17 @@ void RecordTplStep(ExportState& ex, const PlaybackState& play, Single Hproz, Exp
   if (frames > 32767 || frames < -32768) return;
   FilePatcher* file = sv.recording;
   bool written = file != nullptr;
-  if (written && (!file->isOpen() || file->path() != ex.TplFile)) written = file->open(ex.TplFile);
+  if (written && (!file->isOpen() || file->path() != ex.TplFile)) {
+    written = file->open(ex.TplFile);
+    ex.TplHeader = -1;
+  }
+  // The header changes once a frame; the file reads the same whether it is rewritten per nozzle.
+  if (written && ex.TplHeader != frames) {
+    written = file->writeAt(0, le16(frames));
+    ex.TplHeader = written ? frames : -1;
+  }
   if (written)
-    written = file->writeAt(0, le16(frames)) &&
-              file->writeAt(static_cast<std::int64_t>(ex.CtZapis) + 2, std::string(1, static_cast<char>(TplHeadByte(Hproz))));
+    written = file->writeAt(static_cast<std::int64_t>(ex.CtZapis) + 2, std::string(1, static_cast<char>(TplHeadByte(Hproz))));
   if (written) return;
   // A recording with holes would play wrong without anyone knowing: stop it and say so, once.
   if (file) file->close();

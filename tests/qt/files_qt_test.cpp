@@ -1,0 +1,93 @@
+// The desktop's file services: whole files through QSaveFile, the recording written in place.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "files_qt.h"
+#include "platform/headless.h"
+#include "ui/fountain.h"
+#include "ui/frame_tick.h"
+
+using namespace quillon;
+
+namespace {
+std::string Read(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return "<none>";
+  const QByteArray b = f.readAll();
+  return std::string(b.constData(), static_cast<size_t>(b.size()));
+}
+}  // namespace
+
+TEST(QtFiles, WriterReplacesTheWholeFileAndLeavesNothingBeside) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("view.bmp");
+  QFile old(path);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write(QByteArray(5000, 'o'));
+  old.close();
+  QtBinaryFileWriter w;
+  ASSERT_TRUE(w.save(path.toStdString(), std::string("new\0bytes", 9)));
+  EXPECT_EQ(Read(path), std::string("new\0bytes", 9));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"view.bmp"});
+}
+
+TEST(QtFiles, WriterSaysWhyAFileWasNotWritten) {
+  QTemporaryDir dir;
+  QtBinaryFileWriter w;
+  std::string why;
+  EXPECT_FALSE(w.save(dir.filePath("no/such/dir/x.tpl").toStdString(), "abc", &why));
+  EXPECT_FALSE(why.empty());
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST(QtFiles, PatcherWritesInPlaceAndOpensOnlyAFileThatExists) {
+  QTemporaryDir dir;
+  QtFilePatcher p;
+  EXPECT_FALSE(p.open(dir.filePath("missing.tpl").toStdString()));
+  EXPECT_FALSE(QFile::exists(dir.filePath("missing.tpl")));
+  const QString path = dir.filePath("rec.tpl");
+  QtBinaryFileWriter().save(path.toStdString(), std::string("\0\0N", 3));
+  ASSERT_TRUE(p.open(path.toStdString()));
+  EXPECT_TRUE(p.writeAt(3, "\x81"));
+  EXPECT_EQ(Read(path), std::string("\0\0N\x81", 4));
+  EXPECT_TRUE(p.writeAt(0, std::string("\x02\0", 2)));
+  EXPECT_TRUE(p.writeAt(4, "\xFF"));
+  EXPECT_EQ(Read(path), std::string("\x02\0N\x81\xFF", 5));
+  p.close();
+  EXPECT_FALSE(p.writeAt(5, "x"));
+  EXPECT_EQ(Read(path).size(), 5u);
+}
+
+TEST(QtFiles, ARunningShowRecordsThroughTheDesktopFiles) {
+  QTemporaryDir dir;
+  HeadlessServices hs;
+  QtBinaryFileWriter writer;
+  QtFilePatcher patcher;
+  Services sv = hs.services();
+  sv.binaryFiles = &writer;
+  sv.patcher = &patcher;
+  Fountain f(sv);
+  f.load();
+  f.frmGraph.resizePicture(40, 30);
+  f.frm1.hsbNstr.setValue(3);
+  f.ms.Scen(0, scen::SmSm, 0) = 50;
+  const QString path = dir.filePath("show.tpl");
+  hs.files.answers.push_back(path.toStdString());
+  f.frmMDI.mnuCreateTPL.choose();
+  f.ms.Pusk = True;
+  for (int k = 0; k < 2; ++k) {
+    f.ms.KadrPos = k;
+    FrameTick(f);
+  }
+  EXPECT_EQ(Read(path), std::string("\x02\0N", 3) + std::string(6, '\x81'));
+  // A new recording under the same name starts from a fresh file.
+  hs.files.answers.push_back(path.toStdString());
+  f.frmMDI.mnuCreateTPL.choose();
+  f.frmMDI.mnuCreateTPL.choose();
+  f.ms.KadrPos = 7;
+  FrameTick(f);
+  EXPECT_EQ(Read(path), std::string("\x08\0N", 3) + std::string(3, '\x81'));
+}

@@ -1,7 +1,8 @@
 // The player recording writes one byte per nozzle and frame into a file that must read correctly
 // after every nozzle. This program reports the cost of one frame of the largest fountain
 // (16 groups of 128 nozzles, 2048 bytes) two ways:
-//   Ours:  the recording step for every nozzle, each byte handed to the system as it is made;
+//   Ours:  the recording step for every nozzle, each byte handed to the system as it is made,
+//          through the headless file service and (with Qt) the desktop's;
 //   Floor: the frame's 2048 bytes and the header handed to the system in two writes, which any
 //          way of getting those bytes into the file must at least do.
 #include <benchmark/benchmark.h>
@@ -14,6 +15,10 @@
 
 #include "io/exports.h"
 #include "platform/headless.h"
+
+#if defined(QUILLON_HAVE_QT_FILES)
+#include "files_qt.h"
+#endif
 
 using namespace quillon;
 
@@ -32,9 +37,10 @@ struct Recording {
   ~Recording() { std::filesystem::remove(path); }
 };
 
+template <class Patcher>
 void Ours(benchmark::State& state) {
   Recording rec;
-  StreamFilePatcher file;
+  Patcher file;
   MenuItem animation(nullptr, "mnuAnimation", ""), tpl(nullptr, "mnuCreateTPL", "");
   tpl.setChecked(true);
   ExportTickPanel panel{animation, tpl};
@@ -75,6 +81,9 @@ void Floor(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(Ours<StreamFilePatcher>)->Name("Ours/headless")->Unit(benchmark::kMillisecond);
+#if defined(QUILLON_HAVE_QT_FILES)
+BENCHMARK(Ours<QtFilePatcher>)->Name("Ours/desktop")->Unit(benchmark::kMillisecond);
+#endif
 BENCHMARK(Floor)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

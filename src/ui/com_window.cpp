@@ -21,7 +21,7 @@ ComWindow::ComWindow(Fountain& f) : Window(f, "frmCom", "  Коммуникац�
   place(Frame2, 2760, 60, 1920, 1380).setCaption("Режим порта");
   for (int k = 0; k < 2; ++k) {
     OptionButton& b = Option2.add(this, "Option2", k);
-    place(b, 120, 300 + k * 360, 1680, 285).setCaption(k == 0 ? "Передача" : "Прием");
+    place(b, 2880, 300 + k * 360, 1680, 285).setCaption(k == 0 ? "Передача" : "Прием");
     b.setContainer(&Frame2);
     b.setEnabled(false);
   }

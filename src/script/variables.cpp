@@ -40,6 +40,8 @@ const std::unordered_map<std::string, Getter>& table() {
     v["Xpic"] = [](ModelState& m) -> VariableRef { return &m.cam.Xpic; };
     v["Ypic"] = [](ModelState& m) -> VariableRef { return &m.cam.Ypic; };
     v["FlagVisible"] = [](ModelState& m) -> VariableRef { return BooleanRef{&m.cam.FlagVisible}; };
+    // The recording and the animation.
+    V(CtZapis) V(TplFile) V(AnimFolder)
 #undef V
 #undef B
     return v;

@@ -127,6 +127,21 @@ TEST(SerialLink, ReceivesMessagesAndRefusesAShortOne) {
   EXPECT_EQ(p.run({"sleep 200", "tick", "print heads"}), "heads = 3 4 5 6\n");
 }
 
+TEST(SerialLink, MalformedMessagesOverTheLineChangeNothing) {
+  LinkedProgram p;
+  ASSERT_TRUE(p.pty.ready()) << "socat is needed (scripts/setup.sh --tests)";
+  p.run({"set frm1.hsbNstr 4", "click frmCom.Option1(1)", "click frmCom.Option2(1)"});
+  p.pty.send(Message({11, 22, 33, 44}));
+  ASSERT_EQ(p.run({"sleep 200", "tick", "print heads"}), "heads = 11 22 33 44\n");
+  const std::string good = Message({1, 2, 3, 4});
+  const std::string cases[] = {good.substr(0, 1), good.substr(0, 32), good + "z", good + good, std::string(5000, '\0')};
+  for (const std::string& bad : cases) {
+    p.pty.send(bad);
+    EXPECT_EQ(p.run({"sleep 200", "tick", "print heads", "print FlagCom"}), "heads = 11 22 33 44\nFlagCom = 2\n")
+        << bad.size();
+  }
+}
+
 TEST(SerialLink, TransmitsThirtyThreeBytesAFrame) {
   LinkedProgram p;
   ASSERT_TRUE(p.pty.ready()) << "socat is needed (scripts/setup.sh --tests)";

@@ -2,7 +2,7 @@
 
 #include "platform/headless.h"
 #include "ui/fountain.h"
-#include "ui/frame_tick.h"
+#include "ui/frame_clock.h"
 #include "support/started_program.h"
 
 using namespace quillon;

@@ -9,8 +9,7 @@
 
 #include <unistd.h>
 
-#include "platform/headless.h"
-#include "ui/fountain.h"
+#include "support/started_program.h"
 #include "ui/frame_tick.h"
 
 namespace quillon::test {
@@ -25,21 +24,16 @@ inline void WriteBytes(const std::filesystem::path& p, const std::string& bytes)
   out << bytes;
 }
 
-struct ExportProgram {
-  HeadlessServices hs;
-  Fountain f{hs.services()};
-  ModelState& m = f.ms;
+struct ExportProgram : StartedProgram {
   MainWindow& mdi = f.frmMDI;
   std::filesystem::path dir;
 
-  ExportProgram() {
+  ExportProgram() : StartedProgram(64, 48) {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
     dir = std::filesystem::temp_directory_path() /
           ("quillon-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    f.load();
-    f.frmGraph.resizePicture(64, 48);
     hs.random.seed(7);
   }
   ~ExportProgram() { std::filesystem::remove_all(dir); }

@@ -1,23 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "link/com_link.h"
-#include "platform/headless.h"
-#include "ui/fountain.h"
+#include "support/started_program.h"
 #include "ui/frame_tick.h"
 
 using namespace quillon;
 
 namespace {
 
-struct Linked {
-  HeadlessServices hs;
-  Fountain f{hs.services()};
-  ModelState& m = f.ms;
+struct Linked : test::StartedProgram {
   ComWindow& com = f.frmCom;
-  Linked(int nozzles = 4) {
+  explicit Linked(int nozzles = 4) : StartedProgram(64, 48) {
     hs.serial.openable = {"3"};
-    f.load();
-    f.frmGraph.resizePicture(64, 48);
     f.frm1.hsbNstr.setValue(nozzles);
   }
   void connect(bool receive) {

@@ -79,6 +79,7 @@ bool QtSerialPort::write(const std::string& bytes) {
   if (!port_.isOpen() || !failure_.empty()) return false;
   if (port_.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) return false;
   port_.flush();
+  event_ = kSerialSent;
   return true;
 }
 

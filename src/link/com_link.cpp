@@ -57,7 +57,7 @@ void ReadLinkMessage(LinkState& link, Long Nstr, ComTickPanel& panel, SerialPort
   std::string r = port->readAll();
   for (int k = 0; k < kLinkMaxRereads && port->bytesWaiting() > static_cast<int>(kLinkMessageLength); ++k)
     r = port->readAll();
-  panel.Label23.setCaption(LinkBytesText(r));
+  panel.Label23.setCaption(LinkBytesText(r.substr(0, kLinkShownBytes)) + (r.size() > kLinkShownBytes ? "…" : ""));
   if (!ValidLinkMessage(r)) {
     panel.Label23.setBackColor(kLinkRefused);
     if (r.empty()) panel.Label23.setCaption("В буфере нет данных");

@@ -15,6 +15,8 @@ inline constexpr size_t kLinkMessageLength = 33;
 // Re-reads of a port that keeps filling while it is read; a peer that never stops sending must
 // not hold the frame.
 inline constexpr int kLinkMaxRereads = 8;
+// The most bytes of a read the panel shows; a flood is cut there and marked with an ellipsis.
+inline constexpr size_t kLinkShownBytes = 80;
 
 // The communications panel's fields the link step writes, and its stand-alone option, which
 // the step selects when the port stops working.

@@ -124,6 +124,7 @@ TEST(ComLink, MalformedMessagesChangeNothing) {
     EXPECT_EQ(l.m.BufCom, buf) << bad.size();
     EXPECT_EQ(l.m.StrCom, str) << bad.size();
     EXPECT_EQ(l.com.Label23.BackColor(), kLinkRefused) << bad.size();
+    EXPECT_LE(l.com.Label23.Caption().size(), 2 * kLinkShownBytes + 3) << bad.size();
     EXPECT_EQ(l.m.FlagCom, 2);
   }
 }

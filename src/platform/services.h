@@ -36,8 +36,11 @@ class FileDialog {
   // The chosen path, or nothing when the user cancels.
   virtual std::optional<std::string> open(const std::string& title, const std::vector<FileFilter>& filters) = 0;
   virtual std::optional<std::string> save(const std::string& title, const std::vector<FileFilter>& filters) = 0;
-  // A folder, starting in start when it exists; nothing when the user cancels.
-  virtual std::optional<std::string> folder(const std::string& title, const std::string& start) = 0;
+  // A folder, starting in start when it exists; nothing when the user cancels (or the dialogs
+  // offer no folder choice).
+  virtual std::optional<std::string> folder(const std::string& title, const std::string& start) {
+    return std::nullopt;
+  }
 };
 
 // Uniform numbers in [0, 1), repeatable after a seed.

@@ -149,7 +149,7 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
     StageLinkMessage(m);
   else if (m.FlagCom == 2)
     ReadLinkMessage(m);
-  EndBeatFlash(m);
+  EndBeatFlash(panels.beat.Label29);
   if (m.i > 99 || m.i < 0) m.i = 0;
   SeedDrops(m, sv.random);
   if (sw.cameraMotion) Kamera(m);
@@ -163,9 +163,9 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
   if (m.FlagOpenWave)
     SoundTrackStep(m);
   else
-    BeatStep(m);
-  TimelineStep(m);
+    BeatStep(m, panels.beat, panels.timeline);
   SceneTempo(m, sw.period);
+  TimelineStep(m, panels.timeline, sw.period);
 
   m.render.heads.clear();
   DrawGroups(m, sw, rasters, panels.nozzles, sv.text);

@@ -9,6 +9,8 @@
 #include "engine/display_switches.h"
 #include "platform/services.h"
 #include "render/raster.h"
+#include "show/playback.h"
+#include "show/timeline.h"
 
 namespace quillon {
 
@@ -28,6 +30,8 @@ struct ViewTickPanel {
 struct TickPanels {
   NozzleTickPanel& nozzles;
   ViewTickPanel& view;
+  BeatPanel& beat;          // the dynamic-fountain window's controls and the position labels
+  TimelinePanel& timeline;  // the program editor's timeline and scene zoom
 };
 
 // What the tick drew into: the view window's drawing state and the head diagram's.

@@ -259,14 +259,19 @@ void ProgramEditorWindow::layout() {
   at(Picture2, 4, 316, 377, 44);
   Picture2.setBackColor(kZoomPink);
   Picture2.resizeSurface(377, 44);
+  // Until the first tick draws them the pictures show their own colour.
+  Picture2.surface().pixels.assign(Picture2.surface().pixels.size(), static_cast<std::uint32_t>(kZoomPink));
   at(Picture1, 4, 384, 757, 80);
   Picture1.setBackColor(kTimelineGrey);
   Picture1.resizeSurface(757, 80);
+  Picture1.surface().pixels.assign(Picture1.surface().pixels.size(), static_cast<std::uint32_t>(kTimelineGrey));
   at(HScroll1, 4, 466, 757, 17);
   Bar(HScroll1, 0, 4999, 0);
   HScroll1.setEnabled(false);
+  // A line's colour is its border colour; its back colour says the same for those who ask.
   auto fixed = [](PictureShape& s, int y, int width) {
     s.setBorderColor(0);
+    s.setBackColor(0);
     s.place(0, y, width, 0);
   };
   fixed(Line1, 12, 757);
@@ -288,8 +293,10 @@ void ProgramEditorWindow::layout() {
   bar(ShapePov, kTeal, true, 1, 12);
   bar(ShapeChetv, kDarkRed, true, 15, 12);
   ShapeKursor.setBorderColor(kYellow);
+  ShapeKursor.setBackColor(kYellow);
   ShapeKursor.place(0, 0, 0, 80);
   ShapeKursorScen.setBorderColor(kYellow);
+  ShapeKursorScen.setBackColor(kYellow);
   ShapeKursorScen.place(0, 0, 0, 44);
 }
 

@@ -265,6 +265,10 @@ std::string evaluate(Fountain& f, const std::vector<std::string>& w) {
     auto c = tableIndex(w, 2, kScenes), q = tableIndex(w, 3, kScenParams);
     return std::to_string(m.ScenKam(static_cast<int>(c), static_cast<int>(q)));
   }
+  if (what == "ScenBuffer") {
+    auto g = tableIndex(w, 2, kGroups), p = tableIndex(w, 3, kScenParams);
+    return std::to_string(m.ScenBuffer[static_cast<size_t>(g * kScenParams + p)]);
+  }
   if (what == "BufCom") {
     auto n = tableIndex(w, 2, static_cast<long long>(m.BufCom.size()));
     return std::to_string(static_cast<int>(m.BufCom[static_cast<size_t>(n)]));

@@ -403,6 +403,13 @@ void ProgramEditorWindow::ensureLoaded() {
   BigIndicator(f);
 }
 
+void ReloadProgramEditor(Fountain& f) {
+  ProgramEditorWindow& w = f.frmParam;
+  if (!w.loaded()) return w.ensureLoaded();
+  w.hsbCtScen.setValue(f.ms.CtScen);
+  BigIndicator(f);
+}
+
 double TrackLengthMs(Fountain& f) {
   if (!f.ms.FlagOpenWave || !f.sv.sound) return 0;
   return f.sv.sound->lengthMs();

@@ -178,6 +178,9 @@ void InterfaceScen(Fountain& f);
 void WriteScen(Fountain& f);
 // The full refresh of the editor and the timeline.
 void BigIndicator(Fountain& f);
+// Start-up: the editor loaded, or, when start-up runs again (a language switch resets the
+// model), shown afresh at scene 0 of the reset program.
+void ReloadProgramEditor(Fountain& f);
 // The length of the open sound track in ms, 0 without one.
 double TrackLengthMs(Fountain& f);
 

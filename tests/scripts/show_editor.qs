@@ -52,3 +52,7 @@ set frmParam.hsbRepeat 3000
 click frmParam.cmdWriteScen
 print frmParam.hsbRepeat
 print ScenStore 0 0 0
+print ScenBufferMode
+print ScenBufferGroupe
+print ScenBuffer 2 1
+print ScenBuffer 0 18

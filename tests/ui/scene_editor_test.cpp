@@ -209,3 +209,27 @@ TEST(SceneEditor, InsertPastThirtyTwoThousandFramesIsRefused) {
 
 }  // namespace
 }  // namespace quillon::test
+
+namespace quillon::test {
+namespace {
+
+// A language switch runs start-up again: the editor then shows the reset program.
+TEST(SceneEditor, ALanguageSwitchShowsTheResetProgram) {
+  Show s;
+  s.ed.hsbSmSm.setValue(10);
+  s.ed.hsbRepeat.setValue(3);
+  s.ed.cmdWriteScen.press();
+  s.ed.hsbCtScen.setValue(4);
+  EXPECT_EQ(s.ed.Label57.Caption(), "300");
+  s.f.frmMDI.mnuEnglish.choose();
+  EXPECT_EQ(s.m.CtScen, 0);
+  EXPECT_EQ(s.ed.hsbCtScen.Value(), 0);
+  EXPECT_EQ(s.prog.hsbCtScen.Value(), 0);
+  EXPECT_EQ(s.ed.hsbSmSm.Value(), 99);
+  EXPECT_EQ(s.ed.hsbRepeat.Value(), 1);
+  EXPECT_EQ(s.ed.Label57.Caption(), "100");
+  EXPECT_EQ(s.prog.Label7.Caption(), "Scene:");
+}
+
+}  // namespace
+}  // namespace quillon::test

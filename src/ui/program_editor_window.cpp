@@ -255,6 +255,15 @@ void ProgramEditorWindow::layout() {
     if (c.label) c.label->setCaption(ValueText(c.p, defaults[c.p]));
   }
 
+  // Captions, boxes and frames sit on the window's own colour; only the position labels keep
+  // theirs, the colours of the zoom's markers.
+  for (Control* c : controls()) {
+    if (c == &Label46 || c == &Label47 || c == &Label48) continue;
+    if (auto* l = dynamic_cast<Label*>(c)) l->setTransparent(true);
+    if (c->kind() == ControlKind::CheckBox || c->kind() == ControlKind::OptionButton || c->kind() == ControlKind::Frame)
+      c->setBackColor(BackColor());
+  }
+
   // The scene zoom and the timeline.
   at(Picture2, 4, 316, 377, 44);
   Picture2.setBackColor(kZoomPink);

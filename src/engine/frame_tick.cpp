@@ -137,6 +137,15 @@ void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture) {
   }
 }
 
+void ShowStep(ModelState& m, TickPanels& panels, double P) {
+  if (m.FlagOpenWave)
+    SoundTrackStep(m);
+  else
+    BeatStep(m, panels.beat, panels.timeline);
+  SceneTempo(m, P);
+  TimelineStep(m, panels.timeline, P);
+}
+
 void NaporNasadki(ModelState& m) {
   ComputeHead(m);
   ExchangeHeadByte(m, Clamp<int>(m.stchet, 0, kMaxNozzles - 1), m.Hproz);
@@ -160,12 +169,7 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
     DrawScenery(m, sw, panels.view.pic1.surface());
   }
 
-  if (m.FlagOpenWave)
-    SoundTrackStep(m);
-  else
-    BeatStep(m, panels.beat, panels.timeline);
-  SceneTempo(m, sw.period);
-  TimelineStep(m, panels.timeline, sw.period);
+  ShowStep(m, panels, sw.period);
 
   m.render.heads.clear();
   DrawGroups(m, sw, rasters, panels.nozzles, sv.text);

@@ -56,6 +56,10 @@ void PrepareFrame(ModelState& m, const DisplaySwitches& sw, ViewTickPanel& view,
 // Background, ground and pool (3D view) or pool and grid (plan), each under its menu item.
 void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture);
 
+// The show position of the tick: the sound-track step while a track is open, else the beat
+// step; then the current scene's tempo and first frame, the current-scene bar and the scene zoom.
+void ShowStep(ModelState& m, TickPanels& panels, double P);
+
 // The per-nozzle step of the tick for nozzle stchet of group Ngr: the head (modulation), the link
 // byte, the exit velocity and the group's angles as reals.
 void NaporNasadki(ModelState& m);

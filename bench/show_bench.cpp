@@ -68,7 +68,7 @@ void BM_ShowStepOurs(benchmark::State& state) {
   const double P = f.period();
   for (auto _ : state) {
     EndBeatFlash(ed.beatPanel.Label29);
-    ShowStep(m, panels, P);
+    ShowStep(m, panels, P, f.sv.sound);
     if (m.Pusk) m.CtKadrov += 1;
     benchmark::DoNotOptimize(m.KadrPos);
   }

@@ -137,7 +137,7 @@ void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture) {
   }
 }
 
-void ShowStep(ModelState& m, TickPanels& panels, double P) {
+void ShowStep(ModelState& m, TickPanels& panels, double P, SoundDevice* sound) {
   if (m.FlagOpenWave)
     SoundTrackStep(m);
   else
@@ -169,7 +169,7 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
     DrawScenery(m, sw, panels.view.pic1.surface());
   }
 
-  ShowStep(m, panels, sw.period);
+  ShowStep(m, panels, sw.period, sv.sound);
 
   m.render.heads.clear();
   DrawGroups(m, sw, rasters, panels.nozzles, sv.text);

@@ -58,7 +58,7 @@ void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture);
 
 // The show position of the tick: the sound-track step while a track is open, else the beat
 // step; then the current scene's tempo and first frame, the current-scene bar and the scene zoom.
-void ShowStep(ModelState& m, TickPanels& panels, double P);
+void ShowStep(ModelState& m, TickPanels& panels, double P, SoundDevice* sound);
 
 // The per-nozzle step of the tick for nozzle stchet of group Ngr: the head (modulation), the link
 // byte, the exit velocity and the group's angles as reals.

@@ -2,9 +2,8 @@
 // A program after the desktop start, with helpers to lay out a show program in the store.
 #include <gtest/gtest.h>
 
-#include "platform/headless.h"
 #include "show/program_ops.h"
-#include "ui/fountain.h"
+#include "support/started_program.h"
 #include "ui/frame_tick.h"
 #include "ui/program_editor_window.h"
 #include "ui/program_window.h"
@@ -12,14 +11,10 @@
 
 namespace quillon::test {
 
-struct Show {
-  HeadlessServices hs;
-  Fountain f{hs.services()};
-  ModelState& m = f.ms;
+struct Show : StartedProgram {
   ProgramWindow& prog = f.frmProgram;
   ProgramEditorWindow& ed = f.frmParam;
   Show() {
-    f.load();
     // The show runs with the view and the diagram closed: the tick still steps and computes
     // every head, at a fraction of the cost.
     m.render.redrawGraph = 0;

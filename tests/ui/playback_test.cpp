@@ -84,6 +84,27 @@ TEST(Playback, ThreePassesOfFourBeatsStepBeatAndPassThenTheNextScene) {
   EXPECT_EQ(s.ed.lblCtScen.Caption(), "1");
 }
 
+// Within a scene the frame number runs on without a gap; a scene of 37.875 frames starts the next
+// one at its rounded start, frame 38, so frame 37 is never shown.
+TEST(Playback, TheFrameNumberFollowsTheRoundedStartOfTheNextScene) {
+  Show s;
+  s.scene(0, 3, 1, 505);
+  s.scene(1, 8, 1);
+  s.endAt(1);
+  s.start();
+  std::vector<Long> frames;
+  for (int k = 0; k < 40; ++k) {
+    s.tick();
+    frames.push_back(s.m.KadrPos);
+  }
+  std::vector<Long> expected;
+  for (Long k = 0; k <= 36; ++k) expected.push_back(k);
+  for (Long k = 38; k <= 40; ++k) expected.push_back(k);
+  EXPECT_EQ(frames, expected);
+  EXPECT_EQ(s.m.CtScen, 1);
+  EXPECT_EQ(s.m.BaseKadrPos, 38);
+}
+
 TEST(Playback, TheSceneLoopRepeatsThePassWithoutCountingIt) {
   Show s;
   s.scene(0, 2, 3, 400);

@@ -24,14 +24,13 @@ void StartRecording(ExportProgram& p, const std::string& name) {
   ASSERT_TRUE(p.mdi.mnuCreateTPL.Checked());
 }
 
-// Runs n frames of a running show at frame positions first, first + 1, ...
-void RunFrames(ExportProgram& p, int n, Long first = 0) {
-  p.m.Pusk = True;
-  for (int k = 0; k < n; ++k) {
-    p.m.KadrPos = first + k;
-    p.ticks(1);
-  }
+// Starts the show with "Пуск" (a running show goes on) and runs n frames of it.
+void RunFrames(ExportProgram& p, int n) {
+  p.f.frmProgram.optPuskProgr.setValue(true);
+  p.ticks(n);
 }
+
+void Stop(ExportProgram& p) { p.f.frmProgram.optStopProgr.setValue(true); }
 
 // A recording file that refuses to be written after a number of writes.
 class FailingPatcher : public FilePatcher {
@@ -93,7 +92,7 @@ TEST(TplFile, SecondChoiceEndsTheRecordingWithoutADialogAndKeepsTheFile) {
   p.mdi.mnuCreateTPL.choose();
   EXPECT_FALSE(p.mdi.mnuCreateTPL.Checked());
   EXPECT_EQ(p.hs.files.asked, asked);
-  RunFrames(p, 2, 1);
+  RunFrames(p, 2);
   EXPECT_EQ(ReadBytes(p.dir / "keep.tpl"), Bytes({1, 0, 78, 129, 129}));
 }
 
@@ -123,9 +122,9 @@ TEST(TplRecording, FileIsCompleteAfterEveryNozzle) {
   p.f.sv.patcher = &watching;
   p.nozzlesAtHead(3, 99);
   StartRecording(p, "live.tpl");
-  RunFrames(p, 2, 41);
+  RunFrames(p, 2);
   EXPECT_EQ(watching.sizes, (std::vector<size_t>{4, 5, 6, 7, 8, 9}));
-  EXPECT_EQ(ReadBytes(p.dir / "live.tpl"), Bytes({43, 0, 78, 255, 255, 255, 255, 255, 255}));
+  EXPECT_EQ(ReadBytes(p.dir / "live.tpl"), Bytes({2, 0, 78, 255, 255, 255, 255, 255, 255}));
 }
 
 TEST(TplRecording, StoppedShowRecordsAnewFromTheStart) {
@@ -133,11 +132,12 @@ TEST(TplRecording, StoppedShowRecordsAnewFromTheStart) {
   p.nozzlesAtHead(2, 99);
   StartRecording(p, "again.tpl");
   RunFrames(p, 3);
-  p.m.Pusk = False;
+  EXPECT_EQ(ReadBytes(p.dir / "again.tpl").substr(0, 2), Bytes({3, 0}));
+  Stop(p);
   p.ticks(1);
   EXPECT_EQ(p.m.CtZapis, 0);
   p.m.Scen(0, scen::SmSm, 0) = 10;
-  RunFrames(p, 1, 0);
+  RunFrames(p, 1);
   // 10 % gives 25.8, so 26; the later bytes of the first run stay.
   EXPECT_EQ(ReadBytes(p.dir / "again.tpl"), Bytes({1, 0, 78, 26, 26, 255, 255, 255, 255}));
 }
@@ -230,7 +230,7 @@ TEST(Animation, ThreeRunningFramesAreThreeBitmapsOfTheView) {
   p.answer(p.dir.string());
   p.mdi.mnuAnimation.choose();
   ASSERT_TRUE(p.mdi.mnuAnimation.Checked());
-  p.m.Pusk = True;
+  p.f.frmProgram.optPuskProgr.setValue(true);
   for (int k = 0; k < 3; ++k) {
     p.ticks(1);
     Surface back;
@@ -240,14 +240,19 @@ TEST(Animation, ThreeRunningFramesAreThreeBitmapsOfTheView) {
   EXPECT_EQ(p.m.CtKadrAnim, 3);
   EXPECT_FALSE(std::filesystem::exists(AnimationFrameName(p.dir.string(), 3)));
   EXPECT_TRUE(p.hs.messages.shown.empty());
+  // "Стоп" ends the film: the mark is cleared and a new run saves nothing, numbering anew.
+  Stop(p);
+  EXPECT_FALSE(p.mdi.mnuAnimation.Checked());
+  RunFrames(p, 4);
+  EXPECT_EQ(p.m.CtKadrAnim, 4);
+  EXPECT_FALSE(std::filesystem::exists(AnimationFrameName(p.dir.string(), 3)));
 }
 
 TEST(Animation, CounterRunsWithTheShowWhetherOrNotFramesAreSaved) {
   ExportProgram p;
   p.ticks(2);
   EXPECT_EQ(p.m.CtKadrAnim, 0);
-  p.m.Pusk = True;
-  p.ticks(2);
+  RunFrames(p, 2);
   EXPECT_EQ(p.m.CtKadrAnim, 2);
   p.answer(p.dir.string());
   p.mdi.mnuAnimation.choose();
@@ -261,8 +266,7 @@ TEST(Animation, AFolderThatCannotBeWrittenSwitchesTheAnimationOffWithOneMessage)
   p.answer(p.path("gone"));
   p.mdi.mnuAnimation.choose();
   ASSERT_TRUE(p.mdi.mnuAnimation.Checked());
-  p.m.Pusk = True;
-  p.ticks(5);
+  RunFrames(p, 5);
   EXPECT_FALSE(p.mdi.mnuAnimation.Checked());
   ASSERT_EQ(p.hs.messages.shown.size(), 1u);
   EXPECT_NE(p.hs.messages.shown[0].find("Кадр 000000.bmp"), std::string::npos);

@@ -77,17 +77,16 @@ TEST(QtFiles, ARunningShowRecordsThroughTheDesktopFiles) {
   const QString path = dir.filePath("show.tpl");
   hs.files.answers.push_back(path.toStdString());
   f.frmMDI.mnuCreateTPL.choose();
-  f.ms.Pusk = True;
-  for (int k = 0; k < 2; ++k) {
-    f.ms.KadrPos = k;
-    FrameTick(f);
-  }
+  f.frmProgram.optPuskProgr.setValue(true);
+  FrameTick(f);
+  FrameTick(f);
   EXPECT_EQ(Read(path), std::string("\x02\0N", 3) + std::string(6, '\x81'));
   // A new recording under the same name starts from a fresh file.
   hs.files.answers.push_back(path.toStdString());
   f.frmMDI.mnuCreateTPL.choose();
   f.frmMDI.mnuCreateTPL.choose();
-  f.ms.KadrPos = 7;
+  f.frmProgram.optStopProgr.setValue(true);
+  f.frmProgram.optPuskProgr.setValue(true);
   FrameTick(f);
-  EXPECT_EQ(Read(path), std::string("\x08\0N", 3) + std::string(3, '\x81'));
+  EXPECT_EQ(Read(path), std::string("\x01\0N", 3) + std::string(3, '\x81'));
 }

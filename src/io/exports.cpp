@@ -36,11 +36,11 @@ Byte TplHeadByte(Single Hproz) {
 std::string NewTplFile() { return le16(0) + static_cast<char>(78); }
 
 void SaveFrmGraph(const Surface& view, const ExportServices& sv) {
-  if (!sv.dialogs || !sv.files) return;
+  if (!sv.dialogs || !sv.writer) return;
   const auto path = sv.dialogs->save("Сохранить изображение", {{"BMP Files", "*.bmp"}, {"All Files", "*.*"}});
   if (!path) return;
   std::string reason;
-  if (!sv.files->save(*path, EncodeBmp(view), &reason))
+  if (!sv.writer->save(*path, EncodeBmp(view), &reason))
     tell(sv, "Не удалось сохранить изображение " + *path + because(reason));
 }
 
@@ -56,13 +56,13 @@ bool ChooseAnimationFolder(ExportState& ex, const ExportServices& sv) {
 }
 
 bool CreateTPLfile(ExportState& ex, const ExportServices& sv) {
-  if (!sv.dialogs || !sv.files) return false;
+  if (!sv.dialogs || !sv.writer) return false;
   const auto path = sv.dialogs->save("Создать TPL файл", {{"TPL Files", "*.tpl"}, {"All Files", "*.*"}});
   if (!path) return false;
   // The old recording's handle must go before its file is replaced under it.
   if (sv.recording) sv.recording->close();
   std::string reason;
-  if (!sv.files->save(*path, NewTplFile(), &reason)) {
+  if (!sv.writer->save(*path, NewTplFile(), &reason)) {
     tell(sv, "Не удалось создать TPL файл " + *path + because(reason));
     return false;
   }
@@ -110,7 +110,7 @@ void AnimationFrameStep(ExportState& ex, const PlaybackState& play, const Surfac
   if (panel.mnuAnimation.Checked()) {
     const std::string name = AnimationFrameName(ex.AnimFolder, ex.CtKadrAnim);
     std::string reason = "нет записи файлов";
-    if (!sv.files || !sv.files->save(name, EncodeBmp(view), &reason)) {
+    if (!sv.writer || !sv.writer->save(name, EncodeBmp(view), &reason)) {
       // One message, and the animation off: a folder that cannot be written would otherwise
       // fail again on every frame.
       panel.mnuAnimation.setChecked(false);

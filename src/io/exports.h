@@ -21,7 +21,7 @@ struct ExportTickPanel {
 // The file services the exports write through.
 struct ExportServices {
   FileDialog* dialogs = nullptr;
-  BinaryFileWriter* files = nullptr;
+  BinaryFileWriter* writer = nullptr;
   FilePatcher* recording = nullptr;
   MessageBox* messages = nullptr;
   Settings* settings = nullptr;

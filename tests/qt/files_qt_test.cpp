@@ -3,9 +3,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "files_qt.h"
+#include "io/bitmap.h"
 #include "platform/headless.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
@@ -89,4 +91,21 @@ TEST(QtFiles, ARunningShowRecordsThroughTheDesktopFiles) {
   f.frmProgram.optPuskProgr.setValue(true);
   FrameTick(f);
   EXPECT_EQ(Read(path), std::string("\x01\0N", 3) + std::string(3, '\x81'));
+}
+
+TEST(QtFiles, TheExportedBitmapReadsBackInAnotherReader) {
+  Surface s;
+  s.resize(7, 5);  // an odd width, so the rows carry padding
+  for (int y = 0; y < s.height; ++y)
+    for (int x = 0; x < s.width; ++x) s.row(y)[x] = RGB(x * 36, y * 60, (x * y * 13) & 255);
+  const std::string bmp = EncodeBmp(s);
+  QImage img;
+  ASSERT_TRUE(img.loadFromData(reinterpret_cast<const uchar*>(bmp.data()), static_cast<int>(bmp.size()), "BMP"));
+  ASSERT_EQ(img.width(), 7);
+  ASSERT_EQ(img.height(), 5);
+  for (int y = 0; y < s.height; ++y)
+    for (int x = 0; x < s.width; ++x) {
+      const QRgb p = img.pixel(x, y);
+      EXPECT_EQ(RGB(qRed(p), qGreen(p), qBlue(p)), static_cast<Long>(s.row(y)[x])) << x << "," << y;
+    }
 }

@@ -152,7 +152,7 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
   EndBeatFlash(m);
   if (m.i > 99 || m.i < 0) m.i = 0;
   SeedDrops(m, sv.random);
-  if (sw.cameraMotion) Kamera(m);
+  if (sw.cameraMotion) Kamera(m, panels.camera);
 
   if (sw.diagramOpen) rasters.diagram.clear();
   if (sw.viewOpen) {
@@ -161,7 +161,7 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
   }
 
   if (m.FlagOpenWave)
-    SoundTrackStep(m);
+    SoundTrackStep(m, sw.period, sv.sound, panels.sound);
   else
     BeatStep(m);
   TimelineStep(m);

@@ -9,6 +9,8 @@
 #include "engine/display_switches.h"
 #include "platform/services.h"
 #include "render/raster.h"
+#include "show/audio_sync.h"
+#include "show/camera_program.h"
 
 namespace quillon {
 
@@ -28,6 +30,8 @@ struct ViewTickPanel {
 struct TickPanels {
   NozzleTickPanel& nozzles;
   ViewTickPanel& view;
+  CameraProgramPanel& camera;
+  SoundTrackPanel& sound;
 };
 
 // What the tick drew into: the view window's drawing state and the head diagram's.

@@ -1,11 +1,18 @@
 #include "ui/program_editor_window.h"
 
+#include "show/program_ops.h"
+#include "show/timeline.h"
 #include "ui/fountain.h"
 
 namespace quillon {
 
 ProgramEditorWindow::ProgramEditorWindow(Fountain& f) : Window(f, "frmParam", "  Программа фонтана", 9000, 6000, RGB(192, 192, 192)) {
   Label38.setCaption("?");
+  sound.redrawTimeline = [&f] { BigIndicator(f.ms); };
+  sound.writeEditor = [&f] {
+    VarProgFount(f.ms, f.period());
+    BigIndicator(f.ms);
+  };
 }
 
 }  // namespace quillon

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/sound_track_controls.h"
 #include "ui/window.h"
 
 namespace quillon {
@@ -8,6 +9,7 @@ class ProgramEditorWindow : public Window {
  public:
   explicit ProgramEditorWindow(Fountain& f);
   Label Label38{this, "Label38"};
+  SoundTrackControls sound{*this, f};
 };
 
 class Fountain;

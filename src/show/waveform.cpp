@@ -38,11 +38,15 @@ void WaveformLoader::start(const std::string& path, int slices, int waitMs) {
 
 bool WaveformLoader::poll(bool* fresh) {
   if (fresh) *fresh = false;
-  if (ready_) return true;
-  if (!job_.valid() || job_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-  peaks_ = job_.get();
-  ready_ = true;
-  if (fresh) *fresh = true;
+  if (!ready_) {
+    if (!job_.valid() || job_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    peaks_ = job_.get();
+    ready_ = freshPending_ = true;
+  }
+  if (fresh) {
+    *fresh = freshPending_;
+    freshPending_ = false;
+  }
   return true;
 }
 
@@ -52,7 +56,7 @@ void WaveformLoader::cancel() {
   job_ = {};
   stop_.reset();
   peaks_ = {};
-  ready_ = false;
+  ready_ = freshPending_ = false;
 }
 
 }  // namespace quillon

@@ -40,6 +40,7 @@ class WaveformLoader {
   std::future<WavePeaks> job_;
   WavePeaks peaks_;
   bool ready_ = false;
+  bool freshPending_ = false;  // arrived, not yet reported as fresh
 };
 
 }  // namespace quillon

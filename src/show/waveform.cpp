@@ -28,6 +28,14 @@ void DrawWaveform(Surface& s, const WavePeaks& peaks, int x0, int width, int top
   }
 }
 
+void DrawTrackWaveform(Surface& timeline, const WavePeaks& peaks, double trackLengthMs, double P, long M) {
+  if (!(P > 0) || M < 1 || !(trackLengthMs > 0)) return;
+  const double frames = std::floor(trackLengthMs / P);
+  const int width = static_cast<int>(std::min(frames * timeline.width / static_cast<double>(M), 1e6));
+  constexpr int kTrackTop = 41;  // below the separator line at row 40
+  DrawWaveform(timeline, peaks, 0, width, kTrackTop, timeline.height);
+}
+
 void WaveformLoader::start(const std::string& path, int slices, int waitMs) {
   cancel();
   auto stop = std::make_shared<std::atomic<bool>>(false);

@@ -23,6 +23,11 @@ constexpr std::uint32_t kWaveColor = 0x6E5A50;  // RGB(80, 90, 110)
 void DrawWaveform(Surface& s, const WavePeaks& peaks, int x0, int width, int top, int bottom,
                   std::uint32_t color = kWaveColor);
 
+// The waveform in the timeline's track rows (40 to the bottom), under the beat grid: the track
+// spans frames 0 .. floor(length / P) on the scale of M frames to the picture's width, as the
+// track-length bar does. The timeline draws it before the grid lines.
+void DrawTrackWaveform(Surface& timeline, const WavePeaks& peaks, double trackLengthMs, double P, long M);
+
 // Reads a track's peaks off the frame tick's thread. start() waits up to waitMs for the result,
 // so a short file is ready at once; a long one becomes ready() on a later poll.
 class WaveformLoader {

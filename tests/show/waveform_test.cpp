@@ -127,6 +127,29 @@ TEST(Waveform, StaysInsideItsRowsAndThePicture) {
   EXPECT_EQ(s.row(0)[0], kGrey);
 }
 
+// On the timeline: the track rows only, as wide as the track on the timeline's scale.
+TEST(Waveform, OnTheTimelineTheTrackRowsAsWideAsTheTrack) {
+  WavePeaks p;
+  p.lo.assign(kWaveSlices, -1);
+  p.hi.assign(kWaveSlices, 1);
+  struct Case {
+    double ms;
+    long M;
+    int columns;
+  } cases[] = {{4000, 99, 101}, {4000, 199, 50}, {0, 99, 0}, {4000, 0, 0}};
+  for (const Case& c : cases) {
+    Surface s;
+    s.resize(100, 80);
+    DrawTrackWaveform(s, p, c.ms, 40, c.M);
+    int columns = 0, upper = 0;
+    for (int x = 0; x < s.width; ++x) columns += s.row(60)[x] == kWaveColor;
+    for (int y = 0; y <= 40; ++y)
+      for (int x = 0; x < s.width; ++x) upper += s.row(y)[x] != 0;
+    EXPECT_EQ(columns, std::min(c.columns, 100)) << c.ms << " ms over " << c.M;
+    EXPECT_EQ(upper, 0) << "the program rows stay clear";
+  }
+}
+
 TEST(Waveform, TheLoaderReadsOffTheTicksThread) {
   const std::string path = test::WriteTone(test::TempPath("loader.wav"), 500);
   WaveformLoader w;

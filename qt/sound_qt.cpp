@@ -139,6 +139,10 @@ double QtSoundDevice::positionMs() {
 
 void QtSoundDevice::click() {
   if (QMediaDevices::defaultAudioOutput().isNull()) return;  // no device: silence, never a failure
+  playClick();
+}
+
+void QtSoundDevice::playClick() {
   if (!clickPlayer_) {
     clickWav_ = MetronomeClickWav();
     clickBuffer_.setData(clickWav_);

@@ -29,6 +29,9 @@ class QtSoundDevice : public SoundDevice {
   double lengthMs() override { return length_; }
   double positionMs() override;
   void click() override;
+  // The click itself, whether or not there is an audio device to hear it.
+  void playClick();
+  QMediaPlayer* clickPlayer() const { return clickPlayer_.get(); }
 
   // The player reports it plays and moves (false: the clock stands in).
   bool playerRunning() const;

@@ -62,6 +62,23 @@ TEST(DesktopSound, AFileThatIsNoSoundDoesNotOpen) {
   std::remove(path.c_str());
 }
 
+// The click plays from memory through the same backend; without a device it still plays out
+// into the backend's stand-in sink, without an error.
+TEST(DesktopSound, TheMetronomeClickPlaysFromMemory) {
+  QtSoundDevice dev;
+  dev.playClick();
+  ASSERT_NE(dev.clickPlayer(), nullptr);
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 3000 && dev.clickPlayer()->mediaStatus() != QMediaPlayer::EndOfMedia)
+    QApplication::processEvents(QEventLoop::AllEvents, 5);
+  EXPECT_EQ(dev.clickPlayer()->error(), QMediaPlayer::NoError) << dev.clickPlayer()->errorString().toStdString();
+  EXPECT_EQ(dev.clickPlayer()->mediaStatus(), QMediaPlayer::EndOfMedia);
+  dev.playClick();  // again, from the start
+  runFor(100);
+  EXPECT_EQ(dev.clickPlayer()->error(), QMediaPlayer::NoError);
+}
+
 TEST(DesktopSound, TheMetronomeClickIsAWholeWavFile) {
   const QByteArray wav = MetronomeClickWav();
   ASSERT_GT(wav.size(), 44);

@@ -96,6 +96,8 @@ void CameraProgramWindow::build() {
     }
   }
   place(Command1, 4680, 840, 1080, 375).setCaption("Запись");
+  for (Control* c : controls())
+    if (c->kind() == ControlKind::Label) c->setBackColor(BackColor());
 }
 
 void CameraProgramWindow::wire() {

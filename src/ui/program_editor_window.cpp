@@ -6,7 +6,7 @@
 
 namespace quillon {
 
-ProgramEditorWindow::ProgramEditorWindow(Fountain& f) : Window(f, "frmParam", "  Программа фонтана", 9000, 6000, RGB(192, 192, 192)) {
+ProgramEditorWindow::ProgramEditorWindow(Fountain& f) : Window(f, "frmParam", "  Программа фонтана", 11475, 8445, RGB(201, 193, 160)) {
   Label38.setCaption("?");
   sound.redrawTimeline = [&f] { BigIndicator(f.ms); };
   sound.writeEditor = [&f] {

@@ -69,6 +69,12 @@ void SoundTrackControls::build(Form& w) {
   place(Command3, 1080, 390, 660, 285).setCaption("Доли");
   place(Command4, 120, 720, 1620, 285).setCaption("Изменить темп");
   place(Check1, 120, 1050, 1620, kRow).setCaption("Метроном");
+  for (Control* c : {static_cast<Control*>(&lblTrackTime), static_cast<Control*>(&Label66),
+                     static_cast<Control*>(&lblDlinaAudio), static_cast<Control*>(&lblSek),
+                     static_cast<Control*>(&lblKadrov), static_cast<Control*>(&Label76),
+                     static_cast<Control*>(&Label78), static_cast<Control*>(&lblNumKadr),
+                     static_cast<Control*>(&lblTemp), static_cast<Control*>(&Check1)})
+    c->setBackColor(w.BackColor());
 }
 
 void SoundTrackControls::wire() {

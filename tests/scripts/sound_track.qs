@@ -50,7 +50,8 @@ tick
 print PositionWaveMsec
 print Chetv
 print Kadr
-# Taps at 0, 500, 1000 and 1500 ms.
+# Taps at 0, 500, 1000 and 1500 ms (the real time between them is not what counts).
+sleep 5
 clock 0
 click frmParam.Command3
 print TapCount

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "../support/started_program.h"
 #include "platform/headless.h"
 #include "show/audio_sync.h"
 #include "show/program_ops.h"
@@ -56,11 +57,7 @@ Position Walk(const Stores& st, Long total, double P, Long f) {
   return o;
 }
 
-struct Program {
-  HeadlessServices hs;
-  Fountain f{hs.services()};
-  ModelState& m = f.ms;
-  Program() { f.load(); }
+struct Program : test::StartedProgram {
   void scene(int s, Long L, Long R, Long T, bool end = false) {
     m.Scen(s, scen::length, 0) = L;
     m.Scen(s, scen::NumRepeat, 0) = R;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "../support/started_program.h"
 #include "platform/headless.h"
 #include "show/camera_program.h"
 #include "ui/fountain.h"
@@ -10,12 +11,8 @@ using namespace quillon;
 
 namespace {
 
-struct CameraProgram {
-  HeadlessServices hs;
-  Fountain f{hs.services()};
-  ModelState& m = f.ms;
+struct CameraProgram : test::StartedProgram {
   CameraProgramWindow& w = f.frmProgrKam;
-  CameraProgram() { f.load(); }
   void at(Long frame) {
     m.KadrPos = frame;
     Kamera(m, w.tickPanel);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "../support/started_program.h"
 #include "../common/sound_fixture.h"
 #include "platform/headless.h"
 #include "ui/fountain.h"
@@ -12,13 +13,9 @@ using namespace quillon;
 
 namespace {
 
-struct Editor {
-  HeadlessServices hs;
-  Fountain f{hs.services()};
-  ModelState& m = f.ms;
+struct Editor : test::StartedProgram {
   SoundTrackControls& s = f.frmParam.sound;
   std::vector<std::string> files;
-  Editor() { f.load(); }
   ~Editor() {
     for (const std::string& p : files) std::remove(p.c_str());
   }

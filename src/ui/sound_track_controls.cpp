@@ -11,7 +11,6 @@
 namespace quillon {
 
 namespace {
-constexpr int kRow = 255;
 constexpr const char* kFolderKey = "soundTrack/folder";
 
 std::string FolderOf(const std::string& path) {
@@ -20,64 +19,25 @@ std::string FolderOf(const std::string& path) {
 }
 }  // namespace
 
-SoundTrackControls::SoundTrackControls(Form& w, Fountain& f)
-    : fraSinhronization(&w, "Sinhronization"),
-      lblTrackTime(&w, "lblTrackTime"),
-      Label66(&w, "Label66"),
-      lblDlinaAudio(&w, "lblDlinaAudio"),
-      lblSek(&w, "lblSek"),
-      lblKadrov(&w, "lblKadrov"),
-      Label76(&w, "Label76"),
-      Label78(&w, "Label78"),
-      HScroll1(&w, "HScroll1"),
-      lblNumKadr(&w, "lblNumKadr"),
-      lblTemp(&w, "lblTemp"),
-      txtTemp(&w, "txtTemp"),
-      Command3(&w, "Command3"),
-      Command4(&w, "Command4"),
-      Check1(&w, "Check1"),
+SoundTrackControls::SoundTrackControls(Form& w, Fountain& f, SoundTrackControlRefs c)
+    : optSinhronization(c.optSinhronization),
+      Label66(c.Label66),
+      Label76(c.Label76),
+      Label78(c.Label78),
+      HScroll1(c.HScroll1),
+      lblNumKadr(c.lblNumKadr),
+      txtTemp(c.txtTemp),
+      Command3(c.Command3),
+      Command4(c.Command4),
+      Check1(c.Check1),
       f_(f),
       panel_{Label66, Check1, f.frmProgrKam.Label19, {}, {}, {}} {
-  build(w);
-  wire();
-}
-
-void SoundTrackControls::build(Form& w) {
   const char* transport[3] = {"Play", "Pause", "Stop"};
-  for (int k = 0; k < 3; ++k) place(MMControl1.add(&w, "MMControl1", k), 120 + 600 * k, 6900, 600, 330).setCaption(transport[k]);
-  place(fraSinhronization, 2040, 6780, 1500, 480).setCaption("Sinhronization");
-  for (int k = 0; k < 2; ++k) {
-    OptionButton& o = optSinhronization.add(&w, "optSinhronization", k);
-    place(o, 2100 + 720 * k, 6960, 660, kRow).setCaption("Option7");
-    o.setContainer(&fraSinhronization);
-  }
-  optSinhronization(0).setValue(true);
-  place(lblTrackTime, 3660, 6900, 480, kRow).setCaption("Сек:");
-  place(Label66, 4140, 6900, 840, kRow).setCaption("Нет файла");
-  Label66.setFontBold(true);
-  place(lblDlinaAudio, 5100, 6780, 1200, kRow).setCaption("Длина аудио");
-  place(lblSek, 5100, 7020, 480, kRow).setCaption("сек:");
-  place(Label76, 5580, 7020, 900, kRow).setCaption("0");
-  place(lblKadrov, 6480, 7020, 720, kRow).setCaption("кадров:");
-  place(Label78, 7200, 7020, 900, kRow).setCaption("0");
-  place(HScroll1, 120, 8100, 11235, kRow).setRange(0, 4999);
-  HScroll1.setEnabled(false);
-  place(lblNumKadr, 8280, 7020, 900, kRow).setCaption("0");
-
-  place(lblTemp, 120, 120, 1200, kRow).setCaption("Доля [мс]:");
-  place(txtTemp, 120, 390, 900, 285).setText("500");
-  place(Command3, 1080, 390, 660, 285).setCaption("Доли");
-  place(Command4, 120, 720, 1620, 285).setCaption("Изменить темп");
-  place(Check1, 120, 1050, 1620, kRow).setCaption("Метроном");
-  for (Control* c : {static_cast<Control*>(&lblTrackTime), static_cast<Control*>(&Label66),
-                     static_cast<Control*>(&lblDlinaAudio), static_cast<Control*>(&lblSek),
-                     static_cast<Control*>(&lblKadrov), static_cast<Control*>(&Label76),
-                     static_cast<Control*>(&Label78), static_cast<Control*>(&lblNumKadr),
-                     static_cast<Control*>(&lblTemp), static_cast<Control*>(&Check1)})
-    c->setBackColor(w.BackColor());
+  for (int k = 0; k < 3; ++k)
+    place(MMControl1.add(&w, "MMControl1", k), 4560 + 600 * k, 5400, 600, 330).setCaption(transport[k]);
 }
 
-void SoundTrackControls::wire() {
+void SoundTrackControls::connect() {
   ModelState& m = f_.ms;
   optSinhronization(0).Click = [this] {
     if (quiet_) return;

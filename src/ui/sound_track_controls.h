@@ -12,26 +12,39 @@ namespace quillon {
 
 class Fountain;
 
+// The editor's controls the tools work with; the window owns and places them.
+struct SoundTrackControlRefs {
+  ControlArray<OptionButton>& optSinhronization;  // (0) no track, (1) track
+  Label& Label66;                                 // track position mm:ss
+  Label& Label76;                                 // track length, s
+  Label& Label78;                                 // track length, frames
+  ScrollBar& HScroll1;                            // seek position, frames
+  Label& lblNumKadr;                              // its value
+  TextBox& txtTemp;                               // beat length, ms
+  CommandButton& Command3;                        // "Доли"
+  CommandButton& Command4;                        // "Изменить темп"
+  CheckBox& Check1;                               // "Метроном"
+};
+
 class SoundTrackControls {
  public:
-  SoundTrackControls(Form& frmParam, Fountain& f);
+  SoundTrackControls(Form& frmParam, Fountain& f, SoundTrackControlRefs c);
+  // Wires the handlers, once the window has made and placed the controls.
+  void connect();
 
-  // MMControl1: (0) play, (1) pause, (2) stop; they act on the track without the program.
+  // MMControl1, the sound control's transport: (0) play, (1) pause, (2) stop. They act on the
+  // track without involving the program.
   ControlArray<CommandButton> MMControl1;
-  Frame fraSinhronization;
-  ControlArray<OptionButton> optSinhronization;  // (0) no track, (1) track
-  Label lblTrackTime;  // "Сек:"
-  Label Label66;       // track position mm:ss
-  Label lblDlinaAudio, lblSek, lblKadrov;
-  Label Label76;  // track length, s
-  Label Label78;  // track length, frames
-  ScrollBar HScroll1;
-  Label lblNumKadr;
-  Label lblTemp;
-  TextBox txtTemp;
-  CommandButton Command3;  // "Доли"
-  CommandButton Command4;  // "Изменить темп"
-  CheckBox Check1;         // "Метроном"
+  ControlArray<OptionButton>& optSinhronization;
+  Label& Label66;
+  Label& Label76;
+  Label& Label78;
+  ScrollBar& HScroll1;
+  Label& lblNumKadr;
+  TextBox& txtTemp;
+  CommandButton& Command3;
+  CommandButton& Command4;
+  CheckBox& Check1;
 
   // Opens `path` as the sound track (Part of choosing it in the dialog); false with a message
   // when the file cannot be read or is too long for the timeline.
@@ -57,8 +70,6 @@ class SoundTrackControls {
   SoundTrackPanel& tickPanel() { return panel_; }
 
  private:
-  void build(Form& w);
-  void wire();
   void chooseTrack();
   void showLength();
   bool fitsTimeline(const std::string& path, double lengthMs);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMediaPlayer>
+#include <QUrl>
 
 #include "../common/sound_fixture.h"
 #include "sound_qt.h"
@@ -45,6 +46,28 @@ TEST(DesktopSound, AWavPlaysAdvancesAndSeeks) {
   EXPECT_EQ(dev.positionMs(), held);
   dev.close();
   EXPECT_EQ(dev.lengthMs(), 0);
+  std::remove(path.c_str());
+}
+
+// When the player cannot play what libsndfile read (here: its source taken away), the position
+// follows the system clock from the last seek, and stops at the track's end.
+TEST(DesktopSound, APlayerThatCannotPlayFallsBackToTheClock) {
+  const std::string path = test::WriteTone(test::TempPath("clock.wav"), 1500, 8000);
+  QtSoundDevice dev;
+  ASSERT_TRUE(dev.open(path));
+  dev.player()->setSource(QUrl::fromLocalFile(QStringLiteral("/nonexistent/quillon.wav")));
+  dev.play();
+  runFor(300);
+  EXPECT_FALSE(dev.playerRunning());
+  const double p1 = dev.positionMs();
+  EXPECT_GE(p1, 250);
+  EXPECT_LT(p1, 1000);
+  dev.seek(1000);
+  const double p2 = dev.positionMs();
+  EXPECT_GE(p2, 1000);
+  EXPECT_LT(p2, 1200);
+  runFor(800);
+  EXPECT_EQ(dev.positionMs(), 1500) << "held at the end";
   std::remove(path.c_str());
 }
 

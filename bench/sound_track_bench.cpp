@@ -1,8 +1,8 @@
 // The show step while a sound track is open: the frame of the track's position in a program of
 // 100 scenes and 32000 frames, every frame of it in turn. Reported three ways:
 //   Step:  the sound-track step of the tick (position, labels, scene, counters);
-//   Floor: the position's scene, pass, beat and frame alone, with nothing written: no step can
-//          cost less, since it must find them;
+//   Floor: the five numbers of the position read from a table made beforehand for every frame:
+//          no step can cost less, since it must at least produce them;
 //   Peer:  the same lookup written as the frame-by-frame walk that the material describes, what
 //          one would write first;
 // and the whole frame tick at 800 x 600 on the default fountain, with the track open and without.
@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "../tests/common/sound_fixture.h"
 #include "platform/headless.h"
@@ -105,10 +106,22 @@ void BM_SoundTrackStep(benchmark::State& state) {
 
 void BM_SoundTrackFloor(benchmark::State& state) {
   ModelState& m = ShowOf(0).f->ms;
-  Long frame = 0, sc, pov, ch, kadr, global;
+  struct Pos {
+    Long sc, pov, ch, kadr, global;
+  };
+  static std::vector<Pos> table = [&m] {
+    std::vector<Pos> t(kFrames);
+    for (Long f = 0; f < kFrames; ++f) {
+      Pos& p = t[static_cast<size_t>(f)];
+      vrdFullPosition(m, m.TotalScenInProgr, kPeriod, f, p.sc, p.pov, p.ch, p.kadr, p.global);
+    }
+    return t;
+  }();
+  Long frame = 0;
+  Pos out{};
   for (auto _ : state) {
-    vrdFullPosition(m, m.TotalScenInProgr, kPeriod, frame, sc, pov, ch, kadr, global);
-    benchmark::DoNotOptimize(global);
+    out = table[static_cast<size_t>(frame)];
+    benchmark::DoNotOptimize(out);
     frame = (frame + 997) % kFrames;
   }
 }

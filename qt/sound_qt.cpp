@@ -100,9 +100,9 @@ void QtSoundDevice::play() {
   base_ = positionMs();
   if (base_ >= length_) base_ = 0;
   playing_ = true;
-  clock_.restart();
   player_->setPosition(static_cast<qint64>(base_));
   player_->play();
+  clock_.restart();  // after play(): a backend that fails can take its time to say so
 }
 
 void QtSoundDevice::pause() {

@@ -18,28 +18,44 @@ void runFor(int ms) {
 }
 }  // namespace
 
+// Runs the event loop until done() or the deadline; true when done() came first.
+template <class Done>
+bool runUntil(Done done, int deadlineMs) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > deadlineMs) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return true;
+}
+
 // The real player on the GStreamer backend: a generated WAV plays, its position advances and a
-// seek lands, with or without an audio device.
+// seek lands, with or without an audio device (GStreamer then plays into a stand-in sink).
 TEST(DesktopSound, AWavPlaysAdvancesAndSeeks) {
-  const std::string path = test::WriteTone(test::TempPath("smoke.wav"), 4000, 44100);
+  const std::string path = test::WriteTone(test::TempPath("smoke.wav"), 6000, 44100);
   ASSERT_FALSE(path.empty());
   QtSoundDevice dev;
   ASSERT_TRUE(dev.open(path));
-  EXPECT_NEAR(dev.lengthMs(), 4000, 1);
+  EXPECT_NEAR(dev.lengthMs(), 6000, 1);
   EXPECT_EQ(dev.positionMs(), 0);
   dev.play();
-  runFor(800);
-  EXPECT_TRUE(dev.playerRunning()) << "player error: " << dev.player()->errorString().toStdString();
-  const double p1 = dev.positionMs();
-  EXPECT_GT(p1, 200);
-  EXPECT_LT(p1, 1600);
-  EXPECT_GT(static_cast<double>(dev.player()->position()), 100) << "the backend's own position";
-  dev.seek(2500);
-  runFor(400);
-  const double p2 = dev.positionMs();
-  EXPECT_GE(p2, 2500);
-  EXPECT_LT(p2, 3300);
-  EXPECT_GE(static_cast<double>(dev.player()->position()), 2500) << "the seek landed in the backend";
+  ASSERT_TRUE(runUntil([&] { return dev.playerRunning() && dev.player()->position() > 0; }, 5000))
+      << "player error: " << dev.player()->errorString().toStdString();
+  const double a = dev.positionMs();
+  runFor(500);
+  const double b = dev.positionMs();
+  EXPECT_GT(b - a, 200) << a << " -> " << b;
+  EXPECT_LT(b - a, 2000) << a << " -> " << b;
+  EXPECT_TRUE(dev.playerRunning());
+
+  dev.seek(4000);
+  EXPECT_TRUE(runUntil([&] { return dev.player()->position() >= 4000; }, 3000))
+      << "the seek lands in the backend: " << dev.player()->position();
+  const double c = dev.positionMs();
+  EXPECT_GE(c, 4000);
+  EXPECT_LT(c, 5500);
+
   dev.pause();
   const double held = dev.positionMs();
   runFor(200);

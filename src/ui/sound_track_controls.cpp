@@ -34,7 +34,7 @@ SoundTrackControls::SoundTrackControls(Form& w, Fountain& f, SoundTrackControlRe
       panel_{Label66, Check1, f.frmProgrKam.Label19, {}, {}, {}} {
   const char* transport[3] = {"Play", "Pause", "Stop"};
   for (int k = 0; k < 3; ++k)
-    place(MMControl1.add(&w, "MMControl1", k), 4560 + 600 * k, 5400, 600, 330).setCaption(transport[k]);
+    place(MMControl1.add(&w, "MMControl1", k), 6300 + 750 * k, 5430, 720, 300).setCaption(transport[k]);
 }
 
 void SoundTrackControls::connect() {
@@ -124,7 +124,10 @@ bool SoundTrackControls::OpenAudio(const std::string& path) {
   path_ = path;
   showLength();
   if (redrawTimeline) redrawTimeline();
-  m.Pusk = False;  // beat playback stops while the track drives the show
+  if (trackOpened)
+    trackOpened(true);
+  else
+    m.Pusk = False;  // beat playback stops while the track drives the show
   m.FlagOpenWave = True;
   HScroll1.setEnabled(true);
   return true;
@@ -152,6 +155,7 @@ void SoundTrackControls::CloseAudio() {
   const int P = f_.period();
   if (f_.sv.sound) f_.sv.sound->close();
   m.FlagOpenWave = False;
+  if (trackOpened) trackOpened(false);
   m.PositionWaveMsec = m.PositionWaveFrame = 0;
   wave_.cancel();
   path_.clear();

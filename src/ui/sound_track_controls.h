@@ -66,6 +66,9 @@ class SoundTrackControls {
   std::function<void(Long scene)> selectScene;
   std::function<void()> redrawTimeline;
   std::function<void()> writeEditor;
+  // The dynamic-fountain window while a track is open (true): "Стоп" pressed, "Пуск" disabled;
+  // and after it closes (false): "Пуск" enabled again. Without it the beat playback only stops.
+  std::function<void(bool open)> trackOpened;
 
   SoundTrackPanel& tickPanel() { return panel_; }
 

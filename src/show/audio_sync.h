@@ -9,16 +9,12 @@
 #include "controls/buttons.h"
 #include "controls/static_controls.h"
 #include "platform/services.h"
+#include "show/program_position.h"
 
 namespace quillon {
 
 // The largest frame the timeline's 16-bit scroll bar can reach.
 constexpr Long kTimelineMaxFrame = 32767;
-
-// The scene, pass, beat, frame within the beat and frame of the program of program frame
-// KadrPosZadano at frame period P ms. A frame beyond the program gives the program's last frame.
-void vrdFullPosition(const Stores& st, Long TotalScenInProgr, double P, Long KadrPosZadano, Long& sc1, Long& pov1,
-                     Long& chetv1, Long& Kadr1, Long& GlobalKadrPos1);
 
 // The track time as the editor shows it: "mm:ss", minutes above 99 in full.
 std::string TrackTimeText(Long ms);

@@ -79,11 +79,14 @@ TEST(SoundTrack, ChoosingAFileThatCannotBeUsedChangesNothing) {
 TEST(SoundTrack, OpeningShowsTheLengthAndScalesTheTimeline) {
   Editor e;
   const std::string path = e.tone("six.wav", 6000);
-  e.m.Pusk = True;
+  e.f.frmProgram.optPuskProgr.setValue(true);
+  ASSERT_EQ(e.m.Pusk, True);
   e.choose(path);
   EXPECT_TRUE(e.hs.messages.shown.empty());
   EXPECT_EQ(e.m.FlagOpenWave, True);
-  EXPECT_EQ(e.m.Pusk, False);
+  EXPECT_EQ(e.m.Pusk, False) << "the track stops the beat playback";
+  EXPECT_TRUE(e.f.frmProgram.optStopProgr.Value());
+  EXPECT_FALSE(e.f.frmProgram.optPuskProgr.Enabled());
   EXPECT_TRUE(e.s.optSinhronization(1).Value());
   EXPECT_TRUE(e.s.HScroll1.Enabled());
   EXPECT_EQ(e.s.Label76.Caption(), "6");
@@ -101,6 +104,7 @@ TEST(SoundTrack, OpeningShowsTheLengthAndScalesTheTimeline) {
   e.s.optSinhronization(0).setValue(true);
   EXPECT_TRUE(e.closed());
   EXPECT_FALSE(e.hs.sound.opened);
+  EXPECT_TRUE(e.f.frmProgram.optPuskProgr.Enabled());
   EXPECT_EQ(e.s.Label66.Caption(), "Нет аудио");
   EXPECT_EQ(e.s.Label76.Caption(), "0");
   EXPECT_EQ(e.s.Label78.Caption(), "0");

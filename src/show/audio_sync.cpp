@@ -90,13 +90,6 @@ std::string TrackTimeText(Long ms) {
   return two(minutes) + ":" + two(seconds);
 }
 
-Long TimelineMaxFrame(Long TotalKadrInProgr, double trackLengthMs, double P) {
-  const Long program = TotalKadrInProgr - 1;
-  if (!(P > 0) || !(trackLengthMs > 0)) return program;
-  const Long track = FloorL(trackLengthMs / P);
-  return track > program ? track : program;
-}
-
 bool MetronomeDue(Long positionMs, Single TempTap) {
   if (!(TempTap > 0)) return false;
   const double x = static_cast<double>(positionMs) / static_cast<double>(TempTap);

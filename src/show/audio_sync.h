@@ -13,14 +13,8 @@
 
 namespace quillon {
 
-// The largest frame the timeline's 16-bit scroll bar can reach.
-constexpr Long kTimelineMaxFrame = 32767;
-
 // The track time as the editor shows it: "mm:ss", minutes above 99 in full.
 std::string TrackTimeText(Long ms);
-
-// The timeline scroll bar's maximum: the longer of program and track, in frames.
-Long TimelineMaxFrame(Long TotalKadrInProgr, double trackLengthMs, double P);
 
 // The metronome's verdict for a track position: a beat of the tapped tempo begins within the
 // first 7.5 % of this tick. Never before a beat length has been tapped.

@@ -100,9 +100,9 @@ void SoundTrackControls::chooseTrack() {
 
 bool SoundTrackControls::fitsTimeline(const std::string& path, double lengthMs) {
   const int P = f_.period();
-  if (FloorL(lengthMs / P) <= kTimelineMaxFrame) return true;
+  if (FloorL(lengthMs / P) <= kTimelineLastFrame) return true;
   f_.message("Звуковой файл " + path + " слишком длинный: шкала программы вмещает не больше " +
-             std::to_string(kTimelineMaxFrame) + " кадров (" + TrackTimeText(static_cast<Long>(kTimelineMaxFrame) * P) +
+             std::to_string(kTimelineLastFrame) + " кадров (" + TrackTimeText(static_cast<Long>(kTimelineLastFrame) * P) +
              " при кадре " + std::to_string(P) + " мс)");
   return false;
 }
@@ -146,7 +146,7 @@ void SoundTrackControls::ReopenAudio() {
 void SoundTrackControls::showLength() {
   const double len = f_.sv.sound ? f_.sv.sound->lengthMs() : 0;
   Label76.setCaption(NumberText(len * 0.001));
-  HScroll1.setMax(TimelineMaxFrame(f_.ms.TotalKadrInProgr, len, f_.period()));
+  HScroll1.setMax(TimelineScale(f_.ms.TotalKadrInProgr, len, f_.period()));
   Label78.setCaption(std::to_string(FloorL(len / f_.period())));
 }
 

@@ -21,6 +21,12 @@ print frmParam.Label76
 print frmParam.Label78
 print frmParam.HScroll1.Max
 print frmParam.HScroll1.Enabled
+# The waveform of the half-scale tone fills the middle of the track rows; above it the track rows
+# and the program rows stay grey, and the beat grid's first line (x 0) lies on top of it.
+print pixel frmParam.Picture1 300 60
+print pixel frmParam.Picture1 300 47
+print pixel frmParam.Picture1 300 20
+print pixel frmParam.Picture1 0 60
 # 2345 ms at 40 ms: frame 58, scene 0, pass 0, beat 4, frame 8 of the beat.
 track 2345
 tick

@@ -7,6 +7,7 @@
 #include "platform/headless.h"
 #include "show/audio_sync.h"
 #include "show/program_ops.h"
+#include "show/timeline.h"
 #include "ui/fountain.h"
 
 using namespace quillon;
@@ -200,5 +201,5 @@ TEST(TimelineScale, TheLongerOfProgramAndTrack) {
     Long max;
   } cases[] = {{100, 0, 40, 99}, {100, 3000, 40, 99}, {100, 3999, 40, 99}, {100, 4040, 40, 101},
                {100, 60000, 40, 1500}, {1, 0, 40, 0}};
-  for (const Case& c : cases) EXPECT_EQ(TimelineMaxFrame(c.program, c.trackMs, c.P), c.max);
+  for (const Case& c : cases) EXPECT_EQ(TimelineScale(c.program, c.trackMs, c.P), c.max);
 }

@@ -144,13 +144,15 @@ void SoundTrackStep(ModelState& m, double P, SoundDevice* device, SoundTrackPane
   if (panel.placeTrackFrame) panel.placeTrackFrame(m.PositionWaveFrame);
   vrdFullPosition(m, m.TotalScenInProgr, P, m.PositionWaveFrame, m.Sc, m.Pov, m.Chetv, m.Kadr, m.KadrPos);
   if (panel.selectScene) panel.selectScene(m.Sc);
-  if (panel.showPosition) panel.showPosition();
-  panel.Label19.setCaption(std::to_string(m.PositionWaveFrame));
-  if (panel.Check1.Value() == 1 && MetronomeDue(m.PositionWaveMsec, m.TempTap) && device) device->click();
+  // The position is taken over before it is shown, so that the labels show this tick's position
+  // (the scene change above has just reset the counters).
   m.CtScen = m.Sc;
   m.CtRepeat = m.Pov;
   m.CtLength = m.Chetv;
   m.CtKadrov = m.Kadr;
+  if (panel.showPosition) panel.showPosition();
+  panel.Label19.setCaption(std::to_string(m.PositionWaveFrame));
+  if (panel.Check1.Value() == 1 && MetronomeDue(m.PositionWaveMsec, m.TempTap) && device) device->click();
   for (int g = 0; g < kGroups; ++g) {
     const auto c = static_cast<Integer>(Clamp<Long>(m.CtLength, -32768, 32767));
     m.CtSm[static_cast<size_t>(g)] = m.CtA[static_cast<size_t>(g)] = m.CtF[static_cast<size_t>(g)] =

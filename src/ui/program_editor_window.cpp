@@ -408,6 +408,16 @@ void ProgramEditorWindow::wire() {
 void ProgramEditorWindow::wireSound() {
   sound.connect();
   sound.selectScene = [this](Long s) { hsbCtScen.setValue(s); };
+  // While a track plays, the editor's position labels follow every tick; the dynamic-fountain
+  // window's line and text only follow scene changes (through the scene change).
+  sound.showPosition = [this] {
+    const ModelState& m = this->f.ms;
+    Label45.setCaption(std::to_string(m.Sc));
+    Label46.setCaption(std::to_string(m.Pov));
+    Label47.setCaption(std::to_string(m.Chetv));
+    Label48.setCaption(std::to_string(m.Kadr));
+    Label49.setCaption(std::to_string(m.KadrPos));
+  };
   sound.placeTrackBar = [this](Long frame) {
     PlaceTrackBar(timelinePanel, frame);
     PlaceKursor(timelinePanel, frame);

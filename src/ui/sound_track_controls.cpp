@@ -71,7 +71,12 @@ void SoundTrackControls::connect() {
   Command4.Click = [this] { TempChange(); };
 
   panel_.selectScene = [this](Long s) { selectEditorScene(s); };
-  panel_.showPosition = [this] { InterfacePosition(f_); };
+  panel_.showPosition = [this] {
+    if (showPosition)
+      showPosition();
+    else
+      InterfacePosition(f_);
+  };
   panel_.placeTrackFrame = [this, &m](Long frame) {
     if (placeTrackBar) placeTrackBar(frame);
     bool fresh = false;

@@ -64,6 +64,9 @@ class SoundTrackControls {
   std::function<void(Long frame)> placeTrackBar;
   // The editor's scene selector with its scene-change chain; without it the chain runs here.
   std::function<void(Long scene)> selectScene;
+  // The editor's position labels, every tick while a track is open; without it the position
+  // shows in every position display.
+  std::function<void()> showPosition;
   std::function<void()> redrawTimeline;
   std::function<void()> writeEditor;
   // The dynamic-fountain window while a track is open (true): "Стоп" pressed, "Пуск" disabled;

@@ -40,6 +40,9 @@ print KadrPos
 print CtLength
 print CtKadrov
 print frmParam.Label66
+print frmParam.Label47
+print frmParam.Label48
+print frmProgram.Label47
 print frmProgrKam.Label19
 # Past the program's end the show holds its last frame.
 track 7000

@@ -151,6 +151,9 @@ TEST(SoundTrack, TheTrackPositionDrivesTheShow) {
     EXPECT_EQ(e.m.CtSm[5], c.beat) << c.ms;
     EXPECT_EQ(e.s.Label66.Caption(), c.time) << c.ms;
     EXPECT_EQ(e.f.frmProgrKam.Label19.Caption(), std::to_string(c.frame)) << c.ms;
+    EXPECT_EQ(e.f.frmParam.Label47.Caption(), std::to_string(c.beat)) << c.ms;
+    EXPECT_EQ(e.f.frmParam.Label48.Caption(), std::to_string(c.inBeat)) << c.ms;
+    EXPECT_EQ(e.f.frmParam.Label49.Caption(), std::to_string(c.kadrPos)) << c.ms;
   }
 }
 

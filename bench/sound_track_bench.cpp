@@ -5,7 +5,8 @@
 //          no step can cost less, since it must at least produce them;
 //   Peer:  the same lookup written as the frame-by-frame walk that the material describes, what
 //          one would write first;
-// and the whole frame tick at 800 x 600 on the default fountain, with the track open and without.
+// then the whole show step of the tick with the track open (sound-track step, scene tempo,
+// current-scene bar, scene zoom), and the whole frame tick at 800 x 600 on the default fountain, with the track open and without.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "../tests/common/sound_fixture.h"
+#include "engine/frame_tick.h"
 #include "platform/headless.h"
 #include "show/audio_sync.h"
 #include "show/program_ops.h"
@@ -136,6 +138,26 @@ void BM_SoundTrackPeer(benchmark::State& state) {
   }
 }
 
+// The whole show step of the tick with the track open: the sound-track step, the scene's tempo,
+// the current-scene bar and the scene zoom. In the scattered order nearly every tick lands in
+// another scene, so each one also runs the scene change and reloads the editor: the worst case.
+void BM_ShowStepWithTrack(benchmark::State& state) {
+  Show& s = ShowOf(0);
+  Fountain& f = *s.f;
+  ModelState& m = f.ms;
+  ProgramEditorWindow& ed = f.frmParam;
+  TickPanels panels{f.frmNasadki.tickPanel, f.frmGraph.tickPanel, ed.beatPanel, ed.timelinePanel,
+                    f.frmProgrKam.tickPanel, ed.sound.tickPanel()};
+  const Long step = static_cast<Long>(state.range(0));
+  Long frame = 0;
+  for (auto _ : state) {
+    s.hs.sound.position = static_cast<double>(frame) * kPeriod;
+    ShowStep(m, panels, kPeriod, &s.hs.sound);
+    frame = (frame + step) % kFrames;
+  }
+  benchmark::DoNotOptimize(m.KadrPos);
+}
+
 // The whole tick: (0) the 100-scene program with a track, (1) the default fountain without a
 // track, (2) the default fountain with a track.
 void BM_TickShow(benchmark::State& state) {
@@ -153,6 +175,8 @@ void BM_TickShow(benchmark::State& state) {
 BENCHMARK(BM_SoundTrackStep);
 BENCHMARK(BM_SoundTrackFloor);
 BENCHMARK(BM_SoundTrackPeer);
+// 1: a track playing, one frame a tick; 997: a seek to another scene every tick.
+BENCHMARK(BM_ShowStepWithTrack)->Arg(1)->Arg(997);
 BENCHMARK(BM_TickShow)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -6,7 +6,6 @@
 #include "ui/fountain.h"
 #include "ui/number_text.h"
 #include "ui/program_editor_window.h"
-#include "ui/program_window.h"
 
 namespace quillon {
 
@@ -72,10 +71,7 @@ void SoundTrackControls::connect() {
 
   panel_.selectScene = [this](Long s) { selectEditorScene(s); };
   panel_.showPosition = [this] {
-    if (showPosition)
-      showPosition();
-    else
-      InterfacePosition(f_);
+    if (showPosition) showPosition();
   };
   panel_.placeTrackFrame = [this, &m](Long frame) {
     if (placeTrackBar) placeTrackBar(frame);
@@ -129,10 +125,7 @@ bool SoundTrackControls::OpenAudio(const std::string& path) {
   path_ = path;
   showLength();
   if (redrawTimeline) redrawTimeline();
-  if (trackOpened)
-    trackOpened(true);
-  else
-    m.Pusk = False;  // beat playback stops while the track drives the show
+  if (trackOpened) trackOpened(true);
   m.FlagOpenWave = True;
   HScroll1.setEnabled(true);
   return true;
@@ -176,23 +169,7 @@ void SoundTrackControls::CloseAudio() {
 }
 
 void SoundTrackControls::selectEditorScene(Long scene) {
-  if (selectScene) {
-    selectScene(scene);
-    return;
-  }
-  ModelState& m = f_.ms;
-  if (m.CtScen == scene) return;
-  const int P = f_.period();
-  m.CtScen = scene;
-  VarProgFount(m, P);
-  m.CtLength = m.CtRepeat = m.CtKadrov = 0;
-  m.CtSm.fill(0);
-  m.CtA.fill(0);
-  m.CtF.fill(0);
-  m.CtRot.fill(0);
-  BasePosition(m, P);
-  KadrPosition(m);
-  InterfacePosition(f_);
+  if (selectScene) selectScene(scene);
 }
 
 void SoundTrackControls::Metronom() {

@@ -62,15 +62,14 @@ class SoundTrackControls {
   // Steps the timeline's owner supplies: the track-position bar at a frame, a redraw of the
   // timeline (the program marks and the beat grid) and the editor's "Write".
   std::function<void(Long frame)> placeTrackBar;
-  // The editor's scene selector with its scene-change chain; without it the chain runs here.
+  // The editor's scene selector with its scene-change chain.
   std::function<void(Long scene)> selectScene;
-  // The editor's position labels, every tick while a track is open; without it the position
-  // shows in every position display.
+  // The editor's position labels, every tick while a track is open.
   std::function<void()> showPosition;
   std::function<void()> redrawTimeline;
   std::function<void()> writeEditor;
   // The dynamic-fountain window while a track is open (true): "Стоп" pressed, "Пуск" disabled;
-  // and after it closes (false): "Пуск" enabled again. Without it the beat playback only stops.
+  // and after it closes (false): "Пуск" enabled again.
   std::function<void(bool open)> trackOpened;
 
   SoundTrackPanel& tickPanel() { return panel_; }

@@ -37,7 +37,6 @@ SoundTrackControls::SoundTrackControls(Form& w, Fountain& f, SoundTrackControlRe
 }
 
 void SoundTrackControls::connect() {
-  ModelState& m = f_.ms;
   optSinhronization(0).Click = [this] {
     if (quiet_) return;
     CloseAudio();
@@ -73,11 +72,11 @@ void SoundTrackControls::connect() {
   panel_.showPosition = [this] {
     if (showPosition) showPosition();
   };
-  panel_.placeTrackFrame = [this, &m](Long frame) {
+  // The timeline follows the track, and is drawn again once the waveform has been read.
+  panel_.placeTrackFrame = [this](Long frame) {
     if (placeTrackBar) placeTrackBar(frame);
     bool fresh = false;
     if (!path_.empty() && wave_.poll(&fresh) && fresh && redrawTimeline) redrawTimeline();
-    (void)m;
   };
 }
 
@@ -87,7 +86,7 @@ void SoundTrackControls::chooseTrack() {
     const std::string folder = f_.sv.settings ? f_.sv.settings->value(kFolderKey, "") : std::string();
     const std::string pattern = SoundFilePattern();
     path = f_.sv.files->openIn(folder, "Звуковой файл",
-                               {{"Звук (" + pattern + ")", pattern}, {"Все файлы (*.*)", "*.*"}});
+                               {{"Звук", pattern}, {"Все файлы", "*.*"}});
   }
   if (path && f_.sv.settings) f_.sv.settings->setValue(kFolderKey, FolderOf(*path));
   if (!path || !OpenAudio(*path)) {

@@ -2,11 +2,17 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QAbstractButton>
 #include <QMediaPlayer>
+#include <QScrollBar>
 #include <QUrl>
 
 #include "../common/sound_fixture.h"
+#include "binding.h"
+#include "platform/headless.h"
+#include "services_qt.h"
 #include "sound_qt.h"
+#include "ui/fountain.h"
 
 using namespace quillon;
 
@@ -126,4 +132,46 @@ TEST(DesktopSound, TheMetronomeClickIsAWholeWavFile) {
   const int dataBytes = static_cast<unsigned char>(wav[40]) | (static_cast<unsigned char>(wav[41]) << 8);
   EXPECT_EQ(dataBytes, 44100 * 30 / 1000 * 2);
   EXPECT_EQ(wav.size(), 44 + dataBytes);
+}
+
+// The whole program on real widgets with the real player: the synchronisation option opens a
+// generated WAV, "Play" starts it, the frame clock follows its position into the labels, and
+// the seek bar moves it.
+TEST(DesktopSound, TheProgramFollowsAPlayingTrack) {
+  const std::string path = test::WriteTone(test::TempPath("program.wav"), 8000, 22050);
+  QtClock clock;
+  QtSoundDevice sound;
+  HeadlessServices hs;
+  Services sv = hs.services();
+  sv.clock = &clock;
+  sv.sound = &sound;
+  Fountain f(sv);
+  Desktop desktop(f);
+  desktop.start();
+  f.Timer4.fire();  // the frame clock starts, as half a second after start-up
+  FormView* editor = desktop.viewOf(f.frmParam);
+  ASSERT_NE(editor, nullptr);
+  hs.files.answers.push_back(path);
+  auto* option = qobject_cast<QAbstractButton*>(editor->widgetOf(&f.frmParam.optSinhronization(1)));
+  ASSERT_NE(option, nullptr);
+  option->click();
+  runFor(50);
+  ASSERT_EQ(f.ms.FlagOpenWave, True);
+  EXPECT_EQ(f.frmParam.Label78.Caption(), "200");
+  auto* play = qobject_cast<QAbstractButton*>(editor->widgetOf(&f.frmParam.sound.MMControl1(0)));
+  ASSERT_NE(play, nullptr);
+  play->click();
+  ASSERT_TRUE(runUntil([&] { return f.ms.PositionWaveMsec > 300; }, 5000)) << f.ms.PositionWaveMsec;
+  const Long frame = f.ms.PositionWaveFrame;
+  runFor(400);
+  EXPECT_GT(f.ms.PositionWaveFrame, frame + 4) << "the show follows the playing track";
+  EXPECT_EQ(f.frmParam.Label49.Caption(), std::to_string(f.ms.KadrPos));
+
+  auto* bar = qobject_cast<QScrollBar*>(editor->widgetOf(&f.frmParam.HScroll1));
+  ASSERT_NE(bar, nullptr);
+  bar->setValue(150);  // 6 s
+  ASSERT_TRUE(runUntil([&] { return f.ms.PositionWaveFrame >= 150; }, 3000)) << f.ms.PositionWaveFrame;
+  EXPECT_LT(f.ms.PositionWaveFrame, 190);
+  EXPECT_EQ(f.frmParam.Label66.Caption(), "00:06");
+  std::remove(path.c_str());
 }

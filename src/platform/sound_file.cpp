@@ -23,7 +23,7 @@ SndFile OpenSound(const std::string& path, SF_INFO& info, std::string& reason) {
 
 }  // namespace
 
-const char* SoundFilePattern() { return "*.wav *.flac *.ogg *.oga *.mp3"; }
+const char* SoundFilePattern() { return "*.wav *.flac *.ogg *.oga *.mp3 *.aif *.aiff"; }
 
 SoundFileInfo ReadSoundInfo(const std::string& path) {
   SoundFileInfo r;

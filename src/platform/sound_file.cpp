@@ -14,10 +14,12 @@ struct SndCloser {
 };
 using SndFile = std::unique_ptr<SNDFILE, SndCloser>;
 
-SndFile OpenSound(const std::string& path, SF_INFO& info, std::string& reason) {
+// The reason of a failed open is libsndfile's process-wide last error: only the user-interface
+// thread asks for it (reason non-null), never the waveform's worker.
+SndFile OpenSound(const std::string& path, SF_INFO& info, std::string* reason) {
   info = SF_INFO{};
   SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
-  if (!f) reason = sf_strerror(nullptr);
+  if (!f && reason) *reason = sf_strerror(nullptr);
   return SndFile(f);
 }
 
@@ -28,7 +30,7 @@ const char* SoundFilePattern() { return "*.wav *.flac *.ogg *.oga *.mp3 *.aif *.
 SoundFileInfo ReadSoundInfo(const std::string& path) {
   SoundFileInfo r;
   SF_INFO info;
-  SndFile f = OpenSound(path, info, r.reason);
+  SndFile f = OpenSound(path, info, &r.reason);
   if (!f) return r;
   if (info.samplerate <= 0 || info.channels <= 0 || info.channels > 64) {
     r.reason = "неверный заголовок файла";
@@ -56,8 +58,7 @@ SoundFileInfo ReadSoundInfo(const std::string& path) {
 WavePeaks ReadWavePeaks(const std::string& path, int slices, const std::atomic<bool>* cancel) {
   WavePeaks p;
   SF_INFO info;
-  std::string reason;
-  SndFile f = OpenSound(path, info, reason);
+  SndFile f = OpenSound(path, info, nullptr);
   if (!f || slices <= 0 || info.frames <= 0 || info.channels <= 0 || info.channels > 64) return p;
   p.frames = info.frames;
   p.lo.assign(static_cast<size_t>(slices), 0.0f);

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
 #include <cstring>
 #include <fstream>
 #include <iostream>
-
-#include <QEventLoop>
-#include <QTimer>
 
 #include "binding.h"
 #include "files_qt.h"
@@ -15,6 +15,8 @@
 #include "script/runner.h"
 #include "serial_port_qt.h"
 #include "services_qt.h"
+#include "settings_qt.h"
+#include "sound_qt.h"
 #include "ui/fountain.h"
 
 namespace quillon {
@@ -35,6 +37,8 @@ int runScript(const char* path) {
   sv.binaryFiles = &binaryFiles;
   sv.patcher = &patcher;
   hs.messages.sink = [](const std::string& m) { std::cout << "message: " << m << "\n"; };
+  hs.messages.beepSink = [] { std::cout << "beep\n"; };
+  hs.sound.clickSink = [] { std::cout << "beep\n"; };
   std::ifstream file;
   std::istream* in = &std::cin;
   if (std::strcmp(path, "-") != 0) {
@@ -47,7 +51,8 @@ int runScript(const char* path) {
   }
   Fountain f(sv);
   f.load();
-  ScriptRunner runner(f, ScriptServices{&hs.files, &hs.sound, &hs.random, WaitWithEvents}, std::cout, std::cerr);
+  ScriptServices scripted{&hs.files, &hs.sound, &hs.random, &hs.clock, WaitWithEvents};
+  ScriptRunner runner(f, scripted, std::cout, std::cerr);
   return runner.run(*in);
 }
 
@@ -58,13 +63,13 @@ int runDesktop(QApplication& app) {
   XorShiftRandom random(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
   QtTextDrawer text;
   QtImageIO images;
-  SilentSoundDevice sound;
+  QtSoundDevice sound;
   QtSerialPort serial;
+  QtSettings settings;
   QtBinaryFileWriter binaryFiles;
   QtFilePatcher patcher;
-  QtSettings settings;
-  Fountain f(Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &binaryFiles, &patcher,
-                      &settings});
+  Fountain f(Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &binaryFiles,
+                      &patcher});
   Desktop desktop(f);
   desktop.start();
   if (f.ended()) return 0;
@@ -76,9 +81,14 @@ int runDesktop(QApplication& app) {
 // A script's sleep is real time with the event loop running, so that the serial port's bytes
 // arrive and leave as they would between frames on the desktop.
 void WaitWithEvents(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
+  // A loop of its own rather than a nested event loop: it waits its time even after the
+  // application was told to quit.
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QThread::msleep(1);
+  }
 }
 
 int RunQuillon(int argc, char** argv) {
@@ -90,6 +100,7 @@ int RunQuillon(int argc, char** argv) {
     // A script's output is its own lines only; the toolkit's diagnostics would make it unstable.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   }
+  SelectMediaBackend();
   QApplication app(argc, argv);
   if (script) return runScript(script);
   return runDesktop(app);

@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSettings>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -52,14 +51,6 @@ bool QtFilePatcher::writeAt(std::int64_t offset, const std::string& bytes) {
 void QtFilePatcher::close() {
   if (file_.isOpen()) file_.close();
   path_.clear();
-}
-
-std::string QtSettings::value(const std::string& key) {
-  return QSettings("Quillon", "Quillon").value(q(key)).toString().toStdString();
-}
-
-void QtSettings::setValue(const std::string& key, const std::string& value) {
-  QSettings("Quillon", "Quillon").setValue(q(key), q(value));
 }
 
 }  // namespace quillon

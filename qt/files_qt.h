@@ -1,6 +1,5 @@
 #pragma once
-// Files as the desktop writes them: whole files through QSaveFile, the player recording in place,
-// the user's settings through QSettings.
+// Files as the desktop writes them: whole files through QSaveFile, the player recording in place.
 #include <QFile>
 
 #include "platform/services.h"
@@ -23,12 +22,6 @@ class QtFilePatcher : public FilePatcher {
  private:
   QFile file_;
   std::string path_;
-};
-
-class QtSettings : public Settings {
- public:
-  std::string value(const std::string& key) override;
-  void setValue(const std::string& key, const std::string& value) override;
 };
 
 }  // namespace quillon

@@ -11,6 +11,8 @@
 #include "link/com_link.h"
 #include "platform/services.h"
 #include "render/raster.h"
+#include "show/audio_sync.h"
+#include "show/camera_program.h"
 #include "show/playback.h"
 #include "show/timeline.h"
 
@@ -34,6 +36,8 @@ struct TickPanels {
   ViewTickPanel& view;
   BeatPanel& beat;          // the dynamic-fountain window's controls and the position labels
   TimelinePanel& timeline;  // the program editor's timeline and scene zoom
+  CameraProgramPanel& camera;
+  SoundTrackPanel& sound;
   ExportTickPanel& exports;  // the export switches of the file menu
   ComTickPanel& com;         // the communications panel
 };

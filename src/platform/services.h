@@ -41,6 +41,11 @@ class FileDialog {
   virtual std::optional<std::string> folder(const std::string& title, const std::string& start) {
     return std::nullopt;
   }
+  // An open dialog that starts in folder (empty: wherever the platform likes).
+  virtual std::optional<std::string> openIn(const std::string& folder, const std::string& title,
+                                            const std::vector<FileFilter>& filters) {
+    return open(title, filters);
+  }
 };
 
 // Uniform numbers in [0, 1), repeatable after a seed.
@@ -77,17 +82,31 @@ class ImageIO {
   virtual bool save(const std::string& path, const Surface& s) = 0;
 };
 
-// A WAV track played through the sound device, positions in ms.
+// The sound track, played through the sound device; positions in ms. A device without sound
+// hardware still opens, seeks and reports positions, which then follow the system clock.
 class SoundDevice {
  public:
   virtual ~SoundDevice() = default;
+  // Opens a file that has already been read successfully (platform/sound_file.h); false when
+  // the device cannot take it at all.
   virtual bool open(const std::string& path) = 0;
   virtual void close() = 0;
   virtual void play() = 0;
+  virtual void pause() = 0;
   virtual void stop() = 0;
   virtual void seek(double ms) = 0;
   virtual double lengthMs() = 0;
   virtual double positionMs() = 0;
+  // The metronome's short click, made in memory; nothing without an audio device.
+  virtual void click() {}
+};
+
+// Small values the program keeps between runs (the last folder of a file dialog).
+class Settings {
+ public:
+  virtual ~Settings() = default;
+  virtual std::string value(const std::string& key, const std::string& fallback = {}) = 0;
+  virtual void setValue(const std::string& key, const std::string& value) = 0;
 };
 
 // Whole files written at once: the old file stays intact until the new one is complete, so a
@@ -111,14 +130,6 @@ class FilePatcher {
   // Writes the bytes at offset and hands them to the system before returning.
   virtual bool writeAt(std::int64_t offset, const std::string& bytes) = 0;
   virtual void close() = 0;
-};
-
-// The user's choices that outlive a run (the animation folder), by key.
-class Settings {
- public:
-  virtual ~Settings() = default;
-  virtual std::string value(const std::string& key) = 0;
-  virtual void setValue(const std::string& key, const std::string& value) = 0;
 };
 
 // The last event of a serial port, as the communications panel shows it.
@@ -158,9 +169,9 @@ struct Services {
   ImageIO* images = nullptr;
   SoundDevice* sound = nullptr;
   SerialPort* serial = nullptr;
+  Settings* settings = nullptr;
   BinaryFileWriter* binaryFiles = nullptr;
   FilePatcher* patcher = nullptr;
-  Settings* settings = nullptr;
 };
 
 }  // namespace quillon

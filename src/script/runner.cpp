@@ -423,10 +423,14 @@ void ScriptRunner::runLine(const std::string& line) {
     need(2, 2);
     if (!s_.sound) fail("no scripted sound track");
     s_.sound->position = ParseNumber(w[1]);
+  } else if (cmd == "clock") {
+    need(2, 2);
+    if (!s_.clock) fail("no scripted clock");
+    s_.clock->set(ParseNumber(w[1]));
   } else if (cmd == "sleep") {
     need(2, 2);
     const long long ms = ParseInteger(w[1]);
-    if (ms < 0 || ms > 60000) fail("sleep takes 0..60000 ms");
+    if (ms < 0 || ms > 600000) fail("sleep out of range");
     if (s_.wait)
       s_.wait(static_cast<int>(ms));
     else

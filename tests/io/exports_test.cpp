@@ -285,7 +285,7 @@ TEST(Animation, FolderDialogStartsAtTheLastFolderAndCancelLeavesTheMarkOff) {
   p.answer(p.dir.string());
   p.mdi.mnuAnimation.choose();
   EXPECT_TRUE(p.mdi.mnuAnimation.Checked());
-  EXPECT_EQ(p.hs.settings.value(kAnimFolderKey), p.dir.string());
+  EXPECT_EQ(p.hs.settings.value(kAnimFolderKey, ""), p.dir.string());
   // Clearing the mark asks nothing.
   const int asked = p.hs.files.asked;
   p.mdi.mnuAnimation.choose();

@@ -26,7 +26,7 @@ struct LinkedProgram {
     return s;
   }()};
   std::ostringstream out, err;
-  ScriptRunner runner{f, ScriptServices{&hs.files, &hs.sound, &hs.random, WaitWithEvents}, out, err};
+  ScriptRunner runner{f, ScriptServices{&hs.files, &hs.sound, &hs.random, &hs.clock, WaitWithEvents}, out, err};
 
   LinkedProgram() {
     qputenv("QUILLON_COM3", pty.prog().toLocal8Bit());

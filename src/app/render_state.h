@@ -28,31 +28,6 @@ struct DrawGroup {
   int leftReach = 1, rightReach = 1, upReach = 1, downReach = 1;
 };
 
-// A small uniform generator in [0, 1) for the drops (xorshift64, 24 bits a number): seeded from
-// the program's generator once per frame, so renders repeat after a seed while the drop loop
-// calls nothing virtual. next2 gives two numbers from one step, halving the chain of dependent
-// steps through the drop loop.
-struct DropRandom {
-  std::uint64_t state = 0x9E3779B97F4A7C15ull;
-  void seed(std::uint32_t s) {
-    state = s ? (static_cast<std::uint64_t>(s) << 32) ^ s ^ 0x9E3779B97F4A7C15ull : 0x9E3779B97F4A7C15ull;
-  }
-  void step() {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-  }
-  float next() {
-    step();
-    return static_cast<float>(state >> 40) * (1.0f / 16777216.0f);
-  }
-  void next2(float& a, float& b) {
-    step();
-    a = static_cast<float>(state >> 40) * (1.0f / 16777216.0f);
-    b = static_cast<float>((state >> 8) & 0xFFFFFFu) * (1.0f / 16777216.0f);
-  }
-};
-
 constexpr int kHistSlots = 100;  // portions remembered per jet, one per frame
 
 struct RenderState {
@@ -80,7 +55,16 @@ struct RenderState {
   std::vector<float> HistA, HistB, HistRot;                      // 16 x 128 x 100 each
   std::array<std::vector<std::int32_t>, 16> HistXend, HistYend;  // 1280 x 100 per group, on demand
 
-  DropRandom rnd;
+  // The drops' random numbers: each jet draws from a stream keyed by the frame's seed (taken from
+  // the program's generator once a frame) and the jet's place in the frame (render/jet_random.h).
+  std::uint64_t frameSeed = 0x9E3779B97F4A7C15ull;
+  std::uint32_t jetsThisFrame = 0;  // jets that have taken a stream this frame
+
+  // Threads that compute the drops: 0 takes the machine's cores, at most 8 (QUILLON_THREADS
+  // overrides that), 1 computes everything on the calling thread. The picture is the same for
+  // every count.
+  int drawThreads = 0;
+
   long long dropsEvaluated = 0;  // drops the live jets have computed since start, for measuring
 };
 

@@ -8,6 +8,7 @@
 // units of the picture height.
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "app/model_state.h"
 
@@ -43,6 +44,7 @@ enum class Landing { Behind, Outside, Inside };
 struct Projection {
   bool perspective = true;
   double cr = 1, sr = 0;       // the camera program's turn
+  bool unturned = true;        // cr = 1 and sr = 0: the turn leaves every point where it is
   double t = 0, c = 1;         // sine of the elevation and sqrt(1 - t^2)
   Long KameraOrt = 0, KameraY = 0, KameraH = 0;
   double size = 0;
@@ -51,6 +53,12 @@ struct Projection {
   Long PosXpic = 0, PosYpic = 0;
   double planR = 1;            // pool radius of the plan, at least 1 cm
   Long SmXscr = 0, SmYscr = 0;
+  // Optional: the picture column of every projected px and the row of every py that can land
+  // on the picture, from the same formulas (see PixelTables); other values are computed.
+  const Long* columnOf = nullptr;
+  Long pxLo = 0, pxHi = -1;
+  const Long* rowOf = nullptr;
+  Long pyLo = 0, pyHi = -1;
 };
 
 inline Projection ProjectionOf(const ModelState& m) {
@@ -58,6 +66,7 @@ inline Projection ProjectionOf(const ModelState& m) {
   p.perspective = m.cam.perspective;
   p.cr = m.CosUgolRot;
   p.sr = m.SinUgolRot;
+  p.unturned = p.cr == 1 && p.sr == 0;
   p.t = m.t;
   p.c = std::sqrt(1 - p.t * p.t);
   p.KameraOrt = m.KameraOrt;
@@ -97,21 +106,23 @@ inline Landing ProjectPoint(const Projection& p, Long x, Long y, Long z, Long& X
   using camera_detail::Sat;
   long long k;
   if (p.perspective) {
-    const Long xr = R::r(p.cr * x - p.sr * y), yr = R::r(p.sr * x + p.cr * y);
+    // Unturned, 1 x x - 0 x y is x exactly, and the rounding of a whole number is itself.
+    const Long xr = p.unturned ? x : R::r(p.cr * x - p.sr * y);
+    const Long yr = p.unturned ? y : R::r(p.sr * x + p.cr * y);
     const Long D = Sat(static_cast<long long>(R::r(yr * p.c - p.t * z)) - p.KameraOrt);
     if (D <= 0) return Landing::Behind;
     const Long v = R::r(p.t * yr + z * p.c - p.t * p.KameraY - p.KameraH * p.c);
     const double mm = CSng(1 - p.size / D);
     const Long px = R::r(xr - mm * xr);
     const Long py = R::r(v - mm * v);
-    X = R::r(px / 5000.0 * p.gh + p.gw / 2 + p.PosXpic);
-    Y = R::r((0.5 - py / 5000.0) * p.gh - p.PosYpic);
+    X = px >= p.pxLo && px <= p.pxHi ? p.columnOf[px - p.pxLo] : R::r(px / 5000.0 * p.gh + p.gw / 2 + p.PosXpic);
+    Y = py >= p.pyLo && py <= p.pyHi ? p.rowOf[py - p.pyLo] : R::r((0.5 - py / 5000.0) * p.gh - p.PosYpic);
     k = static_cast<long long>(yr) - 1000000;
   } else {
     const Long px = R::r((static_cast<double>(x) - p.SmXscr) / p.planR * 2400);
     const Long py = R::r((static_cast<double>(y) - p.SmYscr) / p.planR * 2400);
-    X = R::r(px / 5000.0 * p.gh + p.gw / 2);
-    Y = R::r((0.5 - py / 5000.0) * p.gh);
+    X = px >= p.pxLo && px <= p.pxHi ? p.columnOf[px - p.pxLo] : R::r(px / 5000.0 * p.gh + p.gw / 2);
+    Y = py >= p.pyLo && py <= p.pyHi ? p.rowOf[py - p.pyLo] : R::r((0.5 - py / 5000.0) * p.gh);
     k = static_cast<long long>(y) - 1000000;
   }
   X = Clamp<Long>(X, -32000, 32000);
@@ -120,6 +131,19 @@ inline Landing ProjectPoint(const Projection& p, Long x, Long y, Long z, Long& X
   key = Sat(k);
   return Landing::Inside;
 }
+
+// The columns and rows of a projection as tables: the drop loop looks the pixel up instead of
+// dividing twice a drop. Built from the projection's own formulas, so a looked-up pixel is the
+// computed one.
+class PixelTables {
+ public:
+  // Fills the tables for p (when the picture is small enough for tables to pay) and points p
+  // at them; p must not outlive this object nor see it rebuilt.
+  void attach(Projection& p);
+
+ private:
+  std::vector<Long> columns_, rows_;
+};
 
 // The depth test of a point that landed inside: nearer than what the cell holds, it takes the
 // cell. Without a buffer for this picture every point is visible.

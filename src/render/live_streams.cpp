@@ -99,6 +99,32 @@ void ThrowPortion(ModelState& m, JetJob& job) {
 DropFrame DropFrameOf(const ModelState& m) {
   DropFrame f;
   f.proj = ProjectionOf(m);
+  // The tables depend on the picture and its offsets only: kept while those stay.
+  struct Key {
+    bool perspective;
+    double gw, gh;
+    Long PosXpic, PosYpic;
+    bool operator==(const Key& o) const {
+      return perspective == o.perspective && gw == o.gw && gh == o.gh && PosXpic == o.PosXpic && PosYpic == o.PosYpic;
+    }
+  };
+  static std::shared_ptr<PixelTables> tables;
+  static Key made{};
+  static Projection madeFor;
+  const Key key{f.proj.perspective, f.proj.gw, f.proj.gh, f.proj.PosXpic, f.proj.PosYpic};
+  if (!tables || !(key == made)) {
+    tables = std::make_shared<PixelTables>();
+    madeFor = f.proj;
+    tables->attach(madeFor);
+    made = key;
+  }
+  f.proj.columnOf = madeFor.columnOf;
+  f.proj.pxLo = madeFor.pxLo;
+  f.proj.pxHi = madeFor.pxHi;
+  f.proj.rowOf = madeFor.rowOf;
+  f.proj.pyLo = madeFor.pyLo;
+  f.proj.pyHi = madeFor.pyHi;
+  f.tables = tables;
   f.H = m.GraphHeight;
   f.dt = m.A;
   f.SmZscr = m.SmZscr;
@@ -249,6 +275,8 @@ class JetDrops {
     const TurnTable& turns = Turns();
     const Single cR = job_.colorR, cG = job_.colorG, cB = job_.colorB;
     splashColour_ = RGB(Channel(cR, 1), Channel(cG, 1), Channel(cB, 1));
+    // White light: the three channels are one.
+    const bool white = cR == cG && cG == cB;
     const int i = job_.slot;
     Single Vp = h_.V[i], Ap = h_.A[i], Bp = h_.B[i];
     int s = i;
@@ -295,8 +323,8 @@ class JetDrops {
           base_ = 1 + drop * kDrawsPerDrop;
           const double share = j * invN;
           float rv, rphi, ra, rb;
-          pair(0, rv, rphi);
-          pair(1, ra, rb);
+          spare_ = pair(0, rv, rphi) << 8;
+          spare_ |= pair(1, ra, rb) & 0xFFu;
           Drop d;
           d.V = CSng((rv * kv2 + 1) * (Vp + growth * share));
           double sinPhi, cosPhi;
@@ -321,12 +349,17 @@ class JetDrops {
           const double cz = cosPhi * cAz - sinPhi * sAz;
           double w = 1 - std::fabs(cz * cz) * 0.4;
           // Near the top of the jet, where c is small, drops flash at full brightness.
-          float u1, u2, ustreak, unused;
+          float u1, u2;
           pair(2, u1, u2);
-          pair(3, ustreak, unused);
+          const float ustreak = JetRandom::Unit(spare_);
           const bool flash = (CSng(u1 * 0.7) > c) & (CSng(-u2 * 0.7) < c);
           w += static_cast<double>(flash) * (1 - w);
-          f.colour = static_cast<std::uint32_t>(RGB(Channel(cR, w), Channel(cG, w), Channel(cB, w)));
+          if (white) {
+            const Long ch = Channel(cR, w);
+            f.colour = static_cast<std::uint32_t>(RGB(ch, ch, ch));
+          } else {
+            f.colour = static_cast<std::uint32_t>(RGB(Channel(cR, w), Channel(cG, w), Channel(cB, w)));
+          }
           f.c = c;
           // Falling water stretches into a streak, the longer the steeper and faster it falls:
           // the box from (X - 1, Y - 1) to (X + 1, Y + 1 + floor(|e c| x 3)); else the drop box.
@@ -355,8 +388,8 @@ class JetDrops {
   }
 
  private:
-  // Positions of the random stream a drop may use: two for its speed and direction, two more
-  // for its brightness and shape or twelve for its splash.
+  // Positions of the random stream a drop may use: two for its speed and direction (whose
+  // spare bits decide a streak), one more for its brightness or twelve for its splash.
   static constexpr std::uint64_t kDrawsPerDrop = 16;
 
   struct Drop {
@@ -365,9 +398,13 @@ class JetDrops {
     Flight fl;
   };
 
-  void pair(std::uint64_t o, float& a, float& b) {
+  // Two numbers of 24 bits from position o of the drop's block; answers the 16 bits they leave.
+  std::uint64_t pair(std::uint64_t o, float& a, float& b) {
     rnd_.counter = base_ + o - 1;
-    rnd_.next2(a, b);
+    const std::uint64_t z = rnd_.bits();
+    a = JetRandom::Unit(z >> 40);
+    b = JetRandom::Unit((z >> 8) & 0xFFFFFFu);
+    return (((z >> 32) & 0xFFu) << 8) | (z & 0xFFu);
   }
 
   static Long Channel(Single factor, double w) { return Clamp<Long>(R::r(factor * 255.0 * w), 0, 255); }
@@ -441,6 +478,7 @@ class JetDrops {
   DropList& out_;
   JetRandom rnd_;
   std::uint64_t base_ = 0;
+  std::uint64_t spare_ = 0;  // 24 bits of the drop's first two positions not used by its speed and angles
   Long mirror_ = 0;
   Long splashColour_ = 0;
   Single cosAz_ = 1, sinAz_ = 0;

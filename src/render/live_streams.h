@@ -9,6 +9,7 @@
 // picture, painting) then runs on the drawing thread in the order of the jets, so the picture is
 // the one a single thread draws.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "app/model_state.h"
@@ -78,7 +79,8 @@ struct DropList {
 
 // The frame's values every jet's drops read; taken once, after the scenery.
 struct DropFrame {
-  Projection proj;
+  Projection proj;  // with the pixel tables of tables
+  std::shared_ptr<const PixelTables> tables;
   double H = 0;     // picture height
   double dt = 0;    // A, the time step
   Long SmZscr = 0;  // mirror height

@@ -125,7 +125,7 @@ void PrepareFrame(ModelState& m, const DisplaySwitches& sw, ViewTickPanel& view,
 }
 
 // Background, ground and pool (3D view) or pool and grid (plan), each under its menu item.
-void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture) {
+void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture, bool pictureBlank) {
   // The scenery sets every pen and fill it uses and leaves them as it found them, so a raster
   // of its own on the view picture draws exactly as the view's.
   Raster gr(picture);
@@ -135,7 +135,7 @@ void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture) {
       if (m.Fon == 0)
         DrawFonPicture(m, gr);
       else if (m.Fon == 1)
-        DrawGorizont(m, gr);
+        DrawGorizont(m, gr, pictureBlank);
     }
     if (sw.zemlyaPersp) DrawZemlya(m, gr);
     if (sw.basseinPersp) DrawBassein3D(m, gr);
@@ -165,7 +165,7 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
   if (sw.diagramOpen) rasters.diagram.clear();
   if (sw.viewOpen) {
     PrepareFrame(m, sw, panels.view, sv.messages);
-    DrawScenery(m, sw, panels.view.pic1.surface());
+    DrawScenery(m, sw, panels.view.pic1.surface(), true);
   }
 
   if (m.FlagOpenWave)

@@ -50,7 +50,8 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
 // without depth test.
 void PrepareFrame(ModelState& m, const DisplaySwitches& sw, ViewTickPanel& view, MessageBox* messages);
 // Background, ground and pool (3D view) or pool and grid (plan), each under its menu item.
-void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture);
+// pictureBlank: the picture is all black, as the frame preparation leaves it.
+void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture, bool pictureBlank = false);
 
 // The per-nozzle step of the tick for nozzle stchet of group Ngr: the head (modulation), the link
 // byte, the exit velocity and the group's angles as reals.

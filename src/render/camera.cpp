@@ -1,5 +1,6 @@
 #include "render/camera.h"
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -55,8 +56,13 @@ void PixelTables::attach(Projection& p) {
 
 bool RenewZbuf(ModelState& m) {
   CameraState& cam = m.cam;
-  FreeZbuf(m);
   const long long w = m.GraphWidth, h = m.GraphHeight;
+  // The picture keeps its size from frame to frame: the buffer is kept and cleared.
+  if (w > 0 && h > 0 && cam.zbufWidth == w && cam.zbufHeight == h && cam.Zbuf.size() == static_cast<size_t>(w * h)) {
+    std::fill(cam.Zbuf.begin(), cam.Zbuf.end(), 0);
+    return true;
+  }
+  FreeZbuf(m);
   if (w <= 0 || h <= 0) return true;  // nothing to test: every point is off the picture
   try {
     cam.Zbuf.assign(static_cast<size_t>(w * h), 0);

@@ -23,7 +23,8 @@ void DeriveCamera(ModelState& m);
 // elevation that looks at the mirror plane straight ahead (alphaH).
 void AimAtCentre(ModelState& m);
 
-// Zbuf for a picture of GraphWidth x GraphHeight, zero-filled; false when it cannot be had
+// Zbuf for a picture of GraphWidth x GraphHeight, zero-filled (the buffer of the last frame is
+// kept and cleared while the size stays); false when it cannot be had
 // (the buffer is then left empty and nothing writes through it).
 bool RenewZbuf(ModelState& m);
 void FreeZbuf(ModelState& m);

@@ -396,7 +396,7 @@ void BM_Tick(benchmark::State& state) {
     clear.push_back(Now() - t0);
     Raster gr(f.frmGraph.pic1.surface());
     t0 = Now();
-    DrawGorizont(m, gr);
+    DrawGorizont(m, gr, true);  // after the frame preparation, as the tick draws it
     sky.push_back(Now() - t0);
     t0 = Now();
     DrawZemlya(m, gr);

@@ -1,5 +1,7 @@
 #include "render/jet_batch.h"
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 
 #include "render/draw_pool.h"
@@ -17,6 +19,14 @@ constexpr long long kParallelDrops = 4000;
 long long DropsOf(const ModelState& m) {
   const double n = m.render.dg.DopPic / 600.0 * m.GraphHeight;
   return 100 * static_cast<long long>(n < 1 ? 1 : (n > 1e6 ? 1e6 : n));
+}
+
+// The portions of a jet still above the mirror, about: its flight lasts twice the rise time of
+// its exit speed (a scattered portion may be a little faster).
+int FlyingPortions(const JetJob& job, double dt) {
+  const double flight = 2.2 * std::fabs(static_cast<double>(job.V0)) / 981 + 0.1;
+  const double k = dt > 0 ? flight / dt + 2 : kHistSlots;
+  return k >= kHistSlots || !(k >= 1) ? kHistSlots : static_cast<int>(k);
 }
 
 }  // namespace
@@ -49,30 +59,51 @@ void JetBatch::draw(ModelState& m, Raster& gr, int threads) {
   const Long groupInHand = m.Ngr;
 
   const int t = work_ >= kParallelDrops ? ResolveDrawThreads(threads) : 1;
+  // With few jets a frame, a jet's portions are shared out in ranges, so that every worker has
+  // several pieces to take and none waits for the one big jet.
+  const size_t want = static_cast<size_t>(t) * 4;
+  const int pieces = t > 1 && jobs_.size() < want ? static_cast<int>(std::min<size_t>(10, (want + jobs_.size() - 1) / jobs_.size())) : 1;
+  struct Piece {
+    size_t job;
+    int k0, k1;
+  };
+  std::vector<Piece> items;
+  items.reserve(jobs_.size() * static_cast<size_t>(pieces));
+  for (size_t j = 0; j < jobs_.size(); ++j) {
+    const int n = jobs_[j].live ? pieces : 1;
+    // The work of a jet lies in the portions still in flight; the last range takes the rest.
+    const int flying = FlyingPortions(jobs_[j], m.A);
+    for (int p = 0; p < n; ++p)
+      items.push_back({j, flying * p / n, p + 1 == n ? kHistSlots : flying * (p + 1) / n});
+  }
   static std::deque<DropList> lists;  // per slot; kept so that frames reuse their buffers
   const size_t window = t > 1 ? DrawPool::Window(t) : 1;
   while (lists.size() < window) lists.emplace_back();
   const DropFrame frame = DropFrameOf(m);
   const ModelState& cm = m;
   auto compute = [&](size_t k, size_t slot) {
-    const JetJob& job = jobs_[k];
-    if (job.live) ComputeJetDrops(cm, frame, groups_[groupOf_[k]], job, lists[slot]);
+    const Piece& it = items[k];
+    const JetJob& job = jobs_[it.job];
+    if (job.live) ComputeJetDrops(cm, frame, groups_[groupOf_[it.job]], job, lists[slot], it.k0, it.k1);
   };
   auto apply = [&](size_t k, size_t slot) {
-    const JetJob& job = jobs_[k];
-    m.Ngr = job.g;
-    m.render.dg = groups_[groupOf_[k]];
-    LoadJet(m, job);
-    DrawNasadka(m, gr, job.plan, job.liveIn3D);
-    if (job.live) {
-      // Drops have no outline.
-      gr.penStyle = kPenInvisible;
-      gr.penWidth = 1;
-      ApplyJetDrops(m, gr, lists[slot]);
+    const Piece& it = items[k];
+    const JetJob& job = jobs_[it.job];
+    if (it.k0 == 0) {
+      m.Ngr = job.g;
+      m.render.dg = groups_[groupOf_[it.job]];
+      LoadJet(m, job);
+      DrawNasadka(m, gr, job.plan, job.liveIn3D);
+      if (job.live) {
+        // Drops have no outline.
+        gr.penStyle = kPenInvisible;
+        gr.penWidth = 1;
+      }
     }
-    if (job.trajectory) DrawTraektorii(m, gr);
+    if (job.live) ApplyJetDrops(m, gr, lists[slot]);
+    if (it.k1 == kHistSlots && job.trajectory) DrawTraektorii(m, gr);
   };
-  DrawPool::Shared().run(jobs_.size(), t, compute, apply);
+  DrawPool::Shared().run(items.size(), t, compute, apply);
 
   m.render.dg = dgInHand;
   LoadJet(m, inHand);

@@ -265,7 +265,9 @@ class JetDrops {
   JetDrops(const DropFrame& fr, const DrawGroup& dg, const JetJob& job, const JetHistory& h, DropList& out)
       : fr_(fr), dg_(dg), job_(job), h_(h), out_(out), rnd_(JetRandom(0, 0)) {}
 
-  void run(std::uint64_t frameSeed) {
+  // The drops of portions k0 up to k1 (of 0..99). The portions before k0 are walked for their
+  // drop counts only, so that every drop draws the same random numbers in any split of the jet.
+  void run(std::uint64_t frameSeed, int k0, int k1) {
     rnd_ = JetRandom(frameSeed, job_.index);
     const double kv2 = dg_.Kv2 * 3.0 / 1000, ka2 = dg_.Ka2 / 10.0 * 2;
     const double H = fr_.H, dop = dg_.DopPic, dt = fr_.dt;
@@ -281,7 +283,7 @@ class JetDrops {
     Single Vp = h_.V[i], Ap = h_.A[i], Bp = h_.B[i];
     int s = i;
     std::uint64_t drop = 0;  // the drop's place in the jet: its block of random positions
-    for (int k = 0; k < kHistSlots; ++k) {
+    for (int k = 0; k < std::min(k1, kHistSlots); ++k) {
       const Single V = h_.V[s], Ak = h_.A[s], Bk = h_.B[s];
       const Single tk = CSng(k * dt);
       Single c = CSng((V - 981.0 * tk + 0.001) / (V + 0.001));
@@ -299,6 +301,14 @@ class JetDrops {
           break;
       }
       if (n < 1 || std::fabs(static_cast<double>(V) - Vp) > 100) n = 1;
+      if (k < k0) {
+        drop += static_cast<std::uint64_t>(n);
+        Vp = V;
+        Ap = Ak;
+        Bp = Bk;
+        s = s == 0 ? kHistSlots - 1 : s - 1;
+        continue;
+      }
       out_.drops += n;
       cosAz_ = h_.cosAz[s];
       sinAz_ = h_.sinAz[s];
@@ -493,16 +503,16 @@ class JetDrops {
 __attribute__((flatten))
 #endif
 void ComputeJetDrops(const ModelState& m, const DropFrame& frame, const DrawGroup& dg, const JetJob& job,
-                     DropList& out) {
+                     DropList& out, int k0, int k1) {
   out.frags.clear();
   out.drops = 0;
   out.hidPicture = false;
   JetHistory h;
   ReadHistory(m, job, dg, h);
   if (JetFitsLongs(frame, dg, job, h)) {
-    JetDrops<UncheckedRound>(frame, dg, job, h, out).run(m.render.frameSeed);
+    JetDrops<UncheckedRound>(frame, dg, job, h, out).run(m.render.frameSeed, k0, k1);
   } else {
-    JetDrops<CheckedRound>(frame, dg, job, h, out).run(m.render.frameSeed);
+    JetDrops<CheckedRound>(frame, dg, job, h, out).run(m.render.frameSeed, k0, k1);
   }
 }
 

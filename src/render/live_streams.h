@@ -87,10 +87,12 @@ struct DropFrame {
 };
 DropFrame DropFrameOf(const ModelState& m);
 
-// The drops of one jet into out (cleared first). Reads the histories and TabStrui of m, which
-// nothing writes while drops are being computed.
+// The drops of one jet into out (cleared first): those of the portions k0 up to k1, thrown k0
+// to k1 - 1 frames ago. Reads the histories and TabStrui of m, which nothing writes while drops
+// are being computed. The lists of a jet's consecutive ranges, applied one after the other,
+// draw what the list of the whole jet draws.
 void ComputeJetDrops(const ModelState& m, const DropFrame& frame, const DrawGroup& dg, const JetJob& job,
-                     DropList& out);
+                     DropList& out, int k0 = 0, int k1 = kHistSlots);
 // Applies a jet's fragments to the picture and the depth buffer in their order.
 void ApplyJetDrops(ModelState& m, Raster& gr, const DropList& list);
 

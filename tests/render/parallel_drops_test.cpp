@@ -55,11 +55,12 @@ void Busy(Fountain& f) {
   f.frmMDI.mnuColorStreamPersp.choose();
 }
 
-Outcome Render(int threads, std::uint32_t seed, int frames, const std::function<void(Fountain&)>& setup) {
+Outcome Render(int threads, std::uint32_t seed, int frames, const std::function<void(Fountain&)>& setup,
+               int width = 200, int height = 150) {
   HeadlessServices hs;
   Fountain f(hs.services());
   f.load();
-  f.frmGraph.resizePicture(200, 150);
+  f.frmGraph.resizePicture(width, height);
   setup(f);
   f.ms.render.drawThreads = threads;
   hs.random.seed(seed);
@@ -109,6 +110,15 @@ TEST(ParallelDrops, PictureIsTheSameForEveryThreadCount) {
   ASSERT_GT(one.drops, 100000);
   ASSERT_GT(Lit(one), 3000);
   for (int threads : {2, 3, 8}) ExpectSame(one, Render(threads, 4242, 30, Busy), std::to_string(threads) + " threads");
+}
+
+TEST(ParallelDrops, FewJetsSplitIntoPiecesGiveTheSamePicture) {
+  // The start-up fountain has a handful of jets: with several workers each jet's portions are
+  // shared out in ranges, whose lists must join into the jet's own.
+  auto none = [](Fountain&) {};
+  const Outcome one = Render(1, 11, 25, none, 400, 300);
+  ASSERT_GT(one.drops, 100000);
+  for (int threads : {3, 8, 16}) ExpectSame(one, Render(threads, 11, 25, none, 400, 300), std::to_string(threads) + " threads");
 }
 
 TEST(ParallelDrops, CameraAmongTheJetsGivesTheSamePictureOnEveryThreadCount) {

@@ -30,6 +30,17 @@ void PixelTables::attach(Projection& p) {
   p.columnOf = p.rowOf = nullptr;
   p.pxLo = p.pyLo = 0;
   p.pxHi = p.pyHi = -1;
+  p.scaleOf = nullptr;
+  p.dMost = 0;
+  if (p.perspective) {
+    // Depths up to 655 m: every point of a pool-sized scene.
+    constexpr Long kDepths = 1 << 16;
+    scales_.resize(kDepths + 1);
+    scales_[0] = 0;
+    for (Long D = 1; D <= kDepths; ++D) scales_[static_cast<size_t>(D)] = CSng(1 - p.size / D);
+    p.scaleOf = scales_.data();
+    p.dMost = kDepths;
+  }
   if (!(p.gh >= 1 && p.gw >= 1)) return;
   const double offX = p.perspective ? p.PosXpic : 0, offY = p.perspective ? p.PosYpic : 0;
   // The px whose column can fall within the picture, with a margin of a few pixels' worth.

@@ -60,6 +60,8 @@ struct Projection {
   Long pxLo = 0, pxHi = -1;
   const Long* rowOf = nullptr;
   Long pyLo = 0, pyHi = -1;
+  const float* scaleOf = nullptr;  // 1 - size / D as a single, for D from 1 to dMost
+  Long dMost = 0;
 };
 
 inline Projection ProjectionOf(const ModelState& m) {
@@ -113,7 +115,7 @@ inline Landing ProjectPoint(const Projection& p, Long x, Long y, Long z, Long& X
     const Long D = Sat(static_cast<long long>(R::r(yr * p.c - p.t * z)) - p.KameraOrt);
     if (D <= 0) return Landing::Behind;
     const Long v = R::r(p.t * yr + z * p.c - p.t * p.KameraY - p.KameraH * p.c);
-    const double mm = CSng(1 - p.size / D);
+    const double mm = D <= p.dMost ? p.scaleOf[D] : CSng(1 - p.size / D);
     const Long px = R::r(xr - mm * xr);
     const Long py = R::r(v - mm * v);
     X = px >= p.pxLo && px <= p.pxHi ? p.columnOf[px - p.pxLo] : R::r(px / 5000.0 * p.gh + p.gw / 2 + p.PosXpic);
@@ -133,8 +135,8 @@ inline Landing ProjectPoint(const Projection& p, Long x, Long y, Long z, Long& X
   return Landing::Inside;
 }
 
-// The columns and rows of a projection as tables: the drop loop looks the pixel up instead of
-// dividing twice a drop. Built from the projection's own formulas, so a looked-up pixel is the
+// The columns and rows of a projection and its depth scale as tables: the drop loop looks them
+// up instead of dividing three times a drop. Built from the projection's own formulas, so a looked-up pixel is the
 // computed one.
 class PixelTables {
  public:
@@ -144,6 +146,7 @@ class PixelTables {
 
  private:
   std::vector<Long> columns_, rows_;
+  std::vector<float> scales_;
 };
 
 // The depth test of a point that landed inside: nearer than what the cell holds, it takes the

@@ -99,19 +99,20 @@ void ThrowPortion(ModelState& m, JetJob& job) {
 DropFrame DropFrameOf(const ModelState& m) {
   DropFrame f;
   f.proj = ProjectionOf(m);
-  // The tables depend on the picture and its offsets only: kept while those stay.
+  // The tables depend on the picture, its offsets and the view scale only: kept while those stay.
   struct Key {
     bool perspective;
-    double gw, gh;
+    double gw, gh, size;
     Long PosXpic, PosYpic;
     bool operator==(const Key& o) const {
-      return perspective == o.perspective && gw == o.gw && gh == o.gh && PosXpic == o.PosXpic && PosYpic == o.PosYpic;
+      return perspective == o.perspective && gw == o.gw && gh == o.gh && size == o.size && PosXpic == o.PosXpic &&
+             PosYpic == o.PosYpic;
     }
   };
   static std::shared_ptr<PixelTables> tables;
   static Key made{};
   static Projection madeFor;
-  const Key key{f.proj.perspective, f.proj.gw, f.proj.gh, f.proj.PosXpic, f.proj.PosYpic};
+  const Key key{f.proj.perspective, f.proj.gw, f.proj.gh, f.proj.size, f.proj.PosXpic, f.proj.PosYpic};
   if (!tables || !(key == made)) {
     tables = std::make_shared<PixelTables>();
     madeFor = f.proj;
@@ -124,6 +125,8 @@ DropFrame DropFrameOf(const ModelState& m) {
   f.proj.rowOf = madeFor.rowOf;
   f.proj.pyLo = madeFor.pyLo;
   f.proj.pyHi = madeFor.pyHi;
+  f.proj.scaleOf = madeFor.scaleOf;
+  f.proj.dMost = madeFor.dMost;
   f.tables = tables;
   f.H = m.GraphHeight;
   f.dt = m.A;

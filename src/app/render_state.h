@@ -49,9 +49,10 @@ struct RenderState {
   Long Xend = 0, Yend = 0, Zend = 0;        // stub tip: origin of the flight, cm
 
   // Portion histories, slot s of middle index m of group g at m * 100 + s of the group's row.
-  // HistV grows on demand by rows of 128 middle indexes (nozzle * 128 + jet) so that a small
-  // fountain does not hold the full 16 x 16384 x 100 table; rows not yet grown read 0.
-  std::array<std::vector<float>, 16> HistV;
+  // HistV holds a row of 100 slots per middle index (nozzle * 128 + jet) that has been drawn,
+  // so that a fountain holds the rows of the jets its nozzles have, not 128 per nozzle; rows
+  // not yet made read 0.
+  std::array<std::vector<std::vector<float>>, 16> HistV;
   std::vector<float> HistA, HistB, HistRot;                      // 16 x 128 x 100 each
   std::array<std::vector<std::int32_t>, 16> HistXend, HistYend;  // 1280 x 100 per group, on demand
 

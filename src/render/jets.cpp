@@ -83,12 +83,17 @@ void SetupJet(ModelState& m) {
 }
 
 Single* HistVRow(ModelState& m, int g, int nozzle, int jet) {
-  std::vector<Single>& v = m.render.HistV[static_cast<size_t>(Clamp(g, 0, kGroups - 1))];
-  const size_t row =
-      static_cast<size_t>(Clamp(nozzle, 0, kMaxNozzles - 1)) * 128 + static_cast<size_t>(Clamp(jet, 0, 127));
-  const size_t need = (row / 128 + 1) * 128 * kHistSlots;
-  if (v.size() < need) v.resize(need, 0.0f);
-  return v.data() + row * kHistSlots;
+  std::vector<std::vector<Single>>& rows = m.render.HistV[static_cast<size_t>(Clamp(g, 0, kGroups - 1))];
+  const size_t row = HistVRowIndex(nozzle, jet);
+  if (rows.size() <= row) rows.resize(row + 1);
+  if (rows[row].empty()) rows[row].assign(kHistSlots, 0.0f);
+  return rows[row].data();
+}
+
+const Single* HistVRowIfMade(const ModelState& m, int g, int nozzle, int jet) {
+  const std::vector<std::vector<Single>>& rows = m.render.HistV[static_cast<size_t>(Clamp(g, 0, kGroups - 1))];
+  const size_t row = HistVRowIndex(nozzle, jet);
+  return row < rows.size() && !rows[row].empty() ? rows[row].data() : nullptr;
 }
 
 Long* TipHistory(std::vector<Long>& table, int nozzle, int jet) {

@@ -21,10 +21,11 @@ void InitLiveStreams(ModelState& m) {
   r.HistA.assign(perJet, 1.0f);
   r.HistB.assign(perJet, 1.0f);
   r.HistRot.assign(perJet, 0.0f);
-  for (int g = 0; g < kGroups; ++g) {
-    Single* row = HistVRow(m, g, 0, 0);
-    std::fill(row, row + 128 * kHistSlots, 1.0f);
-  }
+  for (int g = 0; g < kGroups; ++g)
+    for (int jet = 0; jet < 128; ++jet) {
+      Single* row = HistVRow(m, g, 0, jet);
+      std::fill(row, row + kHistSlots, 1.0f);
+    }
 }
 
 JetJob JetOf(const ModelState& m) {
@@ -149,13 +150,11 @@ struct JetHistory {
 void ReadHistory(const ModelState& m, const JetJob& job, const DrawGroup& dg, JetHistory& h) {
   const RenderState& r = m.render;
   const int g = job.g, jet = Clamp<int>(job.NumStrui, 0, 127);
-  const std::vector<Single>& hvRow = r.HistV[static_cast<size_t>(g)];
-  const size_t row = static_cast<size_t>(Clamp<int>(job.stchet, 0, kMaxNozzles - 1)) * 128 + static_cast<size_t>(jet);
-  const bool haveV = hvRow.size() >= (row + 1) * kHistSlots;
+  const Single* hv = HistVRowIfMade(m, g, job.stchet, jet);
   const bool haveA = !r.HistA.empty();
   const size_t aRow = HistJetIndex(g, jet);
   for (int s = 0; s < kHistSlots; ++s) {
-    h.V[s] = haveV ? hvRow[row * kHistSlots + static_cast<size_t>(s)] : 0.0f;
+    h.V[s] = hv ? hv[s] : 0.0f;
     h.A[s] = haveA ? r.HistA[aRow + static_cast<size_t>(s)] : 1.0f;
     h.B[s] = haveA ? r.HistB[aRow + static_cast<size_t>(s)] : 1.0f;
     h.cosAz[s] = job.CosAz;

@@ -30,7 +30,8 @@ struct Outcome {
   Long Xpic = 0, Ypic = 0;
   Boolean visible = 0;
   bool hidden = false;
-  std::vector<float> histA, histV0;
+  std::vector<float> histA;
+  std::vector<std::vector<float>> histV0;
   long long drops = 0;
 };
 

@@ -1,6 +1,10 @@
 #include "render/draw_pool.h"
 
+#include <chrono>
 #include <cstdlib>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <string>
 
 namespace quillon {
@@ -45,6 +49,30 @@ void DrawPool::grow(int helpers) {
   }
 }
 
+template <class Done>
+void DrawPool::waitUntil(Done&& done) {
+  // Most waits are short (the next item is nearly done): spin first, then sleep rather than
+  // take a core from the workers or from other programs.
+  for (int spin = 0; spin < 2000; ++spin) {
+    if (done()) return;
+#if defined(__SSE2__)
+    _mm_pause();
+#endif
+  }
+  sleepers_.fetch_add(1);
+  {
+    std::unique_lock<std::mutex> lock(progressMutex_);
+    while (!done()) progress_.wait_for(lock, std::chrono::milliseconds(2));
+  }
+  sleepers_.fetch_sub(1);
+}
+
+void DrawPool::signal() {
+  if (sleepers_.load() == 0) return;
+  { std::lock_guard<std::mutex> lock(progressMutex_); }
+  progress_.notify_all();
+}
+
 bool DrawPool::computeOne() {
   size_t k = next_.load();
   for (;;) {
@@ -52,7 +80,8 @@ bool DrawPool::computeOne() {
     if (next_.compare_exchange_weak(k, k + 1)) break;
   }
   (*compute_)(k, k % window_);
-  ready_[k % window_].store(k + 1, std::memory_order_release);
+  ready_[k % window_].store(k + 1);
+  signal();
   return true;
 }
 
@@ -66,7 +95,10 @@ void DrawPool::helperLoop(int me, unsigned long long seen) {
     busy_.fetch_add(1);
     lock.unlock();
     while (next_.load() < n_) {
-      if (!computeOne()) std::this_thread::yield();
+      if (computeOne()) continue;
+      // The window is full: wait until the caller applies, or the items run out.
+      const size_t k = next_.load();
+      waitUntil([&] { return next_.load() >= n_ || next_.load() < applied_.load() + window_ || k != next_.load(); });
     }
     busy_.fetch_sub(1);
     lock.lock();
@@ -105,11 +137,13 @@ void DrawPool::run(size_t n, int threads, const std::function<void(size_t, size_
   wake_.notify_all();
   for (size_t k = 0; k < n; ++k) {
     const size_t slot = k % window;
-    while (ready_[slot].load(std::memory_order_acquire) != k + 1) {
-      if (!computeOne()) std::this_thread::yield();
+    while (ready_[slot].load() != k + 1) {
+      if (computeOne()) continue;
+      waitUntil([&] { return ready_[slot].load() == k + 1; });
     }
     apply(k, slot);
     applied_.store(k + 1);
+    signal();
   }
   // Every item is computed; helpers still on their way out must leave before the caller's
   // compute goes out of scope.

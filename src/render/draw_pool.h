@@ -38,6 +38,11 @@ class DrawPool {
 
  private:
   void grow(int helpers);
+  // Waits until done() holds: a short spin, then asleep until a signal. Every change that can
+  // make a waiter's condition true is followed by signal().
+  template <class Done>
+  void waitUntil(Done&& done);
+  void signal();
   void helperLoop(int me, unsigned long long seen);
   bool computeOne();  // claims and computes the next item within the window; false if none
 
@@ -56,6 +61,10 @@ class DrawPool {
   std::unique_ptr<std::atomic<size_t>[]> ready_;  // per slot: item + 1 once computed
   size_t readySize_ = 0;
   std::atomic<int> busy_{0};  // helpers inside the current run
+
+  std::mutex progressMutex_;
+  std::condition_variable progress_;
+  std::atomic<int> sleepers_{0};  // threads asleep in waitUntil
 };
 
 }  // namespace quillon

@@ -1,5 +1,6 @@
 #include "render/draw_pool.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #if defined(__SSE2__)
@@ -96,9 +97,11 @@ void DrawPool::helperLoop(int me, unsigned long long seen) {
     lock.unlock();
     while (next_.load() < n_) {
       if (computeOne()) continue;
-      // The window is full: wait until the caller applies, or the items run out.
-      const size_t k = next_.load();
-      waitUntil([&] { return next_.load() >= n_ || next_.load() < applied_.load() + window_ || k != next_.load(); });
+      // The window is full: wait until the caller has applied half of it, or the items run out.
+      waitUntil([&] {
+        const size_t next = next_.load();
+        return next >= n_ || next + window_ / 2 <= applied_.load() + window_;
+      });
     }
     busy_.fetch_sub(1);
     lock.lock();
@@ -135,6 +138,7 @@ void DrawPool::run(size_t n, int threads, const std::function<void(size_t, size_
     ++generation_;
   }
   wake_.notify_all();
+  const size_t quarter = std::max<size_t>(1, window / 4);
   for (size_t k = 0; k < n; ++k) {
     const size_t slot = k % window;
     while (ready_[slot].load() != k + 1) {
@@ -143,7 +147,8 @@ void DrawPool::run(size_t n, int threads, const std::function<void(size_t, size_
     }
     apply(k, slot);
     applied_.store(k + 1);
-    signal();
+    // Helpers wait for half the window: waking them each quarter is soon enough.
+    if ((k + 1) % quarter == 0 || k + 1 == n) signal();
   }
   // Every item is computed; helpers still on their way out must leave before the caller's
   // compute goes out of scope.

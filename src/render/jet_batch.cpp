@@ -12,8 +12,9 @@ namespace quillon {
 
 namespace {
 
-// Below this many drops a frame the helpers would cost more to wake than they save.
-constexpr long long kParallelDrops = 4000;
+// Drops worth a thread: below this many drops a frame the helpers would cost more to wake than
+// they save, and a small frame wakes only as many as its drops are worth.
+constexpr long long kDropsPerThread = 3000;
 
 // The drops a live jet computes, about: 100 portions of the uniform density.
 long long DropsOf(const ModelState& m) {
@@ -58,7 +59,7 @@ void JetBatch::draw(ModelState& m, Raster& gr, int threads) {
   const Integer nozzleInHand = m.stchet;
   const Long groupInHand = m.Ngr;
 
-  const int t = work_ >= kParallelDrops ? ResolveDrawThreads(threads) : 1;
+  const int t = static_cast<int>(std::max<long long>(1, std::min<long long>(ResolveDrawThreads(threads), work_ / kDropsPerThread)));
   // With few jets a frame, a jet's portions are shared out in ranges, so that every worker has
   // several pieces to take and none waits for the one big jet.
   const size_t want = static_cast<size_t>(t) * 4;

@@ -526,6 +526,10 @@ void ApplyJetDrops(ModelState& m, Raster& gr, const DropList& list) {
   Long* zbuf = depth ? cam.Zbuf.data() : nullptr;
   Long X = cam.Xpic, Y = cam.Ypic;
   bool visible = cam.FlagVisible != False;
+  // The drop box as an ellipse without outline: boxes of up to two pixels either way are full
+  // rectangles, written here directly when they lie inside the picture.
+  const bool plainBoxes = gr.penStyle == kPenInvisible && gr.fillStyle == kFillSolid;
+  Surface& pixels = gr.surface();
   for (const DropFragment& f : list.frags) {
     switch (f.kind) {
       case DropFragment::kOutside:
@@ -559,7 +563,15 @@ void ApplyJetDrops(ModelState& m, Raster& gr, const DropList& list) {
       Long fill = static_cast<Long>(gr.fillColor);
       MixColor(surface, X, Y, static_cast<Long>(f.colour), f.c, fill);
       gr.fillColor = static_cast<std::uint32_t>(fill);
-      gr.ellipse(X - f.left, Y - f.up, X + f.right, Y + f.down);
+      const int x0 = X - f.left, y0 = Y - f.up, x1 = X + f.right, y1 = Y + f.down;
+      if (plainBoxes && x1 - x0 <= 2 && y1 - y0 <= 2 && x0 >= 0 && y0 >= 0 && x1 <= pixels.width && y1 <= pixels.height) {
+        for (int y = y0; y < y1; ++y) {
+          std::uint32_t* row = pixels.row(y);
+          for (int x = x0; x < x1; ++x) row[x] = gr.fillColor;
+        }
+      } else {
+        gr.ellipse(x0, y0, x1, y1);
+      }
     }
   }
   cam.Xpic = X;

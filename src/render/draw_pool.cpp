@@ -51,7 +51,7 @@ void DrawPool::grow(int helpers) {
 }
 
 template <class Done>
-void DrawPool::waitUntil(Done&& done) {
+void DrawPool::waitUntil(Waiters& w, Done&& done) {
   // Most waits are short (the next item is nearly done): spin first, then sleep rather than
   // take a core from the workers or from other programs.
   for (int spin = 0; spin < 2000; ++spin) {
@@ -60,18 +60,18 @@ void DrawPool::waitUntil(Done&& done) {
     _mm_pause();
 #endif
   }
-  sleepers_.fetch_add(1);
+  w.asleep.fetch_add(1);
   {
-    std::unique_lock<std::mutex> lock(progressMutex_);
-    while (!done()) progress_.wait_for(lock, std::chrono::milliseconds(2));
+    std::unique_lock<std::mutex> lock(w.mutex);
+    while (!done()) w.cv.wait_for(lock, std::chrono::milliseconds(2));
   }
-  sleepers_.fetch_sub(1);
+  w.asleep.fetch_sub(1);
 }
 
-void DrawPool::signal() {
-  if (sleepers_.load() == 0) return;
-  { std::lock_guard<std::mutex> lock(progressMutex_); }
-  progress_.notify_all();
+void DrawPool::signal(Waiters& w) {
+  if (w.asleep.load() == 0) return;
+  { std::lock_guard<std::mutex> lock(w.mutex); }
+  w.cv.notify_all();
 }
 
 bool DrawPool::computeOne() {
@@ -82,7 +82,7 @@ bool DrawPool::computeOne() {
   }
   (*compute_)(k, k % window_);
   ready_[k % window_].store(k + 1);
-  signal();
+  signal(caller_);
   return true;
 }
 
@@ -98,7 +98,7 @@ void DrawPool::helperLoop(int me, unsigned long long seen) {
     while (next_.load() < n_) {
       if (computeOne()) continue;
       // The window is full: wait until the caller has applied half of it, or the items run out.
-      waitUntil([&] {
+      waitUntil(helpersWaiting_, [&] {
         const size_t next = next_.load();
         return next >= n_ || next + window_ / 2 <= applied_.load() + window_;
       });
@@ -143,12 +143,12 @@ void DrawPool::run(size_t n, int threads, const std::function<void(size_t, size_
     const size_t slot = k % window;
     while (ready_[slot].load() != k + 1) {
       if (computeOne()) continue;
-      waitUntil([&] { return ready_[slot].load() == k + 1; });
+      waitUntil(caller_, [&] { return ready_[slot].load() == k + 1; });
     }
     apply(k, slot);
     applied_.store(k + 1);
     // Helpers wait for half the window: waking them each quarter is soon enough.
-    if ((k + 1) % quarter == 0 || k + 1 == n) signal();
+    if ((k + 1) % quarter == 0 || k + 1 == n) signal(helpersWaiting_);
   }
   // Every item is computed; helpers still on their way out must leave before the caller's
   // compute goes out of scope.

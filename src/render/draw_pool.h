@@ -28,7 +28,7 @@ class DrawPool {
 
   // Items compute into slot item % window() of the caller's buffers; window() is the number of
   // slots a run with this many threads needs.
-  static size_t Window(int threads) { return static_cast<size_t>(threads) * 4; }
+  static size_t Window(int threads) { return static_cast<size_t>(threads) * 16; }
 
   // compute(item, slot) on threads - 1 helpers and the calling thread, apply(item, slot) on
   // the calling thread in order. With one thread everything runs on the calling thread, item by
@@ -38,11 +38,18 @@ class DrawPool {
 
  private:
   void grow(int helpers);
-  // Waits until done() holds: a short spin, then asleep until a signal. Every change that can
-  // make a waiter's condition true is followed by signal().
+  // A place to wait: the caller waits for an item to be computed, helpers for room in the
+  // window; each is signalled apart, so that a finished item wakes only the caller.
+  struct Waiters {
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::atomic<int> asleep{0};
+  };
+  // Waits until done() holds: a short spin, then asleep until signalled. Every change that can
+  // make the condition true is followed by signal(w).
   template <class Done>
-  void waitUntil(Done&& done);
-  void signal();
+  static void waitUntil(Waiters& w, Done&& done);
+  static void signal(Waiters& w);
   void helperLoop(int me, unsigned long long seen);
   bool computeOne();  // claims and computes the next item within the window; false if none
 
@@ -62,9 +69,7 @@ class DrawPool {
   size_t readySize_ = 0;
   std::atomic<int> busy_{0};  // helpers inside the current run
 
-  std::mutex progressMutex_;
-  std::condition_variable progress_;
-  std::atomic<int> sleepers_{0};  // threads asleep in waitUntil
+  Waiters caller_, helpersWaiting_;
 };
 
 }  // namespace quillon

@@ -15,6 +15,10 @@ namespace {
 // Drops worth a thread: below this many drops a frame the helpers would cost more to wake than
 // they save, and a small frame wakes only as many as its drops are worth.
 constexpr long long kDropsPerThread = 3000;
+// A piece of work handed to a thread: whole jets up to about this many drops, and no more jets
+// than this, so that the cost of handing it over stays small beside the work.
+constexpr long long kPieceDrops = 6000;
+constexpr size_t kPieceJets = 64;
 
 // The drops a live jet computes, about: 100 portions of the uniform density.
 long long DropsOf(const ModelState& m) {
@@ -49,6 +53,7 @@ void JetBatch::add(ModelState& m, bool live, bool trajectory, bool plan, bool li
   }
   jobs_.push_back(job);
   groupOf_.push_back(groups_.size() - 1);
+  workOf_.push_back(live ? DropsOf(m) : 1);
 }
 
 void JetBatch::draw(ModelState& m, Raster& gr, int threads) {
@@ -64,45 +69,61 @@ void JetBatch::draw(ModelState& m, Raster& gr, int threads) {
   // several pieces to take and none waits for the one big jet.
   const size_t want = static_cast<size_t>(t) * 4;
   const int pieces = t > 1 && jobs_.size() < want ? static_cast<int>(std::min<size_t>(10, (want + jobs_.size() - 1) / jobs_.size())) : 1;
+  // A piece is a run of whole jets, enough drops to be worth handing to a thread, or one range
+  // of a jet's portions.
   struct Piece {
-    size_t job;
-    int k0, k1;
+    size_t first, last;  // jets [first, last)
+    int k0, k1;          // their portions [k0, k1)
   };
   std::vector<Piece> items;
   items.reserve(jobs_.size() * static_cast<size_t>(pieces));
-  for (size_t j = 0; j < jobs_.size(); ++j) {
+  for (size_t j = 0; j < jobs_.size();) {
     const int n = jobs_[j].live ? pieces : 1;
-    // The work of a jet lies in the portions still in flight; the last range takes the rest.
-    const int flying = FlyingPortions(jobs_[j], m.A);
-    for (int p = 0; p < n; ++p)
-      items.push_back({j, flying * p / n, p + 1 == n ? kHistSlots : flying * (p + 1) / n});
+    if (n > 1) {
+      // The work of a jet lies in the portions still in flight; the last range takes the rest.
+      const int flying = FlyingPortions(jobs_[j], m.A);
+      for (int p = 0; p < n; ++p) items.push_back({j, j + 1, flying * p / n, p + 1 == n ? kHistSlots : flying * (p + 1) / n});
+      ++j;
+      continue;
+    }
+    size_t last = j;
+    long long drops = 0;
+    while (last < jobs_.size() && last - j < kPieceJets && (drops < kPieceDrops || last == j)) drops += workOf_[last++];
+    items.push_back({j, last, 0, kHistSlots});
+    j = last;
   }
-  static std::deque<DropList> lists;  // per slot; kept so that frames reuse their buffers
+  static std::deque<std::vector<DropList>> lists;  // per slot; kept so that frames reuse their buffers
   const size_t window = t > 1 ? DrawPool::Window(t) : 1;
   while (lists.size() < window) lists.emplace_back();
   const DropFrame frame = DropFrameOf(m);
   const ModelState& cm = m;
   auto compute = [&](size_t k, size_t slot) {
     const Piece& it = items[k];
-    const JetJob& job = jobs_[it.job];
-    if (job.live) ComputeJetDrops(cm, frame, groups_[groupOf_[it.job]], job, lists[slot], it.k0, it.k1);
+    std::vector<DropList>& out = lists[slot];
+    if (out.size() < it.last - it.first) out.resize(it.last - it.first);
+    for (size_t j = it.first; j < it.last; ++j) {
+      const JetJob& job = jobs_[j];
+      if (job.live) ComputeJetDrops(cm, frame, groups_[groupOf_[j]], job, out[j - it.first], it.k0, it.k1);
+    }
   };
   auto apply = [&](size_t k, size_t slot) {
     const Piece& it = items[k];
-    const JetJob& job = jobs_[it.job];
-    if (it.k0 == 0) {
-      m.Ngr = job.g;
-      m.render.dg = groups_[groupOf_[it.job]];
-      LoadJet(m, job);
-      DrawNasadka(m, gr, job.plan, job.liveIn3D);
-      if (job.live) {
-        // Drops have no outline.
-        gr.penStyle = kPenInvisible;
-        gr.penWidth = 1;
+    for (size_t j = it.first; j < it.last; ++j) {
+      const JetJob& job = jobs_[j];
+      if (it.k0 == 0) {
+        m.Ngr = job.g;
+        m.render.dg = groups_[groupOf_[j]];
+        LoadJet(m, job);
+        DrawNasadka(m, gr, job.plan, job.liveIn3D);
+        if (job.live) {
+          // Drops have no outline.
+          gr.penStyle = kPenInvisible;
+          gr.penWidth = 1;
+        }
       }
+      if (job.live) ApplyJetDrops(m, gr, lists[slot][j - it.first]);
+      if (it.k1 == kHistSlots && job.trajectory) DrawTraektorii(m, gr);
     }
-    if (job.live) ApplyJetDrops(m, gr, lists[slot]);
-    if (it.k1 == kHistSlots && job.trajectory) DrawTraektorii(m, gr);
   };
   DrawPool::Shared().run(items.size(), t, compute, apply);
 
@@ -112,6 +133,7 @@ void JetBatch::draw(ModelState& m, Raster& gr, int threads) {
   m.Ngr = groupInHand;
   jobs_.clear();
   groupOf_.clear();
+  workOf_.clear();
   groups_.clear();
   lastGroup_ = -1;
   work_ = 0;

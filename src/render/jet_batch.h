@@ -25,6 +25,7 @@ class JetBatch {
  private:
   std::vector<JetJob> jobs_;
   std::vector<size_t> groupOf_;   // index into groups_ per job
+  std::vector<long long> workOf_; // drops per job, about
   std::vector<DrawGroup> groups_;  // the drawing copy of each group the jets belong to
   int lastGroup_ = -1;
   long long work_ = 0;  // drops the live jets will compute, about

@@ -4,6 +4,7 @@
 // and the remembered portions of water that the live jets fly.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "app/numbers.h"
@@ -52,7 +53,13 @@ struct RenderState {
   // HistV holds a row of 100 slots per middle index (nozzle * 128 + jet) that has been drawn,
   // so that a fountain holds the rows of the jets its nozzles have, not 128 per nozzle; rows
   // not yet made read 0.
-  std::array<std::vector<std::vector<float>>, 16> HistV;
+  struct SpeedHistory {
+    static constexpr int kRowsPerBlock = 128;
+    std::vector<std::int32_t> rowAt;                 // per middle index: its row, or -1
+    std::vector<std::unique_ptr<float[]>> blocks;  // rows of 100 slots, kRowsPerBlock a block
+    std::int32_t rows = 0;                         // rows made
+  };
+  std::array<SpeedHistory, 16> HistV;
   std::vector<float> HistA, HistB, HistRot;                      // 16 x 128 x 100 each
   std::array<std::vector<std::int32_t>, 16> HistXend, HistYend;  // 1280 x 100 per group, on demand
 

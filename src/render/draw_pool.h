@@ -28,7 +28,7 @@ class DrawPool {
 
   // Items compute into slot item % window() of the caller's buffers; window() is the number of
   // slots a run with this many threads needs.
-  static size_t Window(int threads) { return static_cast<size_t>(threads) * 16; }
+  static size_t Window(int threads) { return static_cast<size_t>(threads) * 4; }
 
   // compute(item, slot) on threads - 1 helpers and the calling thread, apply(item, slot) on
   // the calling thread in order. With one thread everything runs on the calling thread, item by

@@ -135,6 +135,11 @@ inline size_t HistJetIndex(int g, int jet) {
 Single* HistVRow(ModelState& m, int g, int nozzle, int jet);
 // The same row for reading, or null while it has not been made (every slot then reads 0).
 const Single* HistVRowIfMade(const ModelState& m, int g, int nozzle, int jet);
+// Row r of a group's speed history.
+inline Single* HistVRowAt(const RenderState::SpeedHistory& h, std::int32_t r) {
+  constexpr int kPer = RenderState::SpeedHistory::kRowsPerBlock;
+  return h.blocks[static_cast<size_t>(r / kPer)].get() + static_cast<size_t>(r % kPer) * kHistSlots;
+}
 // The middle index nozzle * 128 + jet of the speed history, kept inside the table.
 inline size_t HistVRowIndex(int nozzle, int jet) {
   return static_cast<size_t>(Clamp(nozzle, 0, kMaxNozzles - 1)) * 128 + static_cast<size_t>(Clamp(jet, 0, 127));

@@ -15,6 +15,7 @@
 #include "render/camera.h"
 #include "render/draw_pool.h"
 #include "render/jet_random.h"
+#include "render/jets.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
 
@@ -31,7 +32,7 @@ struct Outcome {
   Boolean visible = 0;
   bool hidden = false;
   std::vector<float> histA;
-  std::vector<std::vector<float>> histV0;
+  std::vector<float> histV0;  // group 0's speed rows of the first nozzles
   long long drops = 0;
 };
 
@@ -75,7 +76,9 @@ Outcome Render(int threads, std::uint32_t seed, int frames, const std::function<
   o.visible = m.cam.FlagVisible;
   o.hidden = m.cam.pictureHidden;
   o.histA = m.render.HistA;
-  o.histV0 = m.render.HistV[0];
+  for (int n = 0; n < 6; ++n)
+    for (int jet = 0; jet < 19; ++jet)
+      if (const Single* row = HistVRowIfMade(m, 0, n, jet)) o.histV0.insert(o.histV0.end(), row, row + kHistSlots);
   o.drops = m.render.dropsEvaluated;
   return o;
 }

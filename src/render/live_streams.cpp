@@ -281,6 +281,7 @@ class JetDrops {
     splashColour_ = RGB(Channel(cR, 1), Channel(cG, 1), Channel(cB, 1));
     // White light: the three channels are one.
     const bool white = cR == cG && cG == cB;
+    dropBox_ = DropFragment::Box(dg_.leftReach, dg_.upReach, dg_.rightReach, dg_.downReach);
     const int i = job_.slot;
     Single Vp = h_.V[i], Ap = h_.A[i], Bp = h_.B[i];
     int s = i;
@@ -368,9 +369,9 @@ class JetDrops {
           w += static_cast<double>(flash) * (1 - w);
           if (white) {
             const Long ch = Channel(cR, w);
-            f.colour = static_cast<std::uint32_t>(RGB(ch, ch, ch));
+            f.setColour(static_cast<std::uint32_t>(RGB(ch, ch, ch)));
           } else {
-            f.colour = static_cast<std::uint32_t>(RGB(Channel(cR, w), Channel(cG, w), Channel(cB, w)));
+            f.setColour(static_cast<std::uint32_t>(RGB(Channel(cR, w), Channel(cG, w), Channel(cB, w))));
           }
           f.c = c;
           // Falling water stretches into a streak, the longer the steeper and faster it falls:
@@ -378,10 +379,7 @@ class JetDrops {
           const bool streak = (c < 0) & (-ustreak > c);
           const double e = std::max((d.ang.sb * d.ang.sa - 0.7) * 3.33, 0.0);
           const int tail = static_cast<int>(std::fabs(e * c) * 3);  // 0..3.4: truncation is the floor
-          f.left = static_cast<std::uint8_t>(streak ? 1 : dg_.leftReach);
-          f.up = static_cast<std::uint8_t>(streak ? 1 : dg_.upReach);
-          f.right = static_cast<std::uint8_t>(streak ? 1 : dg_.rightReach);
-          f.down = static_cast<std::uint8_t>(streak ? 1 + tail : dg_.downReach);
+          f.box = streak ? DropFragment::Box(1, 1, 1, 1 + tail) : dropBox_;
           out_.frags.push_back(f);
         }
       }
@@ -394,7 +392,7 @@ class JetDrops {
       DropFragment f{};
       f.X = static_cast<std::int16_t>(last_.X);
       f.Y = static_cast<std::int16_t>(last_.Y);
-      f.kind = DropFragment::kOutside;
+      f.setKind(DropFragment::kOutside);
       out_.frags.push_back(f);
     }
   }
@@ -434,7 +432,8 @@ class JetDrops {
       case Landing::Behind:
         out_.hidPicture = true;
         if (last_.outside) return false;  // the last verdict stands: not visible
-        f.kind = kind == DropFragment::kDrop ? DropFragment::kAgain : DropFragment::kAgainSplash;
+        f.colourKind = 0;
+        f.setKind(kind == DropFragment::kDrop ? DropFragment::kAgain : DropFragment::kAgainSplash);
         f.X = f.Y = 0;
         f.key = 0;
         return true;
@@ -442,7 +441,8 @@ class JetDrops {
         break;
     }
     last_.outside = false;
-    f.kind = kind;
+    f.colourKind = 0;
+    f.setKind(kind);
     f.X = static_cast<std::int16_t>(X);
     f.Y = static_cast<std::int16_t>(Y);
     f.key = key;
@@ -475,10 +475,9 @@ class JetDrops {
       const Long yq = R::r(r * r3 * s + y);
       DropFragment f;
       if (!land(xq, yq, fr_.SmZscr, f, DropFragment::kSplash)) continue;
-      f.colour = static_cast<std::uint32_t>(splashColour_);
+      f.setColour(static_cast<std::uint32_t>(splashColour_));
       f.c = -0.5f;
-      f.left = f.up = 0;
-      f.right = f.down = 1;
+      f.box = DropFragment::Box(0, 0, 1, 1);
       out_.frags.push_back(f);
     }
   }
@@ -490,7 +489,8 @@ class JetDrops {
   DropList& out_;
   JetRandom rnd_;
   std::uint64_t base_ = 0;
-  std::uint64_t spare_ = 0;  // 24 bits of the drop's first two positions not used by its speed and angles
+  std::uint64_t spare_ = 0;
+  std::uint32_t dropBox_ = 0;  // the drop box of the group's Dstrui  // 24 bits of the drop's first two positions not used by its speed and angles
   Long mirror_ = 0;
   Long splashColour_ = 0;
   Single cosAz_ = 1, sinAz_ = 0;
@@ -531,7 +531,8 @@ void ApplyJetDrops(ModelState& m, Raster& gr, const DropList& list) {
   const bool plainBoxes = gr.penStyle == kPenInvisible && gr.fillStyle == kFillSolid;
   Surface& pixels = gr.surface();
   for (const DropFragment& f : list.frags) {
-    switch (f.kind) {
+    const DropFragment::Kind kind = f.kind();
+    switch (kind) {
       case DropFragment::kOutside:
         X = f.X;
         Y = f.Y;
@@ -555,15 +556,15 @@ void ApplyJetDrops(ModelState& m, Raster& gr, const DropList& list) {
         break;
     }
     if (!visible) continue;
-    if (f.kind == DropFragment::kSplash || f.kind == DropFragment::kAgainSplash) {
-      Long fill = static_cast<Long>(f.colour);
-      MixColor(surface, X, Y, static_cast<Long>(f.colour), -0.5f, fill);
+    if (kind == DropFragment::kSplash || kind == DropFragment::kAgainSplash) {
+      Long fill = static_cast<Long>(f.colour());
+      MixColor(surface, X, Y, static_cast<Long>(f.colour()), -0.5f, fill);
       gr.setPixel(X, Y, static_cast<std::uint32_t>(fill));
     } else {
       Long fill = static_cast<Long>(gr.fillColor);
-      MixColor(surface, X, Y, static_cast<Long>(f.colour), f.c, fill);
+      MixColor(surface, X, Y, static_cast<Long>(f.colour()), f.c, fill);
       gr.fillColor = static_cast<std::uint32_t>(fill);
-      const int x0 = X - f.left, y0 = Y - f.up, x1 = X + f.right, y1 = Y + f.down;
+      const int x0 = X - f.left(), y0 = Y - f.up(), x1 = X + f.right(), y1 = Y + f.down();
       if (plainBoxes && x1 - x0 <= 2 && y1 - y0 <= 2 && x0 >= 0 && y0 >= 0 && x1 <= pixels.width && y1 <= pixels.height) {
         for (int y = y0; y < y1; ++y) {
           std::uint32_t* row = pixels.row(y);

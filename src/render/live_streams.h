@@ -54,9 +54,10 @@ void LoadJet(ModelState& m, const JetJob& job);
 // random stream (the next of the frame).
 void ThrowPortion(ModelState& m, JetJob& job);
 
-// What a drop does to the picture, kept for the drawing thread.
+// What a drop does to the picture, kept for the drawing thread. No member is a byte: a byte
+// store may alias anything, and the drop loop would reload all its values after each one.
 struct DropFragment {
-  enum Kind : std::uint8_t {
+  enum Kind : std::uint32_t {
     kDrop,     // depth test at (X, Y); mixed with the pixel there; the box painted
     kSplash,   // depth test at (X, Y); mixed half and half; one pixel
     kAgain,    // a point behind the camera: the last projection's pixel and verdict, kDrop's work
@@ -65,10 +66,22 @@ struct DropFragment {
   };
   Long key;           // depth key
   std::int16_t X, Y;  // pixel
-  std::uint32_t colour;
-  Single c;                               // the mixing factor
-  std::uint8_t left, up, right, down;     // the box around (X, Y)
-  Kind kind;
+  std::uint32_t colourKind;  // the colour in the low 24 bits, the kind above
+  Single c;                  // the mixing factor
+  std::uint32_t box;         // reaches of the box around (X, Y): left, up, right, down, 8 bits each
+
+  Kind kind() const { return static_cast<Kind>(colourKind >> 24); }
+  std::uint32_t colour() const { return colourKind & 0xFFFFFFu; }
+  void setKind(Kind k) { colourKind = (colourKind & 0xFFFFFFu) | (static_cast<std::uint32_t>(k) << 24); }
+  void setColour(std::uint32_t colour) { colourKind = (colourKind & 0xFF000000u) | (colour & 0xFFFFFFu); }
+  int left() const { return static_cast<int>(box & 255u); }
+  int up() const { return static_cast<int>((box >> 8) & 255u); }
+  int right() const { return static_cast<int>((box >> 16) & 255u); }
+  int down() const { return static_cast<int>(box >> 24); }
+  static std::uint32_t Box(int left, int up, int right, int down) {
+    return static_cast<std::uint32_t>(left & 255) | static_cast<std::uint32_t>(up & 255) << 8 |
+           static_cast<std::uint32_t>(right & 255) << 16 | static_cast<std::uint32_t>(down & 255) << 24;
+  }
 };
 
 struct DropList {

@@ -41,7 +41,9 @@ void PixelTables::attach(Projection& p) {
     p.scaleOf = scales_.data();
     p.dMost = kDepths;
   }
-  if (!(p.gh >= 1 && p.gw >= 1)) return;
+  // The tables hold pixels within a few of the picture, small enough for 16 bits, so that they
+  // stay in the nearest cache; a picture too large for that has no tables.
+  if (!(p.gh >= 1 && p.gw >= 1 && p.gw < 30000 && p.gh < 30000)) return;
   const double offX = p.perspective ? p.PosXpic : 0, offY = p.perspective ? p.PosYpic : 0;
   // The px whose column can fall within the picture, with a margin of a few pixels' worth.
   const double perPixel = 5000.0 / p.gh;
@@ -56,11 +58,11 @@ void PixelTables::attach(Projection& p) {
   columns_.resize(static_cast<size_t>(p.pxHi - p.pxLo + 1));
   rows_.resize(static_cast<size_t>(p.pyHi - p.pyLo + 1));
   for (Long px = p.pxLo; px <= p.pxHi; ++px)
-    columns_[static_cast<size_t>(px - p.pxLo)] =
-        p.perspective ? CLng(px / 5000.0 * p.gh + p.gw / 2 + p.PosXpic) : CLng(px / 5000.0 * p.gh + p.gw / 2);
+    columns_[static_cast<size_t>(px - p.pxLo)] = static_cast<std::int16_t>(
+        p.perspective ? CLng(px / 5000.0 * p.gh + p.gw / 2 + p.PosXpic) : CLng(px / 5000.0 * p.gh + p.gw / 2));
   for (Long py = p.pyLo; py <= p.pyHi; ++py)
-    rows_[static_cast<size_t>(py - p.pyLo)] =
-        p.perspective ? CLng((0.5 - py / 5000.0) * p.gh - p.PosYpic) : CLng((0.5 - py / 5000.0) * p.gh);
+    rows_[static_cast<size_t>(py - p.pyLo)] = static_cast<std::int16_t>(
+        p.perspective ? CLng((0.5 - py / 5000.0) * p.gh - p.PosYpic) : CLng((0.5 - py / 5000.0) * p.gh));
   p.columnOf = columns_.data();
   p.rowOf = rows_.data();
 }

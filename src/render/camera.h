@@ -56,9 +56,9 @@ struct Projection {
   Long SmXscr = 0, SmYscr = 0;
   // Optional: the picture column of every projected px and the row of every py that can land
   // on the picture, from the same formulas (see PixelTables); other values are computed.
-  const Long* columnOf = nullptr;
+  const std::int16_t* columnOf = nullptr;
   Long pxLo = 0, pxHi = -1;
-  const Long* rowOf = nullptr;
+  const std::int16_t* rowOf = nullptr;
   Long pyLo = 0, pyHi = -1;
   const float* scaleOf = nullptr;  // 1 - size / D as a single, for D from 1 to dMost
   Long dMost = 0;
@@ -145,7 +145,7 @@ class PixelTables {
   void attach(Projection& p);
 
  private:
-  std::vector<Long> columns_, rows_;
+  std::vector<std::int16_t> columns_, rows_;
   std::vector<float> scales_;
 };
 

@@ -29,6 +29,10 @@ class Form : public Control {
   void setToolWindow(bool t) { toolWindow_ = t; }
   bool fixedSize() const { return fixedSize_; }
   void setFixedSize(bool f) { fixedSize_ = f; }
+  // The title bar's close box (and system menu). A window without one closes by Esc or through
+  // the program; neither kind offers minimise or maximise, since tool windows follow their owner.
+  bool controlBox() const { return controlBox_; }
+  void setControlBox(bool c) { controlBox_ = c; }
   bool maximized() const { return maximized_; }
   void setMaximized(bool m);
   bool KeyPreview() const { return keyPreview_; }
@@ -68,6 +72,7 @@ class Form : public Control {
   bool modal_ = false;
   bool toolWindow_ = true;
   bool fixedSize_ = true;
+  bool controlBox_ = true;
   bool maximized_ = false;
   bool keyPreview_ = false;
   int frameX_ = 60;

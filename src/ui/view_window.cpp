@@ -12,6 +12,7 @@ constexpr int kTwipsPerPixel = 15;
 }
 
 ViewWindow::ViewWindow(Fountain& f) : Window(f, "frmGraph", "3D ", 6000, 4000, RGB(192, 192, 192)) {
+  setControlBox(false);
   setToolWindow(false);
   setFixedSize(false);
   setKeyPreview(true);

@@ -99,6 +99,7 @@ void FormView::moveEvent(QMoveEvent*) {
   if (syncing_) return;
   // The window manager's frame arrives with a move, after the window was first shown.
   if (isVisible()) measureFrame();
+  if (placing_ && settlePlacement()) return;
   syncing_ = true;
   form_.Move(pos().x() * kTwipsPerPixel, pos().y() * kTwipsPerPixel, form_.Width(), form_.Height());
   syncing_ = false;
@@ -114,7 +115,25 @@ void FormView::resizeEvent(QResizeEvent*) {
 
 void FormView::showEvent(QShowEvent*) {
   // The window manager decorates the window after it is shown; measure it then.
-  QTimer::singleShot(150, this, [this] { measureFrame(); });
+  placing_ = true;
+  QTimer::singleShot(150, this, [this] {
+    measureFrame();
+    if (placing_) settlePlacement();
+  });
+}
+
+bool FormView::settlePlacement() {
+  // Before a window is first mapped the toolkit may not know its frame yet, and the window
+  // manager then puts the client area, not the frame, at the place asked for: a title bar too
+  // low. Once the frame is known the window goes where the program put it.
+  if (frameGeometry() == geometry()) return true;
+  placing_ = false;
+  const QPoint outer(px(form_.Left()), px(form_.Top()));
+  if (pos() == outer) return false;
+  syncing_ = true;
+  move(outer);
+  syncing_ = false;
+  return true;
 }
 
 void FormView::measureFrame() {
@@ -234,10 +253,9 @@ Desktop::Desktop(Fountain& f) : f_(f) {
   }
   // A move, resize or maximise reports the old place in between; the layout waits until the
   // window manager has settled and then reads where the window is.
-  main_->frameChanged = [this] {
-    followMainWindowState();
-    relayout_->start(30);
-  };
+  // Owned windows minimise and restore with the main window through the window manager; the
+  // program must not hide them itself, or the manager no longer brings them back.
+  main_->frameChanged = [this] { relayout_->start(30); };
   clock_ = new QtFrameClock(f, [this] {
     for (FormView* v : views_)
       if (v->isVisible())
@@ -277,19 +295,6 @@ void Desktop::applyLayout() {
   // A resize runs the main window's own Resize, which is the layout; a move alone does not.
   mdi.Move(g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel, g.width() * kTwipsPerPixel, g.height() * kTwipsPerPixel);
   if (!resized) StartPosWindModel(f_);
-}
-
-void Desktop::followMainWindowState() {
-  const bool minimised = main_->isMinimized();
-  if (minimised == putAway_) return;
-  putAway_ = minimised;
-  // Window managers differ in whether owned windows follow their owner into the task bar; put
-  // them away and back here so they always do. The forms keep their state throughout.
-  for (FormView* v : views_) {
-    if (!v->form().Visible()) continue;
-    if (minimised) v->hide();
-    else v->show();
-  }
 }
 
 FormView* Desktop::viewOf(Form& form) const {

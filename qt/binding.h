@@ -47,11 +47,15 @@ class FormView : public QWidget {
  private:
   void measureFrame();
   void followOwner();
+  // Puts a newly shown window where its form says once its frame is known; true while the
+  // window manager's reports are not to be taken as the user's moves.
+  bool settlePlacement();
   Form& form_;
   std::function<QWidget*(Form*)> ownerView_;
   std::map<Control*, QWidget*> widgets_;
   bool syncing_ = false;
   bool measured_ = false;
+  bool placing_ = false;
 };
 
 // The main window: the menu bar of frmMDI over its back colour.
@@ -89,10 +93,7 @@ class Desktop {
   MainView* main_;
   std::vector<FormView*> views_;
   QWidget* viewOfForm(Form* form) const;
-  // While the main window is minimised its windows are put away with it.
-  void followMainWindowState();
   QtFrameClock* clock_;
-  bool putAway_ = false;
   class QTimer* relayout_;
 };
 

@@ -59,7 +59,7 @@ viewable() { xwininfo -id "$1" | grep -q IsViewable; }
 settle() { sleep "${1:-0.6}"; }
 
 main_title="Verdane-Quillon.m v4.0"
-wait_for win "$main_title" || { echo "FAIL: the main window did not appear"; exit 1; }
+wait_for win "$main_title" || { echo "FAIL: the main window did not appear"; wmctrl -l; ps -o pid,stat,time,cmd -p $app; exit 1; }
 wait_for win_prefix " 3D вид" || { echo "FAIL: the view window did not appear"; exit 1; }
 settle 1.5
 main=$(win "$main_title")
@@ -107,7 +107,7 @@ if [[ -n "$jets" ]]; then
   read -r gl gt gr gb < <(frame "$grp")
   dx=$(((jl + jr) - (gl + gr))) dy=$(((jt + jb) - (gt + gb)))
   ((dx >= -3 && dx <= 3 && dy >= -3 && dy <= 3)) ||
-    fail "the jets window is not centred over the group window (centre off by $((dx / 2)), $((dy / 2)) px)"
+    fail "the jets window is not centred over the group window (centre off by $((dx / 2)), $((dy / 2)) px; jets $jl $jt $jr $jb, group $gl $gt $gr $gb)"
   xdotool mousemove $(((gl + gr) / 2)) $((gt + 8)) click 1; settle
   above "$jets" "$grp" || fail "a click on the group window covered the jets window"
   import -window root "$out/jets_window.png"
@@ -141,7 +141,9 @@ check_layout "after maximising"
 import -window root "$out/maximised.png"
 
 # Owned windows go away with a minimised main window and come back with it.
-xdotool windowminimize --sync "$main"; settle
+xdotool windowactivate --sync "$main"; settle 0.3
+xdotool windowminimize "$main"; settle 1
+xprop -id "$main" WM_STATE | grep -q Iconic || fail "the main window did not minimise"
 viewable "$graph" && fail "the view window stayed on the screen with the main window minimised"
 wmctrl -i -a "$main"; settle 1.2
 viewable "$graph" || fail "the view window did not come back with the main window"
@@ -152,9 +154,9 @@ xdotool windowactivate --sync "$graph" key Escape; settle
 viewable "$graph" && fail "Esc did not hide the view window"
 xdotool windowactivate --sync "$main"; settle 0.3
 read -r ml mt mr mb < <(frame "$main")
-xdotool mousemove $((ml + 5)) $((mt + 30)) click 1; settle 0.3
-# "Окна" is the sixth menu; its only item is the start layout.
-xdotool key Right Right Right Right Right Down Return; settle 1
+# "Окна" sits at x 470..500 of the menu bar in the condensed face; its only item is the start layout.
+xdotool mousemove $((ml + 484)) $((mt + 28)) click 1; settle 0.5
+xdotool key Down Return; settle 1
 viewable "$graph" || fail "the start layout did not bring back the view window"
 import -window root "$out/start_layout_again.png"
 

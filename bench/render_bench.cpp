@@ -16,11 +16,12 @@
 #include "model/nozzle_bank.h"
 #include "platform/headless.h"
 #include "render/jets.h"
+#include "engine/frame_tick.h"
 #include "render/live_streams.h"
 #include "render/raster.h"
 #include "render/trajectory.h"
 #include "ui/fountain.h"
-#include "ui/operations.h"
+#include "ui/frame_tick.h"
 #include "ui/view_scenery.h"
 
 #if defined(QUILLON_HAVE_QT)

@@ -12,7 +12,7 @@
 
 #include "frame_clock_qt.h"
 #include "ui/fountain.h"
-#include "ui/operations.h"
+#include "ui/layout.h"
 
 namespace quillon {
 

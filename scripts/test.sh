@@ -9,6 +9,6 @@ export QT_QPA_PLATFORM=offscreen
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j"$jobs"
 ctest --preset sanitize -j"$jobs" >/dev/null || ctest --preset sanitize --rerun-failed
-cmake --preset release >/dev/null
+cmake --preset release -DQUILLON_WERROR=ON >/dev/null
 cmake --build --preset release -j"$jobs"
 ctest --preset release -j"$jobs"

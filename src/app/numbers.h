@@ -66,8 +66,6 @@ constexpr T Clamp(T v, T lo, T hi) {
 }
 
 // Packed colour red + 256 green + 65536 blue.
-constexpr Long RGB(int r, int g, int b) {
-  return static_cast<Long>((r & 255) | ((g & 255) << 8) | ((b & 255) << 16));
-}
+constexpr Long RGB(int r, int g, int b) { return static_cast<Long>((r & 255) | ((g & 255) << 8) | ((b & 255) << 16)); }
 
 }  // namespace quillon

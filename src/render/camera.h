@@ -31,10 +31,7 @@ namespace camera_detail {
 inline Long Sat(long long v) {
   return static_cast<Long>(v > 2147483647LL ? 2147483647LL : (v < -2147483648LL ? -2147483648LL : v));
 }
-inline void HidePicture(CameraState& cam) {
-  if (!cam.pictureHidden && cam.hideHook) cam.hideHook(cam.hideContext);
-  cam.pictureHidden = true;
-}
+inline void HidePicture(CameraState& cam) { cam.pictureHidden = true; }
 }  // namespace camera_detail
 
 // Projects (x, y, z) into X, Y and leaves the depth verdict in cam.FlagVisible. A point at or

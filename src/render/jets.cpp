@@ -1,39 +1,22 @@
 #include "render/jets.h"
 
-#include "show/modulation.h"
-
 namespace quillon {
 
 void LoadDrawGroup(ModelState& m, bool fastKeyPoints) {
   const int g = Clamp<Long>(m.Ngr, 0, kGroups - 1);
   DrawGroup& d = m.render.dg;
-  d.Speed = m.GR(g, grp::Speed);
-  d.Angle = m.GR(g, grp::Angle);
-  d.Into = m.GR(g, grp::Into);
-  d.Rad = m.GR(g, grp::Rad);
-  d.Rot = m.GR(g, grp::Rot);
-  d.Xbeg = m.GR(g, grp::Xbeg);
-  d.Ybeg = m.GR(g, grp::Ybeg);
-  d.Zbeg = m.GR(g, grp::Zbeg);
-  d.ColorR = m.GR(g, grp::ColorR);
-  d.ColorG = m.GR(g, grp::ColorG);
-  d.ColorB = m.GR(g, grp::ColorB);
+#define QUILLON_DRAW_COPY(pos, name, type, def, start, drawn, drawDef) QUILLON_DRAW_COPY_##drawn(pos, name)
+#define QUILLON_DRAW_COPY_1(pos, name) FromRecord(d.name, m.GR(g, pos));
+#define QUILLON_DRAW_COPY_0(pos, name)
+  QUILLON_GROUP_FIELDS(QUILLON_DRAW_COPY)
+#undef QUILLON_DRAW_COPY
+#undef QUILLON_DRAW_COPY_1
+#undef QUILLON_DRAW_COPY_0
   m.NstrCycle = m.GR(g, grp::Nstr);
-  d.TypeStream = CInt(m.GR(g, grp::TypeStream));
   // The density and the width are loop counts of the drawing: a file may hold anything, the
   // drawing takes them inside the ranges of their controls' reach.
-  d.DopPic = fastKeyPoints ? 1 : Clamp<Long>(m.GR(g, grp::DopPic), 0, 500);
-  d.Height = static_cast<Single>(m.GR(g, grp::Height));
-  d.AngleBeta = m.GR(g, grp::AngleBeta);
-  d.TypeGroupeGeom = CInt(m.GR(g, grp::TypeGroupeGeom));
-  d.Kv1 = static_cast<Single>(m.GR(g, grp::Kv1));
-  d.Ka1 = static_cast<Single>(m.GR(g, grp::Ka1));
-  d.Kv2 = static_cast<Single>(m.GR(g, grp::Kv2));
-  d.Ka2 = static_cast<Single>(m.GR(g, grp::Ka2));
-  d.TypeZapoln = CInt(m.GR(g, grp::TypeZapoln));
-  d.Dstrui = Clamp<Long>(m.GR(g, grp::Dstrui), 1, 50);
-  d.TypeNasadki = CInt(m.GR(g, grp::TypeNasadki));
-  d.GroupeView = m.GR(g, grp::GroupeView);
+  d.DopPic = fastKeyPoints ? 1 : Clamp<Long>(d.DopPic, 0, 500);
+  d.Dstrui = Clamp<Long>(d.Dstrui, 1, 50);
   d.leftReach = FloorL(d.Dstrui / 2.0);
   d.rightReach = CLng(d.Dstrui / 2.0 + 0.1);
   d.upReach = d.downReach = d.Dstrui - 1;
@@ -41,19 +24,9 @@ void LoadDrawGroup(ModelState& m, bool fastKeyPoints) {
 
 int NozzleLoopCount(const ModelState& m) { return Clamp<Long>(m.NstrCycle, 0, kMaxNozzles); }
 
-int JetLoopCount(const ModelState& m) {
-  return Clamp<Long>(CLng(m.Strui(m.Ngr, 0, 6)), 0, kMaxNozzles);
-}
+int JetLoopCount(const ModelState& m) { return Clamp<Long>(CLng(m.Strui(m.Ngr, 0, 6)), 0, kMaxNozzles); }
 
-void NaporNasadki(ModelState& m) {
-  ComputeHead(m);
-  const size_t n = static_cast<size_t>(Clamp<int>(m.stchet, 0, kMaxNozzles - 1));
-  if (m.FlagCom == 1 && n < m.BufCom.size()) {
-    m.BufCom[n] = static_cast<Byte>(Clamp<Long>(CLng(m.Hproz), 0, 255));
-  } else if (m.FlagCom == 2 && n < m.BufCom.size()) {
-    // Received heads are not clamped again: 200 lifts the jet twice as high as 100.
-    m.Hproz = m.BufCom[n];
-  }
+void NozzleExit(ModelState& m) {
   m.render.Vnasadki = ExitVelocity(m.render.dg.Height, m.Hproz);
   m.render.AngleReal = static_cast<Single>(m.render.dg.Angle);
   m.render.AngleBetaReal = static_cast<Single>(m.render.dg.AngleBeta);
@@ -111,8 +84,8 @@ void SetupJet(ModelState& m) {
 
 Single* HistVRow(ModelState& m, int g, int nozzle, int jet) {
   std::vector<Single>& v = m.render.HistV[static_cast<size_t>(Clamp(g, 0, kGroups - 1))];
-  const size_t row = static_cast<size_t>(Clamp(nozzle, 0, kMaxNozzles - 1)) * 128 +
-                     static_cast<size_t>(Clamp(jet, 0, 127));
+  const size_t row =
+      static_cast<size_t>(Clamp(nozzle, 0, kMaxNozzles - 1)) * 128 + static_cast<size_t>(Clamp(jet, 0, 127));
   const size_t need = (row / 128 + 1) * 128 * kHistSlots;
   if (v.size() < need) v.resize(need, 0.0f);
   return v.data() + row * kHistSlots;
@@ -141,6 +114,6 @@ void SetColorCycle(ModelState& m) {
   m.colorBCycle = CSng(static_cast<double>(q) * d.ColorB / 256);
 }
 
-void WhiteLight(ModelState& m) { m.colorRCycle = m.colorGCycle = m.colorBCycle = 1.0f; }
+void WhiteLight(FrameVars& m) { m.colorRCycle = m.colorGCycle = m.colorBCycle = 1.0f; }
 
 }  // namespace quillon

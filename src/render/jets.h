@@ -3,10 +3,6 @@
 // its exit point, direction and velocity, and the flight formula that places water a given
 // time after it left the stub tip.
 #include <cmath>
-#include <limits>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "app/model_state.h"
 #include "render/camera.h"
@@ -17,18 +13,6 @@ namespace quillon {
 constexpr double kAngleStep = 0.015866;
 // Twice the gravity in cm/s^2: v^2 / kTwoG is the rise of water thrown up at v.
 constexpr double kTwoG = 1962;
-
-// Nearest integer with halves to even, saturated: CLng in one instruction for the drop loop.
-inline Long FastRound(double x) {
-#if defined(__SSE2__)
-  if (x >= 2147483647.0) return std::numeric_limits<Long>::max();
-  if (x <= -2147483648.0) return std::numeric_limits<Long>::min();
-  if (x != x) return 0;
-  return _mm_cvtsd_si32(_mm_set_sd(x));  // rounds as the default mode does: halves to even
-#else
-  return CLng(x);
-#endif
-}
 
 // Sine and cosine together, to within an ulp or two of the library's, without a library call:
 // the drop loop takes three of them per drop. Reduced to a quarter turn around 0 and evaluated
@@ -41,7 +25,7 @@ inline void SinCos(double x, double& s, double& c) {
   }
   constexpr double kTwoOverPi = 6.36619772367581382433e-01;
   constexpr double kPio2Hi = 1.57079632673412561417e+00, kPio2Lo = 6.07710050650619224932e-11;
-  const Long q = FastRound(x * kTwoOverPi);
+  const Long q = CLng(x * kTwoOverPi);
   const double kq = q;
   const double r = (x - kq * kPio2Hi) - kq * kPio2Lo;
   const double z = r * r;
@@ -87,19 +71,19 @@ inline Flight FlightAt(Single V, const FlightAngles& g, Single t) {
   Flight f;
   f.vz = CSng(V * g.sa * g.sb);
   const double td = t;
-  f.h = FastRound(td * f.vz - td * td * 981 / 2);
-  f.L = FastRound(td * CSng(V * g.sa * g.cb));
-  f.O = FastRound(td * CSng(V * g.ca));
+  f.h = CLng(td * f.vz - td * td * 981 / 2);
+  f.L = CLng(td * CSng(V * g.sa * g.cb));
+  f.O = CLng(td * CSng(V * g.ca));
   return f;
 }
 inline Flight FlightAt(Single V, double a, double b, Single t) { return FlightAt(V, AnglesOf(a, b), t); }
 
 // The horizontal reaches of a flight placed around the origin (x0, y0) along the azimuth.
 inline Long FlightX(const Flight& f, Single cosAz, Single sinAz, Long into, Long x0) {
-  return FastRound(static_cast<double>(cosAz) * f.L * into + x0 - static_cast<double>(sinAz) * f.O);
+  return CLng(static_cast<double>(cosAz) * f.L * into + x0 - static_cast<double>(sinAz) * f.O);
 }
 inline Long FlightY(const Flight& f, Single cosAz, Single sinAz, Long into, Long y0) {
-  return FastRound(static_cast<double>(sinAz) * f.L * into + y0 + static_cast<double>(cosAz) * f.O);
+  return CLng(static_cast<double>(sinAz) * f.L * into + y0 + static_cast<double>(cosAz) * f.O);
 }
 
 // Exit velocity in cm/s that lifts water height x head / 100 cm.
@@ -115,9 +99,9 @@ void LoadDrawGroup(ModelState& m, bool fastKeyPoints);
 int NozzleLoopCount(const ModelState& m);
 int JetLoopCount(const ModelState& m);
 
-// Per nozzle stchet of group Ngr: the head (modulation), the link byte, the exit velocity, the
-// group's angles as reals and the recording byte.
-void NaporNasadki(ModelState& m);
+// Per nozzle stchet of group Ngr, once its head Hproz is known: the exit velocity, the group's
+// angles as reals, and the head noted among the frame's heads.
+void NozzleExit(ModelState& m);
 
 // Nozzle position of stchet from TabNasadok: XNas, YNas, ZNas in whole cm and AzNasadki.
 void LoadNozzle(ModelState& m);
@@ -130,7 +114,7 @@ void KeepJetTip(ModelState& m);
 // Light factors of nozzle stchet from the group's light colour: a dimming wave once around
 // the group.
 void SetColorCycle(ModelState& m);
-void WhiteLight(ModelState& m);
+void WhiteLight(FrameVars& m);
 
 // Projects a model point into cam.Xpic, cam.Ypic; the depth verdict.
 inline bool Project(ModelState& m, Long x, Long y, Long z) {
@@ -142,7 +126,7 @@ inline bool Project(ModelState& m, Long x, Long y, Long z) {
 inline bool IsRotatingType(int type) { return type >= 1 && type <= 3; }
 
 // The phase slot of the frame, kept inside the histories.
-inline int Slot(const ModelState& m) { return Clamp<int>(m.i, 0, 99); }
+inline int Slot(const FrameVars& m) { return Clamp<int>(m.i, 0, 99); }
 // Slot 0 of (group, jet) in the per-jet histories HistA, HistB, HistRot.
 inline size_t HistJetIndex(int g, int jet) {
   return static_cast<size_t>(Clamp(g, 0, 15)) * 12800 + static_cast<size_t>(Clamp(jet, 0, 127)) * 100;

@@ -41,7 +41,7 @@ struct Drop {
 inline void SinCosCoarse(double x, double& s, double& c) {
   constexpr double kTwoOverPi = 6.36619772367581382433e-01;
   constexpr double kPio2Hi = 1.57079632673412561417e+00, kPio2Lo = 6.07710050650619224932e-11;
-  const Long q = FastRound(x * kTwoOverPi);
+  const Long q = CLng(x * kTwoOverPi);
   const double r = (x - q * kPio2Hi) - q * kPio2Lo;
   const double z = r * r;
   const double sr = r + r * z * (-1.0 / 6 + z * (1.0 / 120 + z * (-1.0 / 5040 + z * (1.0 / 362880))));
@@ -109,7 +109,7 @@ inline void TurnBy(double base, double sb, double cb, double d, double& s, doubl
 // branch on a coin toss is mispredicted every other drop.
 inline double Sign(double v) { return static_cast<double>(static_cast<int>(v > 0) - static_cast<int>(v < 0)); }
 
-inline Long LightChannel(Single factor, double w) { return Clamp<Long>(FastRound(factor * 255.0 * w), 0, 255); }
+inline Long LightChannel(Single factor, double w) { return Clamp<Long>(CLng(factor * 255.0 * w), 0, 255); }
 
 // A drop at or below the mirror scatters up to six pixels on it, half mixed with the picture,
 // while it has sunk less than 15 % of its rise.
@@ -117,12 +117,12 @@ template <class Painter>
 void Splash(ModelState& m, Painter& p, const Drop& d, const PortionFrame& pf) {
   if (d.V == 0) return;
   const Long mirror = m.SmZscr - pf.z0;
-  const Long apex = FastRound(static_cast<double>(d.fl.vz) * d.fl.vz / kTwoG + pf.z0 - m.SmZscr);
+  const Long apex = CLng(static_cast<double>(d.fl.vz) * d.fl.vz / kTwoG + pf.z0 - m.SmZscr);
   if (!(d.fl.h > mirror - 0.15 * apex)) return;
   const Flight c = FlightAt(d.V, d.B * kSplashStep, d.A * kSplashStep, d.t);
   const Long x = FlightX(c, pf.cosAz, pf.sinAz, pf.into, pf.x0);
   const Long y = FlightY(c, pf.cosAz, pf.sinAz, pf.into, pf.y0);
-  const double r = FastRound(apex * 0.1);
+  const double r = CLng(apex * 0.1);
   DropRandom& rnd = m.render.rnd;
   const Long colour =
       RGB(LightChannel(m.colorRCycle, 1), LightChannel(m.colorGCycle, 1), LightChannel(m.colorBCycle, 1));
@@ -132,9 +132,9 @@ void Splash(ModelState& m, Painter& p, const Drop& d, const PortionFrame& pf) {
     rnd.next2(r3, r4);
     double s, co;
     SinCosCoarse(kTurn / 5 * q + r2, s, co);
-    const Long xq = FastRound(r1 * r * co + x);
+    const Long xq = CLng(r1 * r * co + x);
     SinCosCoarse(q * kTurn / 5 + r4, s, co);
-    const Long yq = FastRound(r * r3 * s + y);
+    const Long yq = CLng(r * r3 * s + y);
     int X, Y;
     if (p.project(xq, yq, m.SmZscr, X, Y)) p.splashPixel(X, Y, colour);
   }
@@ -193,13 +193,13 @@ void LiveStreamLoop(ModelState& m, Painter& p) {
     Long n;
     switch (dg.TypeZapoln) {
       case 1:
-        n = FastRound(H * ((c * 0.9 + 1) * (dop - 1) + 1) / 600);
+        n = CLng(H * ((c * 0.9 + 1) * (dop - 1) + 1) / 600);
         break;
       case 2:
-        n = FastRound(H * (dop * (1 - c * 0.9) / 600));
+        n = CLng(H * (dop * (1 - c * 0.9) / 600));
         break;
       default:
-        n = FastRound(dop / 600 * H);
+        n = CLng(dop / 600 * H);
         break;
     }
     if (n < 1 || std::fabs(static_cast<double>(V) - Vp) > 100) n = 1;

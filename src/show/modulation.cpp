@@ -19,12 +19,12 @@ bool InWindow(Long beat, Integer delay, Integer length) {
 
 // One modulated channel: inside its window the counter restarts at the window's first beat and
 // the sine starts at its phase (quarter turns); outside it the channel keeps its base value.
-double Channel(Long beat, double k, double K, double w, Integer& counter, Integer base, Integer amp,
-               Integer period, Integer phase, Integer delay, Integer length) {
+double Channel(Long beat, double k, double K, double w, Integer& counter, Integer base, Integer amp, Integer period,
+               Integer phase, Integer delay, Integer length) {
   if (!InWindow(beat, delay, length)) return base;
   counter = CounterFrom(beat, delay);
-  const double arg = PerPeriod((static_cast<double>(static_cast<float>(counter)) * K + k) * w, period) +
-                     phase * kTurn / 4;
+  const double arg =
+      PerPeriod((static_cast<double>(static_cast<float>(counter)) * K + k) * w, period) + phase * kTurn / 4;
   return amp * std::sin(arg) + base;
 }
 
@@ -67,9 +67,8 @@ void ComputeHead(ModelState& m) {
       // Closed shapes: the wave closes on itself around the group.
       m.FazaStrui = N > 0 ? CSng(m.Ext * (n * kTurn / N) / 10) : 0.0f;
     }
-    const double arg =
-        PerPeriod((static_cast<double>(static_cast<float>(m.CtRot[g])) * K + k) * (d * w), m.TRot) +
-        m.FazaStrui + m.TekF;
+    const double arg = PerPeriod((static_cast<double>(static_cast<float>(m.CtRot[g])) * K + k) * (d * w), m.TRot) +
+                       m.FazaStrui + m.TekF;
     h = CSng(m.TekA * std::sin(arg) + m.TekSm);
     if (m.Trigger == 1) h = h > CSng(m.TrgTop + 0.99) ? 99.0 : 0.0;
   }

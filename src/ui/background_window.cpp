@@ -3,7 +3,6 @@
 
 #include "scenery/background.h"
 #include "ui/fountain.h"
-#include "ui/operations.h"
 
 namespace quillon {
 

@@ -10,4 +10,10 @@ class BackgroundWindow : public Window {
   ComboBox cboFon{this, "cboFon"};
 };
 
+class Fountain;
+
+// Background picture: load through an open dialog / remove.
+void LoadPicture(Fountain& f);
+void DeletePicture(Fountain& f);
+
 }  // namespace quillon

@@ -1,6 +1,5 @@
 #include "ui/fountain.h"
 
-#include "ui/operations.h"
 
 namespace quillon {
 

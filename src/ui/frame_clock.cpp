@@ -1,5 +1,6 @@
 #include "ui/fountain.h"
-#include "ui/operations.h"
+#include "ui/frame_clock.h"
+#include "ui/frame_tick.h"
 
 namespace quillon {
 

@@ -1,5 +1,7 @@
 // The operations that load a group or the whole project into the tool windows, the follow-up
 // of every group change, and the group operations that need the windows.
+#include "ui/group_interface.h"
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -9,30 +11,15 @@
 #include "model/nozzle_bank.h"
 #include "model/records_ops.h"
 #include "ui/fountain.h"
-#include "ui/group_operations.h"
-#include "ui/operations.h"
+#include "ui/number_text.h"
+#include "ui/program_editor_window.h"
+#include "ui/view_scenery.h"
 
 namespace quillon {
 
 namespace {
 constexpr std::int32_t kWhite = RGB(255, 255, 255), kRed = RGB(255, 0, 0);
-
-std::string Text(double v, int digits) {
-  if (!std::isfinite(v)) return "0";
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.*g", digits, v + 0.0);
-  std::string s(buf);
-  for (char& c : s)
-    if (c == 'e') c = 'E';
-  return s;
-}
 }  // namespace
-
-std::string NumberText(double v) { return Text(v, 15); }
-
-std::string Round2Text(double v) { return Text(std::nearbyint(v * 100) / 100, 15); }
-
-std::string DegreesText(Long steps) { return Round2Text(steps / 1.1); }
 
 CountRaise WindowCountRaise(Fountain& f) {
   CountRaise r;
@@ -106,8 +93,8 @@ void Hydravlick(Fountain& f) {
   }
   const Flows q = ComputeFlows(m);
   w.lblHeightNum.setBackColor(q.overRated ? kRed : kWhite);
-  f.frmNasadki.Label16.setCaption(" Qgr =" + Text(q.Qgr, 7));
-  f.frmNasadki.Label17.setCaption(" Qsum=" + Text(q.Qsum, 7));
+  f.frmNasadki.Label16.setCaption(" Qgr =" + SignificantText(q.Qgr, 7));
+  f.frmNasadki.Label17.setCaption(" Qsum=" + SignificantText(q.Qsum, 7));
 }
 
 void TypeNasadkiClick(Fountain& f) {

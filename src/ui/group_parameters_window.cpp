@@ -5,8 +5,8 @@
 #include "model/records_ops.h"
 #include "model/stream_types.h"
 #include "ui/fountain.h"
-#include "ui/group_operations.h"
-#include "ui/operations.h"
+#include "ui/group_interface.h"
+#include "ui/number_text.h"
 
 namespace quillon {
 

@@ -2,8 +2,10 @@
 
 #include "show/program_ops.h"
 #include "ui/fountain.h"
-#include "ui/group_operations.h"
-#include "ui/operations.h"
+#include "ui/group_interface.h"
+#include "ui/program_editor_window.h"
+#include "ui/program_window.h"
+#include "show/audio_sync.h"
 
 namespace quillon {
 
@@ -62,7 +64,7 @@ void PeriodKadra(Fountain& f) {
   KadrPosition(m);
   InterfacePosition(f);
   BigIndicator(f);
-  if (m.FlagOpenWave) OpenAudio(f);
+  if (m.FlagOpenWave) OpenAudio(f.ms);
 }
 
 }  // namespace quillon

@@ -22,4 +22,9 @@ class GroupSwitchWindow : public Window {
   Label Label17{this, "Label17"};
 };
 
+class Fountain;
+
+// The frame period slider changed.
+void PeriodKadra(Fountain& f);
+
 }  // namespace quillon

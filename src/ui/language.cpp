@@ -1,6 +1,5 @@
 #include "controls/list_controls.h"
 #include "ui/fountain.h"
-#include "ui/operations.h"
 
 namespace quillon {
 

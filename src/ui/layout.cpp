@@ -1,7 +1,6 @@
 #include <cstdlib>
 
 #include "ui/fountain.h"
-#include "ui/operations.h"
 
 namespace quillon {
 

@@ -1,7 +1,9 @@
 #include "ui/main_window.h"
 
 #include "ui/fountain.h"
-#include "ui/operations.h"
+#include "ui/startup.h"
+#include "ui/layout.h"
+#include "ui/background_window.h"
 
 namespace quillon {
 

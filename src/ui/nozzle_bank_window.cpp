@@ -2,7 +2,7 @@
 
 #include "model/nozzle_bank.h"
 #include "ui/fountain.h"
-#include "ui/group_operations.h"
+#include "ui/group_interface.h"
 
 namespace quillon {
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/frame_tick.h"
 #include "ui/window.h"
 
 namespace quillon {
@@ -16,6 +17,8 @@ class NozzleBankWindow : public Window {
   Label Label15{this, "Label15"};
   Label Label2{this, "Label2"};
   Label Label17{this, "Label17"};
+  // The labels the frame tick writes.
+  NozzleTickPanel tickPanel{Label17, Label16};
 };
 
 }  // namespace quillon

@@ -2,7 +2,7 @@
 
 #include "scenery/pool.h"
 #include "ui/fountain.h"
-#include "ui/operations.h"
+#include "ui/number_text.h"
 #include "ui/view_panel_window.h"
 
 namespace quillon {

@@ -5,18 +5,10 @@
 
 #include "render/camera.h"
 #include "ui/fountain.h"
-#include "ui/operations.h"
+#include "ui/group_interface.h"
+#include "ui/number_text.h"
 
 namespace quillon {
-
-std::string PanelNumber(double v) {
-  if (!std::isfinite(v)) return "0";
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.15g", v + 0.0);  // + 0.0: no "-0"
-  return buf;
-}
-
-std::string PanelNumber2(double v) { return PanelNumber(std::nearbyint(v * 100) / 100); }
 
 namespace {
 constexpr int kRowH = 225;

@@ -48,9 +48,5 @@ class ViewPanelWindow : public Window {
 
 // Back to the hand-set camera kept in the project record, then SetInterfaceProject.
 void SetPosKamera(Fountain& f);
-// Numbers in the panels' value labels: up to 15 significant digits, no trailing zeros.
-std::string PanelNumber(double v);
-// A number rounded to two decimals (halves to even) as a label shows it.
-std::string PanelNumber2(double v);
 
 }  // namespace quillon

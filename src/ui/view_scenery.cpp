@@ -1,60 +1,33 @@
 #include "ui/view_scenery.h"
 
+#include "engine/frame_tick.h"
 #include "render/camera.h"
 #include "render/raster.h"
 #include "scenery/background.h"
 #include "scenery/pool.h"
 #include "ui/fountain.h"
-#include "ui/operations.h"
+#include "ui/frame_tick.h"
+#include "ui/group_interface.h"
+#include "ui/number_text.h"
 #include "ui/view_panel_window.h"
 
 namespace quillon {
 
 namespace {
-void HidePic(void* pic) { static_cast<PictureBox*>(pic)->setVisible(false); }
-
 int PanelValue(Long v) { return static_cast<int>(Clamp<Long>(v, -2147483647, 2147483647)); }
 }  // namespace
 
-void SyncViewMode(Fountain& f) {
-  CameraState& cam = f.ms.cam;
-  cam.perspective = f.frmMDI.mnuVievPersp.Checked();
-  cam.hideHook = &HidePic;
-  cam.hideContext = &f.frmGraph.pic1;
+void SyncViewMode(Fountain& f) { f.ms.cam.perspective = f.frmMDI.mnuVievPersp.Checked(); }
+
+void ShowProjectionVerdict(Fountain& f) {
+  if (f.ms.cam.pictureHidden) f.frmGraph.pic1.setVisible(false);
 }
 
-void PrepareFrame(Fountain& f) {
-  ModelState& m = f.ms;
-  SyncViewMode(f);
-  PictureBox& pic = f.frmGraph.pic1;
-  pic.refresh();
-  m.cam.pictureHidden = false;
-  pic.setVisible(true);
-  Raster gr(pic.surface());
-  gr.fillBlack(0, 0, gr.width(), gr.height());
-  if (!RenewZbuf(m)) f.message("Ошибка при открытии Z-буфера");
-}
+void PrepareFrame(Fountain& f) { PrepareFrame(f.ms, ReadDisplaySwitches(f), f.frmGraph.tickPanel, f.sv.messages); }
 
 void DrawScenery(Fountain& f) {
-  ModelState& m = f.ms;
-  const MainWindow& mdi = f.frmMDI;
-  // The scenery sets every pen and fill it uses and leaves them as it found them, so a raster
-  // of its own on the view picture draws exactly as the view's.
-  Raster gr(f.frmGraph.pic1.surface());
-  SyncViewMode(f);
-  if (m.cam.perspective) {
-    if (mdi.mnuFonPersp.Checked()) {
-      if (m.Fon == 0)
-        DrawFonPicture(m, gr);
-      else if (m.Fon == 1)
-        DrawGorizont(m, gr);
-    }
-    if (mdi.mnuZemlyaPersp.Checked()) DrawZemlya(m, gr);
-    if (mdi.mnuBasseinPersp.Checked()) DrawBassein3D(m, gr);
-  } else {
-    if (mdi.mnuBasseinIzo.Checked()) DrawBasseinPlan(m, gr);
-    if (mdi.mnuKoordSetka.Checked()) DrawSetka(m, gr);
-  }
+  DrawScenery(f.ms, ReadDisplaySwitches(f), f.frmGraph.pic1.surface());
+  ShowProjectionVerdict(f);
 }
 
 void SetInterfaceView(Fountain& f) {
@@ -99,6 +72,7 @@ std::string PrintPoint(Fountain& f, long long x, long long y, long long z) {
   SyncViewMode(f);
   ModelState& m = f.ms;
   PointInGraph(m, cm(x), cm(y), cm(z));
+  ShowProjectionVerdict(f);
   return std::to_string(m.cam.Xpic) + " " + std::to_string(m.cam.Ypic) + " " + (m.cam.FlagVisible ? "True" : "False");
 }
 

@@ -12,9 +12,10 @@ namespace quillon {
 
 class Fountain;
 
-// The projection follows the check mark of the 3D view item (mnuVievPersp); the projection's
-// hiding of the picture hides frmGraph.pic1.
+// The projection follows the check mark of the 3D view item (mnuVievPersp).
 void SyncViewMode(Fountain& f);
+// A point the projection found at or behind the camera hides the view picture.
+void ShowProjectionVerdict(Fountain& f);
 // Frame preparation. Shows "Ошибка при открытии Z-буфера" when the depth buffer cannot be had;
 // the frame then draws without depth test.
 void PrepareFrame(Fountain& f);
@@ -24,5 +25,9 @@ void DrawScenery(Fountain& f);
 // `print point X Y Z` of the automation runner: projects the model point as the drawing does
 // (into Xpic, Ypic, with the depth test) and answers "Xpic Ypic FlagVisible".
 std::string PrintPoint(Fountain& f, long long x, long long y, long long z);
+
+// The camera, pool and background steps of SetInterfaceProject: the view panel, the pool panel
+// and the background panel from ModelState.
+void SetInterfaceView(Fountain& f);
 
 }  // namespace quillon

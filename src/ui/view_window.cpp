@@ -3,7 +3,7 @@
 #include "render/plan.h"
 #include "scenery/background.h"
 #include "ui/fountain.h"
-#include "ui/operations.h"
+#include "ui/group_interface.h"
 
 namespace quillon {
 

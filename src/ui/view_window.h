@@ -1,5 +1,6 @@
 #pragma once
 #include "render/raster.h"
+#include "engine/frame_tick.h"
 #include "ui/window.h"
 
 namespace quillon {
@@ -15,6 +16,8 @@ class ViewWindow : public Window {
   PictureBox pic1{this, "pic1"};
   // The drawing state of the view picture (hdcGraph): pen, fill, current point, text.
   Raster gr{pic1.surface()};
+  // The picture the frame tick prepares and hides.
+  ViewTickPanel tickPanel{pic1};
 
   // `flag`: 1 while the window is open; the frame tick draws into it only then.
   int& flag();

@@ -69,9 +69,6 @@ TEST(Camera, ManualElevationAndShiftMoveThePicture) {
 
 TEST(Camera, PointsAtOrBehindTheCameraPlaneHideThePictureAndChangeNothing) {
   ModelState m = StartCamera();
-  int hides = 0;
-  m.cam.hideHook = [](void* p) { ++*static_cast<int*>(p); };
-  m.cam.hideContext = &hides;
   // Level camera at Y -2000: a point at y = -1999 has D = 1 and is still projected.
   m.KameraInCentr = 0;
   ChooseElevation(m);
@@ -91,7 +88,6 @@ TEST(Camera, PointsAtOrBehindTheCameraPlaneHideThePictureAndChangeNothing) {
     EXPECT_EQ(m.cam.FlagVisible, True);
     EXPECT_TRUE(m.cam.pictureHidden);
   }
-  EXPECT_EQ(hides, 1) << "hidden once for the rest of the frame";
   for (Long k : m.cam.Zbuf) ASSERT_EQ(k, 0);
 }
 

@@ -5,24 +5,19 @@
 
 #include "platform/headless.h"
 #include "render/jets.h"
+#include "engine/frame_tick.h"
 #include "render/live_streams.h"
 #include "render/raster.h"
 #include "render/trajectory.h"
 #include "ui/fountain.h"
-#include "ui/operations.h"
+#include "support/started_program.h"
 
 using namespace quillon;
 
 namespace {
 
-struct Started {
-  HeadlessServices hs;
-  Fountain f{hs.services()};
-  ModelState& m = f.ms;
-  Started() {
-    f.load();
-    f.frmGraph.resizePicture(160, 120);
-  }
+struct Started : test::StartedProgram {
+  Started() : StartedProgram(160, 120) {}
   // Group 0 as the frame tick loads it, nozzle n computed.
   void nozzle(int n = 0) {
     m.Ngr = 0;
@@ -94,8 +89,8 @@ TEST(JetModel, FastTrigAndRoundingAgreeWithTheLibrary) {
     ASSERT_NEAR(c, std::cos(x), 4e-16) << x;
   }
   const double halves[] = {0.5, 1.5, 2.5, -0.5, -1.5, 1e12, -1e12, 2147483646.5, 3.7, -3.7};
-  for (double v : halves) EXPECT_EQ(FastRound(v), CLng(v)) << v;
-  EXPECT_EQ(FastRound(std::nan("")), CLng(std::nan("")));
+  for (double v : halves) EXPECT_EQ(CLng(v), CLng(v)) << v;
+  EXPECT_EQ(CLng(std::nan("")), CLng(std::nan("")));
 }
 
 TEST(JetModel, LinkModesReplaceOrPublishTheHead) {

@@ -1,12 +1,18 @@
 #pragma once
-// Operations of the group windows that write controls as well as ModelState.
-#include <string>
-
+// Loading a group or the whole project into the tool windows, the follow-up of every group
+// change, and the group operations that write controls as well as ModelState.
 #include "model/geometry.h"
 
 namespace quillon {
 
 class Fountain;
+
+// Writes ModelState into all controls, guarded by flagInterface.
+void SetInterfaceProject(Fountain& f);
+// Loads the current group into the working copy and its controls, guarded by flagInterfaceGroupe.
+void SetInterfaceGroupe(Fountain& f);
+// Recomputes the current group's tables and the draw range after a group change.
+void RefreshGroupe(Fountain& f);
 
 // The group window's ways of raising a nozzle count: through hsbNstr, or by reloading the group.
 CountRaise WindowCountRaise(Fountain& f);
@@ -23,13 +29,5 @@ void TypeNasadkiClick(Fountain& f);
 void GroupeNumSwitch(Fountain& f);
 // The group-view switch of frmSwitchGroupe.
 void GroupeViewSwitch(Fountain& f);
-
-// A number as a label shows it: up to 15 significant digits, no exponent for usual sizes,
-// "0.5" not ".5".
-std::string NumberText(double v);
-// A number rounded to at most 2 decimals, halves to even.
-std::string Round2Text(double v);
-// An angle in steps of 1/1.1 degree as degrees with at most 2 decimals.
-std::string DegreesText(Long steps);
 
 }  // namespace quillon

@@ -6,7 +6,7 @@ namespace quillon {
 constexpr int kScenes = 100;
 constexpr int kScenParams = 50;
 constexpr int kScenStoreSize = kScenes * kScenParams * 16;  // 80000
-constexpr int kScenKamStoreSize = kScenes * kScenParams;     // 5000
+constexpr int kScenKamStoreSize = kScenes * kScenParams;    // 5000
 constexpr int kMaxProgramFrames = 32000;
 
 // X(position, name, is scene-level, default)

@@ -1,0 +1,187 @@
+#include "engine/frame_tick.h"
+
+#include "io/exports.h"
+#include "link/com_link.h"
+#include "link/head_exchange.h"
+#include "render/camera.h"
+#include "render/head_diagram.h"
+#include "render/jets.h"
+#include "render/live_streams.h"
+#include "render/trajectory.h"
+#include "scenery/background.h"
+#include "scenery/pool.h"
+#include "show/audio_sync.h"
+#include "show/camera_program.h"
+#include "show/modulation.h"
+#include "show/playback.h"
+#include "show/program_ops.h"
+#include "show/timeline.h"
+
+namespace quillon {
+
+namespace {
+
+// The drops take their random numbers from a generator of their own, seeded once a frame from
+// the program's, so that the drop loop calls nothing virtual and renders still repeat.
+void SeedDrops(ModelState& m, Random* random) {
+  if (!random) return;
+  const auto hi = static_cast<std::uint32_t>(random->next() * 65536.0f);
+  const auto lo = static_cast<std::uint32_t>(random->next() * 65536.0f);
+  m.render.rnd.seed((hi << 16) ^ lo);
+}
+
+// The frames per beat and the phase step of the current scene's tempo, and its first frame.
+void SceneTempo(ModelState& m, double P) {
+  m.KadrovVDole = static_cast<Single>(static_cast<double>(m.Scen(m.CtScen, scen::temp, 0)) / P);
+  m.ShagFazy = static_cast<Single>(kTurn / static_cast<double>(m.KadrovVDole));
+  BasePosition(m, P);
+}
+
+void DrawJets(ModelState& m, const DisplaySwitches& sw, Raster& gr) {
+  LoadNozzle(m);
+  const int jets = JetLoopCount(m);
+  const bool live = sw.live(), trajectories = sw.trajectories(), coloured = sw.coloured();
+  for (int j = 0; j < jets; ++j) {
+    m.render.NumStrui = static_cast<Integer>(j);
+    SetupJet(m);
+    DrawNasadka(m, gr, !sw.perspective, sw.livePersp);
+    KeepJetTip(m);
+    WhiteLight(m);
+    if (coloured) SetColorCycle(m);
+    if (live) DrawLiveStream(m, gr);
+    if (trajectories) DrawTraektorii(m, gr);
+  }
+}
+
+void DrawGroups(ModelState& m, const DisplaySwitches& sw, TickRasters& rasters, NozzleTickPanel& nozzles,
+                TextDrawer* text) {
+  const bool anyColour = sw.colouredPersp || sw.colouredIzo;
+  const Long current = m.ProjectRecord[prj::Ngr];
+  const int first = m.NgrBeg, last = Clamp<int>(m.NgrEnd, 0, kGroups - 1);
+  for (int g = first; g <= last; ++g) {
+    if (m.GR(g, grp::GroupeView) != 1) continue;
+    m.Ngr = g;
+    VarProgFount(m, sw.period);
+    LoadDrawGroup(m, sw.fastKeyPoints);
+    if (m.render.dg.TypeNasadki != 0) {
+      nozzles.Label17.setCaption("нет данных");
+      if (g == current) nozzles.Label16.setCaption("нет данных");
+    }
+    const int count = NozzleLoopCount(m);
+    for (int n = 0; n < count; ++n) {
+      m.stchet = static_cast<Integer>(n);
+      NaporNasadki(m);
+      RecordTplStep(m);
+      if (sw.diagramOpen && g == current) {
+        if (anyColour) SetColorCycle(m);
+        DrawDiagram(m, rasters.diagram, text);
+      }
+      if (sw.viewOpen) DrawJets(m, sw, rasters.view);
+    }
+  }
+  m.Ngr = current;
+}
+
+void DrawTitle(Raster& gr, TextDrawer* text) {
+  if (!text) return;
+  gr.penColor = 0xFFFFFF;
+  gr.textX = 10;
+  gr.textY = 2;
+  gr.fontSize = 12;
+  gr.fontBold = true;
+  gr.fontItalic = false;
+  gr.print(*text, " Verdane  ");
+  gr.textX = 2;
+  gr.textY = gr.height() - 19;
+  gr.fontSize = 10;
+  gr.fontBold = false;
+  gr.print(*text, "Quillon v4.0");
+  gr.textX = gr.width() - 70;
+  gr.textY = gr.height() - 18;
+  gr.print(*text, std::to_string(gr.width()) + " X " + std::to_string(gr.height()));
+}
+
+}  // namespace
+
+// Frame preparation: the picture shown and made visible, painted black, a fresh Zbuf. Without a
+// depth buffer the frame draws without depth test.
+void PrepareFrame(ModelState& m, const DisplaySwitches& sw, ViewTickPanel& view, MessageBox* messages) {
+  m.cam.perspective = sw.perspective;
+  PictureBox& pic = view.pic1;
+  pic.refresh();
+  m.cam.pictureHidden = false;
+  pic.setVisible(true);
+  Raster gr(pic.surface());
+  gr.fillBlack(0, 0, gr.width(), gr.height());
+  if (!RenewZbuf(m) && messages) messages->error("Ошибка при открытии Z-буфера");
+}
+
+// Background, ground and pool (3D view) or pool and grid (plan), each under its menu item.
+void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture) {
+  // The scenery sets every pen and fill it uses and leaves them as it found them, so a raster
+  // of its own on the view picture draws exactly as the view's.
+  Raster gr(picture);
+  m.cam.perspective = sw.perspective;
+  if (sw.perspective) {
+    if (sw.fonPersp) {
+      if (m.Fon == 0)
+        DrawFonPicture(m, gr);
+      else if (m.Fon == 1)
+        DrawGorizont(m, gr);
+    }
+    if (sw.zemlyaPersp) DrawZemlya(m, gr);
+    if (sw.basseinPersp) DrawBassein3D(m, gr);
+  } else {
+    if (sw.basseinIzo) DrawBasseinPlan(m, gr);
+    if (sw.koordSetka) DrawSetka(m, gr);
+  }
+}
+
+void ShowStep(ModelState& m, TickPanels& panels, double P, SoundDevice* sound) {
+  if (m.FlagOpenWave)
+    SoundTrackStep(m);
+  else
+    BeatStep(m, panels.beat, panels.timeline);
+  SceneTempo(m, P);
+  TimelineStep(m, panels.timeline, P);
+}
+
+void NaporNasadki(ModelState& m) {
+  ComputeHead(m);
+  ExchangeHeadByte(m, Clamp<int>(m.stchet, 0, kMaxNozzles - 1), m.Hproz);
+  NozzleExit(m);
+}
+
+TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters rasters, TickPanels panels,
+                     const Services& sv) {
+  if (m.FlagCom == 1)
+    StageLinkMessage(m);
+  else if (m.FlagCom == 2)
+    ReadLinkMessage(m);
+  EndBeatFlash(panels.beat.Label29);
+  if (m.i > 99 || m.i < 0) m.i = 0;
+  SeedDrops(m, sv.random);
+  if (sw.cameraMotion) Kamera(m);
+
+  if (sw.diagramOpen) rasters.diagram.clear();
+  if (sw.viewOpen) {
+    PrepareFrame(m, sw, panels.view, sv.messages);
+    DrawScenery(m, sw, panels.view.pic1.surface());
+  }
+
+  ShowStep(m, panels, sw.period, sv.sound);
+
+  m.render.heads.clear();
+  DrawGroups(m, sw, rasters, panels.nozzles, sv.text);
+  if (m.Pusk) m.CtKadrov += 1;
+  DrawTitle(rasters.view, sv.text);
+  AnimationFrameStep(m);
+  m.i = static_cast<Integer>(m.i + 1);
+
+  TickResult result;
+  result.pictureHidden = m.cam.pictureHidden;
+  if (result.pictureHidden) panels.view.pic1.setVisible(false);
+  return result;
+}
+
+}  // namespace quillon

@@ -1,0 +1,67 @@
+#pragma once
+// One frame of the whole program: the show position, every nozzle's head, the scenery and every
+// jet of every shown group, the head diagram and the overlay texts, in the material's order.
+// It is handed the state, the switches of this frame, the two rasters it draws into, the panels
+// of the controls it writes and the platform services; it touches nothing else.
+#include "app/model_state.h"
+#include "controls/picture_box.h"
+#include "controls/static_controls.h"
+#include "engine/display_switches.h"
+#include "platform/services.h"
+#include "render/raster.h"
+#include "show/playback.h"
+#include "show/timeline.h"
+
+namespace quillon {
+
+// The nozzle panel's labels that say a multi-jet nozzle has no single-jet data.
+struct NozzleTickPanel {
+  Label& Label17;  // the group being drawn
+  Label& Label16;  // the current group
+};
+
+// The view picture: the frame preparation shows it and paints it; the tick hides it when a point
+// falls behind the camera.
+struct ViewTickPanel {
+  PictureBox& pic1;
+};
+
+// Every control the tick writes or reads, built once by the windows that own them.
+struct TickPanels {
+  NozzleTickPanel& nozzles;
+  ViewTickPanel& view;
+  BeatPanel& beat;          // the dynamic-fountain window's controls and the position labels
+  TimelinePanel& timeline;  // the program editor's timeline and scene zoom
+};
+
+// What the tick drew into: the view window's drawing state and the head diagram's.
+struct TickRasters {
+  Raster& view;
+  Raster& diagram;
+};
+
+struct TickResult {
+  // A point fell at or behind the camera plane this frame: the view picture is hidden (the tick
+  // has hidden it) and its warning shows until the next frame preparation.
+  bool pictureHidden = false;
+};
+
+TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters rasters, TickPanels panels,
+                     const Services& sv);
+
+// Frame preparation: the view picture shown, made visible and painted black, and a fresh Zbuf.
+// Shows "Ошибка при открытии Z-буфера" when the depth buffer cannot be had; the frame then draws
+// without depth test.
+void PrepareFrame(ModelState& m, const DisplaySwitches& sw, ViewTickPanel& view, MessageBox* messages);
+// Background, ground and pool (3D view) or pool and grid (plan), each under its menu item.
+void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture);
+
+// The show position of the tick: the sound-track step while a track is open, else the beat
+// step; then the current scene's tempo and first frame, the current-scene bar and the scene zoom.
+void ShowStep(ModelState& m, TickPanels& panels, double P, SoundDevice* sound);
+
+// The per-nozzle step of the tick for nozzle stchet of group Ngr: the head (modulation), the link
+// byte, the exit velocity and the group's angles as reals.
+void NaporNasadki(ModelState& m);
+
+}  // namespace quillon

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The desktop program under a real window manager: who owns which window, what stays above what,
 # and where the start layout puts the windows after the main window moves and is maximised.
-# Runs inside an X server of its own (xvfb-run); leaves screenshots in OUTDIR.
+# Starts an X server of its own (Xvfb picks a free display itself: xvfb-run -a can race another
+# run for the same number) and the window manager; leaves screenshots in OUTDIR.
 # Usage: window_manager_test.sh QUILLON OUTDIR
 set -uo pipefail
 quillon=$1
@@ -9,16 +10,25 @@ out=$2
 mkdir -p "$out"
 fails=0
 fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
-for tool in openbox xdotool wmctrl xprop xwininfo import; do
+for tool in Xvfb openbox xdotool wmctrl xprop xwininfo import; do
   command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/setup.sh --tests"; exit 1; }
 done
 
+app='' wm='' xvfb=''
+trap 'kill $app $wm $xvfb 2>/dev/null; wait 2>/dev/null' EXIT
+rm -f "$out/display" && mkfifo "$out/display"
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1920x1080x24 3>"$out/display" >"$out/xvfb.log" 2>&1 &
+xvfb=$!
+read -r -t 20 display <"$out/display" || { echo "FAIL: the X server did not start"; exit 1; }
+export DISPLAY=:$display QT_QPA_PLATFORM=xcb
 openbox >"$out/openbox.log" 2>&1 &
 wm=$!
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+# A program started before the window manager has taken the screen can have its first window
+# mapped by nobody; the client list is the last thing the manager sets up.
+for _ in $(seq 100); do xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -q 'window id' || { echo "FAIL: the window manager did not start"; exit 1; }
 "$quillon" >"$out/quillon.log" 2>&1 &
 app=$!
-trap 'kill $app $wm 2>/dev/null; wait 2>/dev/null' EXIT
 
 # The id of the shown window whose title is exactly $1 (titles hold brackets: no regex).
 win() {

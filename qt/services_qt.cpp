@@ -39,6 +39,10 @@ void QtMessageBox::error(const std::string& text) {
   QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Сообщение"), q(text));
 }
 
+void QtMessageBox::notice(const std::string& text) {
+  QMessageBox::information(QApplication::activeWindow(), QStringLiteral("Сообщение"), q(text));
+}
+
 void QtMessageBox::beep() { QApplication::beep(); }
 
 std::optional<std::string> QtFileDialog::open(const std::string& title, const std::vector<FileFilter>& filters) {

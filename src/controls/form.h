@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ class Form : public Control {
   void PopupMenu(class MenuItem& menu) {
     if (popupRequested) popupRequested(menu);
   }
+  // Called when a command of one of this window's menus that has no handler yet is chosen, so
+  // that the user learns it does nothing yet instead of seeing nothing happen. A handler set
+  // later on the item takes its place.
+  std::function<void(class MenuItem&)> unhandledChoice;
   std::function<void(class MenuItem&)> popupRequested;
   // Asks a front end to raise the window above the others.
   std::function<void()> raised;

@@ -14,6 +14,7 @@ DiagramWindow::DiagramWindow(Fountain& f)
   Picture1.setBackColor(static_cast<std::int32_t>(kDiagramBack));
   gr.backColor = kDiagramBack;
   gr.penColor = 0x0000FF;  // red
+  Picture1.drawsWith(&gr.penColor);
   gr.penWidth = 3;
   gr.fontSize = 10;  // 9.75 points
   gr.fontBold = true;

@@ -68,7 +68,15 @@ void FormView::syncFromForm(Change what) {
     if (form_.fixedSize()) setFixedSize(client);
     else if (size() != client) resize(client);
     const QPoint outer(px(form_.Left()), px(form_.Top()));
-    if (pos() != outer) move(outer);
+    if (!isVisible() && frameKnown_) {
+      // Before the window manager has decorated a window, the toolkit takes its frame for
+      // nothing and would put the client area where the frame belongs, a title bar low. The
+      // frame measured on a window of the same kind places the client area itself.
+      const QPoint inner(px(form_.Left() + form_.frameX()), px(form_.Top() + form_.titleY() + form_.frameX()));
+      if (geometry().topLeft() != inner) setGeometry(QRect(inner, size()));
+    } else if (pos() != outer) {
+      move(outer);
+    }
   }
   if (touches(what, Change::Visibility) && form_.Visible()) {
     setWindowModality(form_.modal() ? Qt::ApplicationModal : Qt::NonModal);
@@ -144,12 +152,14 @@ void FormView::measureFrame() {
   // reported it yet.
   if (frameX < 0 || titleY <= 0) return;
   measured_ = true;
+  frameKnown_ = true;
   if (frameX == form_.frameX() && titleY == form_.titleY()) return;
   adoptFrame(frameX, titleY);
   if (onFrameMeasured) onFrameMeasured(frameX, titleY);
 }
 
 void FormView::adoptFrame(int frameX, int titleY) {
+  frameKnown_ = true;
   syncing_ = true;
   form_.setFrame(frameX, titleY);
   syncing_ = false;

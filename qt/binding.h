@@ -55,6 +55,8 @@ class FormView : public QWidget {
   std::map<Control*, QWidget*> widgets_;
   bool syncing_ = false;
   bool measured_ = false;
+  // The form's frame is one a window manager drew: this window's own or one of its kind's.
+  bool frameKnown_ = false;
   bool placing_ = false;
 };
 

@@ -117,7 +117,7 @@ void FormView::resizeEvent(QResizeEvent*) {
   if (syncing_ || form_.fixedSize()) return;
   syncing_ = true;
   form_.Move(form_.Left(), form_.Top(), width() * kTwipsPerPixel + 2 * form_.frameX(),
-             height() * kTwipsPerPixel + form_.titleY() + 2 * form_.frameX());
+             height() * kTwipsPerPixel + form_.titleY() + form_.frameX() + form_.frameBottom());
   syncing_ = false;
 }
 
@@ -148,20 +148,21 @@ void FormView::measureFrame() {
   const QRect outer = frameGeometry(), inner = geometry();
   const int frameX = (inner.x() - outer.x()) * kTwipsPerPixel;
   const int titleY = (inner.y() - outer.y()) * kTwipsPerPixel - frameX;
+  const int bottom = (outer.bottom() - inner.bottom()) * kTwipsPerPixel;
   // Every window here has a title bar; a frame of nothing means the window manager has not
   // reported it yet.
-  if (frameX < 0 || titleY <= 0) return;
+  if (frameX < 0 || titleY <= 0 || bottom < 0) return;
   measured_ = true;
   frameKnown_ = true;
-  if (frameX == form_.frameX() && titleY == form_.titleY()) return;
-  adoptFrame(frameX, titleY);
-  if (onFrameMeasured) onFrameMeasured(frameX, titleY);
+  if (frameX == form_.frameX() && titleY == form_.titleY() && bottom == form_.frameBottom()) return;
+  adoptFrame(frameX, titleY, bottom);
+  if (onFrameMeasured) onFrameMeasured(frameX, titleY, bottom);
 }
 
-void FormView::adoptFrame(int frameX, int titleY) {
+void FormView::adoptFrame(int frameX, int titleY, int bottom) {
   frameKnown_ = true;
   syncing_ = true;
-  form_.setFrame(frameX, titleY);
+  form_.setFrame(frameX, titleY, bottom);
   syncing_ = false;
 }
 
@@ -253,11 +254,11 @@ Desktop::Desktop(Fountain& f) : f_(f) {
     // A window not shown yet takes the frame of one that was, so that the first placement of
     // it (centred over its owner, say) already uses the real frame.
     FormView* measured = views_.back();
-    measured->onFrameMeasured = [this, measured](int frameX, int titleY) {
+    measured->onFrameMeasured = [this, measured](int frameX, int titleY, int bottom) {
       for (FormView* v : views_)
         if (!v->measured() && FormView::frameFlags(v->form()) == FormView::frameFlags(measured->form()) &&
             v->form().fixedSize() == measured->form().fixedSize())
-          v->adoptFrame(frameX, titleY);
+          v->adoptFrame(frameX, titleY, bottom);
       relayout_->start(50);
     };
   }

@@ -29,10 +29,10 @@ class FormView : public QWidget {
   // Shows what changed in the window itself.
   void syncFromForm(Change what = Change::All);
   // Called when the window manager's frame of the window differs from the one the form holds.
-  std::function<void(int frameX, int titleY)> onFrameMeasured;
+  std::function<void(int frameX, int titleY, int bottom)> onFrameMeasured;
   bool measured() const { return measured_; }
   // Takes a frame measured on another window of the same kind, in twips.
-  void adoptFrame(int frameX, int titleY);
+  void adoptFrame(int frameX, int titleY, int bottom);
   // The title bar and border the window asks the window manager for.
   static Qt::WindowFlags frameFlags(const Form& form);
 

@@ -19,12 +19,15 @@ class Form : public Control {
   void Move(int left, int top, int width, int height) override;
   // Client area, twips.
   int ScaleWidth() const { return Width() - 2 * frameX_; }
-  int ScaleHeight() const { return Height() - titleY_ - 2 * frameX_; }
-  void setClientSize(int w, int h) { Move(Left(), Top(), w + 2 * frameX_, h + titleY_ + 2 * frameX_); }
-  // The frame a front end measured; keeps the client size.
-  void setFrame(int frameX, int titleY);
+  int ScaleHeight() const { return Height() - titleY_ - frameX_ - frameBottom(); }
+  void setClientSize(int w, int h) { Move(Left(), Top(), w + 2 * frameX_, h + titleY_ + frameX_ + frameBottom()); }
+  // The frame a front end measured; keeps the client size. A window manager may give a
+  // resizable window a thicker lower edge (a resize handle): bottom, when not negative.
+  void setFrame(int frameX, int titleY, int bottom = -1);
   int frameX() const { return frameX_; }
   int titleY() const { return titleY_; }
+  // The lower edge: the side border unless a front end measured otherwise.
+  int frameBottom() const { return frameBottom_ < 0 ? frameX_ : frameBottom_; }
 
   bool toolWindow() const { return toolWindow_; }
   void setToolWindow(bool t) { toolWindow_ = t; }
@@ -82,6 +85,7 @@ class Form : public Control {
   bool keyPreview_ = false;
   int frameX_ = 60;
   int titleY_ = 270;
+  int frameBottom_ = -1;
 };
 
 // A control array: members created on demand by index, each registered with the window.

@@ -128,11 +128,17 @@ fi
 # The layout follows the main window: moved to (100, 100), then maximised.
 view=$(win "  3D Вид ")
 nas=$(win "  Тип насадок в группе (банк насадок)")
+pool=$(win "  Чаша ")
 check_layout() {
-  local l t r b vl vt vr vb nl nt nr nb
+  local l t r b vl vt vr vb nl nt nr nb pl pt pr pb gl gt gr gb
   read -r l t r b < <(frame "$main")
   read -r vl vt vr vb < <(frame "$view")
   read -r nl nt nr nb < <(frame "$nas")
+  read -r pl pt pr pb < <(frame "$pool")
+  read -r gl gt gr gb < <(frame "$graph")
+  # The view window reaches as far down as the left column and a nozzle bank's height more;
+  # its lower edge is thicker than its sides (openbox's resize handle).
+  ((gb == pb + nb - nt)) || fail "$1: the view window ends at y $gb, expected $((pb + nb - nt))"
   ((vl == l)) || fail "$1: the left column is at x $vl, the main window at $l"
   ((vt == t + 50)) || fail "$1: the left column's top is $vt, expected $((t + 50))"
   ((nr <= r + 1)) || fail "$1: the right column ends at x $nr, beyond the main window's $r"

@@ -20,6 +20,7 @@ rm -f "$out/display" && mkfifo "$out/display"
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1920x1080x24 3>"$out/display" >"$out/xvfb.log" 2>&1 &
 xvfb=$!
 read -r -t 20 display <"$out/display" || { echo "FAIL: the X server did not start"; exit 1; }
+rm -f "$out/display"
 export DISPLAY=:$display QT_QPA_PLATFORM=xcb
 openbox >"$out/openbox.log" 2>&1 &
 wm=$!

@@ -88,6 +88,40 @@ for title in "  3D Вид " "  Фон" "  Чаша " "Распределение
 done
 [[ $(($(transient_for "$graph"))) -eq $((main)) ]] || fail "the view window is not owned by the main window"
 
+# The frame each window asks for: a close box only where its form has a control box, never
+# minimise or maximise (tool windows go with the main window), a fixed size but for the view.
+# openbox draws its theme's buttons on every window whatever is asked, so what the program asks
+# is what is checked here.
+asked() {  # "CLOSE MINMAX RESIZABLE" as 0/1
+  local hints flags fn close=1 minmax=1 resizable=1
+  hints=$(xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/.*= //p' | tr -d ' ')
+  IFS=, read -r flags fn _ <<<"$hints"
+  if ((${flags:-0} & 1)); then
+    close=$(((fn & 0x20) != 0)) minmax=$(((fn & 0x18) != 0))
+  fi
+  local min max
+  min=$(xprop -id "$1" WM_NORMAL_HINTS | sed -n 's/.*minimum size: //p')
+  max=$(xprop -id "$1" WM_NORMAL_HINTS | sed -n 's/.*maximum size: //p')
+  [[ -n "$min" && "$min" == "$max" ]] && resizable=0
+  echo "$close $minmax $resizable"
+}
+while IFS='|' read -r title want; do
+  id=$(win "$title")
+  [[ -z "$id" ]] && id=$(win_prefix "$title")
+  [[ -z "$id" ]] && { fail "'$title' is not shown to check its frame"; continue; }
+  got=$(asked "$id")
+  [[ "$got" == "$want" ]] || fail "'$title' asks for close/minmax/resize $got, its form gives $want"
+done <<'EOF_FRAMES'
+  3D Вид |0 0 0
+  Фон|1 0 0
+  Чаша |1 0 0
+Распределение напора по насадкам в группе[в % от ВысотаМакс]|0 0 0
+ 3D вид|0 0 1
+  Управление группами|1 0 0
+  Параметры группы|1 0 0
+  Тип насадок в группе (банк насадок)|1 0 0
+EOF_FRAMES
+
 # The view window stays above the main window whatever the user clicks.
 check_graph_on_top() {
   viewable "$graph" || fail "after $1 the view window is not shown"

@@ -47,7 +47,7 @@ TEST(MenuCommands, EveryCommandEitherRunsOrSaysItIsNotAvailableYet) {
   for (MenuItem* top : p.f.frmMDI.menuBar()) leaves(*top, commands);
   ASSERT_GT(commands.size(), 30u);
   for (MenuItem* item : commands) {
-    // Closing and the modal about box end or hold the run; both have handlers of their own.
+    // A command with a handler of its own is tested with the feature it runs.
     if (item->Click) continue;
     SCOPED_TRACE(item->name());
     p.hs.messages.shown.clear();
@@ -61,6 +61,22 @@ TEST(MenuCommands, TheCommandNameDropsPaddingAndDialogDots) {
   EXPECT_EQ(Fountain::notReadyText("  Экспорт...  "), "«Экспорт»: эта функция пока недоступна.");
   EXPECT_EQ(Fountain::notReadyText("Коммуникации"), "«Коммуникации»: эта функция пока недоступна.");
   EXPECT_EQ(Fountain::notReadyText("   "), "«»: эта функция пока недоступна.");
+  EXPECT_EQ(Fountain::notReadyText("Сохранить изображение  как  *.bmp...", true),
+            "\"Сохранить изображение  как  *.bmp\": this feature is not available yet.");
+}
+
+TEST(MenuCommands, WithEnglishCaptionsTheMessageIsEnglish) {
+  test::StartedProgram p;
+  p.f.frmMDI.mnuEnglish.choose();
+  ASSERT_TRUE(p.f.frmMDI.mnuEnglish.Checked());
+  MenuItem& item = p.f.frmMDI.mnuSave_As_qln;
+  auto saved = item.Click;
+  item.Click = nullptr;
+  p.hs.messages.shown.clear();
+  item.choose();
+  ASSERT_EQ(p.hs.messages.shown.size(), 1u);
+  EXPECT_EQ(p.hs.messages.shown[0], "\"Сохранить программу фонтана как  *.qln\": this feature is not available yet.");
+  item.Click = saved;
 }
 
 }  // namespace

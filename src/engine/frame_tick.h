@@ -9,6 +9,8 @@
 #include "engine/display_switches.h"
 #include "platform/services.h"
 #include "render/raster.h"
+#include "show/audio_sync.h"
+#include "show/camera_program.h"
 #include "show/playback.h"
 #include "show/timeline.h"
 
@@ -32,6 +34,8 @@ struct TickPanels {
   ViewTickPanel& view;
   BeatPanel& beat;          // the dynamic-fountain window's controls and the position labels
   TimelinePanel& timeline;  // the program editor's timeline and scene zoom
+  CameraProgramPanel& camera;
+  SoundTrackPanel& sound;
 };
 
 // What the tick drew into: the view window's drawing state and the head diagram's.
@@ -54,7 +58,8 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
 // without depth test.
 void PrepareFrame(ModelState& m, const DisplaySwitches& sw, ViewTickPanel& view, MessageBox* messages);
 // Background, ground and pool (3D view) or pool and grid (plan), each under its menu item.
-void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture);
+// pictureBlank: the picture is all black, as the frame preparation leaves it.
+void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture, bool pictureBlank = false);
 
 // The show position of the tick: the sound-track step while a track is open, else the beat
 // step; then the current scene's tempo and first frame, the current-scene bar and the scene zoom.

@@ -33,6 +33,23 @@ struct LinkedProgram {
     f.load();
   }
   ~LinkedProgram() { qunsetenv("QUILLON_COM3"); }
+  // Sends bytes from the other end and lets the script sleep until the port holds them all (a
+  // loaded machine may relay slowly), then a little longer so nothing more is on its way.
+  void send(const std::string& bytes) {
+    pty.send(bytes);
+    for (int k = 0; k < 150 && serial.bytesWaiting() < static_cast<int>(bytes.size()); ++k) run({"sleep 20"});
+    run({"sleep 50"});
+  }
+  // What the other end has received once at least n bytes arrived (or three seconds passed).
+  std::string received(size_t n) {
+    std::string all = pty.receive();
+    for (int k = 0; k < 150 && all.size() < n; ++k) {
+      WaitWithEvents(20);
+      all += pty.receive();
+    }
+    WaitWithEvents(50);
+    return all + pty.receive();
+  }
   // Runs script lines; returns what the print lines among them wrote.
   std::string run(std::initializer_list<const char*> lines) {
     out.str("");
@@ -61,27 +78,27 @@ TEST(SerialLink, ReceivesMessagesAndRefusesAShortOne) {
   ASSERT_TRUE(p.pty.ready()) << "socat is needed (scripts/setup.sh --tests)";
   EXPECT_EQ(p.run({"set frm1.hsbNstr 4", "click frmCom.Option1(1)", "click frmCom.Option2(1)", "print FlagCom"}),
             "FlagCom = 2\n");
-  p.pty.send(Message({0, 255, 1, 200}));
-  EXPECT_EQ(p.run({"sleep 200", "tick", "print heads", "print frmCom.Label23.BackColor"}),
+  p.send(Message({0, 255, 1, 200}));
+  EXPECT_EQ(p.run({"tick", "print heads", "print frmCom.Label23.BackColor"}),
             "heads = 0 255 1 200\nfrmCom.Label23.BackColor = " + std::to_string(kLinkAccepted) + "\n");
-  p.pty.send(Message({9, 9, 9, 9}).substr(0, 32));
-  EXPECT_EQ(p.run({"sleep 200", "tick", "print heads", "print frmCom.Label23.BackColor", "print BufCom 1"}),
+  p.send(Message({9, 9, 9, 9}).substr(0, 32));
+  EXPECT_EQ(p.run({"tick", "print heads", "print frmCom.Label23.BackColor", "print BufCom 1"}),
             "heads = 0 255 1 200\nfrmCom.Label23.BackColor = " + std::to_string(kLinkRefused) + "\nBufCom 1 = 255\n");
-  p.pty.send(Message({3, 4, 5, 6}));
-  EXPECT_EQ(p.run({"sleep 200", "tick", "print heads"}), "heads = 3 4 5 6\n");
+  p.send(Message({3, 4, 5, 6}));
+  EXPECT_EQ(p.run({"tick", "print heads"}), "heads = 3 4 5 6\n");
 }
 
 TEST(SerialLink, MalformedMessagesOverTheLineChangeNothing) {
   LinkedProgram p;
   ASSERT_TRUE(p.pty.ready()) << "socat is needed (scripts/setup.sh --tests)";
   p.run({"set frm1.hsbNstr 4", "click frmCom.Option1(1)", "click frmCom.Option2(1)"});
-  p.pty.send(Message({11, 22, 33, 44}));
-  ASSERT_EQ(p.run({"sleep 200", "tick", "print heads"}), "heads = 11 22 33 44\n");
+  p.send(Message({11, 22, 33, 44}));
+  ASSERT_EQ(p.run({"tick", "print heads"}), "heads = 11 22 33 44\n");
   const std::string good = Message({1, 2, 3, 4});
   const std::string cases[] = {good.substr(0, 1), good.substr(0, 32), good + "z", good + good, std::string(5000, '\0')};
   for (const std::string& bad : cases) {
-    p.pty.send(bad);
-    EXPECT_EQ(p.run({"sleep 200", "tick", "print heads", "print FlagCom"}), "heads = 11 22 33 44\nFlagCom = 2\n")
+    p.send(bad);
+    EXPECT_EQ(p.run({"tick", "print heads", "print FlagCom"}), "heads = 11 22 33 44\nFlagCom = 2\n")
         << bad.size();
   }
 }
@@ -89,13 +106,13 @@ TEST(SerialLink, MalformedMessagesOverTheLineChangeNothing) {
 TEST(SerialLink, TransmitsThirtyThreeBytesAFrame) {
   LinkedProgram p;
   ASSERT_TRUE(p.pty.ready()) << "socat is needed (scripts/setup.sh --tests)";
-  p.run({"set frm1.hsbNstr 4", "click frmCom.Option1(1)", "tick", "sleep 200"});
+  p.run({"set frm1.hsbNstr 4", "click frmCom.Option1(1)", "tick", "sleep 20"});
   // The first frame has no group drawn before it, so it sends blanks; every later frame the heads
   // of the group drawn last.
-  EXPECT_EQ(p.pty.receive(), std::string(33, ' '));
-  p.run({"tick", "tick", "sleep 200"});
+  EXPECT_EQ(p.received(33), std::string(33, ' '));
+  p.run({"tick", "tick", "sleep 20"});
   const std::string heads = std::string(4, static_cast<char>(99)) + std::string(29, ' ');
-  EXPECT_EQ(p.pty.receive(), heads + heads);
+  EXPECT_EQ(p.received(66), heads + heads);
 }
 
 TEST(SerialLink, APortThatGoesAwayFallsBackToStandAlone) {
@@ -103,7 +120,8 @@ TEST(SerialLink, APortThatGoesAwayFallsBackToStandAlone) {
   ASSERT_TRUE(p.pty.ready()) << "socat is needed (scripts/setup.sh --tests)";
   p.run({"click frmCom.Option1(1)", "click frmCom.Option2(1)", "tick"});
   p.pty.stop();
-  const std::string out = p.run({"sleep 300", "tick", "tick", "print FlagCom", "print frmCom.Option1(0)"});
+  for (int k = 0; k < 150 && p.serial.failure().empty(); ++k) p.run({"sleep 20"});
+  const std::string out = p.run({"tick", "tick", "print FlagCom", "print frmCom.Option1(0)"});
   EXPECT_EQ(out, "FlagCom = 0\nfrmCom.Option1(0) = True\n");
   EXPECT_FALSE(p.f.frmCom.lblPortState.Caption().empty());
   EXPECT_FALSE(p.serial.isOpen());

@@ -20,9 +20,13 @@ int runScript(const char* path) {
   HeadlessServices hs;
   QtTextDrawer text;
   QtImageIO images;
+  // Real datagrams, so that a listener sees what a controller would; the settings stay in
+  // memory, so that a script leaves nothing behind.
+  QtDatagramSender datagrams;
   Services sv = hs.services();
   sv.text = &text;
   sv.images = &images;
+  sv.datagrams = &datagrams;
   hs.messages.sink = [](const std::string& m) { std::cout << "message: " << m << "\n"; };
   std::ifstream file;
   std::istream* in = &std::cin;
@@ -49,7 +53,9 @@ int runDesktop(QApplication& app) {
   QtImageIO images;
   SilentSoundDevice sound;
   NullSerialPort serial;
-  Fountain f(Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial});
+  QtDatagramSender datagrams;
+  QtSettings settings;
+  Fountain f(Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &datagrams, &settings});
   Desktop desktop(f);
   desktop.start();
   if (f.ended()) return 0;

@@ -7,6 +7,7 @@
 #include "controls/picture_box.h"
 #include "controls/static_controls.h"
 #include "engine/display_switches.h"
+#include "link/dmx_output.h"
 #include "platform/services.h"
 #include "render/raster.h"
 
@@ -28,6 +29,7 @@ struct ViewTickPanel {
 struct TickPanels {
   NozzleTickPanel& nozzles;
   ViewTickPanel& view;
+  DmxTickPanel& dmx;
 };
 
 // What the tick drew into: the view window's drawing state and the head diagram's.
@@ -53,7 +55,7 @@ void PrepareFrame(ModelState& m, const DisplaySwitches& sw, ViewTickPanel& view,
 void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture);
 
 // The per-nozzle step of the tick for nozzle stchet of group Ngr: the head (modulation), the link
-// byte, the exit velocity and the group's angles as reals.
+// byte, the DMX output's head, the exit velocity and the group's angles as reals.
 void NaporNasadki(ModelState& m);
 
 }  // namespace quillon

@@ -2,6 +2,7 @@
 // Services for tests and the script runner: no screen, no sound, every answer scripted.
 #include <deque>
 #include <functional>
+#include <map>
 
 #include "platform/services.h"
 
@@ -90,6 +91,32 @@ class NullSerialPort : public SerialPort {
   int port = 1;
 };
 
+// Keeps every datagram it is handed instead of sending it; names resolve from a table.
+class RecordingDatagramSender : public DatagramSender {
+ public:
+  struct Datagram {
+    std::uint32_t address;
+    std::uint16_t port;
+    std::vector<std::uint8_t> bytes;
+  };
+  std::optional<std::uint32_t> resolve(const std::string& host) override;
+  bool send(std::uint32_t address, std::uint16_t port, const std::uint8_t* data, std::size_t size) override;
+  std::string lastError() const override { return error; }
+  std::vector<Datagram> sent;
+  std::map<std::string, std::uint32_t> hosts{{"localhost", 0x7F000001u}};
+  // Set to make every send fail with this text.
+  std::string failWith;
+  std::string error;
+};
+
+// Settings that live as long as the run.
+class MemorySettings : public Settings {
+ public:
+  std::optional<std::string> value(const std::string& key) override;
+  void setValue(const std::string& key, const std::string& value) override { values[key] = value; }
+  std::map<std::string, std::string> values;
+};
+
 // Owns one of each headless service.
 struct HeadlessServices {
   SteadyClock clock;
@@ -100,8 +127,10 @@ struct HeadlessServices {
   BmpImageIO images;
   SilentSoundDevice sound;
   NullSerialPort serial;
+  RecordingDatagramSender datagrams;
+  MemorySettings settings;
   Services services() {
-    return Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial};
+    return Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &datagrams, &settings};
   }
 };
 

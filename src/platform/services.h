@@ -1,6 +1,7 @@
 #pragma once
 // What the outside world provides, behind small interfaces: the desktop program passes Qt
 // implementations, tests and the script runner pass the headless ones of headless.h.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -98,6 +99,27 @@ class SerialPort {
   virtual bool write(const std::string& bytes) = 0;
 };
 
+// UDP datagrams to IPv4 targets, for the lighting-network output. Addresses are in host byte
+// order (127.0.0.1 is 0x7F000001).
+class DatagramSender {
+ public:
+  virtual ~DatagramSender() = default;
+  // The IPv4 address a host name stands for, or nothing when it does not resolve. Dotted
+  // addresses are read by the caller; this is asked only for names.
+  virtual std::optional<std::uint32_t> resolve(const std::string& host) = 0;
+  // Sends one datagram; false when it could not be sent, with the reason in lastError().
+  virtual bool send(std::uint32_t address, std::uint16_t port, const std::uint8_t* data, std::size_t size) = 0;
+  virtual std::string lastError() const = 0;
+};
+
+// Values this installation keeps between runs, by key.
+class Settings {
+ public:
+  virtual ~Settings() = default;
+  virtual std::optional<std::string> value(const std::string& key) = 0;
+  virtual void setValue(const std::string& key, const std::string& value) = 0;
+};
+
 // The services one program instance runs with.
 struct Services {
   Clock* clock = nullptr;
@@ -108,6 +130,8 @@ struct Services {
   ImageIO* images = nullptr;
   SoundDevice* sound = nullptr;
   SerialPort* serial = nullptr;
+  DatagramSender* datagrams = nullptr;
+  Settings* settings = nullptr;
 };
 
 }  // namespace quillon

@@ -6,7 +6,8 @@ namespace quillon {
 Fountain::Fountain(Services services) : sv(services) {
   forms_ = {&frmMDI,   &frmAbout,   &frm1,       &frmSwitchGroupe, &frmParStream,
             &frmNasadki, &frmView,  &frmPosition, &frmFon,         &frmGraph,
-            &frmDiagram, &frmProgram, &frmParam,  &frmProgrKam,    &frmCom};
+            &frmDiagram, &frmProgram, &frmParam,  &frmProgrKam,    &frmCom,
+            &frmDmx};
   Timer4.setInterval(500);
   Timer4.TimerEvent = [this] {
     frmView.Check2.setValue(1);

@@ -1,0 +1,171 @@
+#include "show/head_lookahead.h"
+
+#include <algorithm>
+
+#include "show/modulation.h"
+#include "show/program_ops.h"
+
+namespace quillon {
+
+namespace {
+
+struct SceneShape {
+  Long L = 0, R = 0, T = 0;  // beats per pass, passes, beat length in ms
+};
+
+// A scene's shape from the store; hostile values give a scene of no beats.
+SceneShape ShapeOf(const ModelState& m, int s) {
+  SceneShape sh;
+  sh.L = std::max<Long>(0, m.Scen(s, scen::length, 0));
+  sh.R = std::max<Long>(0, m.Scen(s, scen::NumRepeat, 0));
+  sh.T = std::max<Long>(0, m.Scen(s, scen::temp, 0));
+  return sh;
+}
+
+// The last scene of the program, bounded to the store.
+int LastScene(const ModelState& m) { return Clamp<Long>(m.TotalScenInProgr, 0, kScenes - 1); }
+
+// A beat's counter as beat-driven playback leaves it: reset at the pass start and stepped on
+// every later beat, wrapping at the channel's period.
+Integer BeatCounter(Long beat, Long period) {
+  if (period <= 1) return 0;
+  return static_cast<Integer>(beat % period);
+}
+
+}  // namespace
+
+ShowPosition TrackPositionAt(const ModelState& m, Long f, double P) {
+  ShowPosition out;
+  if (P <= 0) return out;
+  double base = 0;
+  Long global = 0;    // the mapping's running frame counter: it never goes back
+  Long lastOwned = 0;  // frames the last beat passed over owned
+  const int last = LastScene(m);
+  SceneShape prev;
+  for (int s = 0; s <= last; ++s) {
+    if (s > 0) {
+      const double k = static_cast<Single>(static_cast<double>(prev.T) / P);
+      base = std::nearbyint(k * (static_cast<double>(prev.L) * prev.R) + base);
+    }
+    const SceneShape sh = ShapeOf(m, s);
+    prev = sh;
+    const Long beats = sh.L * sh.R;
+    if (beats <= 0) continue;
+    // Beat b owns the frames from the counter up to its end; the ends never fall within a scene.
+    auto end = [&](Long b) { return FloorL(static_cast<double>(b + 1) * sh.T / P + base); };
+    const Long reach = std::max(global, f);
+    if (end(beats - 1) <= reach) {
+      const Long before = beats > 1 ? std::max(global, end(beats - 2)) : global;
+      lastOwned = std::max<Long>(0, end(beats - 1) - before);
+      global = std::max(global, end(beats - 1));
+      out.scene = s;
+      out.pass = sh.R - 1;
+      out.beat = sh.L - 1;
+      continue;
+    }
+    Long lo = 0, hi = beats - 1;  // the first beat that ends past the counter and f
+    while (lo < hi) {
+      const Long mid = lo + (hi - lo) / 2;
+      if (end(mid) > reach)
+        hi = mid;
+      else
+        lo = mid + 1;
+    }
+    const Long start = lo > 0 ? std::max(global, end(lo - 1)) : global;
+    out.scene = s;
+    out.pass = lo / sh.L;
+    out.beat = lo % sh.L;
+    out.frame = std::max<Long>(0, f - start);
+    out.kadrPos = std::max(f, start);
+    return out;
+  }
+  // Past the program: its last frame.
+  out.frame = std::max<Long>(0, lastOwned - 1);
+  out.kadrPos = std::max<Long>(0, global - 1);
+  return out;
+}
+
+ShowPosition BeatPositionAhead(const ModelState& m, Long ahead, double P) {
+  ShowPosition out;
+  out.scene = Clamp<Long>(m.CtScen, 0, kScenes - 1);
+  if (P <= 0) return out;
+  // Scene starts as BasePosition counts them.
+  auto baseOf = [&](int scene) {
+    double base = 0;
+    for (int s = 0; s < scene; ++s) base = std::nearbyint(SceneFrames(m, s, P) + base);
+    return CLng(base);
+  };
+  Long base = baseOf(out.scene);
+  Long F = m.KadrPos;
+  Long left = std::max<Long>(0, ahead);
+  // Each hop moves to the next scene; a program of empty scenes cannot hold the loop.
+  for (int hop = 0; hop <= 2 * kScenes; ++hop) {
+    const SceneShape sh = ShapeOf(m, out.scene);
+    const double K = static_cast<Single>(static_cast<double>(sh.T) / P);
+    const Long beats = sh.L * sh.R;
+    const Long end = FloorL(K * static_cast<double>(beats)) + base;  // first frame past the scene
+    if (F + left < end && beats > 0 && K > 0) {
+      F += left;
+      Long b = Clamp<Long>(FloorL(static_cast<double>(F - base) / K), 0, beats - 1);
+      while (b > 0 && FloorL(K * static_cast<double>(b)) + base > F) --b;
+      while (b + 1 < beats && FloorL(K * static_cast<double>(b + 1)) + base <= F) ++b;
+      out.pass = b / sh.L;
+      out.beat = b % sh.L;
+      out.frame = F - (FloorL(K * static_cast<double>(b)) + base);
+      out.kadrPos = F;
+      return out;
+    }
+    left -= std::max<Long>(0, end - F);
+    // After the end scene the program starts again at scene 0.
+    const bool endScene = m.Scen(out.scene, scen::EndProgr, 0) == 1 || out.scene >= kScenes - 1;
+    out.scene = endScene ? 0 : out.scene + 1;
+    base = endScene ? 0 : baseOf(out.scene);
+    F = base;
+  }
+  out.pass = out.beat = out.frame = 0;
+  out.kadrPos = base;
+  return out;
+}
+
+void HeadsOfGroupAt(ModelState& m, int g, const ShowPosition& pos, PositionSource source, double P, Single* out) {
+  g = Clamp(g, 0, kGroups - 1);
+  const PlaybackState keepPlayback = m;
+  const FrameVars keepFrame = m;
+  const Long keepNgr = m.Ngr;
+  const Integer keepGeom = m.render.dg.TypeGroupeGeom;
+
+  m.CtScen = Clamp<Long>(pos.scene, 0, kScenes - 1);
+  m.CtRepeat = pos.pass;
+  m.CtLength = pos.beat;
+  m.CtKadrov = pos.frame;
+  m.Ngr = g;
+  VarProgFount(m, P);
+  if (source == PositionSource::Track) {
+    m.CtSm[g] = m.CtA[g] = m.CtF[g] = m.CtRot[g] = CInt(pos.beat);
+  } else {
+    m.CtSm[g] = BeatCounter(pos.beat, m.FSm);
+    m.CtA[g] = BeatCounter(pos.beat, m.FA);
+    m.CtF[g] = BeatCounter(pos.beat, m.FF);
+    m.CtRot[g] = BeatCounter(pos.beat, m.TRot);
+  }
+  // As the tick's drawing copy has them: the wave spreads over the recorded count.
+  m.NstrCycle = m.GR(g, grp::Nstr);
+  m.render.dg.TypeGroupeGeom = static_cast<Integer>(m.GR(g, grp::TypeGroupeGeom));
+  const int count = Clamp<Long>(m.NstrCycle, 0, kMaxNozzles);
+  for (int n = 0; n < kMaxNozzles; ++n) {
+    if (n >= count) {
+      out[n] = 0;
+      continue;
+    }
+    m.stchet = static_cast<Integer>(n);
+    ComputeHead(m);
+    out[n] = m.Hproz;
+  }
+
+  static_cast<PlaybackState&>(m) = keepPlayback;
+  static_cast<FrameVars&>(m) = keepFrame;
+  m.Ngr = keepNgr;
+  m.render.dg.TypeGroupeGeom = keepGeom;
+}
+
+}  // namespace quillon

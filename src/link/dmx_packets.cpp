@@ -22,12 +22,6 @@ void PutFlagsLength(Byte* p, std::size_t length) { Put16(p, 0x7000u | (static_ca
 
 }  // namespace
 
-Byte HeadByte(Single hproz) {
-  const double b = static_cast<double>(hproz) * 2.58;
-  if (!(b > 0)) return 0;  // negative or not a number
-  return static_cast<Byte>(Clamp<Long>(CLng(b), 0, 255));
-}
-
 void BuildArtDmx(Byte* out, int portAddress, Byte sequence, const Byte* slots) {
   std::memcpy(out, "Art-Net", 8);  // with its terminating zero
   out[8] = 0x00;                   // OpCode 0x5000 (OpDmx), low byte first

@@ -28,7 +28,18 @@ using SacnCid = std::array<Byte, 16>;
 
 // A head in percent as a slot value: the recording byte of the player file, Hproz x 2.58 to
 // the nearest integer (halves to even), 0..255. A received head above 99 saturates at 255.
-Byte HeadByte(Single hproz);
+// Clamped before the rounding so that 2048 of them a frame go without a branch to mispredict.
+inline Byte HeadByte(Single hproz) {
+  const double b = static_cast<double>(hproz) * 2.58;
+#if defined(__SSE2__)
+  // maxsd answers its second operand when the first is not a number; the conversion rounds as
+  // the default mode does, to nearest with halves to even.
+  const __m128d x = _mm_min_sd(_mm_max_sd(_mm_set_sd(b), _mm_setzero_pd()), _mm_set_sd(255.0));
+  return static_cast<Byte>(_mm_cvtsd_si32(x));
+#else
+  return static_cast<Byte>(CLng(b > 0 ? (b < 255 ? b : 255) : 0));
+#endif
+}
 
 // The universe and slot of channel c (0..2047) for the first universe `first`.
 inline int ChannelUniverse(int first, int c) { return first + c / kDmxSlots; }

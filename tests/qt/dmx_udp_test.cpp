@@ -2,7 +2,12 @@
 // the program itself and from the program's Qt sender.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QNetworkDatagram>
@@ -14,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "binding.h"
 #include "link/dmx_packets.h"
 #include "platform/headless.h"
 #include "services_qt.h"
@@ -153,4 +159,40 @@ TEST(DmxNetwork, HalfHeadThroughTheQtSender) {
     ASSERT_EQ(got.size(), 12u) << port;
     for (int k = 0; k < 12; ++k) ExpectSlots(got[static_cast<size_t>(k)], port == kArtNetPort ? 18 : 126, k, 4, 129);
   }
+}
+
+TEST(DmxNetwork, TheWindowOnTheDesktop) {
+  Listener l(kArtNetPort);
+  ASSERT_TRUE(l.ok());
+  HeadlessServices hs;
+  QtDatagramSender net;
+  Services sv = hs.services();
+  sv.datagrams = &net;
+  Fountain f(sv);
+  Desktop desktop(f);
+  desktop.start();
+  QApplication::processEvents();
+  QMenu* com = nullptr;
+  for (QAction* a : desktop.mainView().menuBar()->actions())
+    if (a->text() == QStringLiteral("Коммуникации")) com = a->menu();
+  ASSERT_NE(com, nullptr);
+  QAction* item = nullptr;
+  for (QAction* a : com->actions())
+    if (a->text() == QStringLiteral("Выход DMX...")) item = a;
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  QApplication::processEvents();
+  FormView* view = desktop.viewOf(f.frmDmx);
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->isVisible());
+  EXPECT_EQ(view->windowTitle(), QStringLiteral("  Выход DMX"));
+  // Typed into the widget as a user types: the control takes it, the output goes there.
+  auto* address = qobject_cast<QLineEdit*>(view->widgetOf(&f.frmDmx.txtAddress));
+  ASSERT_NE(address, nullptr);
+  EXPECT_EQ(address->text(), QStringLiteral("127.0.0.1"));
+  address->setText(l.address);
+  EXPECT_EQ(f.frmDmx.txtAddress.Text(), l.address.toStdString());
+  f.frmDmx.optProtocol(1).setValue(true);
+  FrameTick(f);
+  EXPECT_EQ(l.take(4).size(), 4u);
 }

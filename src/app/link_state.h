@@ -14,22 +14,22 @@ namespace quillon {
 // Every nozzle's head as DMX over Ethernet (Art-Net or sACN): the output's settings as its
 // window leaves them, and what the output keeps from frame to frame.
 struct DmxLinkState {
-  Integer protocol = 0;                  // 0 off, 1 Art-Net, 2 sACN
-  std::uint32_t address = 0x7F000001u;   // target IPv4 address, host byte order
-  bool multicast = false;                // no address typed: sACN to each universe's own group
-  Long firstUniverse = 1;                // first of the four universes, 0..32767
-  Long delayMs = 0;                      // output offset, ms -10000..10000; < 0 sends earlier
-  bool lead = false;                     // each group leads by its water's flight time
-  std::array<Byte, 16> cid{};            // sACN component identifier of this installation
-  std::array<Byte, 4> artSequence{};     // last ArtDmx sequence per universe, 1..255
-  std::array<Byte, 4> sacnSequence{};    // last sACN sequence per universe, 0..255
+  Integer protocol = 0;                               // 0 off, 1 Art-Net, 2 sACN
+  std::uint32_t address = 0x7F000001u;                // target IPv4 address, host byte order
+  bool multicast = false;                             // no address typed: sACN to each universe's own group
+  Long firstUniverse = 1;                             // first of the four universes, 0..32767
+  Long delayMs = 0;                                   // output offset, ms -10000..10000; < 0 sends earlier
+  bool lead = false;                                  // each group leads by its water's flight time
+  std::array<Byte, 16> cid{};                         // sACN component identifier of this installation
+  std::array<Byte, 4> artSequence{};                  // last ArtDmx sequence per universe, 1..255
+  std::array<Byte, 4> sacnSequence{};                 // last sACN sequence per universe, 0..255
   std::array<Single, kGroups * kMaxNozzles> heads{};  // this frame's head of nozzle n of group g at 128 g + n, %
-  std::vector<Byte> history;             // slot values of past frames, a ring of whole frames
-  Long historyFrames = 0;                // frames the ring holds
-  Long historyNext = 0;                  // ring slot the next frame goes to
-  Long historyCount = 0;                 // frames written since the ring was emptied, at most historyFrames
-  long long packetsSent = 0;             // datagrams sent since the output was switched on
-  std::string error;                     // last send error; empty while packets go out
+  std::vector<Byte> history;                          // slot values of past frames, a ring of whole frames
+  Long historyFrames = 0;                             // frames the ring holds
+  Long historyNext = 0;                               // ring slot the next frame goes to
+  Long historyCount = 0;      // frames written since the ring was emptied, at most historyFrames
+  long long packetsSent = 0;  // datagrams sent since the output was switched on
+  std::string error;          // last send error; empty while packets go out
 };
 
 struct LinkState {

@@ -46,9 +46,7 @@ std::optional<SacnCid> CidOf(const std::string& hex) {
   return cid;
 }
 
-bool Shown(const ModelState& m, int g) {
-  return g >= m.NgrBeg && g <= m.NgrEnd && m.GR(g, grp::GroupeView) == 1;
-}
+bool Shown(const ModelState& m, int g) { return g >= m.NgrBeg && g <= m.NgrEnd && m.GR(g, grp::GroupeView) == 1; }
 
 // Past frames: a ring of whole frames, grown (and emptied) when a longer delay needs it.
 void KeepHistory(DmxLinkState& dmx, const DmxFrame& present, Long back) {
@@ -254,7 +252,8 @@ void DmxStep(ModelState& m, DmxTickPanel& panel, DatagramSender* sender, double 
   DmxLinkState& dmx = m.dmx;
   if (dmx.protocol != 0) {
     DmxFrame present{};
-    for (int c = 0; c < kDmxChannels; ++c) present[static_cast<size_t>(c)] = HeadByte(dmx.heads[static_cast<size_t>(c)]);
+    for (int c = 0; c < kDmxChannels; ++c)
+      present[static_cast<size_t>(c)] = HeadByte(dmx.heads[static_cast<size_t>(c)]);
     std::array<Long, kGroups> ahead{};
     Long back = 0;
     // The position moves only under a sound track or a running program; received heads have no
@@ -268,6 +267,9 @@ void DmxStep(ModelState& m, DmxTickPanel& panel, DatagramSender* sender, double 
     KeepHistory(dmx, present, back);
     DmxFrame frame = present;
     std::array<Single, kMaxNozzles> heads;
+    BeatLoops loops;
+    if (panel.chkPetlyaProgr) loops.program = panel.chkPetlyaProgr->Value() == 1;
+    if (panel.chkPetlyaScena) loops.scene = panel.chkPetlyaScena->Value() == 1;
     for (int g = 0; g < kGroups; ++g) {
       if (ahead[g] < 0) {
         FromHistory(dmx, g, -ahead[g], frame);
@@ -275,8 +277,8 @@ void DmxStep(ModelState& m, DmxTickPanel& panel, DatagramSender* sender, double 
         Byte* to = frame.data() + g * kMaxNozzles;
         if (!Shown(m, g)) continue;  // its slots are already 0
         const bool track = m.FlagOpenWave != 0;
-        const ShowPosition pos = track ? TrackPositionAt(m, m.PositionWaveFrame + ahead[g], P)
-                                       : BeatPositionAhead(m, ahead[g], P);
+        const ShowPosition pos =
+            track ? TrackPositionAt(m, m.PositionWaveFrame + ahead[g], P) : BeatPositionAhead(m, ahead[g], P, loops);
         HeadsOfGroupAt(m, g, pos, track ? PositionSource::Track : PositionSource::Beats, P, heads.data());
         for (int n = 0; n < kMaxNozzles; ++n) to[n] = HeadByte(heads[static_cast<size_t>(n)]);
       }

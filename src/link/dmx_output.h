@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/model_state.h"
+#include "controls/buttons.h"
 #include "controls/static_controls.h"
 #include "link/dmx_packets.h"
 #include "platform/services.h"
@@ -57,9 +58,12 @@ void StartDmxOutput(DmxLinkState& dmx, int protocol, const DmxTarget& target, Lo
 // Sends the four universes of one frame; false on a send error, kept in dmx.error.
 bool SendDmxFrame(DmxLinkState& dmx, const DmxFrame& frame, DatagramSender* sender);
 
-// The output's label.
+// The output's label, and the loop switches of beat-driven playback that decide where a
+// running program will be (absent: their start values, ЦиклПрогр on and ЦиклСцены off).
 struct DmxTickPanel {
   Label& Label1;
+  const CheckBox* chkPetlyaProgr = nullptr;
+  const CheckBox* chkPetlyaScena = nullptr;
 };
 
 // End of the frame tick: the frame's heads (noted by the tick), those of past frames for what

@@ -57,8 +57,8 @@ void BuildSacnData(Byte* out, const SacnCid& cid, int universe, Byte sequence, c
   Put16(out + 113, static_cast<unsigned>(universe) & 0xFFFFu);
   // DMP layer.
   PutFlagsLength(out + 115, kSacnDataSize - 115);
-  out[117] = 0x02;  // VECTOR_DMP_SET_PROPERTY
-  out[118] = 0xA1;  // address and data type
+  out[117] = 0x02;           // VECTOR_DMP_SET_PROPERTY
+  out[118] = 0xA1;           // address and data type
   Put16(out + 119, 0x0000);  // first property address
   Put16(out + 121, 0x0001);  // address increment
   Put16(out + 123, kDmxSlots + 1);

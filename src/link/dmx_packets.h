@@ -12,13 +12,13 @@
 namespace quillon {
 
 constexpr int kDmxSlots = 512;
-constexpr int kDmxChannels = kGroups * kMaxNozzles;        // 2048: nozzle n of group g at 128 g + n
-constexpr int kDmxUniverses = kDmxChannels / kDmxSlots;    // 4
+constexpr int kDmxChannels = kGroups * kMaxNozzles;      // 2048: nozzle n of group g at 128 g + n
+constexpr int kDmxUniverses = kDmxChannels / kDmxSlots;  // 4
 constexpr std::uint16_t kArtNetPort = 6454;
 constexpr std::uint16_t kSacnPort = 5568;
-constexpr std::size_t kArtDmxSize = 18 + kDmxSlots;        // 530
-constexpr std::size_t kSacnDataSize = 126 + kDmxSlots;     // 638
-constexpr int kArtNetMaxUniverse = 32767;                  // 15-bit Port-Address
+constexpr std::size_t kArtDmxSize = 18 + kDmxSlots;     // 530
+constexpr std::size_t kSacnDataSize = 126 + kDmxSlots;  // 638
+constexpr int kArtNetMaxUniverse = 32767;               // 15-bit Port-Address
 constexpr int kSacnMinUniverse = 1, kSacnMaxUniverse = 63999;
 constexpr std::uint8_t kSacnPriority = 100;
 constexpr char kSacnSourceName[] = "Quillon";

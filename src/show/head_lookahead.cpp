@@ -38,7 +38,7 @@ ShowPosition TrackPositionAt(const ModelState& m, Long f, double P) {
   ShowPosition out;
   if (P <= 0) return out;
   double base = 0;
-  Long global = 0;    // the mapping's running frame counter: it never goes back
+  Long global = 0;     // the mapping's running frame counter: it never goes back
   Long lastOwned = 0;  // frames the last beat passed over owned
   const int last = LastScene(m);
   SceneShape prev;
@@ -85,7 +85,7 @@ ShowPosition TrackPositionAt(const ModelState& m, Long f, double P) {
   return out;
 }
 
-ShowPosition BeatPositionAhead(const ModelState& m, Long ahead, double P) {
+ShowPosition BeatPositionAhead(const ModelState& m, Long ahead, double P, BeatLoops loops) {
   ShowPosition out;
   out.scene = Clamp<Long>(m.CtScen, 0, kScenes - 1);
   if (P <= 0) return out;
@@ -103,21 +103,35 @@ ShowPosition BeatPositionAhead(const ModelState& m, Long ahead, double P) {
     const SceneShape sh = ShapeOf(m, out.scene);
     const double K = static_cast<Single>(static_cast<double>(sh.T) / P);
     const Long beats = sh.L * sh.R;
-    const Long end = FloorL(K * static_cast<double>(beats)) + base;  // first frame past the scene
-    if (F + left < end && beats > 0 && K > 0) {
-      F += left;
-      Long b = Clamp<Long>(FloorL(static_cast<double>(F - base) / K), 0, beats - 1);
-      while (b > 0 && FloorL(K * static_cast<double>(b)) + base > F) --b;
-      while (b + 1 < beats && FloorL(K * static_cast<double>(b + 1)) + base <= F) ++b;
+    auto beatStart = [&](Long b) { return FloorL(K * static_cast<double>(b)) + base; };
+    // Frame F of this scene as its beat, pass and frame within the beat.
+    auto at = [&](Long frame) {
+      Long b = Clamp<Long>(FloorL(static_cast<double>(frame - base) / K), 0, beats - 1);
+      while (b > 0 && beatStart(b) > frame) --b;
+      while (b + 1 < beats && beatStart(b + 1) <= frame) ++b;
       out.pass = b / sh.L;
       out.beat = b % sh.L;
-      out.frame = F - (FloorL(K * static_cast<double>(b)) + base);
-      out.kadrPos = F;
+      out.frame = frame - beatStart(b);
+      out.kadrPos = frame;
       return out;
+    };
+    const bool playable = beats > 0 && K > 0;
+    if (playable && loops.scene) {
+      // The pass in hand repeats: its first frame follows its last.
+      at(F);
+      const Long first = beatStart(sh.L * out.pass), end = beatStart(sh.L * (out.pass + 1));
+      Long to = F + left;
+      if (to >= end && end > first) to = first + (to - first) % (end - first);
+      return at(std::max(first, std::min(to, end - 1)));
     }
+    const Long end = beatStart(beats);  // first frame past the scene
+    if (playable && F + left < end) return at(F + left);
     left -= std::max<Long>(0, end - F);
-    // After the end scene the program starts again at scene 0.
     const bool endScene = m.Scen(out.scene, scen::EndProgr, 0) == 1 || out.scene >= kScenes - 1;
+    if (endScene && !loops.program) {
+      // "Стоп": the program stands at the first frame of scene 0 from then on.
+      return ShowPosition{};
+    }
     out.scene = endScene ? 0 : out.scene + 1;
     base = endScene ? 0 : baseOf(out.scene);
     F = base;

@@ -16,9 +16,15 @@ struct ShowPosition {
 // frames past the end of the program hold its last frame. P is the frame period in ms.
 ShowPosition TrackPositionAt(const ModelState& m, Long f, double P);
 
+// The two loop switches of beat-driven playback, at their start values.
+struct BeatLoops {
+  bool program = true;  // "ЦиклПрогр": after the end scene, scene 0 again; else stop at scene 0
+  bool scene = false;   // "ЦиклСцены": the current pass over and over
+};
+
 // The position `ahead` frame ticks after the one now shown while the program runs by beats:
-// frame by frame through the passes and scenes, from the end scene back to scene 0.
-ShowPosition BeatPositionAhead(const ModelState& m, Long ahead, double P);
+// frame by frame through the passes and scenes as the loop switches lead it.
+ShowPosition BeatPositionAhead(const ModelState& m, Long ahead, double P, BeatLoops loops = {});
 
 // How the position in hand came about, which decides the beat counters the head computation
 // finds outside the channels' windows.

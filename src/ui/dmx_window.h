@@ -11,7 +11,7 @@ class DmxWindow : public Window {
   explicit DmxWindow(Fountain& f);
 
   ControlArray<OptionButton> optProtocol;  // (0) "Выкл", (1) "Art-Net", (2) "sACN"
-  Label Label2{this, "Label2"};  // "Адрес:"
+  Label Label2{this, "Label2"};            // "Адрес:"
   TextBox txtAddress{this, "txtAddress"};
   Label Label3{this, "Label3"};  // "Вселенная:"
   Label lblUniverse{this, "lblUniverse"};

@@ -1,10 +1,11 @@
+#include "link/dmx_output.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "link/dmx_output.h"
 #include "platform/headless.h"
 #include "show/head_lookahead.h"
 #include "ui/fountain.h"
@@ -93,8 +94,9 @@ TEST(DmxTiming, DelayAndLeadInFrames) {
     Long delayMs;
     double P;
     Long frames;
-  } delays[] = {{-1000, 40, -25}, {1000, 40, 25}, {0, 40, 0}, {20, 40, 0} /* 0.5: to even */,
-                {60, 40, 2} /* 1.5: to even */, {-60, 40, -2}, {100, 20, 5}, {10000, 2000, 5}};
+  } delays[] = {
+      {-1000, 40, -25}, {1000, 40, 25}, {0, 40, 0},      {20, 40, 0} /* 0.5: to even */, {60, 40, 2} /* 1.5: to even */,
+      {-60, 40, -2},    {100, 20, 5},   {10000, 2000, 5}};
   for (const Case& c : delays) EXPECT_EQ(DelayFrames(c.delayMs, c.P), c.frames) << c.delayMs << " " << c.P;
 
   EXPECT_NEAR(FlightTimeS(1500), 1.75, 0.005);  // a 15 m jet reaches its top about 1.75 s later
@@ -163,8 +165,7 @@ TEST(DmxOutput, ArtNetThreeTicksOfOneGroupOfFourAtHalfHead) {
     ASSERT_EQ(p.size(), kArtDmxSize);
     EXPECT_EQ(Universe(p), 1 + static_cast<int>(k % 4));
     EXPECT_EQ(p[12], 1 + k / 4);  // each universe's own sequence: 1, 2, 3
-    for (size_t slot = 0; slot < kDmxSlots; ++slot)
-      EXPECT_EQ(p[18 + slot], k % 4 == 0 && slot < 4 ? 129 : 0) << slot;
+    for (size_t slot = 0; slot < kDmxSlots; ++slot) EXPECT_EQ(p[18 + slot], k % 4 == 0 && slot < 4 ? 129 : 0) << slot;
   }
   EXPECT_EQ(s.w.Label1.Caption(), "Отправлено пакетов: 12");
 }
@@ -200,8 +201,7 @@ TEST(DmxOutput, SacnCarriesTheSameSlotsInValidLayers) {
     EXPECT_EQ(p[111], 1 + k / 4);
     EXPECT_EQ(Universe(p), 1 + static_cast<int>(k % 4));
     EXPECT_EQ(p[125], 0);  // start code
-    for (size_t slot = 0; slot < kDmxSlots; ++slot)
-      EXPECT_EQ(p[126 + slot], k % 4 == 0 && slot < 4 ? 129 : 0) << slot;
+    for (size_t slot = 0; slot < kDmxSlots; ++slot) EXPECT_EQ(p[126 + slot], k % 4 == 0 && slot < 4 ? 129 : 0) << slot;
   }
 }
 

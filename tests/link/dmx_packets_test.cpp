@@ -1,9 +1,9 @@
+#include "link/dmx_packets.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "link/dmx_packets.h"
 
 using namespace quillon;
 
@@ -35,15 +35,15 @@ TEST(HeadByte, IsTheRecordingByte) {
     Single head;
     int byte;
   } cases[] = {
-      {50, 129},           // 129.0
-      {99, 255},           // 255.42 saturates at the byte's top
+      {50, 129},  // 129.0
+      {99, 255},  // 255.42 saturates at the byte's top
       {0, 0},
       {-3, 0},
-      {200, 255},          // a received head above 99
-      {1, 3},              // 2.58 rounds up
-      {0.5f, 1},           // 1.29
-      {25, 64},            // 64.5: halves to even
-      {75, 194},           // 193.5: halves to even
+      {200, 255},  // a received head above 99
+      {1, 3},      // 2.58 rounds up
+      {0.5f, 1},   // 1.29
+      {25, 64},    // 64.5: halves to even
+      {75, 194},   // 193.5: halves to even
       {std::nanf(""), 0},
   };
   for (const Case& c : cases) EXPECT_EQ(HeadByte(c.head), c.byte) << c.head;
@@ -135,7 +135,7 @@ TEST(ChannelLayout, NozzleOfGroupToUniverseAndSlot) {
   struct Case {
     int g, n, first, universe, slot;
   } cases[] = {
-      {0, 0, 1, 1, 0}, {0, 127, 1, 1, 127}, {3, 127, 1, 1, 511}, {4, 0, 1, 2, 0},
+      {0, 0, 1, 1, 0},     {0, 127, 1, 1, 127},  {3, 127, 1, 1, 511}, {4, 0, 1, 2, 0},
       {7, 5, 10, 11, 389}, {15, 127, 1, 4, 511}, {8, 0, 0, 2, 0},
   };
   for (const Case& c : cases) {

@@ -5,16 +5,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHostAddress>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QElapsedTimer>
-#include <QHostAddress>
 #include <QNetworkDatagram>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QUdpSocket>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,7 +101,7 @@ TEST(DmxNetwork, ArtNetFromTheProgram) {
     EXPECT_EQ(p.left(8), QByteArray("Art-Net\0", 8));
     EXPECT_EQ(Byte_(p, 8) | Byte_(p, 9) << 8, 0x5000);
     EXPECT_EQ(Byte_(p, 14) | Byte_(p, 15) << 8, 1 + k % 4);  // universes 1 to 4, in that order
-    EXPECT_EQ(Byte_(p, 12), 1 + k / 4);                     // each universe's sequence runs on
+    EXPECT_EQ(Byte_(p, 12), 1 + k / 4);                      // each universe's sequence runs on
     // The default nozzle's head 99 % is the byte 255.
     ExpectSlots(p, 18, k, 4, 255);
   }

@@ -1,10 +1,12 @@
+#include "show/head_lookahead.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/headless.h"
-#include "show/head_lookahead.h"
 #include "show/modulation.h"
 #include "show/program_ops.h"
 #include "ui/fountain.h"
@@ -58,11 +60,13 @@ ShowPosition LiteralTrackPosition(const ModelState& m, Long f, double P) {
 }
 
 // Beat-driven playback tick by tick: the beat test at the start of the tick, the frame counted
-// on at its end; ЦиклПрогр on, ЦиклСцены off.
+// on at its end, the loop switches as given.
 struct BeatSimulation {
   const ModelState& m;
   double P;
+  BeatLoops loops;
   Long scene = 0, pass = 0, beat = 0, kadr = 0, kadrPos = 0, base = 0;
+  bool running = true;
   float K() const { return static_cast<float>(m.Scen(scene, scen::temp, 0) / P); }
   Long L() const { return m.Scen(scene, scen::length, 0); }
   Long R() const { return m.Scen(scene, scen::NumRepeat, 0); }
@@ -73,14 +77,22 @@ struct BeatSimulation {
   }
   // One tick: the frame shown is left in the position.
   void tick(bool first) {
+    if (!running) return;  // stopped: the position stands
     if (!first) ++kadr;
     if (std::floor(K() * (L() * pass + beat + 1) + base) <= kadrPos + 1) {
       kadr = 0;
       if (++beat >= L()) {
         beat = 0;
-        if (++pass >= R()) {
+        if (!loops.scene && ++pass >= R()) {
           pass = 0;
-          const Long next = m.Scen(scene, scen::EndProgr, 0) == 1 ? 0 : scene + 1;
+          const bool end = m.Scen(scene, scen::EndProgr, 0) == 1;
+          if (end && !loops.program) {
+            // "Стоп" rewinds to the first frame of scene 0.
+            running = false;
+            scene = pass = beat = kadr = kadrPos = base = 0;
+            return;
+          }
+          const Long next = end ? 0 : scene + 1;
           if (next != scene) {
             scene = next;
             base = baseOf(scene);
@@ -126,23 +138,32 @@ TEST(BeatPosition, AgreesWithPlaybackTickByTick) {
   Program s;
   s.scenes({{3, 2, 510}, {4, 1, 333}, {2, 3, 1250}});
   const double P = 40;
-  BeatSimulation now{s.m, P};
-  now.tick(true);
-  for (int t = 0; t < 400; t += 7) {
-    // The program as playback leaves it after t ticks, then every distance ahead.
-    s.m.CtScen = now.scene;
-    s.m.KadrPos = now.kadrPos;
-    BeatSimulation ahead = now;
-    for (Long d = 0; d <= 150; ++d) {
-      const ShowPosition p = BeatPositionAhead(s.m, d, P);
-      ASSERT_EQ(p.scene, ahead.scene) << t << " +" << d;
-      ASSERT_EQ(p.pass, ahead.pass) << t << " +" << d;
-      ASSERT_EQ(p.beat, ahead.beat) << t << " +" << d;
-      ASSERT_EQ(p.frame, ahead.kadr) << t << " +" << d;
-      ASSERT_EQ(p.kadrPos, ahead.kadrPos) << t << " +" << d;
-      ahead.tick(false);
+  for (BeatLoops loops : {BeatLoops{true, false}, BeatLoops{false, false}, BeatLoops{true, true}}) {
+    SCOPED_TRACE(std::to_string(loops.program) + " " + std::to_string(loops.scene));
+    BeatSimulation now{s.m, P, loops};
+    now.tick(true);
+    for (int t = 0; t < 400 && now.running; t += 7) {
+      // The program as playback leaves it after t ticks, then every distance ahead.
+      s.m.CtScen = now.scene;
+      s.m.KadrPos = now.kadrPos;
+      BeatSimulation ahead = now;
+      for (Long d = 0; d <= 150; ++d) {
+        const ShowPosition p = BeatPositionAhead(s.m, d, P, loops);
+        ASSERT_EQ(p.scene, ahead.scene) << t << " +" << d;
+        ASSERT_EQ(p.pass, ahead.pass) << t << " +" << d;
+        ASSERT_EQ(p.beat, ahead.beat) << t << " +" << d;
+        ASSERT_EQ(p.frame, ahead.kadr) << t << " +" << d;
+        ASSERT_EQ(p.kadrPos, ahead.kadrPos) << t << " +" << d;
+        ahead.tick(false);
+      }
+      // Under ЦиклСцены the program would never leave the first pass: move it on by hand.
+      for (int k = 0; k < 7; ++k) now.tick(false);
+      if (loops.scene && t % 70 == 63) {
+        now.pass = (now.pass + 1) % now.R();
+        now.beat = now.kadr = 0;
+        now.kadrPos = static_cast<Long>(std::floor(now.K() * (now.L() * now.pass) + now.base));
+      }
     }
-    for (int k = 0; k < 7; ++k) now.tick(false);
   }
 }
 

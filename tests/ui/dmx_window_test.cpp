@@ -28,9 +28,12 @@ TEST(DmxWindow, OpensFromTheCommunicationsMenuInItsStartState) {
   struct Text {
     Control& c;
     const char* caption;
-  } captions[] = {{s.w.optProtocol(0), "Выкл"},  {s.w.optProtocol(1), "Art-Net"},
-                  {s.w.optProtocol(2), "sACN"},  {s.w.Label4, "Задержка, мс"},
-                  {s.w.chkLead, "Упреждение по высоте струи"}, {s.w.Label1, "Выкл"},
+  } captions[] = {{s.w.optProtocol(0), "Выкл"},
+                  {s.w.optProtocol(1), "Art-Net"},
+                  {s.w.optProtocol(2), "sACN"},
+                  {s.w.Label4, "Задержка, мс"},
+                  {s.w.chkLead, "Упреждение по высоте струи"},
+                  {s.w.Label1, "Выкл"},
                   {s.w.lblUniverse, "1"}};
   for (const Text& t : captions) EXPECT_EQ(t.c.Caption(), t.caption) << t.c.name();
   EXPECT_TRUE(s.w.optProtocol(0).Value());
@@ -116,9 +119,9 @@ TEST(DmxWindow, DelayTakesWholeMillisecondsInItsRange) {
     const char* text;
     bool taken;
     Long ms;
-  } cases[] = {{"-1000", true, -1000}, {"250", true, 250},   {"+40", true, 40},   {"10000", true, 10000},
-               {"-10000", true, -10000}, {"10001", false, 0}, {"abc", false, 0},  {"", false, 0},
-               {"-", false, 0},          {"1.5", false, 0},   {" 5", false, 0},   {"99999999999999999999", false, 0}};
+  } cases[] = {{"-1000", true, -1000},   {"250", true, 250},  {"+40", true, 40}, {"10000", true, 10000},
+               {"-10000", true, -10000}, {"10001", false, 0}, {"abc", false, 0}, {"", false, 0},
+               {"-", false, 0},          {"1.5", false, 0},   {" 5", false, 0},  {"99999999999999999999", false, 0}};
   for (const Case& c : cases) {
     Started s;
     s.w.txtDelay.setText("7");

@@ -367,3 +367,43 @@ TEST(DmxOutput, StandingShowLeadsToTheSameHeads) {
   EXPECT_EQ(s.slotsOf(s.lastPacket(0), 0, 2),
             (std::vector<Byte>{HeadByte(s.m.render.heads.at(0)), HeadByte(s.m.render.heads.at(1))}));
 }
+
+TEST(DmxOutput, LeadUnderBeatPlaybackLooksAtTheBeatsAhead) {
+  // A running program without a track: 25 frames ahead of frame 40 is beat 5, frame 3, with the
+  // counters playback would have left there.
+  Started s;
+  s.steadyGroup(4, 50);
+  s.pulsing(0);
+  s.m.Scen(0, scen::ControlGroupe, 0) = 1;
+  s.m.GR(0, grp::Height) = 500;  // 25 frames ahead
+  // Playback as it stands after frame F of the default scene (12.5 frames a beat).
+  auto standAt = [&](Long F) {
+    const Long beat = static_cast<Long>(F / 12.5);
+    s.m.Pusk = True;
+    s.m.CtScen = 0;
+    s.m.CtRepeat = 0;
+    s.m.CtLength = beat;
+    s.m.CtKadrov = F - FloorL(12.5 * beat);
+    s.m.KadrPos = F;
+    for (int g = 0; g < kGroups; ++g) {
+      s.m.CtSm[g] = static_cast<Integer>(beat % 3);
+      s.m.CtA[g] = s.m.CtF[g] = static_cast<Integer>(beat % 8);
+      s.m.CtRot[g] = static_cast<Integer>(beat % 8);
+    }
+  };
+  const Long F = 40;
+  standAt(F + 25);  // beat 5, frame 3
+  FrameTick(s.f);
+  std::vector<Byte> later;
+  for (size_t n = 0; n < 4; ++n) later.push_back(HeadByte(s.m.render.heads.at(n)));
+  standAt(F);
+  FrameTick(s.f);
+  std::vector<Byte> now;
+  for (size_t n = 0; n < 4; ++n) now.push_back(HeadByte(s.m.render.heads.at(n)));
+  ASSERT_NE(later, now);
+  s.w.chkLead.setValue(1);
+  s.w.optProtocol(1).setValue(true);
+  standAt(F);
+  FrameTick(s.f);
+  EXPECT_EQ(s.slotsOf(s.lastPacket(0), 0, 4), later);
+}

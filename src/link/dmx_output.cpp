@@ -277,8 +277,9 @@ void DmxStep(ModelState& m, DmxTickPanel& panel, DatagramSender* sender, double 
         Byte* to = frame.data() + g * kMaxNozzles;
         if (!Shown(m, g)) continue;  // its slots are already 0
         const bool track = m.FlagOpenWave != 0;
-        const ShowPosition pos =
-            track ? TrackPositionAt(m, m.PositionWaveFrame + ahead[g], P) : BeatPositionAhead(m, ahead[g], P, loops);
+        const ShowPosition pos = track
+                                     ? TrackPositionAt(m, CLng(static_cast<double>(m.PositionWaveFrame) + ahead[g]), P)
+                                     : BeatPositionAhead(m, ahead[g], P, loops);
         HeadsOfGroupAt(m, g, pos, track ? PositionSource::Track : PositionSource::Beats, P, heads.data());
         for (int n = 0; n < kMaxNozzles; ++n) to[n] = HeadByte(heads[static_cast<size_t>(n)]);
       }

@@ -16,9 +16,10 @@ struct SceneShape {
 // A scene's shape from the store; hostile values give a scene of no beats.
 SceneShape ShapeOf(const ModelState& m, int s) {
   SceneShape sh;
-  sh.L = std::max<Long>(0, m.Scen(s, scen::length, 0));
-  sh.R = std::max<Long>(0, m.Scen(s, scen::NumRepeat, 0));
-  sh.T = std::max<Long>(0, m.Scen(s, scen::temp, 0));
+  // The scene values are 16-bit where the program holds them.
+  sh.L = Clamp<Long>(m.Scen(s, scen::length, 0), 0, 32767);
+  sh.R = Clamp<Long>(m.Scen(s, scen::NumRepeat, 0), 0, 32767);
+  sh.T = Clamp<Long>(m.Scen(s, scen::temp, 0), 0, 32767);
   return sh;
 }
 
@@ -97,13 +98,13 @@ ShowPosition BeatPositionAhead(const ModelState& m, Long ahead, double P, BeatLo
   };
   Long base = baseOf(out.scene);
   Long F = m.KadrPos;
-  Long left = std::max<Long>(0, ahead);
+  long long left = std::max<Long>(0, ahead);
   // Each hop moves to the next scene; a program of empty scenes cannot hold the loop.
   for (int hop = 0; hop <= 2 * kScenes; ++hop) {
     const SceneShape sh = ShapeOf(m, out.scene);
     const double K = static_cast<Single>(static_cast<double>(sh.T) / P);
     const Long beats = sh.L * sh.R;
-    auto beatStart = [&](Long b) { return FloorL(K * static_cast<double>(b)) + base; };
+    auto beatStart = [&](Long b) { return FloorL(K * static_cast<double>(b) + base); };
     // Frame F of this scene as its beat, pass and frame within the beat.
     auto at = [&](Long frame) {
       Long b = Clamp<Long>(FloorL(static_cast<double>(frame - base) / K), 0, beats - 1);
@@ -116,17 +117,18 @@ ShowPosition BeatPositionAhead(const ModelState& m, Long ahead, double P, BeatLo
       return out;
     };
     const bool playable = beats > 0 && K > 0;
+    const long long to = static_cast<long long>(F) + left;
     if (playable && loops.scene) {
       // The pass in hand repeats: its first frame follows its last.
       at(F);
       const Long first = beatStart(sh.L * out.pass), end = beatStart(sh.L * (out.pass + 1));
-      Long to = F + left;
-      if (to >= end && end > first) to = first + (to - first) % (end - first);
-      return at(std::max(first, std::min(to, end - 1)));
+      long long wrapped = to;
+      if (wrapped >= end && end > first) wrapped = first + (wrapped - first) % (end - first);
+      return at(static_cast<Long>(std::max<long long>(first, std::min<long long>(wrapped, end - 1LL))));
     }
     const Long end = beatStart(beats);  // first frame past the scene
-    if (playable && F + left < end) return at(F + left);
-    left -= std::max<Long>(0, end - F);
+    if (playable && to < end) return at(static_cast<Long>(to));
+    left -= std::max<long long>(0, static_cast<long long>(end) - F);
     const bool endScene = m.Scen(out.scene, scen::EndProgr, 0) == 1 || out.scene >= kScenes - 1;
     if (endScene && !loops.program) {
       // "Стоп": the program stands at the first frame of scene 0 from then on.

@@ -227,3 +227,35 @@ TEST(HeadsAhead, AreTheHeadsTheTickComputesAtThatPosition) {
     for (size_t n = 0; n < 5; ++n) EXPECT_EQ(ahead[n], s.m.render.heads[n]) << f << " " << n;
   }
 }
+
+TEST(Positions, HostileProgramsStayInsideTheirRanges) {
+  Program s;
+  const Long big = 2147483647;
+  struct Shape {
+    Long L, R, T;
+  } shapes[] = {{big, big, big}, {0, 5, 500}, {4, 0, 500}, {4, 2, 0}, {-7, -7, -7}, {big, 1, 1}};
+  for (const Shape& sh : shapes) {
+    for (int sc = 0; sc < 3; ++sc) {
+      s.m.Scen(sc, scen::length, 0) = sh.L;
+      s.m.Scen(sc, scen::NumRepeat, 0) = sh.R;
+      s.m.Scen(sc, scen::temp, 0) = sh.T;
+    }
+    s.m.TotalScenInProgr = big;
+    for (Long kadr : {Long{0}, Long{-5}, big}) {
+      s.m.KadrPos = kadr;
+      s.m.CtScen = kadr;
+      for (Long f : {Long{0}, Long{77}, big}) {
+        const ShowPosition a = TrackPositionAt(s.m, f, 40), b = BeatPositionAhead(s.m, f, 40);
+        for (const ShowPosition& p : {a, b}) {
+          EXPECT_GE(p.scene, 0);
+          EXPECT_LT(p.scene, kScenes);
+          EXPECT_GE(p.pass, 0);
+          EXPECT_GE(p.beat, 0);
+        }
+        std::array<Single, kMaxNozzles> heads{};
+        HeadsOfGroupAt(s.m, 0, b, PositionSource::Beats, 40, heads.data());
+        HeadsOfGroupAt(s.m, 0, a, PositionSource::Track, 40, heads.data());
+      }
+    }
+  }
+}

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHostAddress>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -189,7 +190,12 @@ TEST(DmxNetwork, TheWindowOnTheDesktop) {
   auto* address = qobject_cast<QLineEdit*>(view->widgetOf(&f.frmDmx.txtAddress));
   ASSERT_NE(address, nullptr);
   EXPECT_EQ(address->text(), QStringLiteral("127.0.0.1"));
-  address->setText(l.address);
+  address->selectAll();
+  for (const QChar ch : l.address) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(address, &press);
+  }
+  EXPECT_EQ(address->text(), l.address);
   EXPECT_EQ(f.frmDmx.txtAddress.Text(), l.address.toStdString());
   f.frmDmx.optProtocol(1).setValue(true);
   FrameTick(f);

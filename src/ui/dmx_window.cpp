@@ -78,9 +78,19 @@ void DmxWindow::apply(int k) {
 
 void DmxWindow::wire() {
   for (int k = 0; k < 3; ++k) optProtocol(k).Click = [this, k] { apply(k); };
-  // A new target is checked at once; a running output never goes to a target it has not checked.
+  // A running output never goes to a target it has not checked. A typed address is checked at
+  // once; a host name waits for the protocol to be chosen again, so that typing never waits on
+  // the name service keystroke by keystroke.
   txtAddress.Change = [this] {
-    if (selected() != 0) apply(selected());
+    const int k = selected();
+    if (k == 0) return;
+    const std::string& text = txtAddress.Text();
+    if (ParseIpv4(text) || (text.empty() && k == 2) || !IsHostName(text)) {
+      apply(k);
+      return;
+    }
+    optProtocol(0).setValue(true);
+    Label1.setCaption("Имя узла: выберите протокол снова");
   };
   hsbUniverse.Change = [this] {
     lblUniverse.setCaption(std::to_string(hsbUniverse.Value()));

@@ -99,16 +99,23 @@ TEST(DmxWindow, ATargetChangedWhileSendingIsCheckedAtOnce) {
   s.hs.datagrams.hosts["controller.local"] = 0x0A000005u;
   s.w.optProtocol(1).setValue(true);
   FrameTick(s.f);
-  s.w.txtAddress.setText("controller.local");
+  s.w.txtAddress.setText("10.0.0.9");
   EXPECT_TRUE(s.w.optProtocol(1).Value());
+  FrameTick(s.f);
+  EXPECT_EQ(s.hs.datagrams.sent.back().address, 0x0A000009u);
+  // A name is looked up when the protocol is chosen, never keystroke by keystroke.
+  s.w.txtAddress.setText("controller.local");
+  EXPECT_TRUE(s.w.optProtocol(0).Value());
+  EXPECT_EQ(s.w.Label1.Caption(), "Имя узла: выберите протокол снова");
+  s.w.optProtocol(1).setValue(true);
   FrameTick(s.f);
   EXPECT_EQ(s.hs.datagrams.sent.back().address, 0x0A000005u);
   s.w.hsbUniverse.setValue(9);
   FrameTick(s.f);
   EXPECT_EQ(s.hs.datagrams.sent.back().bytes[14], 9 + 3);  // the fourth universe of nine on
-  s.w.txtAddress.setText("controller.lo");
+  s.w.txtAddress.setText("10.0.0.");
   EXPECT_TRUE(s.w.optProtocol(0).Value());
-  EXPECT_EQ(s.w.Label1.Caption(), "Неверный адрес: controller.lo");
+  EXPECT_EQ(s.w.Label1.Caption(), "Неверный адрес: 10.0.0.");
   const size_t sent = s.hs.datagrams.sent.size();
   FrameTick(s.f);
   EXPECT_EQ(s.hs.datagrams.sent.size(), sent);

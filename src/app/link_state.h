@@ -28,6 +28,7 @@ struct DmxLinkState {
   Long historyFrames = 0;                             // frames the ring holds
   Long historyNext = 0;                               // ring slot the next frame goes to
   Long historyCount = 0;      // frames written since the ring was emptied, at most historyFrames
+  std::array<Byte, kGroups * kMaxNozzles> sent{};     // slot values of the frame last sent, channel 128 g + n
   long long packetsSent = 0;  // datagrams sent since the output was switched on
   std::string error;          // last send error; empty while packets go out
 };

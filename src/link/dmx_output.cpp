@@ -210,6 +210,7 @@ void StartDmxOutput(DmxLinkState& dmx, int protocol, const DmxTarget& target, Lo
   dmx.history.shrink_to_fit();
   dmx.historyFrames = dmx.historyNext = dmx.historyCount = 0;
   dmx.packetsSent = 0;
+  dmx.sent.fill(0);
   dmx.error.clear();
 }
 
@@ -220,6 +221,7 @@ bool SendDmxFrame(DmxLinkState& dmx, const DmxFrame& frame, DatagramSender* send
     return false;
   }
   bool ok = true;
+  dmx.sent = frame;
   std::array<Byte, kSacnDataSize> packet;  // the larger of the two kinds
   for (int u = 0; u < kDmxUniverses; ++u) {
     const int universe = dmx.firstUniverse + u;

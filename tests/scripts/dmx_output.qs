@@ -53,3 +53,23 @@ click frmMDI.mnuEnglish
 print frmDmx
 print frmDmx.chkLead.Caption
 print frmDmx.Label4
+# What went out, slot by slot: the default nozzle's head 99 % is 255, and a delay of 80 ms at
+# 40 ms a frame holds the output back two frames.
+click frmMDI.mnuRus
+set frmDmx.txtDelay 0
+click frmDmx.chkLead
+set frmDmx.txtAddress 127.0.0.2
+click frmDmx.optProtocol(1)
+tick
+print dmx 0 6
+print dmx 2047
+set frmDmx.txtDelay 80
+click frmDmx.optProtocol(0)
+click frmDmx.optProtocol(1)
+tick
+print dmx 0 4
+tick
+print dmx 0 4
+tick
+print dmx 0 4
+print dmx 2048

@@ -10,6 +10,8 @@
 #include "link/dmx_output.h"
 #include "platform/services.h"
 #include "render/raster.h"
+#include "show/playback.h"
+#include "show/timeline.h"
 
 namespace quillon {
 
@@ -29,7 +31,9 @@ struct ViewTickPanel {
 struct TickPanels {
   NozzleTickPanel& nozzles;
   ViewTickPanel& view;
-  DmxTickPanel& dmx;
+  BeatPanel& beat;          // the dynamic-fountain window's controls and the position labels
+  TimelinePanel& timeline;  // the program editor's timeline and scene zoom
+  DmxTickPanel& dmx;        // the DMX output's state line
 };
 
 // What the tick drew into: the view window's drawing state and the head diagram's.
@@ -53,6 +57,10 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
 void PrepareFrame(ModelState& m, const DisplaySwitches& sw, ViewTickPanel& view, MessageBox* messages);
 // Background, ground and pool (3D view) or pool and grid (plan), each under its menu item.
 void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture);
+
+// The show position of the tick: the sound-track step while a track is open, else the beat
+// step; then the current scene's tempo and first frame, the current-scene bar and the scene zoom.
+void ShowStep(ModelState& m, TickPanels& panels, double P, SoundDevice* sound);
 
 // The per-nozzle step of the tick for nozzle stchet of group Ngr: the head (modulation), the link
 // byte, the DMX output's head, the exit velocity and the group's angles as reals.

@@ -26,6 +26,9 @@ DmxWindow::DmxWindow(Fountain& f) : Window(f, "frmDmx", "  Выход DMX", 3960
   setKeyPreview(true);
   build();
   wire();
+  // Where a running program will be depends on its loop switches.
+  tickPanel.chkPetlyaProgr = &f.frmProgram.chkPetlyaProgr;
+  tickPanel.chkPetlyaScena = &f.frmProgram.chkPetlyaScena;
 }
 
 void DmxWindow::build() {

@@ -407,3 +407,49 @@ TEST(DmxOutput, LeadUnderBeatPlaybackLooksAtTheBeatsAhead) {
   FrameTick(s.f);
   EXPECT_EQ(s.slotsOf(s.lastPacket(0), 0, 4), later);
 }
+
+TEST(DmxOutput, LeadUnderRunningPlaybackIsThePictureFramesLater) {
+  // The real beat playback, run twice: once to see what the view shows tick by tick, once with
+  // the output leading by 25 frames. Two scenes of different tempo, looped by ЦиклПрогр, and a
+  // moving wave, so that passes, scene changes and every counter take part.
+  auto run = [](bool lead, bool loopScene, int ticks) {
+    Started s;
+    s.steadyGroup(4, 50);
+    ModelState& m = s.m;
+    for (int sc = 0; sc < 2; ++sc) {
+      m.Scen(sc, scen::length, 0) = 3;
+      m.Scen(sc, scen::NumRepeat, 0) = 2;
+      m.Scen(sc, scen::temp, 0) = sc == 0 ? 500 : 330;
+      m.Scen(sc, scen::EndProgr, 0) = sc == 1 ? 1 : 0;
+      m.Scen(sc, scen::SmSm, 0) = 50;
+      m.Scen(sc, scen::ASm, 0) = 30 + 10 * sc;
+      m.Scen(sc, scen::FSm, 0) = 2;
+      m.Scen(sc, scen::AA, 0) = 15;
+      m.Scen(sc, scen::Vector, 0) = 2;
+      m.Scen(sc, scen::TRot, 0) = 3;
+      m.Scen(sc, scen::Ext, 0) = 10;
+    }
+    m.GR(0, grp::Height) = 500;
+    s.f.frmProgram.chkPetlyaScena.setValue(loopScene ? 1 : 0);
+    if (lead) s.w.chkLead.setValue(1);
+    s.w.optProtocol(1).setValue(true);
+    s.f.frmProgram.optPuskProgr.setValue(true);
+    std::vector<std::vector<Byte>> shown, sent;
+    for (int t = 0; t < ticks; ++t) {
+      FrameTick(s.f);
+      std::vector<Byte> view;
+      for (size_t n = 0; n < 4; ++n) view.push_back(HeadByte(m.render.heads.at(n)));
+      shown.push_back(view);
+      sent.push_back(s.slotsOf(s.lastPacket(0), 0, 4));
+    }
+    return std::make_pair(shown, sent);
+  };
+  for (bool loopScene : {false, true}) {
+    const auto plain = run(false, loopScene, 160);
+    const auto led = run(true, loopScene, 135);
+    for (size_t t = 0; t < led.second.size(); ++t) {
+      EXPECT_EQ(plain.second[t], plain.first[t]) << t;  // without a lead, what is shown goes out
+      EXPECT_EQ(led.second[t], plain.first[t + 25]) << loopScene << " tick " << t;
+    }
+  }
+}

@@ -172,6 +172,7 @@ TEST(DmxOutput, ArtNetThreeTicksOfOneGroupOfFourAtHalfHead) {
 
 TEST(DmxOutput, ArtNetSequenceCyclesPast255WithoutZero) {
   Started s;
+  s.m.render.redrawGraph = 0;  // no drawing: only the packets matter here
   s.w.optProtocol(1).setValue(true);
   for (int t = 0; t < 256; ++t) FrameTick(s.f);
   const auto& sent = s.hs.datagrams.sent;
@@ -417,7 +418,7 @@ TEST(DmxOutput, LeadUnderRunningPlaybackIsThePictureFramesLater) {
     s.steadyGroup(4, 50);
     ModelState& m = s.m;
     for (int sc = 0; sc < 2; ++sc) {
-      m.Scen(sc, scen::length, 0) = 3;
+      m.Scen(sc, scen::length, 0) = 2;
       m.Scen(sc, scen::NumRepeat, 0) = 2;
       m.Scen(sc, scen::temp, 0) = sc == 0 ? 500 : 330;
       m.Scen(sc, scen::EndProgr, 0) = sc == 1 ? 1 : 0;
@@ -430,6 +431,7 @@ TEST(DmxOutput, LeadUnderRunningPlaybackIsThePictureFramesLater) {
       m.Scen(sc, scen::Ext, 0) = 10;
     }
     m.GR(0, grp::Height) = 500;
+    m.render.redrawGraph = 0;  // the heads are all this test looks at
     s.f.frmProgram.chkPetlyaScena.setValue(loopScene ? 1 : 0);
     if (lead) s.w.chkLead.setValue(1);
     s.w.optProtocol(1).setValue(true);
@@ -445,8 +447,9 @@ TEST(DmxOutput, LeadUnderRunningPlaybackIsThePictureFramesLater) {
     return std::make_pair(shown, sent);
   };
   for (bool loopScene : {false, true}) {
-    const auto plain = run(false, loopScene, 160);
-    const auto led = run(true, loopScene, 135);
+    // 83 frames a round of the program: the lead reaches past its end into the next round.
+    const auto plain = run(false, loopScene, 125);
+    const auto led = run(true, loopScene, 100);
     for (size_t t = 0; t < led.second.size(); ++t) {
       EXPECT_EQ(plain.second[t], plain.first[t]) << t;  // without a lead, what is shown goes out
       EXPECT_EQ(led.second[t], plain.first[t + 25]) << loopScene << " tick " << t;

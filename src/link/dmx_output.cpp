@@ -131,15 +131,19 @@ bool IsHostName(const std::string& text) {
   return label > 0 && text.back() != '-' && anyLetter;
 }
 
+std::optional<std::string> CheckDmxUniverses(int protocol, Long firstUniverse) {
+  if (protocol == 1 && (firstUniverse < 0 || firstUniverse > kArtNetMaxUniverse - kDmxUniverses + 1))
+    return "Вселенная Art-Net: от 0 до " + std::to_string(kArtNetMaxUniverse - kDmxUniverses + 1);
+  if (protocol == 2 && (firstUniverse < kSacnMinUniverse || firstUniverse > kSacnMaxUniverse - kDmxUniverses + 1))
+    return "Вселенная sACN: от " + std::to_string(kSacnMinUniverse) + " до " +
+           std::to_string(kSacnMaxUniverse - kDmxUniverses + 1);
+  return std::nullopt;
+}
+
 DmxTarget CheckDmxTarget(int protocol, const std::string& address, Long firstUniverse, DatagramSender* sender) {
   DmxTarget t;
-  if (protocol == 1 && (firstUniverse < 0 || firstUniverse + kDmxUniverses - 1 > kArtNetMaxUniverse)) {
-    t.message = "Вселенная Art-Net: от 0 до " + std::to_string(kArtNetMaxUniverse - kDmxUniverses + 1);
-    return t;
-  }
-  if (protocol == 2 && (firstUniverse < kSacnMinUniverse || firstUniverse + kDmxUniverses - 1 > kSacnMaxUniverse)) {
-    t.message = "Вселенная sACN: от " + std::to_string(kSacnMinUniverse) + " до " +
-                std::to_string(kSacnMaxUniverse - kDmxUniverses + 1);
+  if (const auto why = CheckDmxUniverses(protocol, firstUniverse)) {
+    t.message = *why;
     return t;
   }
   if (address.empty()) {

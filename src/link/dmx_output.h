@@ -45,6 +45,8 @@ struct DmxTarget {
 // The target typed for a protocol (1 Art-Net, 2 sACN) and a first universe. An empty address
 // means multicast for sACN and is refused for Art-Net.
 DmxTarget CheckDmxTarget(int protocol, const std::string& address, Long firstUniverse, DatagramSender* sender);
+// Why the four universes from firstUniverse do not exist in a protocol, or nothing when they do.
+std::optional<std::string> CheckDmxUniverses(int protocol, Long firstUniverse);
 
 // The installation's sACN identifier from the settings; a new random one is made and kept
 // there when none is stored.

@@ -25,6 +25,7 @@ std::optional<std::string> ScriptedFileDialog::take() {
 }
 
 std::optional<std::uint32_t> RecordingDatagramSender::resolve(const std::string& host) {
+  ++lookups;
   const auto it = hosts.find(host);
   if (it == hosts.end()) return std::nullopt;
   return it->second;

@@ -104,6 +104,7 @@ class RecordingDatagramSender : public DatagramSender {
   std::string lastError() const override { return error; }
   std::vector<Datagram> sent;
   std::map<std::string, std::uint32_t> hosts{{"localhost", 0x7F000001u}};
+  int lookups = 0;  // names asked for
   // Set to make every send fail with this text.
   std::string failWith;
   std::string error;

@@ -66,17 +66,21 @@ void DmxWindow::apply(int k) {
   }
   const DmxTarget t = CheckDmxTarget(k, txtAddress.Text(), hsbUniverse.Value(), f.sv.datagrams);
   if (!t.ok) {
-    // Off first (its own reaction ends a running stream), then the reason.
-    if (!optProtocol(0).Value())
-      optProtocol(0).setValue(true);
-    else
-      apply(0);
-    Label1.setCaption(t.message);
+    refuse(t.message);
     return;
   }
   if (k == 2) LoadSacnCid(dmx, f.sv.settings);
   StartDmxOutput(dmx, k, t, hsbUniverse.Value(), f.sv.datagrams);
   Label1.setCaption("Отправлено пакетов: 0");
+}
+
+void DmxWindow::refuse(const std::string& why) {
+  // Off first (its own reaction ends a running stream), then the reason.
+  if (!optProtocol(0).Value())
+    optProtocol(0).setValue(true);
+  else
+    apply(0);
+  Label1.setCaption(why);
 }
 
 void DmxWindow::wire() {
@@ -92,15 +96,27 @@ void DmxWindow::wire() {
       apply(k);
       return;
     }
-    optProtocol(0).setValue(true);
-    Label1.setCaption("Имя узла: выберите протокол снова");
+    refuse("Имя узла: выберите протокол снова");
   };
+  // The target stays as it was checked (a name is not looked up again); only the universes are.
   hsbUniverse.Change = [this] {
     lblUniverse.setCaption(std::to_string(hsbUniverse.Value()));
-    if (selected() != 0)
-      apply(selected());
-    else
-      f.ms.dmx.firstUniverse = hsbUniverse.Value();
+    DmxLinkState& dmx = f.ms.dmx;
+    const int k = selected();
+    if (k == 0) {
+      dmx.firstUniverse = hsbUniverse.Value();
+      return;
+    }
+    if (const auto why = CheckDmxUniverses(k, hsbUniverse.Value())) {
+      refuse(*why);
+      return;
+    }
+    DmxTarget t;
+    t.ok = true;
+    t.address = dmx.address;
+    t.multicast = dmx.multicast;
+    StartDmxOutput(dmx, k, t, hsbUniverse.Value(), f.sv.datagrams);
+    Label1.setCaption("Отправлено пакетов: 0");
   };
   txtDelay.Change = [this] {
     const std::optional<Long> ms = ParseDelayMs(txtDelay.Text());

@@ -29,6 +29,8 @@ class DmxWindow : public Window {
   // Switches the output to protocol k with the target as typed; a target that does not check
   // out leaves the output off and says why.
   void apply(int k);
+  // Leaves the output off with the reason in Label1.
+  void refuse(const std::string& why);
   int selected() const;
 };
 

@@ -110,9 +110,17 @@ TEST(DmxWindow, ATargetChangedWhileSendingIsCheckedAtOnce) {
   s.w.optProtocol(1).setValue(true);
   FrameTick(s.f);
   EXPECT_EQ(s.hs.datagrams.sent.back().address, 0x0A000005u);
+  const int lookups = s.hs.datagrams.lookups;
   s.w.hsbUniverse.setValue(9);
   FrameTick(s.f);
   EXPECT_EQ(s.hs.datagrams.sent.back().bytes[14], 9 + 3);  // the fourth universe of nine on
+  EXPECT_EQ(s.hs.datagrams.sent.back().address, 0x0A000005u);
+  EXPECT_EQ(s.hs.datagrams.lookups, lookups);  // the name is not looked up again
+  s.w.hsbUniverse.setValue(32765);
+  EXPECT_TRUE(s.w.optProtocol(0).Value());
+  EXPECT_EQ(s.w.Label1.Caption(), "Вселенная Art-Net: от 0 до 32764");
+  s.w.hsbUniverse.setValue(9);
+  s.w.optProtocol(1).setValue(true);
   s.w.txtAddress.setText("10.0.0.");
   EXPECT_TRUE(s.w.optProtocol(0).Value());
   EXPECT_EQ(s.w.Label1.Caption(), "Неверный адрес: 10.0.0.");

@@ -27,10 +27,11 @@ struct DmxLinkState {
   std::vector<Byte> history;                          // slot values of past frames, a ring of whole frames
   Long historyFrames = 0;                             // frames the ring holds
   Long historyNext = 0;                               // ring slot the next frame goes to
-  Long historyCount = 0;      // frames written since the ring was emptied, at most historyFrames
-  std::array<Byte, kGroups * kMaxNozzles> sent{};     // slot values of the frame last sent, channel 128 g + n
-  long long packetsSent = 0;  // datagrams sent since the output was switched on
-  std::string error;          // last send error; empty while packets go out
+  Long historyCount = 0;                           // frames written since the ring was emptied, at most historyFrames
+  std::array<Byte, kGroups * kMaxNozzles> sent{};  // slot values of the frame last sent, channel 128 g + n
+  double discoveryMs = 0;                          // frame time since the last sACN universe list, ms
+  long long packetsSent = 0;                       // datagrams sent since the output was switched on
+  std::string error;                               // last send error; empty while packets go out
 };
 
 struct LinkState {

@@ -75,6 +75,22 @@ void FromHistory(const DmxLinkState& dmx, int g, Long back, DmxFrame& out) {
   std::copy(from, from + kMaxNozzles, to);
 }
 
+// sACN receivers learn which universes a source sends from a list it sends every 10 s, to the
+// discovery group or, when the output goes to one address, to that address.
+void SendSacnDiscovery(DmxLinkState& dmx, DatagramSender* sender, double P) {
+  if (dmx.protocol != 2 || !sender) return;
+  dmx.discoveryMs += P;
+  if (dmx.discoveryMs < kSacnDiscoveryIntervalMs) return;
+  dmx.discoveryMs -= kSacnDiscoveryIntervalMs;
+  if (dmx.discoveryMs >= kSacnDiscoveryIntervalMs) dmx.discoveryMs = 0;  // a frame period above 10 s
+  std::array<std::uint16_t, kDmxUniverses> universes;
+  for (int u = 0; u < kDmxUniverses; ++u) universes[u] = static_cast<std::uint16_t>(dmx.firstUniverse + u);
+  std::array<Byte, kSacnDiscoveryHeader + 2 * kDmxUniverses> packet;
+  const std::size_t size = BuildSacnDiscovery(packet.data(), dmx.cid, universes.data(), kDmxUniverses);
+  if (sender->send(dmx.multicast ? kSacnDiscoveryAddress : dmx.address, kSacnPort, packet.data(), size))
+    ++dmx.packetsSent;
+}
+
 }  // namespace
 
 Long DelayFrames(Long delayMs, double P) { return P > 0 ? CLng(delayMs / P) : 0; }
@@ -214,6 +230,7 @@ void StartDmxOutput(DmxLinkState& dmx, int protocol, const DmxTarget& target, Lo
   dmx.history.shrink_to_fit();
   dmx.historyFrames = dmx.historyNext = dmx.historyCount = 0;
   dmx.packetsSent = 0;
+  dmx.discoveryMs = 0;
   dmx.sent.fill(0);
   dmx.error.clear();
 }
@@ -290,6 +307,7 @@ void DmxStep(ModelState& m, DmxTickPanel& panel, DatagramSender* sender, double 
         for (int n = 0; n < kMaxNozzles; ++n) to[n] = HeadByte(heads[static_cast<size_t>(n)]);
       }
     }
+    SendSacnDiscovery(dmx, sender, P);
     if (SendDmxFrame(dmx, frame, sender))
       panel.Label1.setCaption("Отправлено пакетов: " + std::to_string(dmx.packetsSent));
     else

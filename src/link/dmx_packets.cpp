@@ -20,6 +20,22 @@ void Put32(Byte* p, std::uint32_t v) {
 // ACN PDUs carry their length in the low 12 bits under the flags 0x7.
 void PutFlagsLength(Byte* p, std::size_t length) { Put16(p, 0x7000u | (static_cast<unsigned>(length) & 0x0FFFu)); }
 
+// The root layer of every E1.31 packet, for a packet of `size` bytes.
+void PutRoot(Byte* out, std::size_t size, std::uint32_t vector, const SacnCid& cid) {
+  Put16(out + 0, 0x0010);  // preamble size
+  Put16(out + 2, 0x0000);  // post-amble size
+  static const Byte kAcnId[12] = {'A', 'S', 'C', '-', 'E', '1', '.', '1', '7', 0, 0, 0};
+  std::memcpy(out + 4, kAcnId, 12);
+  PutFlagsLength(out + 16, size - 16);
+  Put32(out + 18, vector);
+  std::memcpy(out + 22, cid.data(), cid.size());
+}
+
+void PutSourceName(Byte* out) {
+  std::memset(out, 0, 64);
+  std::memcpy(out, kSacnSourceName, sizeof kSacnSourceName);
+}
+
 }  // namespace
 
 void BuildArtDmx(Byte* out, int portAddress, Byte sequence, const Byte* slots) {
@@ -36,20 +52,28 @@ void BuildArtDmx(Byte* out, int portAddress, Byte sequence, const Byte* slots) {
   std::memcpy(out + 18, slots, kDmxSlots);
 }
 
+std::size_t BuildSacnDiscovery(Byte* out, const SacnCid& cid, const std::uint16_t* universes, int count) {
+  count = count < 0 ? 0 : (count > 512 ? 512 : count);
+  const std::size_t size = kSacnDiscoveryHeader + 2 * static_cast<std::size_t>(count);
+  PutRoot(out, size, 0x00000008, cid);  // VECTOR_ROOT_E131_EXTENDED
+  PutFlagsLength(out + 38, size - 38);
+  Put32(out + 40, 0x00000002);  // VECTOR_E131_EXTENDED_DISCOVERY
+  PutSourceName(out + 44);
+  Put32(out + 108, 0);  // reserved
+  PutFlagsLength(out + 112, size - 112);
+  Put32(out + 114, 0x00000001);  // VECTOR_UNIVERSE_DISCOVERY_UNIVERSE_LIST
+  out[118] = 0;                  // page
+  out[119] = 0;                  // last page
+  for (int k = 0; k < count; ++k) Put16(out + kSacnDiscoveryHeader + 2 * k, universes[k]);
+  return size;
+}
+
 void BuildSacnData(Byte* out, const SacnCid& cid, int universe, Byte sequence, const Byte* slots, bool terminated) {
-  // Root layer.
-  Put16(out + 0, 0x0010);  // preamble size
-  Put16(out + 2, 0x0000);  // post-amble size
-  static const Byte kAcnId[12] = {'A', 'S', 'C', '-', 'E', '1', '.', '1', '7', 0, 0, 0};
-  std::memcpy(out + 4, kAcnId, 12);
-  PutFlagsLength(out + 16, kSacnDataSize - 16);
-  Put32(out + 18, 0x00000004);  // VECTOR_ROOT_E131_DATA
-  std::memcpy(out + 22, cid.data(), cid.size());
+  PutRoot(out, kSacnDataSize, 0x00000004, cid);  // VECTOR_ROOT_E131_DATA
   // Framing layer.
   PutFlagsLength(out + 38, kSacnDataSize - 38);
   Put32(out + 40, 0x00000002);  // VECTOR_E131_DATA_PACKET
-  std::memset(out + 44, 0, 64);
-  std::memcpy(out + 44, kSacnSourceName, sizeof kSacnSourceName);
+  PutSourceName(out + 44);
   out[108] = kSacnPriority;
   Put16(out + 109, 0);  // no synchronisation universe
   out[111] = sequence;

@@ -53,6 +53,13 @@ void BuildArtDmx(Byte* out, int portAddress, Byte sequence, const Byte* slots);
 void BuildSacnData(Byte* out, const SacnCid& cid, int universe, Byte sequence, const Byte* slots,
                    bool terminated = false);
 
+// An E1.31 universe discovery packet listing `count` universes (at most 512, sorted) as page 0
+// of 0 into out, which holds kSacnDiscoveryHeader + 2 count bytes; answers the size.
+constexpr std::size_t kSacnDiscoveryHeader = 120;
+constexpr std::uint32_t kSacnDiscoveryAddress = 0xEFFFFAD6u;  // 239.255.250.214, universe 64214
+constexpr double kSacnDiscoveryIntervalMs = 10000;
+std::size_t BuildSacnDiscovery(Byte* out, const SacnCid& cid, const std::uint16_t* universes, int count);
+
 // The multicast group of an sACN universe: 239.255.hi.lo, host byte order.
 constexpr std::uint32_t SacnMulticastAddress(int universe) {
   return 0xEFFF0000u | (static_cast<std::uint32_t>(universe) & 0xFFFFu);

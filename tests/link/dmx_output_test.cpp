@@ -456,3 +456,30 @@ TEST(DmxOutput, LeadUnderRunningPlaybackIsThePictureFramesLater) {
     }
   }
 }
+
+TEST(DmxOutput, SacnListsItsUniversesEveryTenSeconds) {
+  for (const char* address : {"127.0.0.1", ""}) {
+    Started s;
+    s.m.render.redrawGraph = 0;
+    s.w.txtAddress.setText(address);
+    s.w.hsbUniverse.setValue(20);
+    s.w.optProtocol(2).setValue(true);
+    const auto& sent = s.hs.datagrams.sent;
+    std::vector<size_t> lists;  // ticks that sent a universe list
+    for (int t = 1; t <= 500; ++t) {
+      const size_t before = sent.size();
+      FrameTick(s.f);
+      for (size_t k = before; k < sent.size(); ++k)
+        if (sent[k].bytes.size() != kSacnDataSize) {
+          lists.push_back(static_cast<size_t>(t));
+          EXPECT_EQ(sent[k].address, *address ? kLoopback : kSacnDiscoveryAddress);
+          EXPECT_EQ(sent[k].port, kSacnPort);
+          ASSERT_EQ(sent[k].bytes.size(), kSacnDiscoveryHeader + 8);
+          EXPECT_EQ(sent[k].bytes[121], 20);  // the first universe of the list
+          EXPECT_EQ(sent[k].bytes[127], 23);
+        }
+    }
+    // 40 ms a frame: 10 s is 250 frames.
+    EXPECT_EQ(lists, (std::vector<size_t>{250, 500})) << address;
+  }
+}

@@ -144,3 +144,23 @@ TEST(ChannelLayout, NozzleOfGroupToUniverseAndSlot) {
     EXPECT_EQ(ChannelSlot(ch), c.slot) << c.g << " " << c.n;
   }
 }
+
+TEST(SacnDiscovery, UniverseListIsExact) {
+  const std::uint16_t universes[] = {1, 2, 3, 0x1234};
+  std::array<Byte, kSacnDiscoveryHeader + 8> packet;
+  packet.fill(0xEE);
+  ASSERT_EQ(BuildSacnDiscovery(packet.data(), kCid, universes, 4), 128u);
+  const std::vector<Byte> expected = Hex(
+      // Root layer: flags and length 112, VECTOR_ROOT_E131_EXTENDED, CID.
+      "0010 0000 4153432d45312e3137000000 7070 00000008"
+      "5b1e2a7790014cd28e3f1062aabbccdd"
+      // Framing layer: flags and length 90, VECTOR_E131_EXTENDED_DISCOVERY, source name, reserved.
+      "705a 00000002"
+      "5175696c6c6f6e00000000000000000000000000000000000000000000000000"
+      "0000000000000000000000000000000000000000000000000000000000000000"
+      "00000000"
+      // Discovery layer: flags and length 16, VECTOR_UNIVERSE_DISCOVERY_UNIVERSE_LIST, page 0 of
+      // 0, the universes.
+      "7010 00000001 00 00 0001 0002 0003 1234");
+  EXPECT_EQ(std::vector<Byte>(packet.begin(), packet.end()), expected);
+}

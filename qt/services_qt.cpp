@@ -49,6 +49,13 @@ std::optional<std::string> QtFileDialog::open(const std::string& title, const st
   return path.toStdString();
 }
 
+std::optional<std::string> QtFileDialog::openIn(const std::string& folder, const std::string& title,
+                                                const std::vector<FileFilter>& filters) {
+  QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), q(title), q(folder), filterText(filters));
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
 std::optional<std::string> QtFileDialog::save(const std::string& title, const std::vector<FileFilter>& filters) {
   QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), q(title), QString(), filterText(filters));
   if (path.isEmpty()) return std::nullopt;
@@ -115,17 +122,6 @@ bool QtDatagramSender::send(std::uint32_t address, std::uint16_t port, const std
   if (n == static_cast<qint64>(size)) return true;
   error_ = socket_.errorString().toStdString();
   return false;
-}
-
-std::optional<std::string> QtSettings::value(const std::string& key) {
-  const QVariant v = settings_.value(q(key));
-  if (!v.isValid()) return std::nullopt;
-  return v.toString().toStdString();
-}
-
-void QtSettings::setValue(const std::string& key, const std::string& value) {
-  settings_.setValue(q(key), q(value));
-  settings_.sync();
 }
 
 }  // namespace quillon

@@ -1,7 +1,6 @@
 #pragma once
 // Qt implementations of the platform services.
 #include <QElapsedTimer>
-#include <QSettings>
 #include <QUdpSocket>
 
 #include "platform/services.h"
@@ -29,6 +28,8 @@ class QtFileDialog : public FileDialog {
  public:
   std::optional<std::string> open(const std::string& title, const std::vector<FileFilter>& filters) override;
   std::optional<std::string> save(const std::string& title, const std::vector<FileFilter>& filters) override;
+  std::optional<std::string> openIn(const std::string& folder, const std::string& title,
+                                    const std::vector<FileFilter>& filters) override;
 };
 
 // Draws with QPainter straight into the surface's buffer, wrapped as an image.
@@ -56,17 +57,6 @@ class QtDatagramSender : public DatagramSender {
  private:
   QUdpSocket socket_;
   std::string error_;
-};
-
-// The installation's settings, where the desktop keeps them.
-class QtSettings : public Settings {
- public:
-  QtSettings() : settings_(QStringLiteral("Quillon"), QStringLiteral("Quillon")) {}
-  std::optional<std::string> value(const std::string& key) override;
-  void setValue(const std::string& key, const std::string& value) override;
-
- private:
-  QSettings settings_;
 };
 
 }  // namespace quillon

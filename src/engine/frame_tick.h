@@ -10,6 +10,8 @@
 #include "link/dmx_output.h"
 #include "platform/services.h"
 #include "render/raster.h"
+#include "show/audio_sync.h"
+#include "show/camera_program.h"
 #include "show/playback.h"
 #include "show/timeline.h"
 
@@ -33,7 +35,9 @@ struct TickPanels {
   ViewTickPanel& view;
   BeatPanel& beat;          // the dynamic-fountain window's controls and the position labels
   TimelinePanel& timeline;  // the program editor's timeline and scene zoom
-  DmxTickPanel& dmx;        // the DMX output's state line
+  CameraProgramPanel& camera;
+  SoundTrackPanel& sound;
+  DmxTickPanel& dmx;  // the DMX output's state line and the loop switches it looks ahead by
 };
 
 // What the tick drew into: the view window's drawing state and the head diagram's.

@@ -187,13 +187,11 @@ DmxTarget CheckDmxTarget(int protocol, const std::string& address, Long firstUni
 }
 
 void LoadSacnCid(DmxLinkState& dmx, Settings* settings) {
-  if (settings) {
-    if (const auto stored = settings->value(kCidKey))
-      if (const auto cid = CidOf(*stored)) {
-        dmx.cid = *cid;
-        return;
-      }
-  }
+  if (settings)
+    if (const auto cid = CidOf(settings->value(kCidKey))) {
+      dmx.cid = *cid;
+      return;
+    }
   // A random (version 4) UUID: receivers tell sources apart by it, so it is made once and kept.
   std::random_device rd;
   for (size_t k = 0; k < dmx.cid.size(); k += 4) {

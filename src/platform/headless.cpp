@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "platform/sound_file.h"
+
 namespace quillon {
 
 double SteadyClock::nowMs() {
@@ -39,12 +41,6 @@ bool RecordingDatagramSender::send(std::uint32_t address, std::uint16_t port, co
   }
   sent.push_back(Datagram{address, port, std::vector<std::uint8_t>(data, data + size)});
   return true;
-}
-
-std::optional<std::string> MemorySettings::value(const std::string& key) {
-  const auto it = values.find(key);
-  if (it == values.end()) return std::nullopt;
-  return it->second;
 }
 
 float XorShiftRandom::next() {
@@ -142,10 +138,32 @@ bool BmpImageIO::load(const std::string& path, Surface& out) {
 }
 
 bool SilentSoundDevice::open(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  opened = static_cast<bool>(f);
+  const SoundFileInfo info = ReadSoundInfo(path);
+  opened = info.ok;
+  length = info.ok ? info.lengthMs : 0;
   position = 0;
+  playing = false;
   return opened;
+}
+
+void SilentSoundDevice::close() {
+  opened = playing = false;
+  length = position = 0;
+}
+
+void SilentSoundDevice::click() {
+  ++clicks;
+  if (clickSink) clickSink();
+}
+
+void RecordingMessageBox::beep() {
+  ++beeps;
+  if (beepSink) beepSink();
+}
+
+std::string MemorySettings::value(const std::string& key, const std::string& fallback) {
+  auto it = values.find(key);
+  return it == values.end() ? fallback : it->second;
 }
 
 }  // namespace quillon

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "show/modulation.h"
+#include "show/program_position.h"
 #include "show/program_ops.h"
 
 namespace quillon {
@@ -23,9 +24,6 @@ SceneShape ShapeOf(const ModelState& m, int s) {
   return sh;
 }
 
-// The last scene of the program, bounded to the store.
-int LastScene(const ModelState& m) { return Clamp<Long>(m.TotalScenInProgr, 0, kScenes - 1); }
-
 // A beat's counter as beat-driven playback leaves it: reset at the pass start and stepped on
 // every later beat, wrapping at the channel's period.
 Integer BeatCounter(Long beat, Long period) {
@@ -37,52 +35,7 @@ Integer BeatCounter(Long beat, Long period) {
 
 ShowPosition TrackPositionAt(const ModelState& m, Long f, double P) {
   ShowPosition out;
-  if (P <= 0) return out;
-  double base = 0;
-  Long global = 0;     // the mapping's running frame counter: it never goes back
-  Long lastOwned = 0;  // frames the last beat passed over owned
-  const int last = LastScene(m);
-  SceneShape prev;
-  for (int s = 0; s <= last; ++s) {
-    if (s > 0) {
-      const double k = static_cast<Single>(static_cast<double>(prev.T) / P);
-      base = std::nearbyint(k * (static_cast<double>(prev.L) * prev.R) + base);
-    }
-    const SceneShape sh = ShapeOf(m, s);
-    prev = sh;
-    const Long beats = sh.L * sh.R;
-    if (beats <= 0) continue;
-    // Beat b owns the frames from the counter up to its end; the ends never fall within a scene.
-    auto end = [&](Long b) { return FloorL(static_cast<double>(b + 1) * sh.T / P + base); };
-    const Long reach = std::max(global, f);
-    if (end(beats - 1) <= reach) {
-      const Long before = beats > 1 ? std::max(global, end(beats - 2)) : global;
-      lastOwned = std::max<Long>(0, end(beats - 1) - before);
-      global = std::max(global, end(beats - 1));
-      out.scene = s;
-      out.pass = sh.R - 1;
-      out.beat = sh.L - 1;
-      continue;
-    }
-    Long lo = 0, hi = beats - 1;  // the first beat that ends past the counter and f
-    while (lo < hi) {
-      const Long mid = lo + (hi - lo) / 2;
-      if (end(mid) > reach)
-        hi = mid;
-      else
-        lo = mid + 1;
-    }
-    const Long start = lo > 0 ? std::max(global, end(lo - 1)) : global;
-    out.scene = s;
-    out.pass = lo / sh.L;
-    out.beat = lo % sh.L;
-    out.frame = std::max<Long>(0, f - start);
-    out.kadrPos = std::max(f, start);
-    return out;
-  }
-  // Past the program: its last frame.
-  out.frame = std::max<Long>(0, lastOwned - 1);
-  out.kadrPos = std::max<Long>(0, global - 1);
+  vrdFullPosition(m, m.TotalScenInProgr, P, f, out.scene, out.pass, out.beat, out.frame, out.kadrPos);
   return out;
 }
 

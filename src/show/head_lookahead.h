@@ -13,7 +13,7 @@ struct ShowPosition {
 };
 
 // The position of frame f of the program as the sound-track step finds it (vrdFullPosition):
-// frames past the end of the program hold its last frame. P is the frame period in ms.
+// frames past the end of the program hold its last beat. P is the frame period in ms.
 ShowPosition TrackPositionAt(const ModelState& m, Long f, double P);
 
 // The two loop switches of beat-driven playback, at their start values.

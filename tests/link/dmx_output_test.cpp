@@ -45,6 +45,7 @@ struct Started {
   void trackAt(Long p) {
     m.FlagOpenWave = True;
     const double P = f.period();
+    hs.sound.opened = true;
     hs.sound.position = p * P;
     m.PositionWaveMsec = CLng(p * P);
     m.PositionWaveFrame = p;

@@ -221,6 +221,7 @@ TEST(HeadsAhead, AreTheHeadsTheTickComputesAtThatPosition) {
     s.m.CtKadrov = pos.frame;
     for (int g = 0; g < kGroups; ++g) s.m.CtSm[g] = s.m.CtA[g] = s.m.CtF[g] = s.m.CtRot[g] = CInt(pos.beat);
     s.m.FlagOpenWave = True;
+    s.hs.sound.opened = true;
     s.hs.sound.position = f * P;
     FrameTick(s.f);
     ASSERT_EQ(s.m.render.heads.size(), 5u);

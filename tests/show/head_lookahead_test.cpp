@@ -175,7 +175,11 @@ TEST(HeadsAhead, LeaveThePresentAsItWas) {
   s.m.Scen(0, scen::AA, 0) = 20;
   s.m.Scen(0, scen::Vector, 0) = 2;
   FrameTick(s.f);
-  const ModelState before = s.m;
+  // The parts the head computation touches, as they stood.
+  const PlaybackState before = s.m;
+  const FrameVars frameBefore = s.m;
+  const Long ngrBefore = s.m.Ngr;
+  const Integer geomBefore = s.m.render.dg.TypeGroupeGeom;
   std::array<Single, kMaxNozzles> heads;
   heads.fill(-1);
   HeadsOfGroupAt(s.m, 0, TrackPositionAt(s.m, 77, 40), PositionSource::Track, 40, heads.data());
@@ -187,14 +191,14 @@ TEST(HeadsAhead, LeaveThePresentAsItWas) {
   EXPECT_EQ(s.m.CtKadrov, before.CtKadrov);
   EXPECT_EQ(s.m.CtSm, before.CtSm);
   EXPECT_EQ(s.m.CtRot, before.CtRot);
-  EXPECT_EQ(s.m.Hproz, before.Hproz);
+  EXPECT_EQ(s.m.Hproz, frameBefore.Hproz);
   EXPECT_EQ(s.m.TekSm, before.TekSm);
   EXPECT_EQ(s.m.ASm, before.ASm);
   EXPECT_EQ(s.m.KadrovVDole, before.KadrovVDole);
-  EXPECT_EQ(s.m.Ngr, before.Ngr);
-  EXPECT_EQ(s.m.stchet, before.stchet);
-  EXPECT_EQ(s.m.NstrCycle, before.NstrCycle);
-  EXPECT_EQ(s.m.render.dg.TypeGroupeGeom, before.render.dg.TypeGroupeGeom);
+  EXPECT_EQ(s.m.Ngr, ngrBefore);
+  EXPECT_EQ(s.m.stchet, frameBefore.stchet);
+  EXPECT_EQ(s.m.NstrCycle, frameBefore.NstrCycle);
+  EXPECT_EQ(s.m.render.dg.TypeGroupeGeom, geomBefore);
 }
 
 TEST(HeadsAhead, AreTheHeadsTheTickComputesAtThatPosition) {

@@ -27,12 +27,16 @@ int runScript(const char* path) {
   HeadlessServices hs;
   QtTextDrawer text;
   QtImageIO images;
+  // Real datagrams, so that a listener sees what a controller would; the settings stay in
+  // memory, so that a script leaves nothing behind.
+  QtDatagramSender datagrams;
   QtSerialPort serial;
   QtBinaryFileWriter binaryFiles;
   QtFilePatcher patcher;
   Services sv = hs.services();
   sv.text = &text;
   sv.images = &images;
+  sv.datagrams = &datagrams;
   sv.serial = &serial;
   sv.binaryFiles = &binaryFiles;
   sv.patcher = &patcher;
@@ -66,10 +70,11 @@ int runDesktop(QApplication& app) {
   QtSoundDevice sound;
   QtSerialPort serial;
   QtSettings settings;
+  QtDatagramSender datagrams;
   QtBinaryFileWriter binaryFiles;
   QtFilePatcher patcher;
-  Fountain f(Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &binaryFiles,
-                      &patcher});
+  Fountain f(Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &datagrams,
+                      &binaryFiles, &patcher});
   Desktop desktop(f);
   desktop.start();
   if (f.ended()) return 0;

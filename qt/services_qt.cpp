@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
+#include <QHostAddress>
+#include <QHostInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMessageBox>
@@ -121,6 +123,26 @@ bool QtImageIO::save(const std::string& path, const Surface& s) {
     return false;
   }
   return file.commit();
+}
+
+}  // namespace quillon
+
+namespace quillon {
+
+std::optional<std::uint32_t> QtDatagramSender::resolve(const std::string& host) {
+  const QHostInfo info = QHostInfo::fromName(q(host));
+  if (info.error() != QHostInfo::NoError) return std::nullopt;
+  for (const QHostAddress& a : info.addresses())
+    if (a.protocol() == QAbstractSocket::IPv4Protocol) return a.toIPv4Address();
+  return std::nullopt;
+}
+
+bool QtDatagramSender::send(std::uint32_t address, std::uint16_t port, const std::uint8_t* data, std::size_t size) {
+  const qint64 n = socket_.writeDatagram(reinterpret_cast<const char*>(data), static_cast<qint64>(size),
+                                         QHostAddress(address), port);
+  if (n == static_cast<qint64>(size)) return true;
+  error_ = socket_.errorString().toStdString();
+  return false;
 }
 
 }  // namespace quillon

@@ -159,6 +159,7 @@ void ShowStep(ModelState& m, TickPanels& panels, double P, SoundDevice* sound) {
 void NaporNasadki(ModelState& m) {
   ComputeHead(m);
   ExchangeHeadByte(m, Clamp<int>(m.stchet, 0, kMaxNozzles - 1), m.Hproz);
+  NoteDmxHead(m.dmx, m.Ngr, m.stchet, m.Hproz);
   NozzleExit(m);
 }
 
@@ -184,6 +185,7 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
   DrawTitle(rasters.view, sv.text);
   AnimationFrameStep(m, m, panels.view.pic1.surface(), panels.exports, ExportServicesOf(sv));
   m.i = static_cast<Integer>(m.i + 1);
+  DmxStep(m, panels.dmx, sv.datagrams, sw.period);
 
   TickResult result;
   result.pictureHidden = m.cam.pictureHidden;

@@ -9,6 +9,7 @@
 #include "engine/display_switches.h"
 #include "io/exports.h"
 #include "link/com_link.h"
+#include "link/dmx_output.h"
 #include "platform/services.h"
 #include "render/raster.h"
 #include "show/audio_sync.h"
@@ -38,6 +39,7 @@ struct TickPanels {
   TimelinePanel& timeline;  // the program editor's timeline and scene zoom
   CameraProgramPanel& camera;
   SoundTrackPanel& sound;
+  DmxTickPanel& dmx;  // the DMX output's state line and the loop switches it looks ahead by
   ExportTickPanel& exports;  // the export switches of the file menu
   ComTickPanel& com;         // the communications panel
 };
@@ -70,7 +72,7 @@ void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture, boo
 void ShowStep(ModelState& m, TickPanels& panels, double P, SoundDevice* sound);
 
 // The per-nozzle step of the tick for nozzle stchet of group Ngr: the head (modulation), the link
-// byte, the exit velocity and the group's angles as reals.
+// byte, the DMX output's head, the exit velocity and the group's angles as reals.
 void NaporNasadki(ModelState& m);
 
 }  // namespace quillon

@@ -35,7 +35,8 @@ void FrameTick(Fountain& f) {
   if (sw.viewOpen) f.frmGraph.ensureLoaded();
   FrameTick(f.ms, sw, TickRasters{f.frmGraph.gr, f.frmDiagram.gr},
             TickPanels{f.frmNasadki.tickPanel, f.frmGraph.tickPanel, f.frmParam.beatPanel, f.frmParam.timelinePanel,
-                       f.frmProgrKam.tickPanel, f.frmParam.sound.tickPanel(), f.frmMDI.exportPanel, f.frmCom.tickPanel()},
+                       f.frmProgrKam.tickPanel, f.frmParam.sound.tickPanel(), f.frmDmx.tickPanel, f.frmMDI.exportPanel,
+                       f.frmCom.tickPanel()},
             f.sv);
 }
 

@@ -28,7 +28,7 @@ TEST(DesktopLink, AConnectedPanelSendsAMessageEveryFrame) {
   Fountain f(sv);
   Desktop desktop(f);
   desktop.start();
-  f.frmMDI.mnuCom.choose();
+  f.frmMDI.mnuComPort.choose();
   FormView* com = desktop.viewOf(f.frmCom);
   ASSERT_NE(com, nullptr);
   auto* connect = qobject_cast<QAbstractButton*>(com->widgetOf(&f.frmCom.Option1(1)));

@@ -1,6 +1,6 @@
 # The communications panel: stand-alone at start, a port that does not open falls back to
 # stand-alone, and the modes cannot be chosen without a port.
-click frmMDI.mnuCom
+click frmMDI.mnuComPort
 print frmCom.Visible
 print frmCom
 print frmCom.Option1(0)

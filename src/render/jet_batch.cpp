@@ -59,7 +59,7 @@ void JetBatch::add(ModelState& m, bool live, bool trajectory, bool plan, bool li
   workOf_.push_back(live ? DropsOf(m) : 1);
 }
 
-std::uint32_t JetBatch::thinFor(const ModelState& m, const DropFrame& frame, const DrawBudget& budget,
+std::uint32_t JetBatch::thinFor(const ModelState& m, const DropFrame& frame, const DrawBudget& budget, int threads,
                                 double& unit) {
   unit = 0;
   if (!budget.active() || live_ == 0 || work_ <= 0) return 1;
@@ -85,6 +85,9 @@ std::uint32_t JetBatch::thinFor(const ModelState& m, const DropFrame& frame, con
   const double drops = std::max(0.0, (t1 - t0) - (t2 - t1)) * static_cast<double>(work_) / static_cast<double>(workOf_[p]);
   // Some of what is left stays in hand for the frame's noise and the rest of the tick.
   const double left = 0.75 * (budget.ms - budget.elapsed());
+  // Before any frame has been measured, the threads are taken to share the drops and the
+  // painting to cost as much again as one thread's part.
+  if (fit_ <= 0) fit_ = std::min(1.0, 2.0 / ResolveDrawThreads(threads));
   unit = fixed + drops;
   std::uint32_t thin = 1;
   if (fit_ * unit > left) {
@@ -110,7 +113,7 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
 
   DropFrame frame = DropFrameOf(m);
   double unit = 0;
-  frame.thin = thinFor(m, frame, budget, unit);
+  frame.thin = thinFor(m, frame, budget, threads, unit);
   const double start = budget.active() ? budget.clock->nowMs() : 0;
   // A thinned jet is worth its share of drops and what it costs without any.
   auto worth = [&](long long drops) { return drops / frame.thin + (frame.thin > 1 ? kJetDrops : 0); };

@@ -41,7 +41,7 @@ class JetBatch {
  private:
   // The share of this frame on the budget: every jet draws the drops whose place in it is a
   // multiple of the answer. unit is the frame's forecast cost at that share before the fit.
-  std::uint32_t thinFor(const ModelState& m, const DropFrame& frame, const DrawBudget& budget, double& unit);
+  std::uint32_t thinFor(const ModelState& m, const DropFrame& frame, const DrawBudget& budget, int threads, double& unit);
 
   std::vector<JetJob> jobs_;
   std::vector<size_t> groupOf_;   // index into groups_ per job
@@ -51,8 +51,8 @@ class JetBatch {
   long long work_ = 0;  // drops the live jets will compute, about
   size_t live_ = 0;     // live jets
   // The last budgeted frame's drawing time over its forecast: the threads' gain against the
-  // serial painting, which a probe on one thread does not see.
-  double fit_ = 1;
+  // serial painting, which a probe on one thread does not see. 0: none measured yet.
+  double fit_ = 0;
   // The last frame drawn in full on the budget: its drawing time and work, which tell whether the
   // next one needs a probe at all.
   double lastMs_ = -1;

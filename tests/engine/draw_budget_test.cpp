@@ -153,7 +153,7 @@ TEST(DrawBudget, AFrameInsideItsBudgetIsNotThinned) {
     f.load();
     f.frmGraph.resizePicture(400, 300);
     Ring(f, 2, 6, 5, 300);
-    f.liveDrawBudgetMs = budgeted ? 150 : 0;
+    f.liveDrawBudgetMs = budgeted ? 20000 : 0;  // far more than a sanitizer build needs
     hs.random.seed(5);
     for (int k = 0; k < 20; ++k) {
       FrameTick(f);

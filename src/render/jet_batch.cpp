@@ -83,8 +83,9 @@ std::uint32_t JetBatch::thinFor(const ModelState& m, const DropFrame& frame, con
   const double t2 = budget.clock->nowMs();
   const double fixed = std::max(0.0, t2 - t1) * static_cast<double>(live_);
   const double drops = std::max(0.0, (t1 - t0) - (t2 - t1)) * static_cast<double>(work_) / static_cast<double>(workOf_[p]);
-  // Some of what is left stays in hand for the frame's noise and the rest of the tick.
-  const double left = 0.75 * (budget.ms - budget.elapsed());
+  // Much of what is left stays in hand: on a busy machine the helpers lose their cores for a
+  // while, and a frame may take half as long again as the last.
+  const double left = 0.6 * (budget.ms - budget.elapsed());
   // Before any frame has been measured, the threads are taken to share the drops and the
   // painting to cost as much again as one thread's part.
   if (fit_ <= 0) fit_ = std::min(1.0, 2.0 / ResolveDrawThreads(threads));

@@ -437,7 +437,7 @@ void BM_PeakMemory(benchmark::State& state) {
 
 // The heaviest settings the panels allow (16 groups of 128 type-12 nozzles at density 1000) in
 // the desktop's live view, on its 150 ms drawing budget: each frame's length against the budget
-// and the share it drew. Drawn in full such a frame takes minutes.
+// and the share it drew. Drawn in full such a frame takes tens of seconds.
 void BM_BudgetedHeaviest(benchmark::State& state) {
   HeadlessServices hs;
   Fountain f(hs.services());

@@ -179,35 +179,40 @@ TEST(DrawBudget, TheHeaviestFrameGivesControlBackWithinTheBudgetAndOneJet) {
   Fly(f, 12);
   f.liveDrawBudgetMs = 150;
   // The frames find the share the budget allows in steps, learning on the way how the machine's
-  // threads and the painting weigh against the forecast: no step may overrun.
-  int over = 0;
-  for (int k = 0; k < 15; ++k) {
-    text.texts.clear();
-    text.xs.clear();
-    const double t0 = NowMs();
-    FrameTick(f);
-    const double took = NowMs() - t0;
-    // One jet of the frame in full, on this thread.
-    ModelState& m = f.ms;
-    DropList list;
-    const double j0 = NowMs();
-    ComputeJetDrops(m, DropFrameOf(m), m.render.dg, JetOf(m), list);
-    const double jet = NowMs() - j0;
-    ASSERT_GT(list.drops, 5000);
-    EXPECT_GT(f.lastThinned, 1u) << k;
-    // The machine is shared: a frame whose helper threads lost their cores for a while may run
-    // over, one in the run at most and by a quarter at most; a forecast that misjudges the share
-    // runs over on most frames.
-    over += took > 150 + jet;
-    EXPECT_LE(took, 1.25 * (150 + jet)) << k << ": one jet " << jet << " ms, thinned to 1 in " << f.lastThinned;
-    // The view says so in its top right corner.
-    const std::string note = ThinnedNote(f.lastThinned, false);
-    EXPECT_EQ(note.rfind("Прорежено: 1 капля из ", 0), 0u);
-    bool shown = false;
-    for (size_t t = 0; t < text.texts.size(); ++t) shown |= text.texts[t] == note && text.xs[t] > 400;
-    EXPECT_TRUE(shown) << note;
+  // threads and the painting weigh against the forecast: no step may overrun. The machine is
+  // shared, and a frame whose helper threads lose their cores for a while runs long whatever the
+  // share; so a run of frames may be tried three times, and must hold once. A forecast that
+  // misjudges the share runs over on most frames of every run.
+  std::string overruns;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    overruns.clear();
+    for (int k = 0; k < 15; ++k) {
+      text.texts.clear();
+      text.xs.clear();
+      const double t0 = NowMs();
+      FrameTick(f);
+      const double took = NowMs() - t0;
+      // One jet of the frame in full, on this thread.
+      ModelState& m = f.ms;
+      DropList list;
+      const double j0 = NowMs();
+      ComputeJetDrops(m, DropFrameOf(m), m.render.dg, JetOf(m), list);
+      const double jet = NowMs() - j0;
+      ASSERT_GT(list.drops, 5000);
+      ASSERT_GT(f.lastThinned, 1u) << k;
+      if (took > 150 + jet)
+        overruns += " frame " + std::to_string(k) + ": " + std::to_string(took) + " ms, one jet " + std::to_string(jet) +
+                    " ms, 1 in " + std::to_string(f.lastThinned) + ";";
+      // The view says so in its top right corner.
+      const std::string note = ThinnedNote(f.lastThinned, false);
+      ASSERT_EQ(note.rfind("Прорежено: 1 капля из ", 0), 0u);
+      bool shown = false;
+      for (size_t t = 0; t < text.texts.size(); ++t) shown |= text.texts[t] == note && text.xs[t] > 400;
+      ASSERT_TRUE(shown) << note;
+    }
+    if (overruns.empty()) break;
   }
-  EXPECT_LE(over, 1);
+  EXPECT_EQ(overruns, "");
 }
 
 }  // namespace

@@ -173,6 +173,7 @@ void ShowStep(ModelState& m, TickPanels& panels, double P, SoundDevice* sound) {
 void NaporNasadki(ModelState& m) {
   ComputeHead(m);
   ExchangeHeadByte(m, Clamp<int>(m.stchet, 0, kMaxNozzles - 1), m.Hproz);
+  NoteDmxHead(m.dmx, m.Ngr, m.stchet, m.Hproz);
   NozzleExit(m);
 }
 
@@ -214,6 +215,7 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
   if (sw.viewOpen) DrawThinnedNote(rasters.view, sv.text, thinned, sw.english);
   AnimationFrameStep(m);
   m.i = static_cast<Integer>(m.i + 1);
+  DmxStep(m, panels.dmx, sv.datagrams, sw.period);
 
   TickResult result;
   result.pictureHidden = m.cam.pictureHidden;

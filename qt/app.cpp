@@ -49,7 +49,8 @@ int runDesktop(QApplication& app) {
   QtImageIO images;
   SilentSoundDevice sound;
   NullSerialPort serial;
-  Fountain f(Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial});
+  QtFileWriter writer;
+  Fountain f(Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &writer});
   Desktop desktop(f);
   desktop.start();
   if (f.ended()) return 0;

@@ -1,0 +1,27 @@
+#pragma once
+// The "Файл" commands that save and load whole projects: the project file (.qln) both ways and
+// the player file (.trm) import.
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace quillon {
+
+class Fountain;
+
+// The filters of the dialogs, as the menu commands offer them.
+const std::vector<FileFilter>& ProjectFileFilters();
+const std::vector<FileFilter>& PlayerFileFilters();
+
+// A name typed without an extension gets ext (".qln").
+std::string WithDefaultExtension(const std::string& path, const std::string& ext);
+
+// "Сохранить программу фонтана как  *.qln...".
+void SaveProgFount_qln(Fountain& f);
+// "Загрузить программу фонтана  *.qln...".
+void LoadProgFount_qln(Fountain& f);
+// "Загрузить программу фонтана  *.trm...".
+void LoadProgFount_trm(Fountain& f);
+
+}  // namespace quillon

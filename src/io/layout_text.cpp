@@ -85,6 +85,12 @@ class ValueScanner {
       while (to > from && Blank(t_[to - 1])) --to;
       value = t_.substr(from, to - from);
     }
+    // Every value the writer puts down ends its line: one the text stops right after may have
+    // been cut short ("12" of "1234") and is not believed.
+    if (pos_ >= t_.size()) {
+      err = {ReadError::Format, line_, {}, "файл обрывается посреди строки"};
+      return false;
+    }
     endValue();
     return true;
   }
@@ -131,11 +137,13 @@ class Reader {
   bool magic(const char* expected) {
     std::string_view v;
     bool quoted = false;
-    if (!in_.next(v, quoted, err_) || v != expected) {
+    const bool read = in_.next(v, quoted, err_);
+    if (v != expected) {
       err_ = {ReadError::WrongMagic, 1, {}, {}};
       return false;
     }
-    return true;
+    // The right magic and nothing after it: a file cut short, not a foreign one.
+    return read || placed(ValuePlace{ValuePlace::Magic});
   }
   bool text(std::string& out, const ValuePlace& place) {
     std::string_view v;

@@ -78,16 +78,14 @@ void ReportMissingPicture(Fountain& f, const std::string& grafFile, bool hasPict
     f.message("Изображение фона " + grafFile + " не загружено; программа фонтана загружена без него");
 }
 
-// The windows after a load: Solo off, every control, the show stopped, the editor at scene 1
-// and the timeline redrawn.
-void InterfaceAfterLoad(Fountain& f) {
+}  // namespace
+
+void InterfaceAfterLoad(Fountain& f, LayoutKind) {
   f.frmSwitchGroupe.chkSolo.setValue(0);
   SetInterfaceProject(f);
   InterfaceScen(f);
   BigIndicator(f.ms);
 }
-
-}  // namespace
 
 void LoadProgFount_qln(Fountain& f) {
   auto img = std::make_unique<ProjectImage>();
@@ -96,7 +94,7 @@ void LoadProgFount_qln(Fountain& f) {
   bool hasPicture = false;
   if (!StageLoad(f, LayoutKind::Project, *img, path, picture, hasPicture)) return;
   ApplyProjectImage(f.ms, *img, hasPicture ? &picture : nullptr);
-  InterfaceAfterLoad(f);
+  InterfaceAfterLoad(f, LayoutKind::Project);
   ReportMissingPicture(f, img->grafFile, hasPicture);
 }
 
@@ -107,7 +105,7 @@ void LoadProgFount_trm(Fountain& f) {
   bool hasPicture = false;
   if (!StageLoad(f, LayoutKind::Player, *img, path, picture, hasPicture)) return;
   ApplyPlayerImage(f.ms, *img, hasPicture ? &picture : nullptr);
-  InterfaceAfterLoad(f);
+  InterfaceAfterLoad(f, LayoutKind::Player);
   ReportMissingPicture(f, img->grafFile, hasPicture);
 }
 

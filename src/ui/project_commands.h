@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "io/project_layout.h"
 #include "platform/services.h"
 
 namespace quillon {
@@ -16,6 +17,10 @@ const std::vector<FileFilter>& PlayerFileFilters();
 
 // A name typed without an extension gets ext (".qln").
 std::string WithDefaultExtension(const std::string& path, const std::string& ext);
+
+// The windows after a complete load: Solo off, every control, the show stopped, the editor at
+// the first scene and the timeline redrawn.
+void InterfaceAfterLoad(Fountain& f, LayoutKind kind);
 
 // "Сохранить программу фонтана как  *.qln...".
 void SaveProgFount_qln(Fountain& f);

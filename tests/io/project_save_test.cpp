@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <iostream>
 #include <thread>
 
 #include "io/project_file.h"
@@ -148,7 +149,10 @@ TEST(ProjectSave, KillingTheProgramDuringASaveLeavesTheOldFileOrTheNew) {
     ASSERT_TRUE(now == a || now == b) << "round " << round << ": a mix of " << now.size() << " bytes";
     (now == a ? sawA : sawB)++;
   }
-  EXPECT_GT(sawA + sawB, 0);
+  // The unfinished files the kills left prove that saves were cut short, not merely run between.
+  const std::size_t unfinished = FilesIn(tmp.dir) - 1;
+  EXPECT_GE(unfinished, 3u);
+  std::cout << "kills during a save: " << unfinished << " of 12, old file " << sawA << " / new " << sawB << "\n";
 }
 #endif
 

@@ -17,6 +17,7 @@
 #include "controls/static_controls.h"
 #include "model/records_ops.h"
 #include "platform/headless.h"
+#include "support/started_program.h"
 #include "ui/fountain.h"
 
 #if __has_include(<unistd.h>)
@@ -170,11 +171,7 @@ struct Fingerprint {
   }
 };
 
-struct Program {
-  HeadlessServices hs;
-  Fountain f{hs.services()};
-  ModelState& m = f.ms;
-  Program() { f.load(); }
+struct Program : StartedProgram {
 
   std::vector<std::string>& messages() { return hs.messages.shown; }
   void answer(const std::string& path) { hs.files.answers.push_back(path); }

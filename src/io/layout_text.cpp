@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 
@@ -249,6 +250,13 @@ bool ParseLayout(std::string_view text, LayoutKind kind, ProjectImage& out, Read
 
 bool ReadLayoutFile(const std::string& path, LayoutKind kind, ProjectImage& out, ReadError& err) {
   err = {};
+  // A pipe would keep the program waiting for ever, a device could pour out bytes without end.
+  std::error_code ec;
+  const auto st = std::filesystem::status(path, ec);
+  if (!ec && std::filesystem::exists(st) && !std::filesystem::is_regular_file(st)) {
+    err = {ReadError::CannotOpen, 0, {}, "это не обычный файл"};
+    return false;
+  }
   std::ifstream f(path, std::ios::binary);
   if (!f) {
     err = {ReadError::CannotOpen, 0, {}, "файл не открывается"};

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#if __has_include(<sys/stat.h>)
+#include <sys/stat.h>
+#endif
+
 #include "io/player_import.h"
 #include "model/geometry.h"
 #include "model/nozzle_bank.h"
@@ -474,13 +478,23 @@ TEST(ProjectFile, EachLoaderRefusesTheOthersFile) {
   EXPECT_EQ(before.differenceTo(Fingerprint(t.f)), "");
 }
 
-TEST(ProjectFile, MissingFileIsReportedAndChangesNothing) {
+TEST(ProjectFile, WhatIsNoFileIsReportedAndChangesNothing) {
   LoadTarget t;
   const Fingerprint before(t.f);
-  const std::string path = t.tmp / "nothing_here.qln";
-  t.loadQln(path);
-  ASSERT_EQ(t.messages().size(), 1u);
-  EXPECT_NE(t.messages()[0].find(path), std::string::npos);
+  std::filesystem::create_directory(t.tmp.dir / "folder.qln");
+  std::vector<std::string> paths = {t.tmp / "nothing_here.qln", t.tmp / "folder.qln"};
+#if __has_include(<sys/stat.h>)
+  // A pipe nobody writes to: reading it would wait for ever.
+  const std::string fifo = t.tmp / "pipe.qln";
+  if (mkfifo(fifo.c_str(), 0600) == 0) paths.push_back(fifo);
+#endif
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    t.loadQln(path);
+    ASSERT_EQ(t.messages().size(), 1u);
+    EXPECT_EQ(t.messages()[0].find("Ошибка!  Файл " + path + " не прочитан: "), 0u) << t.messages()[0];
+    t.messages().clear();
+  }
   EXPECT_EQ(before.differenceTo(Fingerprint(t.f)), "");
 }
 

@@ -1,5 +1,6 @@
 #include "io/project_file.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "model/geometry.h"
@@ -30,6 +31,9 @@ bool ReadProjectFile(const std::string& path, ProjectImage& img, ReadError& err)
 
 bool ReadBackgroundPicture(ImageIO* images, const std::string& path, Surface& out) {
   if (path.empty() || !images) return false;
+  // The path comes from the file: a pipe or a device there must not stall the load.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
   return images->load(path, out) && out.width > 0 && out.height > 0;
 }
 

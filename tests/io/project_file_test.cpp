@@ -388,7 +388,12 @@ TEST(ProjectFile, ExtremesOf32BitsAreKept) {
 
 TEST(ProjectFile, UnreadablePictureLoadsTheProjectWithoutIt) {
   LoadTarget t;
-  for (const std::string& bad : {t.tmp / "no_such.bmp", t.tmp / "garbage.bmp"}) {
+  std::vector<std::string> bads = {t.tmp / "no_such.bmp", t.tmp / "garbage.bmp", t.tmp.dir.string()};
+#if __has_include(<sys/stat.h>)
+  const std::string fifo = t.tmp / "pipe.bmp";
+  if (mkfifo(fifo.c_str(), 0600) == 0) bads.push_back(fifo);
+#endif
+  for (const std::string& bad : bads) {
     SCOPED_TRACE(bad);
     WriteBytes(t.tmp / "garbage.bmp", "BM not really a picture");
     auto l = Lines(t.other);

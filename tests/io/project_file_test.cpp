@@ -224,6 +224,30 @@ TEST(ProjectFile, CancelledDialogsChangeAndWriteNothing) {
   EXPECT_TRUE(p.messages().empty());
 }
 
+TEST(ProjectFile, PicturePathsWithQuotesAndCommasComeBack) {
+  for (const std::string path : {"/shows/a \"quoted\" name.bmp", "/shows/a,b.bmp", "\"", "/shows/end\""}) {
+    SCOPED_TRACE(path);
+    Filled p;
+    p.m.GrafFile = path;
+    const std::string file = p.tmp / "quotes.qln";
+    p.save(file);
+    p.m.GrafFile = "other";
+    p.loadQln(file);
+    EXPECT_EQ(p.m.GrafFile, path);
+    ASSERT_EQ(p.messages().size(), 1u);  // the picture itself is not there
+  }
+}
+
+TEST(ProjectFile, PicturePathWithALineEndIsNotSaved) {
+  Filled p;
+  p.m.GrafFile = "/shows/two\nlines.bmp";
+  const std::string file = p.tmp / "split.qln";
+  p.save(file);
+  ASSERT_EQ(p.messages().size(), 1u);
+  EXPECT_EQ(p.messages()[0].find("Ошибка!  Файл " + file + " не сохранён: "), 0u) << p.messages()[0];
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
 TEST(ProjectFile, DefaultExtensionOnlyForANameWithoutOne) {
   EXPECT_EQ(WithDefaultExtension("/a/b/show", ".qln"), "/a/b/show.qln");
   EXPECT_EQ(WithDefaultExtension("/a/b.d/show", ".qln"), "/a/b.d/show.qln");

@@ -5,10 +5,10 @@
 #include "io/player_import.h"
 #include "io/project_file.h"
 #include "model/records_ops.h"
-#include "show/timeline.h"
 #include "ui/fountain.h"
 #include "ui/group_interface.h"
 #include "ui/program_editor_window.h"
+#include "ui/program_window.h"
 
 namespace quillon {
 
@@ -80,11 +80,14 @@ void ReportMissingPicture(Fountain& f, const std::string& grafFile, bool hasPict
 
 }  // namespace
 
-void InterfaceAfterLoad(Fountain& f, LayoutKind) {
+void InterfaceAfterLoad(Fountain& f, LayoutKind kind) {
   f.frmSwitchGroupe.chkSolo.setValue(0);
   SetInterfaceProject(f);
-  InterfaceScen(f);
-  BigIndicator(f.ms);
+  f.frmParam.optSinhronization(0).setValue(true);
+  f.frmProgram.optStopProgr.setValue(true);
+  f.frmParam.hsbCtScen.setValue(0);
+  if (kind == LayoutKind::Project) InterfaceScen(f);  // the slider raises nothing when it stood at 0
+  BigIndicator(f);
 }
 
 void LoadProgFount_qln(Fountain& f) {

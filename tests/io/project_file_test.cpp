@@ -165,6 +165,38 @@ TEST(ProjectFile, LoadRebuildsTheTablesAndTurnsSoloOff) {
   }
 }
 
+TEST(ProjectFile, LoadingStopsTheShowAndPutsTheEditorAtTheFirstScene) {
+  for (bool player : {false, true}) {
+    SCOPED_TRACE(player ? "player file" : "project file");
+    Filled p;
+    p.m.Scen(0, scen::temp, 0) = 777;  // within the editor's range
+    const std::string path = p.tmp / (player ? "show.trm" : "show.qln");
+    if (player) {
+      ProjectImage img;
+      PutProject(p.m, false);
+      TakeProjectImage(p.m, img);
+      WriteBytes(path, LayoutText(img, LayoutKind::Player));
+    } else {
+      p.save(path);
+    }
+    Program q;
+    q.f.frmParam.hsbCtScen.setValue(6);
+    q.f.frmParam.optSinhronization(1).setValue(true);
+    q.f.frmProgram.optPuskProgr.setValue(true);
+    ASSERT_TRUE(q.m.Pusk);
+    ASSERT_EQ(q.m.CtScen, 6);
+    player ? q.loadTrm(path) : q.loadQln(path);
+    EXPECT_FALSE(q.m.Pusk);
+    EXPECT_TRUE(q.f.frmProgram.optStopProgr.Value());
+    EXPECT_EQ(q.m.CtScen, 0);
+    EXPECT_EQ(q.f.frmParam.hsbCtScen.Value(), 0);
+    EXPECT_EQ(q.f.frmProgram.hsbCtScen.Value(), 0);
+    EXPECT_TRUE(q.f.frmParam.optSinhronization(0).Value());
+    // The editor shows scene 1 of the loaded program for the loaded current group.
+    EXPECT_EQ(q.f.frmParam.hsbTemp.Value(), 777);
+  }
+}
+
 TEST(ProjectFile, RetiredGeometryLoadsAsOneNozzleAtTheCentre) {
   Filled p;
   p.m.GR(3, grp::TypeGroupeGeom) = kRetiredGeometry;
@@ -300,7 +332,10 @@ TEST(ProjectFile, BrokenFilesAreRefusedNamingFileAndLineAndChangeNothing) {
       {"value after the end", [](auto l) { l.push_back("5"); return Join(l); }, 85513, "лишние"},
       {"unclosed quote", [](auto l) { l[31] = "\"/tmp/fon.bmp"; return Join(l); }, 32, "кавычки"},
   };
+  t.f.frmProgram.optPuskProgr.setValue(true);  // a running show must go on running
+  t.f.frmParam.hsbCtScen.setValue(3);
   const Fingerprint before(t.f);
+  ASSERT_TRUE(t.m.Pusk);
   const auto lines = Lines(t.other);
   for (const BrokenCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -471,6 +506,7 @@ TEST(ProjectFile, EveryTruncationIsRefusedWithTheModelUnchanged) {
   // line too): that file loads, and is left out here.
   cuts.push_back(full.size() - 2);
   cuts.push_back(full.size() - 3);
+  t.f.frmProgram.optPuskProgr.setValue(true);
   const Fingerprint before(t.f);
   const std::string path = t.tmp / "cut.qln";
   int refused = 0;

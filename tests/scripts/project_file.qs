@@ -15,8 +15,11 @@ set frmSwitchGroupe.optGroupeNum(0) 1
 set frm1.hsbRad 10
 set frmPosition.hsbRadBas 300
 set frmSwitchGroupe.chkSolo 1
+set frmParam.hsbCtScen 4
+set frmProgram.optPuskProgr 1
 print GroupeRecord 0 3
 print RadBas
+print Pusk
 # ...are gone after the load, which brings back the group that was current, Solo off.
 dialog project_file_saved.qln
 click frmMDI.mnuLoadFileProg_qln
@@ -32,6 +35,11 @@ print frm1.hsbNstr
 print RadBas
 print frmPosition.hsbRadBas
 print TabNasadok 2 11 0
+# The show stopped, the editor at scene 1.
+print Pusk
+print CtScen
+print frmParam.hsbCtScen
+print frmProgram.hsbCtScen
 # A picture is not a project: the message names it and nothing changes.
 save-view project_file_view.bmp
 dialog project_file_view.bmp

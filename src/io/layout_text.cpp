@@ -155,6 +155,7 @@ class Reader {
   }
   bool number(Long& out, const ValuePlace& place) {
     const int line = in_.line();
+    reason_.clear();
     std::string_view v;
     bool quoted = false;
     if (!in_.next(v, quoted, err_)) return placed(place);
@@ -180,7 +181,6 @@ class Reader {
   }
   // An optional sign and decimal digits, nothing else, within signed 32 bits.
   bool ParseLong(std::string_view v, Long& out) {
-    reason_.clear();
     std::string_view digits = v;
     bool negative = false;
     if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) {

@@ -15,6 +15,7 @@
 #include "services_qt.h"
 
 #if __has_include(<sys/wait.h>)
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,6 +74,26 @@ TEST(QtFileWriter, ReadOnlyFolderFailsAndKeepsTheOldFile) {
   chmod(dir.path().toLocal8Bit().constData(), 0755);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_EQ(Read(path), "old");
+}
+
+TEST(QtFileWriter, KillingTheProgramDuringASaveLeavesTheOldFileOrTheNew) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("big.qln");
+  const std::string a(8u << 20, 'a'), b(8u << 20, 'b');
+  Write(path, a);
+  for (int round = 0; round < 8; ++round) {
+    const pid_t child = fork();
+    if (child == 0) {
+      QtFileWriter w;
+      for (int k = 0;; ++k) WriteWholeFile(w, path.toStdString(), k % 2 ? a : b);
+    }
+    usleep(static_cast<useconds_t>(15000 + 11000 * round));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const std::string now = Read(path);
+    ASSERT_TRUE(now == a || now == b) << "round " << round << ": a mix of " << now.size() << " bytes";
+  }
 }
 #endif
 

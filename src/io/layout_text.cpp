@@ -244,6 +244,9 @@ class Writer {
 
 bool ParseLayout(std::string_view text, LayoutKind kind, ProjectImage& out, ReadError& err) {
   err = {};
+  // A file an editor saved as UTF-8 may begin with a byte-order mark; it carries no value.
+  constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
   Reader r(text, err);
   return WalkLayout(out, kind, r) && r.end();
 }

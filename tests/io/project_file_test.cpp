@@ -404,6 +404,7 @@ TEST(ProjectFile, ReadingForgivesWhatDoesNotChangeAValue) {
          return Join(v);
        }},
       {"blank lines after the end", [&] { return Join(l) + "\r\n\r\n  \n"; }},
+      {"byte-order mark", [&] { return "\xEF\xBB\xBF" + Join(l); }},
       {"values joined by commas",
        [&] {
          auto v = l;

@@ -35,13 +35,14 @@ int main(int argc, char** argv) {
   TakeProjectImage(f.ms, *img);
   Put(qln + "/startup.qln", LayoutText(*img, LayoutKind::Project));
   Put(trm + "/startup.trm", LayoutText(*img, LayoutKind::Player));
-  // A designed project: several groups of every geometry, a picture path, a busy show.
+  // A designed project: a few nozzles in every group and geometry, a picture path, a busy show;
+  // small enough that a frame of it is drawn in a few milliseconds.
   for (int g = 0; g < kGroups; ++g) {
     img->groupes[static_cast<size_t>(grp::TypeGroupeGeom + 30 * g)] = g % 8;
-    img->groupes[static_cast<size_t>(grp::Nstr + 30 * g)] = 1 + g * 8;
+    img->groupes[static_cast<size_t>(grp::Nstr + 30 * g)] = 1 + g % 4;
     img->groupes[static_cast<size_t>(grp::TypeNasadki + 30 * g)] = g % 15;
     img->groupes[static_cast<size_t>(grp::GroupeView + 30 * g)] = 1;
-    img->groupes[static_cast<size_t>(grp::Height + 30 * g)] = 100 * g;
+    img->groupes[static_cast<size_t>(grp::Height + 30 * g)] = 50 * (g % 6);
   }
   img->grafFile = "fon.bmp";
   for (std::size_t k = 0; k < img->scen.size(); k += 7) img->scen[k] = static_cast<Long>(k % 1000) - 500;

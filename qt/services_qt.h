@@ -29,6 +29,8 @@ class QtFileDialog : public FileDialog {
                                   const std::string& start = std::string()) override;
   std::optional<std::string> save(const std::string& title, const std::vector<FileFilter>& filters,
                                   const std::string& start = std::string()) override;
+  std::optional<std::string> openIn(const std::string& folder, const std::string& title,
+                                    const std::vector<FileFilter>& filters) override;
 };
 
 // Every save through QSaveFile: the old file stays until the new one is complete.

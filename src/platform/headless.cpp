@@ -11,6 +11,8 @@
 #include <unistd.h>
 #endif
 
+#include "platform/sound_file.h"
+
 namespace quillon {
 
 double SteadyClock::nowMs() {
@@ -195,10 +197,32 @@ std::unique_ptr<SavedFile> AtomicFileWriter::begin(const std::string& path, std:
 }
 
 bool SilentSoundDevice::open(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  opened = static_cast<bool>(f);
+  const SoundFileInfo info = ReadSoundInfo(path);
+  opened = info.ok;
+  length = info.ok ? info.lengthMs : 0;
   position = 0;
+  playing = false;
   return opened;
+}
+
+void SilentSoundDevice::close() {
+  opened = playing = false;
+  length = position = 0;
+}
+
+void SilentSoundDevice::click() {
+  ++clicks;
+  if (clickSink) clickSink();
+}
+
+void RecordingMessageBox::beep() {
+  ++beeps;
+  if (beepSink) beepSink();
+}
+
+std::string MemorySettings::value(const std::string& key, const std::string& fallback) {
+  auto it = values.find(key);
+  return it == values.end() ? fallback : it->second;
 }
 
 }  // namespace quillon

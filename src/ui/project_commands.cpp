@@ -5,6 +5,7 @@
 #include "io/player_import.h"
 #include "io/project_file.h"
 #include "model/records_ops.h"
+#include "show/camera_program.h"
 #include "ui/fountain.h"
 #include "ui/group_interface.h"
 #include "ui/program_editor_window.h"
@@ -83,11 +84,17 @@ void ReportMissingPicture(Fountain& f, const std::string& grafFile, bool hasPict
 void InterfaceAfterLoad(Fountain& f, LayoutKind kind) {
   f.frmSwitchGroupe.chkSolo.setValue(0);
   SetInterfaceProject(f);
+  f.frmParam.sound.CloseAudio();
   f.frmParam.optSinhronization(0).setValue(true);
   f.frmProgram.optStopProgr.setValue(true);
   f.frmParam.hsbCtScen.setValue(0);
   if (kind == LayoutKind::Project) InterfaceScen(f);  // the slider raises nothing when it stood at 0
+  if (kind == LayoutKind::Project) f.frmProgrKam.hsbCtScenKam.setValue(0);
   BigIndicator(f);
+  if (kind == LayoutKind::Project) {
+    VarProgKam(f.ms);
+    f.frmProgrKam.InterfaceScenKam();
+  }
 }
 
 void LoadProgFount_qln(Fountain& f) {

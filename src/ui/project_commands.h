@@ -18,8 +18,9 @@ const std::vector<FileFilter>& PlayerFileFilters();
 // A name typed without an extension gets ext (".qln").
 std::string WithDefaultExtension(const std::string& path, const std::string& ext);
 
-// The windows after a complete load: Solo off, every control, the show stopped, the editor at
-// the first scene and the timeline redrawn.
+// The windows after a complete load: Solo off, every control, the sound track closed, the show
+// stopped, the editor at the first scene and the timeline redrawn; for a project file also the
+// camera program at its first scene.
 void InterfaceAfterLoad(Fountain& f, LayoutKind kind);
 
 // "Сохранить программу фонтана как  *.qln...".

@@ -169,7 +169,9 @@ TEST(ProjectFile, LoadingStopsTheShowAndPutsTheEditorAtTheFirstScene) {
   for (bool player : {false, true}) {
     SCOPED_TRACE(player ? "player file" : "project file");
     Filled p;
-    p.m.Scen(0, scen::temp, 0) = 777;  // within the editor's range
+    p.m.Scen(0, scen::temp, 0) = 777;  // within the editors' ranges
+    p.m.ScenKam(0, kam::LengthKam) = 55;
+    p.m.ScenKam(0, kam::TYKam) = 44;
     const std::string path = p.tmp / (player ? "show.trm" : "show.qln");
     if (player) {
       ProjectImage img;
@@ -183,9 +185,17 @@ TEST(ProjectFile, LoadingStopsTheShowAndPutsTheEditorAtTheFirstScene) {
     q.f.frmParam.hsbCtScen.setValue(6);
     q.f.frmParam.optSinhronization(1).setValue(true);
     q.f.frmProgram.optPuskProgr.setValue(true);
+    q.f.frmProgrKam.hsbCtScenKam.setValue(7);
+    q.m.FlagOpenWave = True;  // as if a track were open
+    q.hs.sound.opened = true;
     ASSERT_TRUE(q.m.Pusk);
     ASSERT_EQ(q.m.CtScen, 6);
     player ? q.loadTrm(path) : q.loadQln(path);
+    EXPECT_FALSE(q.m.FlagOpenWave);
+    EXPECT_FALSE(q.hs.sound.opened);
+    // The camera program is the project file's alone: the import leaves its editor where it was.
+    EXPECT_EQ(q.f.frmProgrKam.hsbCtScenKam.Value(), player ? 7 : 0);
+    EXPECT_EQ(q.m.CtScenKam, player ? 7 : 0);
     EXPECT_FALSE(q.m.Pusk);
     EXPECT_TRUE(q.f.frmProgram.optStopProgr.Value());
     EXPECT_EQ(q.m.CtScen, 0);
@@ -194,6 +204,9 @@ TEST(ProjectFile, LoadingStopsTheShowAndPutsTheEditorAtTheFirstScene) {
     EXPECT_TRUE(q.f.frmParam.optSinhronization(0).Value());
     // The editor shows scene 1 of the loaded program for the loaded current group.
     EXPECT_EQ(q.f.frmParam.hsbTemp.Value(), 777);
+    // A project file's camera scene 1 is loaded and shown; the import keeps the one before.
+    EXPECT_EQ(q.f.frmProgrKam.hsbLengthKam.Value(), player ? q.m.ScenKam(7, kam::LengthKam) : 55);
+    EXPECT_EQ(q.m.TYKam, player ? q.m.ScenKam(7, kam::TYKam) : 44);
   }
 }
 

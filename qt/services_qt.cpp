@@ -54,6 +54,10 @@ void QtMessageBox::error(const std::string& text) {
   QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Сообщение"), q(text));
 }
 
+void QtMessageBox::notice(const std::string& text) {
+  QMessageBox::information(QApplication::activeWindow(), QStringLiteral("Сообщение"), q(text));
+}
+
 void QtMessageBox::beep() { QApplication::beep(); }
 
 std::optional<std::string> QtFileDialog::open(const std::string& title, const std::vector<FileFilter>& filters,
@@ -140,8 +144,11 @@ bool QtImageIO::load(const std::string& path, Surface& out) {
   if (!img.load(q(path)) || img.isNull()) return false;
   img = img.convertToFormat(QImage::Format_RGBX8888);
   out.resize(img.width(), img.height());
-  for (int y = 0; y < img.height(); ++y)
+  for (int y = 0; y < img.height(); ++y) {
     std::memcpy(out.row(y), img.constScanLine(y), static_cast<size_t>(img.width()) * 4);
+    // RGBX fills the fourth byte with 255; the program's colours are 24-bit.
+    for (std::uint32_t* p = out.row(y), *end = p + img.width(); p != end; ++p) *p &= 0xFFFFFFu;
+  }
   return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <thread>
 #include <istream>
 #include <ostream>
@@ -162,6 +164,7 @@ std::string readProperty(const Name& n) {
   } else if (p == "BackColor") {
     return std::to_string(c.BackColor());
   } else if (p == "ForeColor") {
+    if (auto* pic = dynamic_cast<PictureBox*>(&c)) return std::to_string(pic->penColour());
     return std::to_string(c.ForeColor());
   } else if (auto* ps = dynamic_cast<PictureShape*>(&c); ps && (p == "Left" || p == "Top" || p == "Width" || p == "Height")) {
     // Shapes over a picture are placed in the picture's pixels.
@@ -333,7 +336,13 @@ std::string FormatBool(bool v) { return v ? "True" : "False"; }
 long long ParseInteger(const std::string& word) {
   long long v = 0;
   auto r = std::from_chars(word.data(), word.data() + word.size(), v);
-  if (r.ec != std::errc() || r.ptr != word.data() + word.size()) fail("not an integer: " + word);
+  const bool whole = r.ptr == word.data() + word.size();
+  if (whole && r.ec == std::errc::result_out_of_range) v = std::numeric_limits<long long>::max();
+  else if (r.ec != std::errc() || !whole) fail("not an integer: " + word);
+  // The widest integer of the program is a 32-bit Long; a wider one would wrap silently where
+  // it is stored (4294967396 would become 100).
+  if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+    fail("value of the wrong kind: " + word + " is beyond a 32-bit integer");
   return v;
 }
 

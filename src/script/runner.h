@@ -52,6 +52,7 @@ struct ScriptError {
 std::string FormatSingle(float v);
 std::string FormatDouble(double v);
 std::string FormatBool(bool v);
+// An integer of at most 32 bits; anything else is a value of the wrong kind.
 long long ParseInteger(const std::string& word);
 double ParseNumber(const std::string& word);
 

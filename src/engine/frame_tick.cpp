@@ -157,6 +157,7 @@ void ShowStep(ModelState& m, TickPanels& panels, double P, SoundDevice* sound) {
 void NaporNasadki(ModelState& m) {
   ComputeHead(m);
   ExchangeHeadByte(m, Clamp<int>(m.stchet, 0, kMaxNozzles - 1), m.Hproz);
+  NoteDmxHead(m.dmx, m.Ngr, m.stchet, m.Hproz);
   NozzleExit(m);
 }
 
@@ -185,6 +186,7 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
   DrawTitle(rasters.view, sv.text);
   AnimationFrameStep(m);
   m.i = static_cast<Integer>(m.i + 1);
+  DmxStep(m, panels.dmx, sv.datagrams, sw.period);
 
   TickResult result;
   result.pictureHidden = m.cam.pictureHidden;

@@ -35,7 +35,7 @@ void FrameTick(Fountain& f) {
   if (sw.viewOpen) f.frmGraph.ensureLoaded();
   FrameTick(f.ms, sw, TickRasters{f.frmGraph.gr, f.frmDiagram.gr},
             TickPanels{f.frmNasadki.tickPanel, f.frmGraph.tickPanel, f.frmParam.beatPanel, f.frmParam.timelinePanel,
-                       f.frmProgrKam.tickPanel, f.frmParam.sound.tickPanel()},
+                       f.frmProgrKam.tickPanel, f.frmParam.sound.tickPanel(), f.frmDmx.tickPanel},
             f.sv);
 }
 

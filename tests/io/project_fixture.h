@@ -97,6 +97,13 @@ inline void FillProject(ModelState& m, Long salt) {
   m.ProjectRecord[prj::Height] = m.GR(m.ProjectRecord[prj::Ngr], grp::Height);
   for (std::size_t k = 0; k < m.ScenStore.size(); ++k) m.ScenStore[k] = Pattern(k + 1000, salt);
   for (std::size_t k = 0; k < m.ScenKamStore.size(); ++k) m.ScenKamStore[k] = Pattern(k + 90000, salt);
+  // A program that ends at scene 21 within the 32000 frames the editor allows.
+  for (int s = 0; s < kScenes; ++s) {
+    m.Scen(s, scen::NumRepeat, 0) = 1 + (s + salt) % 3;
+    m.Scen(s, scen::length, 0) = 4 + (s + salt) % 5;
+    m.Scen(s, scen::temp, 0) = 300 + s + salt;
+    m.Scen(s, scen::EndProgr, 0) = s == 20 ? 1 : 0;
+  }
   // The project values a save takes from their variables.
   GetProject(m);
   m.GridXmin = Pattern(17, salt);

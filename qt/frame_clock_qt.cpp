@@ -9,6 +9,9 @@
 namespace quillon {
 
 QtFrameClock::QtFrameClock(Fountain& f, std::function<void()> afterTick) : f_(f), afterTick_(std::move(afterTick)) {
+  // The live view's frames on the event loop: one that would hold the window longer than this is
+  // thinned, and says so in the view's corner.
+  f_.liveDrawBudgetMs = kLiveDrawBudgetMs;
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer_, &QTimer::timeout, this, [this] { inFrame_ ? waitRest() : frame(); });

@@ -10,6 +10,7 @@ class Fountain;
 // passed since the tick began. The wait is a precise single-shot timer, not a busy loop.
 class QtFrameClock : public QObject {
  public:
+  static constexpr double kLiveDrawBudgetMs = 150;
   explicit QtFrameClock(Fountain& f, std::function<void()> afterTick);
   void start();
 

@@ -50,7 +50,12 @@ struct TickResult {
   // A point fell at or behind the camera plane this frame: the view picture is hidden (the tick
   // has hidden it) and its warning shows until the next frame preparation.
   bool pictureHidden = false;
+  // The frame went past its drawing budget and drew one drop in so many of every jet (1: all).
+  std::uint32_t thinned = 1;
 };
+
+// The view's corner note of a thinned frame, in the caption set's language.
+std::string ThinnedNote(std::uint32_t thinned, bool english);
 
 TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters rasters, TickPanels panels,
                      const Services& sv);

@@ -74,6 +74,11 @@ class Fountain {
   // Raised when the start timer fires: a front end starts its frame clock then.
   std::function<void()> onFrameClockStart;
   bool frameClockRunning = false;
+  // The drawing budget of a live frame, ms: the desktop's frame clock sets it, so that no setting
+  // freezes the window; the script runner leaves it 0 and every frame draws all its drops.
+  double liveDrawBudgetMs = 0;
+  // What the last tick thinned its frame to (1: nothing).
+  std::uint32_t lastThinned = 1;
 
  private:
   std::vector<Form*> forms_;

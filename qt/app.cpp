@@ -73,8 +73,9 @@ int runDesktop(QApplication& app) {
   QtDatagramSender datagrams;
   QtBinaryFileWriter binaryFiles;
   QtFilePatcher patcher;
+  QtFileWriter writer;
   Fountain f(Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &datagrams,
-                      &binaryFiles, &patcher});
+                      &binaryFiles, &patcher, &writer});
   Desktop desktop(f);
   desktop.start();
   if (f.ended()) return 0;

@@ -1,8 +1,15 @@
 #include "platform/headless.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <random>
+#if __has_include(<unistd.h>)
+#include <unistd.h>
+#endif
 
 #include "platform/sound_file.h"
 
@@ -18,8 +25,10 @@ void RecordingMessageBox::error(const std::string& text) {
   if (sink) sink(text);
 }
 
-std::optional<std::string> ScriptedFileDialog::take() {
+std::optional<std::string> ScriptedFileDialog::take(const std::vector<FileFilter>& filters, const std::string& start) {
   ++asked;
+  lastFilters = filters;
+  lastStart = start;
   if (answers.empty()) return std::nullopt;
   auto a = answers.front();
   answers.pop_front();
@@ -135,6 +144,73 @@ bool BmpImageIO::load(const std::string& path, Surface& out) {
     }
   }
   return true;
+}
+
+namespace {
+
+class AtomicSavedFile : public SavedFile {
+ public:
+  AtomicSavedFile(std::FILE* file, std::string temp, std::string target)
+      : file_(file), temp_(std::move(temp)), target_(std::move(target)) {}
+  ~AtomicSavedFile() override {
+    if (file_) std::fclose(file_);
+    if (!committed_) std::remove(temp_.c_str());
+  }
+  bool write(const char* data, std::size_t size) override {
+    if (!file_ || failed_) return false;
+    if (std::fwrite(data, 1, size, file_) != size) return fail();
+    return true;
+  }
+  bool commit() override {
+    if (!file_ || failed_ || committed_) return false;
+    if (std::fflush(file_) != 0) return fail();
+#if __has_include(<unistd.h>)
+    // Without it a crash of the machine right after the rename could leave an empty file.
+    if (fsync(fileno(file_)) != 0) return fail();
+#endif
+    std::FILE* f = file_;
+    file_ = nullptr;
+    if (std::fclose(f) != 0) return fail();
+    keepPermissions();
+    if (std::rename(temp_.c_str(), target_.c_str()) != 0) return fail();
+    committed_ = true;
+    return true;
+  }
+  std::string error() const override { return error_; }
+
+ private:
+  bool fail() {
+    if (error_.empty()) error_ = std::strerror(errno);
+    failed_ = true;
+    return false;
+  }
+  // A replaced file keeps who may read and write it.
+  void keepPermissions() {
+    std::error_code ec;
+    const auto st = std::filesystem::status(target_, ec);
+    if (!ec && std::filesystem::exists(st))
+      std::filesystem::permissions(temp_, st.permissions(), std::filesystem::perm_options::replace, ec);
+  }
+  std::FILE* file_;
+  std::string temp_, target_;
+  std::string error_;
+  bool failed_ = false, committed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<SavedFile> AtomicFileWriter::begin(const std::string& path, std::string& error) {
+  static std::mt19937 names{std::random_device{}()};
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, ".%08x~", static_cast<unsigned>(names()));
+    const std::string temp = path + suffix;
+    // "x": a name some other file already has is never taken over.
+    if (std::FILE* f = std::fopen(temp.c_str(), "wbx")) return std::make_unique<AtomicSavedFile>(f, temp, path);
+    if (errno != EEXIST) break;
+  }
+  error = std::strerror(errno);
+  return nullptr;
 }
 
 bool SilentSoundDevice::open(const std::string& path) {

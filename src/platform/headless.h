@@ -44,20 +44,36 @@ class RecordingMessageBox : public MessageBox {
 };
 
 // Answers dialogs from a queue; an empty queue or a queued cancel answers nothing.
+// The filters and the start file of the last question are kept for tests.
 class ScriptedFileDialog : public FileDialog {
  public:
-  std::optional<std::string> open(const std::string&, const std::vector<FileFilter>&) override { return take(); }
-  std::optional<std::string> save(const std::string&, const std::vector<FileFilter>&) override { return take(); }
+  std::optional<std::string> open(const std::string&, const std::vector<FileFilter>& filters,
+                                  const std::string& start = std::string()) override {
+    return take(filters, start);
+  }
+  std::optional<std::string> save(const std::string&, const std::vector<FileFilter>& filters,
+                                  const std::string& start = std::string()) override {
+    return take(filters, start);
+  }
   std::optional<std::string> folder(const std::string&, const std::string& start) override {
     lastFolderStart = start;
-    return take();
+    return take({}, start);
   }
   std::string lastFolderStart;  // where the last folder dialog started
   std::deque<std::optional<std::string>> answers;
   int asked = 0;
+  std::vector<FileFilter> lastFilters;
+  std::string lastStart;
 
  private:
-  std::optional<std::string> take();
+  std::optional<std::string> take(const std::vector<FileFilter>& filters, const std::string& start);
+};
+
+// Writes beside the target into a file of its own and renames it over the target once it is
+// complete and flushed to the disk, so an interrupted save leaves the old file.
+class AtomicFileWriter : public FileWriter {
+ public:
+  std::unique_ptr<SavedFile> begin(const std::string& path, std::string& error) override;
 };
 
 // A small, fully specified generator (xorshift32) so that renders repeat on every platform.
@@ -187,9 +203,10 @@ struct HeadlessServices {
   RecordingDatagramSender datagrams;
   RenamingFileWriter binaryFiles;
   StreamFilePatcher patcher;
+  AtomicFileWriter writer;
   Services services() {
     return Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &datagrams,
-                    &binaryFiles, &patcher};
+                    &binaryFiles, &patcher, &writer};
   }
 };
 

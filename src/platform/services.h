@@ -3,6 +3,7 @@
 // implementations, tests and the script runner pass the headless ones of headless.h.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,9 +38,13 @@ struct FileFilter {
 class FileDialog {
  public:
   virtual ~FileDialog() = default;
-  // The chosen path, or nothing when the user cancels.
-  virtual std::optional<std::string> open(const std::string& title, const std::vector<FileFilter>& filters) = 0;
-  virtual std::optional<std::string> save(const std::string& title, const std::vector<FileFilter>& filters) = 0;
+  // The chosen path, or nothing when the user cancels. start is the file the dialog opens on
+  // (the last one chosen in it), empty for none. A save dialog asks before it replaces a file and
+  // gives a name typed without an extension the one of its first filter.
+  virtual std::optional<std::string> open(const std::string& title, const std::vector<FileFilter>& filters,
+                                          const std::string& start = std::string()) = 0;
+  virtual std::optional<std::string> save(const std::string& title, const std::vector<FileFilter>& filters,
+                                          const std::string& start = std::string()) = 0;
   // A folder, starting in start when it exists; nothing when the user cancels (or the dialogs
   // offer no folder choice).
   virtual std::optional<std::string> folder(const std::string& title, const std::string& start) {
@@ -51,6 +56,38 @@ class FileDialog {
     return open(title, filters);
   }
 };
+
+// A file being written so that the name shows the old content or all of the new one, never a
+// mix: nothing replaces the old file before commit succeeds, and a file dropped uncommitted
+// leaves the old one as it was.
+class SavedFile {
+ public:
+  virtual ~SavedFile() = default;
+  virtual bool write(const char* data, std::size_t size) = 0;
+  // Makes the new content the file's; false (old file intact) when it cannot.
+  virtual bool commit() = 0;
+  // Why the last write or commit failed, in the system's words.
+  virtual std::string error() const = 0;
+};
+
+class FileWriter {
+ public:
+  virtual ~FileWriter() = default;
+  // A new content for path; null, with the reason in error, when it cannot be started.
+  virtual std::unique_ptr<SavedFile> begin(const std::string& path, std::string& error) = 0;
+};
+
+// The whole of bytes as the new content of path; on failure the reason, else an empty string.
+inline std::string WriteWholeFile(FileWriter& w, const std::string& path, const std::string& bytes) {
+  std::string error;
+  std::unique_ptr<SavedFile> f = w.begin(path, error);
+  if (!f) return error.empty() ? std::string("cannot create the file") : error;
+  if (!f->write(bytes.data(), bytes.size()) || !f->commit()) {
+    error = f->error();
+    return error.empty() ? std::string("cannot write the file") : error;
+  }
+  return std::string();
+}
 
 // Uniform numbers in [0, 1), repeatable after a seed.
 class Random {
@@ -190,6 +227,7 @@ struct Services {
   DatagramSender* datagrams = nullptr;
   BinaryFileWriter* binaryFiles = nullptr;
   FilePatcher* patcher = nullptr;
+  FileWriter* writer = nullptr;
 };
 
 }  // namespace quillon

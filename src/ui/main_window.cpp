@@ -4,6 +4,7 @@
 #include "ui/startup.h"
 #include "ui/layout.h"
 #include "ui/background_window.h"
+#include "ui/project_commands.h"
 
 namespace quillon {
 
@@ -41,6 +42,9 @@ void MainWindow::wire() {
   auto toggle = [](MenuItem& m) { m.Click = [&m] { m.setChecked(!m.Checked()); }; };
   auto opens = [this](MenuItem& m, Form& w) { m.Click = [this, &w] { w.Show(this); }; };
 
+  mnuLoadFileProg_trm.Click = [this] { LoadProgFount_trm(f); };
+  mnuLoadFileProg_qln.Click = [this] { LoadProgFount_qln(f); };
+  mnuSave_As_qln.Click = [this] { SaveProgFount_qln(f); };
   mnuLoadPic.Click = [this] { LoadPicture(f); };
   mnuDelPic.Click = [this] { DeletePicture(f); };
   mnuSaveFrmGraph.Click = [this] { SaveFrmGraph(f.frmGraph.pic1.surface(), ExportServicesOf(f.sv)); };

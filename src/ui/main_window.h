@@ -87,6 +87,11 @@ class MainWindow : public Window {
   // The top-level menus in the order of the menu bar.
   std::vector<MenuItem*> menuBar() const;
 
+  // The project dialogs, each remembering the last file chosen in it; the player import shares
+  // the open dialog.
+  std::string dlgOpenFileName;
+  std::string dlgSaveFileName;
+
  private:
   void wire();
   bool loaded_ = false;

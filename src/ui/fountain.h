@@ -46,8 +46,9 @@ class Fountain {
   ViewWindow frmGraph{*this};
   DiagramWindow frmDiagram{*this};
   ProgramWindow frmProgram{*this};
-  ProgramEditorWindow frmParam{*this};
+  // Before the show editor, whose panels refer to its position label.
   CameraProgramWindow frmProgrKam{*this};
+  ProgramEditorWindow frmParam{*this};
   ComWindow frmCom{*this};
   DmxWindow frmDmx{*this};
 

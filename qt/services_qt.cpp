@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
+#include <cstring>
+
+#include "platform/regular_file.h"
 
 namespace quillon {
 
@@ -80,12 +83,19 @@ int QtTextDrawer::textWidth(const std::string& text, const TextStyle& style) {
 int QtTextDrawer::textHeight(const TextStyle& style) { return QFontMetrics(fontFor(style)).height(); }
 
 bool QtImageIO::load(const std::string& path, Surface& out) {
+  // Read through the core's reader, which refuses FIFOs and devices without blocking on them.
+  const auto bytes = ReadRegularFile(path, kMaxReadBytes);
+  if (!bytes) return false;
   QImage img;
-  if (!img.load(q(path)) || img.isNull()) return false;
+  if (!img.loadFromData(bytes->data(), static_cast<int>(bytes->size())) || img.isNull()) return false;
   img = img.convertToFormat(QImage::Format_RGBX8888);
   out.resize(img.width(), img.height());
-  for (int y = 0; y < img.height(); ++y)
+  for (int y = 0; y < img.height(); ++y) {
     std::memcpy(out.row(y), img.constScanLine(y), static_cast<size_t>(img.width()) * 4);
+    // The format sets the unused fourth byte to 255; our colours are 24-bit.
+    std::uint32_t* row = out.row(y);
+    for (int x = 0; x < img.width(); ++x) row[x] &= 0xFFFFFFu;
+  }
   return true;
 }
 

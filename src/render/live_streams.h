@@ -248,7 +248,10 @@ void LiveStreamLoop(ModelState& m, Painter& p) {
       const Long x = FlightX(d.fl, pf.cosAz, pf.sinAz, pf.into, pf.x0);
       const Long y = FlightY(d.fl, pf.cosAz, pf.sinAz, pf.into, pf.y0);
       int X, Y;
-      if (!p.project(x, y, pf.z0 + d.fl.h, X, Y)) continue;
+      // A height from a hostile record can put the drop beyond the 32-bit range: kept at its edge.
+      const long long zWide = static_cast<long long>(pf.z0) + d.fl.h;
+      const Long z = static_cast<Long>(Clamp<long long>(zWide, -2147483647LL - 1, 2147483647LL));
+      if (!p.project(x, y, z, X, Y)) continue;
       // cos(phi + AzNasadki) by the sum rule.
       const double cz = cosPhi * cAz - sinPhi * sAz;
       double w = 1 - std::fabs(cz * cz) * 0.4;

@@ -1,6 +1,8 @@
 #include "script/runner.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -57,7 +59,7 @@ bool splitIndex(const std::string& part, std::string& base, int& index) {
   if (part.back() != ')') return false;
   base = part.substr(0, open);
   try {
-    index = static_cast<int>(ParseInteger(part.substr(open + 1, part.size() - open - 2)));
+    index = ParseInt(part.substr(open + 1, part.size() - open - 2));
   } catch (const ScriptError&) {
     return false;
   }
@@ -181,7 +183,7 @@ void setProperty(const Name& n, const std::string& value) {
   requireUsable(c);
   const std::string p = n.property.empty() ? defaultProperty(c) : n.property;
   if (p == "Value") {
-    if (auto* sb = dynamic_cast<ScrollBar*>(&c)) return sb->setValue(static_cast<int>(ParseInteger(value)));
+    if (auto* sb = dynamic_cast<ScrollBar*>(&c)) return sb->setValue(ParseInt(value));
     if (auto* cb = dynamic_cast<CheckBox*>(&c)) {
       long long v = ParseInteger(value);
       if (v != 0 && v != 1) fail("a check box takes 0 or 1");
@@ -193,7 +195,7 @@ void setProperty(const Name& n, const std::string& value) {
     }
   } else if (p == "ListIndex") {
     if (auto* lc = dynamic_cast<ListControl*>(&c)) {
-      if (!lc->setListIndex(static_cast<int>(ParseInteger(value)))) fail("list index out of range");
+      if (!lc->setListIndex(ParseInt(value))) fail("list index out of range");
       return;
     }
   } else if (p == "Text") {
@@ -318,6 +320,23 @@ long long ParseInteger(const std::string& word) {
   return v;
 }
 
+long long ParseInteger(const std::string& word, long long lo, long long hi) {
+  const long long v = ParseInteger(word);
+  if (v < lo || v > hi) fail("integer out of range: " + word);
+  return v;
+}
+
+int ParseInt(const std::string& word) {
+  return static_cast<int>(ParseInteger(word, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+float ParseSingle(const std::string& word) {
+  const double v = ParseNumber(word);
+  // Converting a double beyond the float range is undefined; a coordinate must be finite.
+  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) fail("number out of range: " + word);
+  return static_cast<float>(v);
+}
+
 double ParseNumber(const std::string& word) {
   double v = 0;
   auto r = std::from_chars(word.data(), word.data() + word.size(), v);
@@ -353,7 +372,7 @@ void ScriptRunner::runLine(const std::string& line) {
     auto* sb = dynamic_cast<ScrollBar*>(n.control);
     if (!sb) fail(w[1] + " is not a scroll bar");
     requireUsable(*sb);
-    sb->drag(static_cast<int>(ParseInteger(w[2])));
+    sb->drag(ParseInt(w[2]));
   } else if (cmd == "click") {
     need(2, 2);
     click(*resolve(f_, w[1]).control);
@@ -362,7 +381,7 @@ void ScriptRunner::runLine(const std::string& line) {
     Control& c = *resolve(f_, w[1]).control;
     requireUsable(c);
     if (w.size() == 4 && c.MouseMove)
-      c.MouseMove(0, 0, static_cast<float>(ParseNumber(w[2])), static_cast<float>(ParseNumber(w[3])));
+      c.MouseMove(0, 0, ParseSingle(w[2]), ParseSingle(w[3]));
     if (c.DblClick) c.DblClick();
   } else if (cmd == "mouse") {
     need(6, 9);
@@ -378,15 +397,15 @@ void ScriptRunner::runLine(const std::string& line) {
       else if (w[k] == "alt") shift |= vbAltMask;
       else fail("unknown modifier " + w[k]);
     }
-    const float x = static_cast<float>(ParseNumber(w[w.size() - 2]));
-    const float y = static_cast<float>(ParseNumber(w[w.size() - 1]));
+    const float x = ParseSingle(w[w.size() - 2]);
+    const float y = ParseSingle(w[w.size() - 1]);
     const MouseHandler& h = down ? c.MouseDown : c.MouseUp;
     if (h) h(button, shift, x, y);
   } else if (cmd == "key") {
     need(3, 3);
     Form* fm = f_.form(w[1]);
     if (!fm) fail("unknown window " + w[1]);
-    fm->keyPress(static_cast<int>(ParseInteger(w[2])));
+    fm->keyPress(static_cast<int>(ParseInteger(w[2], 0, 255)));
   } else if (cmd == "size") {
     need(3, 3);
     auto wd = ParseInteger(w[1]), ht = ParseInteger(w[2]);
@@ -394,7 +413,7 @@ void ScriptRunner::runLine(const std::string& line) {
     f_.frmGraph.resizePicture(static_cast<int>(wd), static_cast<int>(ht));
   } else if (cmd == "seed") {
     need(2, 2);
-    if (s_.random) s_.random->seed(static_cast<std::uint32_t>(ParseInteger(w[1])));
+    if (s_.random) s_.random->seed(static_cast<std::uint32_t>(ParseInteger(w[1], 0, 4294967295LL)));
   } else if (cmd == "dialog") {
     need(2, 2);
     if (!s_.files) fail("no scripted dialogs");

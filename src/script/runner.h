@@ -49,7 +49,11 @@ struct ScriptError {
 std::string FormatSingle(float v);
 std::string FormatDouble(double v);
 std::string FormatBool(bool v);
+// Whole words only ("12abc" is refused); the ranged forms refuse what the target cannot hold.
 long long ParseInteger(const std::string& word);
+long long ParseInteger(const std::string& word, long long lo, long long hi);
+int ParseInt(const std::string& word);
+float ParseSingle(const std::string& word);
 double ParseNumber(const std::string& word);
 
 }  // namespace quillon

@@ -380,8 +380,10 @@ void ScriptRunner::runLine(const std::string& line) {
     if (w.size() != 2 && w.size() != 4) fail("dblclick NAME [X Y]");
     Control& c = *resolve(f_, w[1]).control;
     requireUsable(c);
-    if (w.size() == 4 && c.MouseMove)
-      c.MouseMove(0, 0, ParseSingle(w[2]), ParseSingle(w[3]));
+    if (w.size() == 4) {
+      const float x = ParseSingle(w[2]), y = ParseSingle(w[3]);
+      if (c.MouseMove) c.MouseMove(0, 0, x, y);
+    }
     if (c.DblClick) c.DblClick();
   } else if (cmd == "mouse") {
     need(6, 9);

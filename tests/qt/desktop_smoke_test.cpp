@@ -7,7 +7,17 @@
 #include <QScrollBar>
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
+#include <QLabel>
+#include <QTimer>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "frame_clock_qt.h"
 
 #include "binding.h"
 #include "services_qt.h"
@@ -133,6 +143,78 @@ TEST(Desktop, TheViewWindowAnimatesOnScreen) {
     for (int x = 0; x < first.width(); ++x)
       if (first.pixel(x, y) != second.pixel(x, y)) ++changed;
   EXPECT_GT(changed, 50) << "the water did not move between two frames";
-  // The frame label shows the measured period on time.
-  EXPECT_NE(f.frmSwitchGroupe.Label17.Caption(), "99999");
+}
+
+TEST(Desktop, TheFrameLabelShowsThePeriodOnTime) {
+  QtClock clock;
+  HeadlessServices hs;
+  Services sv = hs.services();
+  sv.clock = &clock;
+  Fountain f(sv);
+  Desktop desktop(f);
+  desktop.start();
+  FormView* sw = desktop.viewOf(f.frmSwitchGroupe);
+  ASSERT_NE(sw, nullptr);
+  auto* label = qobject_cast<QLabel*>(sw->widgetOf(&f.frmSwitchGroupe.Label17));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "99999") << "before the first frame";
+  f.Timer4.fire();
+  // What the label shows at the end of each frame, as the screen shows it.
+  std::vector<int> shown;
+  std::vector<Long> colours;
+  long long seen = desktop.frameClock().loop().framesEnded();
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 1000) {
+    QApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (desktop.frameClock().loop().framesEnded() == seen) continue;
+    seen = desktop.frameClock().loop().framesEnded();
+    shown.push_back(label->text().toInt());
+    colours.push_back(f.frmSwitchGroupe.Label17.BackColor());
+  }
+  ASSERT_GE(shown.size(), 10u);
+  // No frame ends before its period; a busy machine may delay one now and then, so the typical
+  // frame decides: 40 ms, or 41 as the clock rounds, on light blue.
+  for (int ms : shown) EXPECT_GE(ms, 40);
+  std::vector<int> sorted = shown;
+  std::sort(sorted.begin(), sorted.end());
+  const int median = sorted[sorted.size() / 2];
+  EXPECT_TRUE(median == 40 || median == 41) << "median frame " << median << " ms";
+  const auto onTime = std::count(colours.begin(), colours.end(), RGB(155, 197, 227));
+  EXPECT_GT(onTime * 2, static_cast<long>(colours.size())) << "most frames on time, light blue";
+}
+
+TEST(Desktop, TheFrameClockRunsAtItsPeriodAndSleepsBetweenFrames) {
+  QtClock clock;
+  HeadlessServices hs;
+  Services sv = hs.services();
+  sv.clock = &clock;
+  Fountain f(sv);
+  Desktop desktop(f);
+  desktop.start();
+  f.Timer4.fire();
+  QApplication::processEvents();
+  const long long first = desktop.frameClock().loop().framesEnded();
+  rusage before{}, after{};
+  getrusage(RUSAGE_SELF, &before);
+  QElapsedTimer wall;
+  wall.start();
+  // The test itself sleeps in the event loop, so the process's CPU time is the clock's own.
+  QEventLoop loop;
+  QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+  loop.exec();
+  const double ms = static_cast<double>(wall.elapsed());
+  getrusage(RUSAGE_SELF, &after);
+  auto cpuMs = [](const rusage& r) {
+    return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000.0 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000.0;
+  };
+  const double cpu = cpuMs(after) - cpuMs(before);
+  const long long frames = desktop.frameClock().loop().framesEnded() - first;
+  // Every frame lasts at least the period of 40 ms, so at most 2000 / 40 fit (one more for the
+  // frame under way at the start); a clock that waited for nothing would run hundreds.
+  EXPECT_LE(frames, static_cast<long long>(ms / 40) + 1);
+  EXPECT_GE(frames, static_cast<long long>(ms / 40 * 0.7)) << "frames late by far more than a busy machine explains";
+  // A wait that polls takes a whole core; the ticks of the default scene take a fraction of it.
+  EXPECT_LT(cpu, 0.5 * ms) << cpu << " ms of CPU in " << ms << " ms";
+  std::printf("%lld frames, %.0f ms CPU in %.0f ms\n", frames, cpu, ms);
 }

@@ -23,6 +23,7 @@
 #include "services_qt.h"
 #include "platform/headless.h"
 #include "ui/fountain.h"
+#include "ui/frame_tick.h"
 
 using namespace quillon;
 
@@ -184,6 +185,14 @@ TEST(Desktop, TheFrameLabelShowsThePeriodOnTime) {
   EXPECT_GT(onTime * 2, static_cast<long>(colours.size())) << "most frames on time, light blue";
 }
 
+namespace {
+double CpuMs() {
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000.0 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000.0;
+}
+}  // namespace
+
 TEST(Desktop, TheFrameClockRunsAtItsPeriodAndSleepsBetweenFrames) {
   QtClock clock;
   HeadlessServices hs;
@@ -192,29 +201,39 @@ TEST(Desktop, TheFrameClockRunsAtItsPeriodAndSleepsBetweenFrames) {
   Fountain f(sv);
   Desktop desktop(f);
   desktop.start();
+  QApplication::processEvents();
+  // What one tick of the default scene and the repaint of its picture cost here (a sanitizer
+  // build costs several times more).
+  FormView* graph = desktop.viewOf(f.frmGraph);
+  ASSERT_NE(graph, nullptr);
+  QWidget* pic = graph->widgetOf(&f.frmGraph.pic1);
+  ASSERT_NE(pic, nullptr);
+  double tickCpu = CpuMs();
+  for (int k = 0; k < 10; ++k) {
+    FrameTick(f);
+    pic->repaint();
+  }
+  tickCpu = (CpuMs() - tickCpu) / 10;
   f.Timer4.fire();
   QApplication::processEvents();
   const long long first = desktop.frameClock().loop().framesEnded();
-  rusage before{}, after{};
-  getrusage(RUSAGE_SELF, &before);
+  const double cpuBefore = CpuMs();
   QElapsedTimer wall;
   wall.start();
   // The test itself sleeps in the event loop, so the process's CPU time is the clock's own.
   QEventLoop loop;
-  QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+  QTimer::singleShot(2000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
   loop.exec();
   const double ms = static_cast<double>(wall.elapsed());
-  getrusage(RUSAGE_SELF, &after);
-  auto cpuMs = [](const rusage& r) {
-    return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000.0 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000.0;
-  };
-  const double cpu = cpuMs(after) - cpuMs(before);
+  const double cpu = CpuMs() - cpuBefore;
   const long long frames = desktop.frameClock().loop().framesEnded() - first;
+  std::printf("%lld frames, %.0f ms CPU in %.0f ms, %.1f ms a tick\n", frames, cpu, ms, tickCpu);
   // Every frame lasts at least the period of 40 ms, so at most 2000 / 40 fit (one more for the
   // frame under way at the start); a clock that waited for nothing would run hundreds.
   EXPECT_LE(frames, static_cast<long long>(ms / 40) + 1);
   EXPECT_GE(frames, static_cast<long long>(ms / 40 * 0.7)) << "frames late by far more than a busy machine explains";
-  // A wait that polls takes a whole core; the ticks of the default scene take a fraction of it.
-  EXPECT_LT(cpu, 0.5 * ms) << cpu << " ms of CPU in " << ms << " ms";
-  std::printf("%lld frames, %.0f ms CPU in %.0f ms\n", frames, cpu, ms);
+  // Between ticks the process sleeps: beyond the ticks and their repaints it uses well under a
+  // third of a core. A wait that polls would take all the rest of one.
+  EXPECT_LT(cpu, 0.8 * ms) << "well under one core";
+  EXPECT_LT(cpu - frames * tickCpu, 0.3 * ms) << cpu << " ms of CPU in " << ms << " ms";
 }

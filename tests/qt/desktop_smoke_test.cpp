@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -236,4 +237,35 @@ TEST(Desktop, TheFrameClockRunsAtItsPeriodAndSleepsBetweenFrames) {
   // third of a core. A wait that polls would take all the rest of one.
   EXPECT_LT(cpu, 0.8 * ms) << "well under one core";
   EXPECT_LT(cpu - frames * tickCpu, 0.3 * ms) << cpu << " ms of CPU in " << ms << " ms";
+}
+
+TEST(Desktop, TheImageLoaderHandsOver24BitColoursAndRefusesWhatIsNoFile) {
+  // A patterned picture written by our own BMP writer and read back by the toolkit's reader:
+  // two independent readings of the format must agree pixel for pixel, with nothing in the
+  // fourth byte.
+  Surface s;
+  s.resize(7, 5);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x) s.row(y)[x] = static_cast<std::uint32_t>(RGB(30 * x + 1, 50 * y + 2, 9 * (x + y) + 200));
+  const std::string dir = ::testing::TempDir();
+  const std::string path = dir + "/desktop_loader_patterned.bmp";
+  BmpImageIO bmp;
+  ASSERT_TRUE(bmp.save(path, s));
+  QtImageIO images;
+  Surface back;
+  ASSERT_TRUE(images.load(path, back));
+  ASSERT_EQ(back.width, 7);
+  ASSERT_EQ(back.height, 5);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x) EXPECT_EQ(back.row(y)[x], s.row(y)[x]) << x << "," << y;
+
+  const std::string fifo = dir + "/desktop_loader_fifo.bmp";
+  std::remove(fifo.c_str());
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& odd : {fifo, dir, std::string("/dev/zero")}) {
+    Surface none;
+    EXPECT_FALSE(images.load(odd, none)) << odd;  // returns at once: nothing is waited for
+    EXPECT_EQ(none.width, 0) << odd;
+  }
+  std::remove(fifo.c_str());
 }

@@ -129,6 +129,11 @@ TEST(Desktop, TheViewWindowAnimatesOnScreen) {
   Fountain f(sv);
   Desktop desktop(f);
   desktop.start();
+  FormView* sw = desktop.viewOf(f.frmSwitchGroupe);
+  ASSERT_NE(sw, nullptr);
+  auto* label = qobject_cast<QLabel*>(sw->widgetOf(&f.frmSwitchGroupe.Label17));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "99999") << "before the first frame";
   f.Timer4.fire();  // as the start timer does half a second after start-up
   runFor(300);
   FormView* graph = desktop.viewOf(f.frmGraph);
@@ -145,23 +150,9 @@ TEST(Desktop, TheViewWindowAnimatesOnScreen) {
     for (int x = 0; x < first.width(); ++x)
       if (first.pixel(x, y) != second.pixel(x, y)) ++changed;
   EXPECT_GT(changed, 50) << "the water did not move between two frames";
-}
 
-TEST(Desktop, TheFrameLabelShowsThePeriodOnTime) {
-  QtClock clock;
-  HeadlessServices hs;
-  Services sv = hs.services();
-  sv.clock = &clock;
-  Fountain f(sv);
-  Desktop desktop(f);
-  desktop.start();
-  FormView* sw = desktop.viewOf(f.frmSwitchGroupe);
-  ASSERT_NE(sw, nullptr);
-  auto* label = qobject_cast<QLabel*>(sw->widgetOf(&f.frmSwitchGroupe.Label17));
-  ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->text(), "99999") << "before the first frame";
-  f.Timer4.fire();
-  // What the label shows at the end of each frame, as the screen shows it.
+  // The frame label shows the measured period on time: what it shows at the end of each frame
+  // of one second, as the screen shows it.
   std::vector<int> shown;
   std::vector<Long> colours;
   long long seen = desktop.frameClock().loop().framesEnded();

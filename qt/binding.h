@@ -1,13 +1,14 @@
 #pragma once
-// The generic Qt front end: one binding per control kind. User input on a widget goes into the
-// control object (which raises the handlers); a change the program makes updates the widget with
-// its signals blocked, so nothing echoes back.
+// The generic Qt front end: the windows, the main window and the desktop that holds them. The
+// controls inside a window are bound by their kind's binding (control_binding.h).
 #include <QMainWindow>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <map>
 #include <vector>
+
+#include "control_binding.h"
 
 namespace quillon {
 
@@ -17,9 +18,6 @@ class Fountain;
 class MenuItem;
 class QtFrameClock;
 
-constexpr int kTwipsPerPixel = 15;
-inline int px(int twips) { return twips / kTwipsPerPixel; }
-
 // A tool window, the view window or the about box: the client area of one Form.
 class FormView : public QWidget {
  public:
@@ -27,7 +25,8 @@ class FormView : public QWidget {
   Form& form() { return form_; }
   // The widget that shows control c.
   QWidget* widgetOf(Control* c) const;
-  void syncFromForm();
+  // Shows what changed in the window itself.
+  void syncFromForm(Change what = Change::All);
   std::function<void()> onFrameMeasured;
 
  protected:
@@ -40,7 +39,6 @@ class FormView : public QWidget {
 
  private:
   void measureFrame();
-  void bind(Control& c);
   Form& form_;
   std::map<Control*, QWidget*> widgets_;
   bool syncing_ = false;
@@ -57,7 +55,6 @@ class MainView : public QMainWindow {
   void moveEvent(class QMoveEvent* e) override;
 
  private:
-  void buildMenu(class QMenu* into, MenuItem& item);
   void syncFrame();
   Fountain& f_;
 };

@@ -7,14 +7,14 @@ namespace quillon {
 void CheckBox::setValue(int v) {
   if (v == value_) return;
   value_ = v;
-  notify();
+  notify(Change::Value);
   raise(Click);
 }
 
 void OptionButton::setValue(bool v) {
   if (v == value_) return;
   value_ = v;
-  notify();
+  notify(Change::Value);
   if (!v) return;
   if (owner()) {
     for (Control* c : owner()->controls()) {
@@ -23,7 +23,7 @@ void OptionButton::setValue(bool v) {
       auto* other = static_cast<OptionButton*>(c);
       if (other->value_) {
         other->value_ = false;
-        other->notify();
+        other->notify(Change::Value);
       }
     }
   }

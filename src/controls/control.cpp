@@ -20,49 +20,55 @@ void Control::Move(int left, int top, int width, int height) {
   top_ = top;
   width_ = width;
   height_ = height;
-  notify();
+  notify(Change::Geometry);
 }
 
 void Control::setVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;
-  notify();
+  notify(Change::Visibility);
 }
 
 void Control::setEnabled(bool v) {
   if (v == enabled_) return;
   enabled_ = v;
-  notify();
+  notify(Change::Enabled);
 }
 
 void Control::setBackColor(std::int32_t c) {
   if (c == backColor_) return;
   backColor_ = c;
-  notify();
+  notify(Change::Colour);
 }
 
 void Control::setForeColor(std::int32_t c) {
   if (c == foreColor_) return;
   foreColor_ = c;
-  notify();
+  notify(Change::Colour);
 }
 
 void Control::setCaption(const std::string& c) {
   if (c == caption_) return;
   caption_ = c;
-  notify();
+  notify(Change::Caption);
+}
+
+void Control::setToolTipText(const std::string& t) {
+  if (t == toolTip_) return;
+  toolTip_ = t;
+  notify(Change::ToolTip);
 }
 
 void Control::setFontSize(int s) {
   if (s == fontSize_) return;
   fontSize_ = s;
-  notify();
+  notify(Change::Font);
 }
 
 void Control::setFontBold(bool b) {
   if (b == fontBold_) return;
   fontBold_ = b;
-  notify();
+  notify(Change::Font);
 }
 
 }  // namespace quillon

@@ -1,11 +1,13 @@
 #pragma once
 // The base of every control kind: the properties all kinds share, and the hook through which a
-// front end learns that the program changed something. Every event is raised only when a value
-// really changes; setting the value a control already has raises nothing.
+// front end learns what the program changed. Every event is raised only when a value really
+// changes; setting the value a control already has raises nothing.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "controls/change.h"
 
 namespace quillon {
 
@@ -73,10 +75,7 @@ class Control {
   void setCaption(const std::string& c);
   // The hint a front end shows while the mouse rests on the control.
   const std::string& ToolTipText() const { return toolTip_; }
-  void setToolTipText(const std::string& t) {
-    toolTip_ = t;
-    notify();
-  }
+  void setToolTipText(const std::string& t);
   int FontSize() const { return fontSize_; }
   void setFontSize(int s);
   bool FontBold() const { return fontBold_; }
@@ -93,12 +92,13 @@ class Control {
   MouseHandler MouseUp;
   MouseHandler MouseMove;
 
-  // Set by a front end: called after any property changed, whoever changed it.
-  std::function<void()> changed;
+  // Set by a front end: called after properties changed, whoever changed them, with the kinds
+  // of change, so the front end refreshes only those.
+  std::function<void(Change)> changed;
 
  protected:
-  void notify() {
-    if (changed) changed();
+  void notify(Change what) {
+    if (changed) changed(what);
   }
   static void raise(const Handler& h) {
     if (h) h();

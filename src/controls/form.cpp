@@ -20,18 +20,34 @@ void Form::setFrame(int frameX, int titleY) {
   setClientSize(w, h);
 }
 
+void Form::setMaximized(bool m) {
+  if (m == maximized_) return;
+  maximized_ = m;
+  notify(Change::Geometry);
+}
+
 void Form::Show(Form* ownerForm, bool modal) {
-  if (ownerForm) ownerForm_ = ownerForm;
-  modal_ = modal;
+  Change what = Change::None;
+  if (ownerForm && ownerForm != ownerForm_) {
+    ownerForm_ = ownerForm;
+    what |= Change::Owner;
+  }
+  if (modal != modal_) {
+    modal_ = modal;
+    what |= Change::Visibility;
+  }
   if (Visible()) {
+    if (what != Change::None) notify(what);
     if (raised) raised();
-    notify();
     return;
   }
+  // The owner is reported first so that a front end shows the window over the right one.
+  if (what != Change::None) notify(what);
   setVisible(true);
 }
 
 void Form::Hide() {
+  // Hiding ends a modal state; the hidden window's modality matters to nobody until it shows.
   modal_ = false;
   setVisible(false);
 }

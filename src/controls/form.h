@@ -30,7 +30,7 @@ class Form : public Control {
   bool fixedSize() const { return fixedSize_; }
   void setFixedSize(bool f) { fixedSize_ = f; }
   bool maximized() const { return maximized_; }
-  void setMaximized(bool m) { maximized_ = m; notify(); }
+  void setMaximized(bool m);
   bool KeyPreview() const { return keyPreview_; }
   void setKeyPreview(bool k) { keyPreview_ = k; }
 

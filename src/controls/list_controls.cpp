@@ -10,32 +10,37 @@ std::string ListControl::List(int i) const {
 void ListControl::setList(int i, const std::string& text) {
   if (i < 0 || i >= ListCount() || items_[static_cast<size_t>(i)] == text) return;
   items_[static_cast<size_t>(i)] = text;
-  notify();
+  notify(Change::Items);
 }
 
 void ListControl::AddItem(const std::string& text) {
   items_.push_back(text);
-  notify();
+  notify(Change::Items);
 }
 
 void ListControl::RemoveItem(int i) {
   if (i < 0 || i >= ListCount()) return;
+  const int before = listIndex_;
   items_.erase(items_.begin() + i);
   if (listIndex_ == i) listIndex_ = -1;
   else if (listIndex_ > i) --listIndex_;
-  notify();
+  notify(listIndex_ == before ? Change::Items : Change::Items | Change::Value);
 }
 
 void ListControl::Clear() {
+  if (items_.empty() && listIndex_ == -1) return;
+  const int before = listIndex_;
   items_.clear();
   listIndex_ = -1;
-  notify();
+  notify(before == -1 ? Change::Items : Change::Items | Change::Value);
 }
 
 void ListControl::setItems(const std::vector<std::string>& items) {
+  if (items == items_) return;
+  const int before = listIndex_;
   items_ = items;
   if (listIndex_ >= ListCount()) listIndex_ = -1;
-  notify();
+  notify(listIndex_ == before ? Change::Items : Change::Items | Change::Value);
 }
 
 bool ListControl::setListIndex(int v) {
@@ -43,7 +48,7 @@ bool ListControl::setListIndex(int v) {
   if (v == listIndex_) return true;
   listIndex_ = v;
   if (v >= 0) text_ = items_[static_cast<size_t>(v)];
-  notify();
+  notify(Change::Value);
   raise(Click);
   return true;
 }
@@ -62,7 +67,7 @@ void ListControl::setText(const std::string& t) {
   }
   if (t == text_) return;
   text_ = t;
-  notify();
+  notify(Change::Value);
 }
 
 }  // namespace quillon

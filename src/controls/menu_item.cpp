@@ -11,7 +11,7 @@ MenuItem::MenuItem(Form* owner, std::string name, std::string caption, MenuItem*
 void MenuItem::setChecked(bool v) {
   if (v == checked_) return;
   checked_ = v;
-  notify();
+  notify(Change::Value);
 }
 
 }  // namespace quillon

@@ -5,7 +5,7 @@ namespace quillon {
 void PictureBox::resizeSurface(int wPixels, int hPixels) {
   if (wPixels == surface_.width && hPixels == surface_.height) return;
   surface_.resize(wPixels, hPixels);
-  notify();
+  notify(Change::Picture);
 }
 
 }  // namespace quillon

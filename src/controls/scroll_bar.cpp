@@ -13,7 +13,7 @@ void ScrollBar::setValue(int v) {
   dragging_ = false;
   if (v == value_) return;
   value_ = v;
-  notify();
+  notify(quillon::Change::Value);
   raise(Change);
 }
 
@@ -25,7 +25,7 @@ void ScrollBar::drag(int v) {
   }
   if (v == value_) return;
   value_ = v;
-  notify();
+  notify(quillon::Change::Value);
   raise(Scroll);
 }
 
@@ -36,13 +36,15 @@ void ScrollBar::endDrag() {
 }
 
 void ScrollBar::applyRange() {
-  notify();
   int v = clamp(value_);
-  if (v != value_) {
-    value_ = v;
-    notify();
-    raise(Change);
+  if (v == value_) {
+    notify(quillon::Change::Range);
+    return;
   }
+  // The widget takes the new range and the clamped value in one refresh.
+  value_ = v;
+  notify(quillon::Change::Range | quillon::Change::Value);
+  raise(Change);
 }
 
 void ScrollBar::setMin(int v) {
@@ -67,13 +69,13 @@ void ScrollBar::setRange(int mn, int mx) {
 void ScrollBar::setSmallChange(int v) {
   if (v == small_) return;
   small_ = v;
-  notify();
+  notify(quillon::Change::Range);
 }
 
 void ScrollBar::setLargeChange(int v) {
   if (v == large_) return;
   large_ = v;
-  notify();
+  notify(quillon::Change::Range);
 }
 
 }  // namespace quillon

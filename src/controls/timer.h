@@ -15,7 +15,7 @@ class Timer : public Control {
   void setInterval(int ms) {
     if (ms == interval_) return;
     interval_ = ms;
-    notify();
+    notify(Change::Value);
   }
   void fire() {
     if (Enabled()) raise(TimerEvent);

@@ -114,6 +114,6 @@ void SetColorCycle(ModelState& m) {
   m.colorBCycle = CSng(static_cast<double>(q) * d.ColorB / 256);
 }
 
-void WhiteLight(ModelState& m) { m.colorRCycle = m.colorGCycle = m.colorBCycle = 1.0f; }
+void WhiteLight(FrameVars& m) { m.colorRCycle = m.colorGCycle = m.colorBCycle = 1.0f; }
 
 }  // namespace quillon

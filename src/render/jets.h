@@ -114,7 +114,7 @@ void KeepJetTip(ModelState& m);
 // Light factors of nozzle stchet from the group's light colour: a dimming wave once around
 // the group.
 void SetColorCycle(ModelState& m);
-void WhiteLight(ModelState& m);
+void WhiteLight(FrameVars& m);
 
 // Projects a model point into cam.Xpic, cam.Ypic; the depth verdict.
 inline bool Project(ModelState& m, Long x, Long y, Long z) {
@@ -126,7 +126,7 @@ inline bool Project(ModelState& m, Long x, Long y, Long z) {
 inline bool IsRotatingType(int type) { return type >= 1 && type <= 3; }
 
 // The phase slot of the frame, kept inside the histories.
-inline int Slot(const ModelState& m) { return Clamp<int>(m.i, 0, 99); }
+inline int Slot(const FrameVars& m) { return Clamp<int>(m.i, 0, 99); }
 // Slot 0 of (group, jet) in the per-jet histories HistA, HistB, HistRot.
 inline size_t HistJetIndex(int g, int jet) {
   return static_cast<size_t>(Clamp(g, 0, 15)) * 12800 + static_cast<size_t>(Clamp(jet, 0, 127)) * 100;

@@ -21,7 +21,7 @@ const PoolPreset kPoolPresets[kPoolTypes] = {
     {"9-Прямоугольник  1:0.3", 4, true, -50, 0.3f},
 };
 
-void ApplyPoolPreset(ModelState& m, int type) {
+void ApplyPoolPreset(PoolSettings& m, int type) {
   if (type < 0 || type >= kPoolTypes) return;
   const PoolPreset& p = kPoolPresets[type];
   m.TypeBassein = type;
@@ -30,9 +30,9 @@ void ApplyPoolPreset(ModelState& m, int type) {
   m.kEllips = p.kEllips;
 }
 
-int PoolCorners(const ModelState& m) { return static_cast<int>(Clamp<Long>(m.Nuglov, 3, 80)); }
+int PoolCorners(const PoolSettings& m) { return static_cast<int>(Clamp<Long>(m.Nuglov, 3, 80)); }
 
-void PoolCorner(const ModelState& m, int c, Long& dx, Long& dy) {
+void PoolCorner(const PoolSettings& m, int c, Long& dx, Long& dy) {
   const int n = PoolCorners(m);
   const double step = kTurn / n;  // 6.28: the last wall ends a little short of corner 0
   const double a = (m.rotBas / 100.0 + c) * step;

@@ -21,14 +21,14 @@ struct PoolPreset {
 extern const PoolPreset kPoolPresets[kPoolTypes];
 
 // TypeBassein = type and its presets; a type outside 0..9 changes nothing.
-void ApplyPoolPreset(ModelState& m, int type);
+void ApplyPoolPreset(PoolSettings& m, int type);
 
 // Corner count as drawn: Nuglov bounded to 3..80 so that a file cannot divide by zero or ask
 // for millions of corners.
-int PoolCorners(const ModelState& m);
+int PoolCorners(const PoolSettings& m);
 // Offset of corner c from the pool centre, whole cm: angle (rotBas / 100 + c) x 6.28 / N, the
 // Y offset squeezed by kEllips.
-void PoolCorner(const ModelState& m, int c, Long& dx, Long& dy);
+void PoolCorner(const PoolSettings& m, int c, Long& dx, Long& dy);
 
 // The pool in the 3D view: grey walls in corner order, then the dark-blue water surface with a
 // light outline. Onto the picture directly, no depth test; the projection's other effects stay.

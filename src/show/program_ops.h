@@ -7,14 +7,14 @@ namespace quillon {
 void InitShowStores(ModelState& m);
 // The first scene with EndProgr set. A table without one gets the flag on scene 99 and
 // repaired is set.
-int FindEndScene(ModelState& m, bool& repaired);
+int FindEndScene(Stores& m, bool& repaired);
 // Frames of scene s at frame period P ms: length * NumRepeat * temp / P.
-double SceneFrames(const ModelState& m, int s, double P);
+double SceneFrames(const Stores& m, int s, double P);
 // Parameters of scene CtScen for group Ngr, with KadrovVDole and ShagFazy at frame period P.
 void VarProgFount(ModelState& m, double P);
 // BaseKadrPos: the first frame of the current scene.
 void BasePosition(ModelState& m, double P);
 // KadrPos: the frame of the program now shown.
-void KadrPosition(ModelState& m);
+void KadrPosition(PlaybackState& m);
 
 }  // namespace quillon

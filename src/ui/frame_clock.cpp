@@ -1,4 +1,5 @@
 #include "ui/fountain.h"
+#include "ui/frame_clock.h"
 #include "ui/frame_tick.h"
 
 namespace quillon {

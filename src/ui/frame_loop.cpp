@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ui/fountain.h"
-#include "ui/frame_tick.h"
+#include "ui/frame_clock.h"
 
 namespace quillon {
 

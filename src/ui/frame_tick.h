@@ -1,5 +1,5 @@
 #pragma once
-// The frame tick and the frame clock as the windows drive them.
+// The frame tick as the windows drive it.
 #include "engine/display_switches.h"
 
 namespace quillon {
@@ -10,8 +10,5 @@ class Fountain;
 DisplaySwitches ReadDisplaySwitches(const Fountain& f);
 // One frame of the animation.
 void FrameTick(Fountain& f);
-// The frame clock: the start of a frame (tick included) and its end after the wait.
-void FrameBegin(Fountain& f);
-void FrameEnd(Fountain& f);
 
 }  // namespace quillon

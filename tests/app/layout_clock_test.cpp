@@ -2,20 +2,17 @@
 
 #include "platform/headless.h"
 #include "ui/fountain.h"
-#include "ui/frame_tick.h"
+#include "ui/frame_clock.h"
+#include "support/started_program.h"
 
 using namespace quillon;
 
 namespace {
-struct Started {
-  HeadlessServices hs;
+struct ClockDouble {
   ManualClock clock;
-  Fountain f{[this] {
-    Services s = hs.services();
-    s.clock = &clock;
-    return s;
-  }()};
-  Started() { f.load(); }
+};
+struct Started : ClockDouble, test::StartedProgram {
+  Started() : StartedProgram(0, 0, [this](Services& s) { s.clock = &clock; }) {}
 };
 }  // namespace
 

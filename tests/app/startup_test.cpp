@@ -6,15 +6,12 @@
 #include "show/program_ops.h"
 #include "ui/fountain.h"
 #include "ui/startup.h"
+#include "support/started_program.h"
 
 using namespace quillon;
 
 namespace {
-struct Started {
-  HeadlessServices hs;
-  Fountain f{hs.services()};
-  Started() { f.load(); }
-};
+struct Started : test::StartedProgram {};
 }  // namespace
 
 TEST(StartUp, GroupRecords) {

@@ -174,7 +174,7 @@ TEST(Controls, ProgramChangesReachTheFrontEndOnce) {
   // The front end refreshes its widget on every change the program makes, never on a non-change.
   Label l(nullptr, "lbl");
   int refreshes = 0;
-  l.changed = [&] { ++refreshes; };
+  l.changed = [&](Change) { ++refreshes; };
   l.setCaption("40");
   l.setCaption("40");
   l.setBackColor(RGB(155, 197, 227));

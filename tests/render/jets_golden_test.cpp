@@ -11,6 +11,7 @@
 #include "platform/headless.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
+#include "support/started_program.h"
 
 using namespace quillon;
 
@@ -25,12 +26,10 @@ bool Updating() {
 
 // Renders frames ticks of a 160 x 120 view after setup, with the drops' generator seeded.
 void ExpectGolden(const std::string& name, int frames, const std::function<void(Fountain&)>& setup) {
-  HeadlessServices hs;
-  Fountain f(hs.services());
-  f.load();
-  f.frmGraph.resizePicture(160, 120);
+  test::StartedProgram program(160, 120);
+  Fountain& f = program.f;
   setup(f);
-  hs.random.seed(20240611);
+  program.hs.random.seed(20240611);
   for (int k = 0; k < frames; ++k) FrameTick(f);
   const Surface& got = f.frmGraph.pic1.surface();
   BmpImageIO io;

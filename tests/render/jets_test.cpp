@@ -10,19 +10,14 @@
 #include "render/raster.h"
 #include "render/trajectory.h"
 #include "ui/fountain.h"
+#include "support/started_program.h"
 
 using namespace quillon;
 
 namespace {
 
-struct Started {
-  HeadlessServices hs;
-  Fountain f{hs.services()};
-  ModelState& m = f.ms;
-  Started() {
-    f.load();
-    f.frmGraph.resizePicture(160, 120);
-  }
+struct Started : test::StartedProgram {
+  Started() : StartedProgram(160, 120) {}
   // Group 0 as the frame tick loads it, nozzle n computed.
   void nozzle(int n = 0) {
     m.Ngr = 0;

@@ -12,6 +12,7 @@
 #include "render/trajectory.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
+#include "support/started_program.h"
 
 using namespace quillon;
 
@@ -33,20 +34,13 @@ class RecordingText : public TextDrawer {
   int textHeight(const TextStyle&) override { return 12; }
 };
 
-struct Started {
-  HeadlessServices hs;
+struct TextDouble {
   RecordingText text;
-  Fountain f{[this] {
-    Services s = hs.services();
-    s.text = &text;
-    return s;
-  }()};
-  ModelState& m = f.ms;
+};
+struct Started : TextDouble, test::StartedProgram {
   MainWindow& mdi = f.frmMDI;
   Surface& view = f.frmGraph.pic1.surface();
-  Started(int w = 160, int h = 120) {
-    f.load();
-    f.frmGraph.resizePicture(w, h);
+  Started(int w = 160, int h = 120) : StartedProgram(w, h, [this](Services& s) { s.text = &text; }) {
     hs.random.seed(99);
   }
   // No background, ground or pool: only what the jets draw.

@@ -13,6 +13,7 @@
 #include "ui/fountain.h"
 #include "ui/background_window.h"
 #include "ui/view_scenery.h"
+#include "support/started_program.h"
 
 namespace quillon {
 namespace {
@@ -140,16 +141,11 @@ TEST(Background, PlanGridFollowsThePool) {
   EXPECT_EQ(a.at(300 + 20, 200 - 30), 0u) << "circles are not filled";
 }
 
-struct Program {
-  HeadlessServices hs;
-  Fountain f{hs.services()};
-  ModelState& m = f.ms;
+struct Program : test::StartedProgram {
   // One file per test: ctest runs the cases of this fixture side by side.
   std::string picture = ::testing::TempDir() + "/view_background_" +
                         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".bmp";
-  Program() {
-    f.load();
-    f.frmGraph.resizePicture(600, 400);
+  Program() : StartedProgram(600, 400) {
     Surface s;
     s.resize(10, 8);
     std::fill(s.pixels.begin(), s.pixels.end(), static_cast<std::uint32_t>(RGB(10, 200, 30)));

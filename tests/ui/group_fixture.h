@@ -3,21 +3,16 @@
 #include "model/geometry.h"
 #include "model/nozzle_bank.h"
 #include "model/records_ops.h"
-#include "platform/headless.h"
-#include "ui/fountain.h"
 #include "ui/group_interface.h"
+#include "support/started_program.h"
 
 namespace quillon::test {
 
-struct GroupWindows {
-  HeadlessServices hs;
-  Fountain f{hs.services()};
-  ModelState& m = f.ms;
+struct GroupWindows : StartedProgram {
   GroupParametersWindow& w = f.frm1;
   GroupSwitchWindow& sw = f.frmSwitchGroupe;
   JetsWindow& jets = f.frmParStream;
   NozzleBankWindow& bank = f.frmNasadki;
-  GroupWindows() { f.load(); }
 
   // Records replaced wholesale and the tables and controls derived again, as a project load does.
   void reload() {

@@ -8,20 +8,15 @@
 #include "ui/fountain.h"
 #include "ui/group_interface.h"
 #include "ui/view_scenery.h"
+#include "support/started_program.h"
 
 namespace quillon {
 namespace {
 
-struct Panels {
-  HeadlessServices hs;
-  Fountain f{hs.services()};
-  ModelState& m = f.ms;
+struct Panels : test::StartedProgram {
   ViewPanelWindow& v = f.frmView;
   PoolWindow& p = f.frmPosition;
-  Panels() {
-    f.load();
-    f.frmGraph.resizePicture(600, 400);
-  }
+  Panels() : StartedProgram(600, 400) {}
 };
 
 TEST(ViewPanel, StartUpShowsTheAimedCamera) {

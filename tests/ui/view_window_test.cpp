@@ -3,20 +3,15 @@
 #include "platform/headless.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
+#include "support/started_program.h"
 
 using namespace quillon;
 
 namespace {
 
-struct Started {
-  HeadlessServices hs;
-  Fountain f{hs.services()};
-  ModelState& m = f.ms;
+struct Started : test::StartedProgram {
   ViewWindow& g = f.frmGraph;
-  Started() {
-    f.load();
-    g.resizePicture(600, 400);
-  }
+  Started() : StartedProgram(600, 400) {}
   void plan() { f.frmMDI.mnuVievIzo.choose(); }
   void click(int button, int shift, float x, float y) {
     g.pic1.MouseDown(button, shift, x, y);

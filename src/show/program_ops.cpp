@@ -27,7 +27,7 @@ void InitShowStores(ModelState& m) {
   m.CtScenKam = 0;
 }
 
-int FindEndScene(ModelState& m, bool& repaired) {
+int FindEndScene(Stores& m, bool& repaired) {
   repaired = false;
   for (int s = 0; s < kScenes; ++s)
     if (m.Scen(s, scen::EndProgr, 0) != 0) return s;
@@ -36,7 +36,7 @@ int FindEndScene(ModelState& m, bool& repaired) {
   return kScenes - 1;
 }
 
-double SceneFrames(const ModelState& m, int s, double P) {
+double SceneFrames(const Stores& m, int s, double P) {
   // The integer product first, as a 64-bit value so that hostile tables cannot overflow it.
   const long long prod =
       static_cast<long long>(m.Scen(s, scen::length, 0)) * m.Scen(s, scen::NumRepeat, 0) * m.Scen(s, scen::temp, 0);
@@ -59,7 +59,7 @@ void BasePosition(ModelState& m, double P) {
   m.BaseKadrPos = CLng(base);
 }
 
-void KadrPosition(ModelState& m) {
+void KadrPosition(PlaybackState& m) {
   const double b = static_cast<double>(m.length) * m.CtRepeat + m.CtLength;
   m.KadrPos = FloorL(static_cast<double>(m.KadrovVDole) * b + m.BaseKadrPos + m.CtKadrov);
 }

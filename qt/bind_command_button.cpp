@@ -1,0 +1,18 @@
+#include <QPushButton>
+
+#include "control_binding.h"
+#include "controls/buttons.h"
+
+namespace quillon {
+
+Bound bindCommandButton(Control& c, QWidget* parent) {
+  auto& cmd = static_cast<CommandButton&>(c);
+  auto* btn = new QPushButton(parent);
+  QObject::connect(btn, &QPushButton::clicked, btn, [&cmd] { cmd.press(); });
+  auto refresh = [&cmd, btn](Change what) {
+    if (touches(what, Change::Caption)) btn->setText(q(cmd.Caption()));
+  };
+  return {btn, refresh};
+}
+
+}  // namespace quillon

@@ -8,6 +8,7 @@
 
 #include "platform/headless.h"
 #include "ui/fountain.h"
+#include "support/started_program.h"
 
 using namespace quillon;
 
@@ -23,24 +24,17 @@ struct FakeTimer : FrameTimer {
   std::vector<int> starts;
 };
 
-struct Clocked {
-  HeadlessServices hs;
+struct ClockDouble {
   ManualClock clock;
-  Fountain f{[this] {
-    Services s = hs.services();
-    s.clock = &clock;
-    return s;
-  }()};
+};
+
+struct Clocked : ClockDouble, test::StartedProgram {
   FakeTimer timer;
   double tickCostMs = 7;  // what each tick takes of the clock
   double earlyMs = 0;     // how much earlier than asked a timer of more than 1 ms fires
   bool held = false;
   FrameLoop loop{f, timer, [this] { clock.now += tickCostMs; }, [this] { return held; }};
-  Clocked() {
-    f.load();
-    f.frmGraph.resizePicture(160, 120);
-    clock.now = 1000;
-  }
+  Clocked() : StartedProgram(160, 120, [this](Services& s) { s.clock = &clock; }) { clock.now = 1000; }
   // Lets the timer fire until `frames` more frames have ended; the timer starts of those frames.
   std::vector<int> run(long long frames) {
     const long long until = loop.framesEnded() + frames;

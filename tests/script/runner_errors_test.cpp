@@ -7,17 +7,14 @@
 #include "platform/headless.h"
 #include "script/runner.h"
 #include "ui/fountain.h"
+#include "support/started_program.h"
 
 using namespace quillon;
 
 namespace {
 
-struct Session {
-  HeadlessServices hs;
-  Fountain f{hs.services()};
-  ModelState& m = f.ms;
+struct Session : test::StartedProgram {
   std::ostringstream out, err;
-  Session() { f.load(); }
   int script(const std::string& text) {
     ScriptRunner runner(f, ScriptServices{&hs.files, &hs.sound, &hs.random}, out, err);
     std::istringstream in(text);

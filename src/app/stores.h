@@ -16,7 +16,9 @@ struct Stores {
   std::array<Single, kGroups * kMaxNozzles * kSlots> TabStrui{};    // jet rows g*1280 + j*10 + s
   std::array<Long, kScenStoreSize> ScenStore{};                     // scene s, parameter p, group g
   std::array<Long, kScenKamStoreSize> ScenKamStore{};               // camera scene c, parameter q
-  std::array<Long, kGroups * kScenParams> ScenBuffer{};             // one scene's block, for copying
+  std::array<Long, kGroups * kScenParams> ScenBuffer{};             // scene clipboard: parameter p of group g at g*50 + p
+  Long ScenBufferMode = 0;                                          // clipboard holds 0 nothing, 1 one group, 2 all groups
+  Long ScenBufferGroupe = 0;                                        // the group copied in mode 1, 0..15
 
   // Element access with the index rules; out-of-range positions reach the nearest element.
   Long& GR(int g, int j) { return Groupes[idxGR(g, j)]; }

@@ -137,6 +137,15 @@ void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture) {
   }
 }
 
+void ShowStep(ModelState& m, TickPanels& panels, double P, SoundDevice* sound) {
+  if (m.FlagOpenWave)
+    SoundTrackStep(m);
+  else
+    BeatStep(m, panels.beat, panels.timeline);
+  SceneTempo(m, P);
+  TimelineStep(m, panels.timeline, P);
+}
+
 void NaporNasadki(ModelState& m) {
   ComputeHead(m);
   ExchangeHeadByte(m, Clamp<int>(m.stchet, 0, kMaxNozzles - 1), m.Hproz);
@@ -149,7 +158,7 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
     StageLinkMessage(m);
   else if (m.FlagCom == 2)
     ReadLinkMessage(m);
-  EndBeatFlash(m);
+  EndBeatFlash(panels.beat.Label29);
   if (m.i > 99 || m.i < 0) m.i = 0;
   SeedDrops(m, sv.random);
   if (sw.cameraMotion) Kamera(m);
@@ -160,12 +169,7 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
     DrawScenery(m, sw, panels.view.pic1.surface());
   }
 
-  if (m.FlagOpenWave)
-    SoundTrackStep(m);
-  else
-    BeatStep(m);
-  TimelineStep(m);
-  SceneTempo(m, sw.period);
+  ShowStep(m, panels, sw.period, sv.sound);
 
   m.render.heads.clear();
   DrawGroups(m, sw, rasters, panels.nozzles, sv.text);

@@ -9,6 +9,8 @@
 #include "engine/display_switches.h"
 #include "platform/services.h"
 #include "render/raster.h"
+#include "show/playback.h"
+#include "show/timeline.h"
 
 namespace quillon {
 
@@ -28,6 +30,8 @@ struct ViewTickPanel {
 struct TickPanels {
   NozzleTickPanel& nozzles;
   ViewTickPanel& view;
+  BeatPanel& beat;          // the dynamic-fountain window's controls and the position labels
+  TimelinePanel& timeline;  // the program editor's timeline and scene zoom
 };
 
 // What the tick drew into: the view window's drawing state and the head diagram's.
@@ -51,6 +55,10 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
 void PrepareFrame(ModelState& m, const DisplaySwitches& sw, ViewTickPanel& view, MessageBox* messages);
 // Background, ground and pool (3D view) or pool and grid (plan), each under its menu item.
 void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture);
+
+// The show position of the tick: the sound-track step while a track is open, else the beat
+// step; then the current scene's tempo and first frame, the current-scene bar and the scene zoom.
+void ShowStep(ModelState& m, TickPanels& panels, double P, SoundDevice* sound);
 
 // The per-nozzle step of the tick for nozzle stchet of group Ngr: the head (modulation), the link
 // byte, the exit velocity and the group's angles as reals.

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "controls/picture_shape.h"
 #include "script/variables.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
@@ -162,6 +163,12 @@ std::string readProperty(const Name& n) {
     return std::to_string(c.BackColor());
   } else if (p == "ForeColor") {
     return std::to_string(c.ForeColor());
+  } else if (auto* ps = dynamic_cast<PictureShape*>(&c); ps && (p == "Left" || p == "Top" || p == "Width" || p == "Height")) {
+    // Shapes over a picture are placed in the picture's pixels.
+    if (p == "Left") return std::to_string(ps->pxLeft());
+    if (p == "Top") return std::to_string(ps->pxTop());
+    if (p == "Width") return std::to_string(ps->pxWidth());
+    return std::to_string(ps->pxHeight());
   } else if (p == "Left") {
     return std::to_string(c.Left());
   } else if (p == "Top") {
@@ -260,6 +267,10 @@ std::string evaluate(Fountain& f, const std::vector<std::string>& w) {
     auto c = tableIndex(w, 2, kScenes), q = tableIndex(w, 3, kScenParams);
     return std::to_string(m.ScenKam(static_cast<int>(c), static_cast<int>(q)));
   }
+  if (what == "ScenBuffer") {
+    auto g = tableIndex(w, 2, kGroups), p = tableIndex(w, 3, kScenParams);
+    return std::to_string(m.ScenBuffer[static_cast<size_t>(g * kScenParams + p)]);
+  }
   if (what == "BufCom") {
     auto n = tableIndex(w, 2, static_cast<long long>(m.BufCom.size()));
     return std::to_string(static_cast<int>(m.BufCom[static_cast<size_t>(n)]));
@@ -270,9 +281,15 @@ std::string evaluate(Fountain& f, const std::vector<std::string>& w) {
     return s;
   }
   if (what == "pixel") {
-    if (w.size() != 4) fail("print pixel X Y");
-    const Surface& sf = f.frmGraph.pic1.surface();
-    auto x = ParseInteger(w[2]), y = ParseInteger(w[3]);
+    if (w.size() != 4 && w.size() != 5) fail("print pixel [FORM.PICTURE] X Y");
+    const Surface* picture = &f.frmGraph.pic1.surface();
+    if (w.size() == 5) {
+      auto* pic = dynamic_cast<PictureBox*>(resolve(f, w[2]).control);
+      if (!pic) fail(w[2] + " is not a picture");
+      picture = &pic->surface();
+    }
+    const Surface& sf = *picture;
+    auto x = ParseInteger(w[w.size() - 2]), y = ParseInteger(w[w.size() - 1]);
     if (x < 0 || y < 0 || x >= sf.width || y >= sf.height) return "-1";
     return std::to_string(sf.row(static_cast<int>(y))[x]);
   }

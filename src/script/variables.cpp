@@ -22,7 +22,7 @@ const std::unordered_map<std::string, Getter>& table() {
                         V(SinUgolRot) V(SinUgolKamH) V(SinUgolKamY) V(A) V(TimeKadrStart) V(TimeKadrFact) V(CtScen)
                             V(CtRepeat) V(CtLength) V(CtKadrov) V(BaseKadrPos) V(KadrPos) V(TotalScenInProgr)
                                 V(TotalKadrInProgr) V(TotalSecInProgr) V(SeekKadr) B(Pusk) V(PositionWaveMsec)
-                                    V(PositionWaveFrame) B(FlagOpenWave) V(CtScenKam) V(CtLengthKam) V(CtKadrAnim)
+                                    V(PositionWaveFrame) B(FlagOpenWave) V(Sc) V(Pov) V(Chetv) V(Kadr) V(ScenBufferMode) V(ScenBufferGroupe) V(CtScenKam) V(CtLengthKam) V(CtKadrAnim)
                                         V(KadrovVDole) V(ShagFazy) V(TekSm) V(TekA) V(TekF) V(FazaStrui) V(FlagCom)
                                             V(StrCom)
 #define GROUP(pos, name, type, def, start, drawn, drawDef) V(name)

@@ -3,8 +3,8 @@
 #include "show/program_ops.h"
 #include "ui/fountain.h"
 #include "ui/group_interface.h"
+#include "ui/program_editor_window.h"
 #include "ui/program_window.h"
-#include "show/timeline.h"
 #include "show/audio_sync.h"
 
 namespace quillon {
@@ -63,7 +63,7 @@ void PeriodKadra(Fountain& f) {
   BasePosition(m, P);
   KadrPosition(m);
   InterfacePosition(f);
-  BigIndicator(f.ms);
+  BigIndicator(f);
   if (m.FlagOpenWave) OpenAudio(f.ms);
 }
 

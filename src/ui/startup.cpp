@@ -6,6 +6,7 @@
 #include "ui/fountain.h"
 #include "ui/group_interface.h"
 #include "ui/language.h"
+#include "ui/program_editor_window.h"
 #include "ui/program_window.h"
 
 namespace quillon {
@@ -45,6 +46,7 @@ void StartUp(Fountain& f) {
   VarProgFount(m, f.period());
   BasePosition(m, f.period());
   KadrPosition(m);
+  ReloadProgramEditor(f);
   InterfacePosition(f);
   f.Timer4.setEnabled(true);
   InitLiveStreams(m);

@@ -15,9 +15,7 @@ cmake --preset release -DQUILLON_WERROR=ON >/dev/null
 cmake --build --preset release -j"$jobs"
 ctest --preset release -j"$jobs"
 if command -v clang++ >/dev/null; then
-  cmake --preset fuzz >/dev/null
-  cmake --build --preset fuzz -j"$jobs"
-  ./scripts/fuzz_smoke.sh build/fuzz
+  ./scripts/fuzz.sh 20
 else
   echo "clang++ not found: the fuzz smoke run is skipped"
 fi

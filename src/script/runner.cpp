@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "controls/picture_shape.h"
+#include "platform/regular_file.h"
 #include "script/variables.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
@@ -449,6 +450,8 @@ void ScriptRunner::runLine(const std::string& line) {
     for (long long k = 0; k < n && !f_.ended(); ++k) FrameTick(f_);
   } else if (cmd == "save-view") {
     need(2, 2);
+    // Opening a FIFO for writing waits for a reader; a directory or a device is no picture file.
+    if (KindOfFile(w[1]) == FileKind::NotRegular) fail("cannot write " + w[1] + ": not a regular file");
     if (!f_.sv.images || !f_.sv.images->save(w[1], f_.frmGraph.pic1.surface())) fail("cannot write " + w[1]);
   } else {
     fail("unknown command " + cmd);

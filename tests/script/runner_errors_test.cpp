@@ -1,6 +1,9 @@
 // The runner's refusals: a line that cannot run stops the script with its line number and a
 // reason, and changes nothing.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
 
 #include <sstream>
 
@@ -116,6 +119,26 @@ TEST(ScriptRunner, PictureSizeFromOneToTenThousand) {
     EXPECT_EQ(r.f.frmGraph.pic1.surface().width, c.runs ? c.width : w0) << c.line;
     EXPECT_EQ(r.err.str().rfind("error: line 1: ", 0) == 0, !c.runs) << c.line;
   }
+}
+
+TEST(ScriptRunner, TheViewIsSavedOnlyIntoARegularFile) {
+  const std::string fifo = ::testing::TempDir() + "/runner_save_fifo.bmp";
+  std::remove(fifo.c_str());
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, ::testing::TempDir(), std::string("/dev/null")}) {
+    Session r;
+    // With nobody reading the FIFO, opening it to write would never return.
+    EXPECT_EQ(r.script("save-view " + path), 2) << path;
+    EXPECT_EQ(r.err.str(), "error: line 1: cannot write " + path + ": not a regular file\n");
+  }
+  std::remove(fifo.c_str());
+  Session r;
+  const std::string file = ::testing::TempDir() + "/runner_save_view.bmp";
+  EXPECT_EQ(r.script("size 8 6\nsave-view " + file), 0) << r.err.str();
+  Surface back;
+  EXPECT_TRUE(r.hs.images.load(file, back));
+  EXPECT_EQ(back.width, 8);
+  EXPECT_EQ(back.height, 6);
 }
 
 TEST(ScriptRunner, AFailedLineEndsTheRunAfterWhatCameBefore) {

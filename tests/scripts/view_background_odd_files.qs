@@ -35,3 +35,6 @@ print GrafFile
 print Fon
 tick
 print pixel 0 0
+# Nor is the view saved into a FIFO: the line is refused and the script ends there.
+save-view odd_files/fifo.bmp
+print Fon

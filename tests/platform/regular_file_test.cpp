@@ -17,7 +17,9 @@ namespace {
 struct OddFiles {
   std::string dir = ::testing::TempDir();
   std::string name(const char* what) {
-    return dir + "/regular_file_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + what;
+    // Of this process's own: a run in another build directory may be at the same test.
+    return dir + "/regular_file_" + std::to_string(getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + what;
   }
   std::string fifo = name("fifo");
   std::string text = name("text.txt");

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -239,7 +240,8 @@ TEST(Desktop, TheImageLoaderHandsOver24BitColoursAndRefusesWhatIsNoFile) {
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 7; ++x) s.row(y)[x] = static_cast<std::uint32_t>(RGB(30 * x + 1, 50 * y + 2, 9 * (x + y) + 200));
   const std::string dir = ::testing::TempDir();
-  const std::string path = dir + "/desktop_loader_patterned.bmp";
+  const std::string own = dir + "/desktop_loader_" + std::to_string(getpid());
+  const std::string path = own + "_patterned.bmp";
   BmpImageIO bmp;
   ASSERT_TRUE(bmp.save(path, s));
   QtImageIO images;
@@ -250,7 +252,7 @@ TEST(Desktop, TheImageLoaderHandsOver24BitColoursAndRefusesWhatIsNoFile) {
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 7; ++x) EXPECT_EQ(back.row(y)[x], s.row(y)[x]) << x << "," << y;
 
-  const std::string fifo = dir + "/desktop_loader_fifo.bmp";
+  const std::string fifo = own + "_fifo.bmp";
   std::remove(fifo.c_str());
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   for (const std::string& odd : {fifo, dir, std::string("/dev/zero")}) {

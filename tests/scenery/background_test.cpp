@@ -1,6 +1,7 @@
 #include "scenery/background.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -249,8 +250,10 @@ std::string WriteFile(const std::string& name, const std::vector<unsigned char>&
   return path;
 }
 
+// Names of this process's own: runs in other build directories may be at the same test.
 std::string OwnName(const char* what) {
-  return std::string("background_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + what;
+  return "background_" + std::to_string(getpid()) + "_" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + what;
 }
 
 TEST(Background, PictureIsShownPixelForPixelAtTheTopLeft) {

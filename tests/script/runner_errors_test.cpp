@@ -1,6 +1,7 @@
 // The runner's refusals: a line that cannot run stops the script with its line number and a
 // reason, and changes nothing.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -122,7 +123,8 @@ TEST(ScriptRunner, PictureSizeFromOneToTenThousand) {
 }
 
 TEST(ScriptRunner, TheViewIsSavedOnlyIntoARegularFile) {
-  const std::string fifo = ::testing::TempDir() + "/runner_save_fifo.bmp";
+  const std::string own = ::testing::TempDir() + "/runner_" + std::to_string(getpid());
+  const std::string fifo = own + "_save_fifo.bmp";
   std::remove(fifo.c_str());
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   for (const std::string& path : {fifo, ::testing::TempDir(), std::string("/dev/null")}) {
@@ -133,7 +135,7 @@ TEST(ScriptRunner, TheViewIsSavedOnlyIntoARegularFile) {
   }
   std::remove(fifo.c_str());
   Session r;
-  const std::string file = ::testing::TempDir() + "/runner_save_view.bmp";
+  const std::string file = own + "_save_view.bmp";
   EXPECT_EQ(r.script("size 8 6\nsave-view " + file), 0) << r.err.str();
   Surface back;
   EXPECT_TRUE(r.hs.images.load(file, back));

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   f.load();
   f.frmGraph.resizePicture(160, 120);
   std::ostringstream out, err;
-  ScriptRunner runner(f, ScriptServices{&hs.files, &hs.sound, &hs.random}, out, err);
+  ScriptRunner runner(f, ScriptServices{&hs.files, &hs.sound, &hs.random, &hs.clock, {}}, out, err);
   std::istringstream in(Bounded(std::string(reinterpret_cast<const char*>(data), size)));
   const int status = runner.run(in);
   if (status != 0 && status != 2) __builtin_trap();

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -10,6 +13,8 @@
 #include "platform/headless.h"
 #include "script/runner.h"
 #include "services_qt.h"
+#include "settings_qt.h"
+#include "sound_qt.h"
 #include "ui/fountain.h"
 
 namespace quillon {
@@ -24,6 +29,8 @@ int runScript(const char* path) {
   sv.text = &text;
   sv.images = &images;
   hs.messages.sink = [](const std::string& m) { std::cout << "message: " << m << "\n"; };
+  hs.messages.beepSink = [] { std::cout << "beep\n"; };
+  hs.sound.clickSink = [] { std::cout << "beep\n"; };
   std::ifstream file;
   std::istream* in = &std::cin;
   if (std::strcmp(path, "-") != 0) {
@@ -36,7 +43,16 @@ int runScript(const char* path) {
   }
   Fountain f(sv);
   f.load();
-  ScriptRunner runner(f, ScriptServices{&hs.files, &hs.sound, &hs.random}, std::cout, std::cerr);
+  ScriptServices scripted{&hs.files, &hs.sound, &hs.random, &hs.clock, {}};
+  scripted.wait = [](int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents);
+      QThread::msleep(1);
+    }
+  };
+  ScriptRunner runner(f, scripted, std::cout, std::cerr);
   return runner.run(*in);
 }
 
@@ -47,9 +63,10 @@ int runDesktop(QApplication& app) {
   XorShiftRandom random(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
   QtTextDrawer text;
   QtImageIO images;
-  SilentSoundDevice sound;
+  QtSoundDevice sound;
   NullSerialPort serial;
-  Fountain f(Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial});
+  QtSettings settings;
+  Fountain f(Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings});
   Desktop desktop(f);
   desktop.start();
   if (f.ended()) return 0;
@@ -67,6 +84,7 @@ int RunQuillon(int argc, char** argv) {
     // A script's output is its own lines only; the toolkit's diagnostics would make it unstable.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   }
+  SelectMediaBackend();
   QApplication app(argc, argv);
   if (script) return runScript(script);
   return runDesktop(app);

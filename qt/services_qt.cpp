@@ -50,6 +50,13 @@ std::optional<std::string> QtFileDialog::open(const std::string& title, const st
   return path.toStdString();
 }
 
+std::optional<std::string> QtFileDialog::openIn(const std::string& folder, const std::string& title,
+                                                const std::vector<FileFilter>& filters) {
+  QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), q(title), q(folder), filterText(filters));
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
 std::optional<std::string> QtFileDialog::save(const std::string& title, const std::vector<FileFilter>& filters) {
   QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), q(title), QString(), filterText(filters));
   if (path.isEmpty()) return std::nullopt;

@@ -27,6 +27,8 @@ class QtFileDialog : public FileDialog {
  public:
   std::optional<std::string> open(const std::string& title, const std::vector<FileFilter>& filters) override;
   std::optional<std::string> save(const std::string& title, const std::vector<FileFilter>& filters) override;
+  std::optional<std::string> openIn(const std::string& folder, const std::string& title,
+                                    const std::vector<FileFilter>& filters) override;
 };
 
 // Draws with QPainter straight into the surface's buffer, wrapped as an image.

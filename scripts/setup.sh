@@ -4,7 +4,7 @@
 set -euo pipefail
 want=(cmake g++ qt6-base-dev qt6-multimedia-dev qt6-serialport-dev
       gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-dejavu-core fonts-dejavu-extra
-      libgtest-dev libbenchmark-dev)
+      libgtest-dev libbenchmark-dev libsndfile1-dev pkg-config)
 if [[ "${1:-}" == "--tests" ]]; then
   want+=(xvfb imagemagick socat)
 fi

@@ -29,6 +29,7 @@ struct CameraSettings {
   Single SinUgolRot = 0.0f;  // sine of that turn
   Single SinUgolKamH = 0;    // camera program: height wave, sine of its phase
   Single SinUgolKamY = 0;    // camera program: distance wave, sine of its phase
+  Single UgolRotKam = 0;     // camera program: turn of the scene, radians (6.28318 a turn)
 };
 
 // The projection's working values.

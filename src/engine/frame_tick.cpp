@@ -139,7 +139,7 @@ void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture) {
 
 void ShowStep(ModelState& m, TickPanels& panels, double P, SoundDevice* sound) {
   if (m.FlagOpenWave)
-    SoundTrackStep(m);
+    SoundTrackStep(m, P, sound, panels.sound);
   else
     BeatStep(m, panels.beat, panels.timeline);
   SceneTempo(m, P);
@@ -161,7 +161,7 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
   EndBeatFlash(panels.beat.Label29);
   if (m.i > 99 || m.i < 0) m.i = 0;
   SeedDrops(m, sv.random);
-  if (sw.cameraMotion) Kamera(m);
+  if (sw.cameraMotion) Kamera(m, panels.camera);
 
   if (sw.diagramOpen) rasters.diagram.clear();
   if (sw.viewOpen) {

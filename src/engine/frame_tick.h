@@ -9,6 +9,8 @@
 #include "engine/display_switches.h"
 #include "platform/services.h"
 #include "render/raster.h"
+#include "show/audio_sync.h"
+#include "show/camera_program.h"
 #include "show/playback.h"
 #include "show/timeline.h"
 
@@ -32,6 +34,8 @@ struct TickPanels {
   ViewTickPanel& view;
   BeatPanel& beat;          // the dynamic-fountain window's controls and the position labels
   TimelinePanel& timeline;  // the program editor's timeline and scene zoom
+  CameraProgramPanel& camera;
+  SoundTrackPanel& sound;
 };
 
 // What the tick drew into: the view window's drawing state and the head diagram's.

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/regular_file.h"
+#include "platform/sound_file.h"
 
 namespace quillon {
 
@@ -124,10 +125,32 @@ bool DecodeBmp(const unsigned char* d, std::size_t size, Surface& out) {
 }
 
 bool SilentSoundDevice::open(const std::string& path) {
-  // Only a regular file can be a track: opening a FIFO to look would wait for a writer.
-  opened = KindOfFile(path) == FileKind::Regular && std::ifstream(path, std::ios::binary).good();
+  const SoundFileInfo info = ReadSoundInfo(path);
+  opened = info.ok;
+  length = info.ok ? info.lengthMs : 0;
   position = 0;
+  playing = false;
   return opened;
+}
+
+void SilentSoundDevice::close() {
+  opened = playing = false;
+  length = position = 0;
+}
+
+void SilentSoundDevice::click() {
+  ++clicks;
+  if (clickSink) clickSink();
+}
+
+void RecordingMessageBox::beep() {
+  ++beeps;
+  if (beepSink) beepSink();
+}
+
+std::string MemorySettings::value(const std::string& key, const std::string& fallback) {
+  auto it = values.find(key);
+  return it == values.end() ? fallback : it->second;
 }
 
 }  // namespace quillon

@@ -1,6 +1,7 @@
 #pragma once
 // Services for tests and the script runner: no screen, no sound, every answer scripted.
 #include <deque>
+#include <map>
 #include <functional>
 
 #include "platform/services.h"
@@ -18,12 +19,27 @@ class SteadyClock : public Clock {
   double nowMs() override;
 };
 
+// The runner's clock: steady until a script sets it, then showing the set time.
+class ScriptClock : public SteadyClock {
+ public:
+  double nowMs() override { return fixed ? setMs : SteadyClock::nowMs(); }
+  void set(double ms) {
+    fixed = true;
+    setMs = ms;
+  }
+  bool fixed = false;
+  double setMs = 0;
+};
+
 // Messages are handed to a sink (the runner prints them) and remembered for tests.
 class RecordingMessageBox : public MessageBox {
  public:
   void error(const std::string& text) override;
+  void beep() override;
   std::vector<std::string> shown;
+  int beeps = 0;
   std::function<void(const std::string&)> sink;
+  std::function<void()> beepSink;
 };
 
 // Answers dialogs from a queue; an empty queue or a queued cancel answers nothing.
@@ -68,18 +84,31 @@ class BmpImageIO : public ImageIO {
 // whole uncompressed 24- or 32-bit BMP.
 bool DecodeBmp(const unsigned char* data, std::size_t size, Surface& out);
 
-// A sound device with no sound: the track position is set by the script.
+// A sound device with no sound: the length is read from the file, the position is set by the
+// script (or a seek) and stays where it was set; clicks are counted and handed to a sink.
 class SilentSoundDevice : public SoundDevice {
  public:
   bool open(const std::string& path) override;
-  void close() override { opened = false; }
+  void close() override;
   void play() override { playing = true; }
+  void pause() override { playing = false; }
   void stop() override { playing = false; }
   void seek(double ms) override { position = ms; }
-  double lengthMs() override { return length; }
-  double positionMs() override { return position; }
+  double lengthMs() override { return opened ? length : 0; }
+  double positionMs() override { return opened ? position : 0; }
+  void click() override;
   bool opened = false, playing = false;
   double length = 0, position = 0;
+  int clicks = 0;
+  std::function<void()> clickSink;
+};
+
+// Settings kept in memory for one run.
+class MemorySettings : public Settings {
+ public:
+  std::string value(const std::string& key, const std::string& fallback) override;
+  void setValue(const std::string& key, const std::string& v) override { values[key] = v; }
+  std::map<std::string, std::string> values;
 };
 
 class NullSerialPort : public SerialPort {
@@ -96,7 +125,7 @@ class NullSerialPort : public SerialPort {
 
 // Owns one of each headless service.
 struct HeadlessServices {
-  SteadyClock clock;
+  ScriptClock clock;
   RecordingMessageBox messages;
   ScriptedFileDialog files;
   XorShiftRandom random;
@@ -104,8 +133,9 @@ struct HeadlessServices {
   BmpImageIO images;
   SilentSoundDevice sound;
   NullSerialPort serial;
+  MemorySettings settings;
   Services services() {
-    return Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial};
+    return Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings};
   }
 };
 

@@ -25,16 +25,26 @@ struct Descriptor {
 };
 }  // namespace
 
-std::optional<std::vector<unsigned char>> ReadRegularFile(const std::string& path, std::size_t maxBytes) {
-  if (path.empty()) return std::nullopt;
+int OpenRegularFile(const std::string& path) {
+  if (path.empty()) return -1;
   // O_NONBLOCK: opening a FIFO must not wait for its writer; the descriptor is then checked.
   Descriptor d{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+  if (d.fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  const int flags = ::fcntl(d.fd, F_GETFL);
+  if (flags < 0 || ::fcntl(d.fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return -1;
+  const int fd = d.fd;
+  d.fd = -1;
+  return fd;
+}
+
+std::optional<std::vector<unsigned char>> ReadRegularFile(const std::string& path, std::size_t maxBytes) {
+  Descriptor d{OpenRegularFile(path)};
   if (d.fd < 0) return std::nullopt;
   struct stat st {};
-  if (::fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  if (::fstat(d.fd, &st) != 0) return std::nullopt;
   if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > maxBytes) return std::nullopt;
-  const int flags = ::fcntl(d.fd, F_GETFL);
-  if (flags < 0 || ::fcntl(d.fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return std::nullopt;
   std::vector<unsigned char> data;
   data.reserve(static_cast<std::size_t>(st.st_size));
   unsigned char buf[65536];

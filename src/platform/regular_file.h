@@ -19,6 +19,11 @@ enum class FileKind {
 // What the path names, looked at without opening it.
 FileKind KindOfFile(const std::string& path);
 
+// A descriptor open for reading on a regular file, in blocking mode, for readers that take a
+// descriptor (libsndfile); -1 when the path names no regular file or cannot be opened. The caller
+// closes it. Checked on the opened descriptor, as ReadRegularFile does.
+int OpenRegularFile(const std::string& path);
+
 // The whole content of a regular file of at most maxBytes. Nothing when the path names no
 // regular file, cannot be read, or is larger. The check is made on the opened descriptor
 // (opened without waiting), so a file swapped for a FIFO after a first look is refused too.

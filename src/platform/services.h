@@ -36,6 +36,11 @@ class FileDialog {
   // The chosen path, or nothing when the user cancels.
   virtual std::optional<std::string> open(const std::string& title, const std::vector<FileFilter>& filters) = 0;
   virtual std::optional<std::string> save(const std::string& title, const std::vector<FileFilter>& filters) = 0;
+  // An open dialog that starts in folder (empty: wherever the platform likes).
+  virtual std::optional<std::string> openIn(const std::string& folder, const std::string& title,
+                                            const std::vector<FileFilter>& filters) {
+    return open(title, filters);
+  }
 };
 
 // Uniform numbers in [0, 1), repeatable after a seed.
@@ -72,17 +77,31 @@ class ImageIO {
   virtual bool save(const std::string& path, const Surface& s) = 0;
 };
 
-// A WAV track played through the sound device, positions in ms.
+// The sound track, played through the sound device; positions in ms. A device without sound
+// hardware still opens, seeks and reports positions, which then follow the system clock.
 class SoundDevice {
  public:
   virtual ~SoundDevice() = default;
+  // Opens a file that has already been read successfully (platform/sound_file.h); false when
+  // the device cannot take it at all.
   virtual bool open(const std::string& path) = 0;
   virtual void close() = 0;
   virtual void play() = 0;
+  virtual void pause() = 0;
   virtual void stop() = 0;
   virtual void seek(double ms) = 0;
   virtual double lengthMs() = 0;
   virtual double positionMs() = 0;
+  // The metronome's short click, made in memory; nothing without an audio device.
+  virtual void click() {}
+};
+
+// Small values the program keeps between runs (the last folder of a file dialog).
+class Settings {
+ public:
+  virtual ~Settings() = default;
+  virtual std::string value(const std::string& key, const std::string& fallback = {}) = 0;
+  virtual void setValue(const std::string& key, const std::string& value) = 0;
 };
 
 class SerialPort {
@@ -108,6 +127,7 @@ struct Services {
   ImageIO* images = nullptr;
   SoundDevice* sound = nullptr;
   SerialPort* serial = nullptr;
+  Settings* settings = nullptr;
 };
 
 }  // namespace quillon

@@ -1,8 +1,10 @@
 #include "script/runner.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <thread>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -443,6 +445,18 @@ void ScriptRunner::runLine(const std::string& line) {
     need(2, 2);
     if (!s_.sound) fail("no scripted sound track");
     s_.sound->position = ParseNumber(w[1]);
+  } else if (cmd == "clock") {
+    need(2, 2);
+    if (!s_.clock) fail("no scripted clock");
+    s_.clock->set(ParseNumber(w[1]));
+  } else if (cmd == "sleep") {
+    need(2, 2);
+    const long long ms = ParseInteger(w[1]);
+    if (ms < 0 || ms > 600000) fail("sleep out of range");
+    if (s_.wait)
+      s_.wait(static_cast<int>(ms));
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(ms));
   } else if (cmd == "tick") {
     need(1, 2);
     long long n = w.size() == 2 ? ParseInteger(w[1]) : 1;

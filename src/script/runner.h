@@ -15,11 +15,14 @@ class Fountain;
 class Control;
 class Form;
 
-// The scripted services the runner steers: dialogs, the sound track and the random generator.
+// The scripted services the runner steers: dialogs, the sound track, the random generator and
+// the clock; and how `sleep` waits (a front end delivers its events meanwhile).
 struct ScriptServices {
   ScriptedFileDialog* files = nullptr;
   SilentSoundDevice* sound = nullptr;
   Random* random = nullptr;
+  ScriptClock* clock = nullptr;
+  std::function<void(int ms)> wait;
 };
 
 class ScriptRunner {

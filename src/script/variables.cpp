@@ -38,6 +38,10 @@ const std::unordered_map<std::string, Getter>& table() {
       return &m.cam.Naklon;
     };
     v["Xpic"] = [](ModelState& m) -> VariableRef { return &m.cam.Xpic; };
+    V(TempTap) V(TapCount) V(TapStart) V(UgolRotKam)
+    v["Vnasadki"] = [](ModelState& m) -> VariableRef { return &m.render.Vnasadki; };
+    v["AzNasadki"] = [](ModelState& m) -> VariableRef { return &m.render.AzNasadki; };
+    v["UgolA"] = [](ModelState& m) -> VariableRef { return &m.render.UgolA; };
     v["Ypic"] = [](ModelState& m) -> VariableRef { return &m.cam.Ypic; };
     v["FlagVisible"] = [](ModelState& m) -> VariableRef { return BooleanRef{&m.cam.FlagVisible}; };
 #undef V

@@ -1,12 +1,47 @@
 #pragma once
-// The show following a sound track.
+// The show following a sound track: the frame of the program a track position falls on, the
+// sound-track step of the frame tick, the tempo taps, the metronome and the tempo change.
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "app/model_state.h"
+#include "controls/buttons.h"
+#include "controls/static_controls.h"
+#include "platform/services.h"
+#include "show/program_position.h"
 
 namespace quillon {
 
-// The position taken from the open sound track.
-void SoundTrackStep(ModelState& m);
-// Opens the sound track again so that it follows a new frame length.
-void OpenAudio(ModelState& m);
+// The track time as the editor shows it: "mm:ss", minutes above 99 in full.
+std::string TrackTimeText(Long ms);
+
+// The metronome's verdict for a track position: a beat of the tapped tempo begins within the
+// first 7.5 % of this tick. Never before a beat length has been tapped.
+bool MetronomeDue(Long positionMs, Single TempTap);
+
+// One press of "Доли" at clock time nowMs (ms, monotonic). Gives the new beat length once there
+// are two presses or more.
+std::optional<Single> Metronom(AudioState& a, double nowMs);
+
+// The beat length typed into txtTemp, with a decimal comma or point, rounded to whole ms
+// (halves to even); nothing when it is not a number or lies outside 200..3000.
+std::optional<Long> ParseTempo(const std::string& text);
+// Writes the beat length into all 100 scenes.
+void TempChange(Stores& st, Long temp);
+
+// The controls the sound-track step writes and reads, and the steps it hands to the windows
+// that own the scene selector, the position labels and the timeline's bars.
+struct SoundTrackPanel {
+  Label& Label66;    // frmParam: track time
+  CheckBox& Check1;  // frmParam: "Метроном"
+  Label& Label19;    // frmProgrKam: current frame
+  std::function<void(Long scene)> selectScene;     // the editor's scene selector, with its chain
+  std::function<void()> showPosition;              // the editor's position labels
+  std::function<void(Long frame)> placeTrackFrame; // track-position bar and timeline cursor
+};
+
+// The position taken from the open sound track, once a tick while a track is open.
+void SoundTrackStep(ModelState& m, double P, SoundDevice* device, SoundTrackPanel& panel);
 
 }  // namespace quillon

@@ -137,14 +137,18 @@ double LeadingNumber(const std::string& text) {
 }
 
 void DrawStaticAudio(TimelinePanel& t, double P, double trackLengthMs) {
-  const double b = LeadingNumber(t.txtTemp.Text());
-  if (!(b > 0) || !(trackLengthMs > 0) || !(P > 0)) return;
+  if (!(trackLengthMs > 0) || !(P > 0)) return;
   const double W = Width(t.Picture1), M = TimelineDivisor(t);
-  Raster gr(t.Picture1.surface());
-  gr.penColor = 0;
-  const double every = 8 * b;
-  const long long count = static_cast<long long>(std::ceil(trackLengthMs / every));
-  TickRow(gr, count, [&](long long k) { return k * every / P * W / M; }, 40, 80, 1);
+  // The music first, so that the grid and the bars stay on top of it.
+  if (t.waveform) DrawTrackWaveform(t.Picture1.surface(), *t.waveform, trackLengthMs, P, static_cast<long>(M));
+  const double b = LeadingNumber(t.txtTemp.Text());
+  if (b > 0) {
+    Raster gr(t.Picture1.surface());
+    gr.penColor = 0;
+    const double every = 8 * b;
+    const long long count = static_cast<long long>(std::ceil(trackLengthMs / every));
+    TickRow(gr, count, [&](long long k) { return k * every / P * W / M; }, 40, 80, 1);
+  }
   t.Picture1.refresh();
 }
 

@@ -6,6 +6,7 @@
 #include "controls/picture_shape.h"
 #include "controls/scroll_bar.h"
 #include "controls/static_controls.h"
+#include "show/waveform.h"
 
 namespace quillon {
 
@@ -23,6 +24,7 @@ struct TimelinePanel {
   PictureShape& ShapeKursorScen; // the current frame in the scene zoom
   ScrollBar& HScroll1;           // its maximum is the timeline's last frame M
   TextBox& txtTemp;              // the beat length the track's beat grid uses, ms
+  const WavePeaks* waveform = nullptr;  // the open track's peaks, once read; drawn under the grid
 };
 
 inline constexpr Long kTimelineGrey = RGB(128, 128, 128);

@@ -34,7 +34,9 @@ void FrameTick(Fountain& f) {
   const DisplaySwitches sw = ReadDisplaySwitches(f);
   if (sw.viewOpen) f.frmGraph.ensureLoaded();
   FrameTick(f.ms, sw, TickRasters{f.frmGraph.gr, f.frmDiagram.gr},
-            TickPanels{f.frmNasadki.tickPanel, f.frmGraph.tickPanel, f.frmParam.beatPanel, f.frmParam.timelinePanel}, f.sv);
+            TickPanels{f.frmNasadki.tickPanel, f.frmGraph.tickPanel, f.frmParam.beatPanel, f.frmParam.timelinePanel,
+                       f.frmProgrKam.tickPanel, f.frmParam.sound.tickPanel()},
+            f.sv);
 }
 
 }  // namespace quillon

@@ -64,7 +64,7 @@ void PeriodKadra(Fountain& f) {
   KadrPosition(m);
   InterfacePosition(f);
   BigIndicator(f);
-  if (m.FlagOpenWave) OpenAudio(f.ms);
+  if (m.FlagOpenWave) f.frmParam.sound.ReopenAudio();
 }
 
 }  // namespace quillon

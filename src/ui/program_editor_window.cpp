@@ -55,12 +55,15 @@ std::string ProgramEditorWindow::ValueText(int p, int v) {
 
 ProgramEditorWindow::ProgramEditorWindow(Fountain& f)
     : Window(f, "frmParam", "  Программа фонтана", 11475, 8445, RGB(201, 193, 160)),
-      positionPanel{f.frmProgram.Line1, f.frmProgram.Label47, Label45, Label46, Label47, Label48, Label49, nullptr},
+      positionPanel{f.frmProgram.Line1, f.frmProgram.Label47, Label45, Label46, Label47, Label48, Label49, &f.frmProgrKam.Label19},
       beatPanel{f.frmProgram.Label29,    f.frmProgram.lblRepeat,    f.frmProgram.chkPetlyaScena,
                 f.frmProgram.chkPetlyaProgr, f.frmProgram.optStopProgr, f.frmProgram.hsbCtScen,
                 hsbCtScen,               positionPanel},
       timelinePanel{Picture1, Picture2, Shape2, Shape3, Shape5, Shape1, ShapeKursor, ShapePov, ShapeChetv,
-                    ShapeKursorScen, HScroll1, txtTemp} {
+                    ShapeKursorScen, HScroll1, txtTemp},
+      sound(*this, f,
+            SoundTrackControlRefs{optSinhronization, Label66, Label76, Label78, HScroll1, lblNumKadr, txtTemp,
+                                  Command3, Command4, Check1}) {
   optSinhronization.add(this, "optSinhronization", 0);
   optSinhronization.add(this, "optSinhronization", 1);
   for (int k = 0; k < 3; ++k) capColumn.add(this, "capColumn", k);
@@ -393,9 +396,42 @@ void ProgramEditorWindow::wire() {
     }
   };
 
+  wireSound();
   setKeyPreview(true);
   KeyPress = [this](int& key) {
     if (key == 27) Hide();
+  };
+}
+
+// The sound-track tools act on the editor's scene selector, its "Write", the timeline's bars and
+// the dynamic-fountain window's start and stop.
+void ProgramEditorWindow::wireSound() {
+  sound.connect();
+  sound.selectScene = [this](Long s) { hsbCtScen.setValue(s); };
+  // While a track plays, the editor's position labels follow every tick; the dynamic-fountain
+  // window's line and text only follow scene changes (through the scene change).
+  sound.showPosition = [this] {
+    const ModelState& m = this->f.ms;
+    Label45.setCaption(std::to_string(m.Sc));
+    Label46.setCaption(std::to_string(m.Pov));
+    Label47.setCaption(std::to_string(m.Chetv));
+    Label48.setCaption(std::to_string(m.Kadr));
+    Label49.setCaption(std::to_string(m.KadrPos));
+  };
+  sound.placeTrackBar = [this](Long frame) {
+    PlaceTrackBar(timelinePanel, frame);
+    PlaceKursor(timelinePanel, frame);
+  };
+  sound.redrawTimeline = [this] {
+    Fountain& fo = this->f;
+    timelinePanel.waveform = sound.wavePeaks();
+    BigIndicatorDraw(fo.ms, timelinePanel, fo.period(), fo.sv.sound ? fo.sv.sound->lengthMs() : 0);
+  };
+  sound.writeEditor = [this] { cmdWriteScen.Click(); };
+  sound.trackOpened = [this](bool open) {
+    Fountain& fo = this->f;
+    if (open) fo.frmProgram.optStopProgr.setValue(true);
+    fo.frmProgram.optPuskProgr.setEnabled(!open);
   };
 }
 

@@ -4,6 +4,7 @@
 #include "controls/picture_shape.h"
 #include "show/playback.h"
 #include "show/timeline.h"
+#include "ui/sound_track_controls.h"
 #include "ui/window.h"
 
 namespace quillon {
@@ -162,9 +163,12 @@ class ProgramEditorWindow : public Window {
   PositionPanel positionPanel;
   BeatPanel beatPanel;
   TimelinePanel timelinePanel;
+  // The sound control's transport and the behaviour of the sound-track and tempo tools.
+  SoundTrackControls sound;
 
  private:
   void layout();
+  void wireSound();
   void wire();
   std::vector<ParamControl> params_;
   bool loaded_ = false;

@@ -2,6 +2,7 @@
 #include "model/nozzle_bank.h"
 #include "model/records_ops.h"
 #include "render/live_streams.h"
+#include "show/camera_program.h"
 #include "show/program_ops.h"
 #include "ui/fountain.h"
 #include "ui/group_interface.h"
@@ -38,6 +39,8 @@ void StartUp(Fountain& f) {
   m.CtKadrAnim = 0;
   m.i = 100;
   InitShowStores(m);
+  VarProgKam(m);
+  f.frmProgrKam.InterfaceScenKam();
   InitProject(m);
   InitGroupes(m);
   GeomAllGroupes(m);

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/headless.h"
+#include "platform/sound_file.h"
 
 using namespace quillon;
 
@@ -74,15 +75,43 @@ TEST(RegularFile, AFileAboveTheLimitIsNotRead) {
   EXPECT_FALSE(ReadRegularFile(o.text, 10).has_value());
 }
 
-TEST(RegularFile, TheHeadlessSoundDeviceOpensOnlyRegularFiles) {
+// A mono 16-bit WAV of `samples` silent samples at 8000 Hz.
+void WriteSilentWav(const std::string& path, std::uint32_t samples) {
+  std::ofstream f(path, std::ios::binary);
+  auto put = [&](std::uint32_t v, int n) {
+    for (int k = 0; k < n; ++k) f.put(static_cast<char>(v >> (8 * k)));
+  };
+  f.write("RIFF", 4);
+  put(36 + 2 * samples, 4);
+  f.write("WAVEfmt ", 8);
+  put(16, 4);
+  put(1, 2);  // PCM
+  put(1, 2);  // mono
+  put(8000, 4);
+  put(16000, 4);
+  put(2, 2);
+  put(16, 2);
+  f.write("data", 4);
+  put(2 * samples, 4);
+  for (std::uint32_t k = 0; k < samples; ++k) put(0, 2);
+}
+
+TEST(RegularFile, SoundTracksOpenOnlyFromRegularFiles) {
   OddFiles o;
+  const std::string wav = o.name("half_second.wav");
+  WriteSilentWav(wav, 4000);
   SilentSoundDevice sound;
-  for (const std::string& odd : {o.fifo, o.dir, std::string("/dev/zero"), o.name("missing")}) {
+  for (const std::string& odd : {o.fifo, o.link, o.dir, std::string("/dev/zero"), o.name("missing")}) {
+    const SoundFileInfo info = ReadSoundInfo(odd);  // returns at once: nothing is waited for
+    EXPECT_FALSE(info.ok) << odd;
     EXPECT_FALSE(sound.open(odd)) << odd;
     EXPECT_FALSE(sound.opened) << odd;
   }
-  EXPECT_TRUE(sound.open(o.text));
-  EXPECT_TRUE(sound.opened);
+  EXPECT_EQ(ReadSoundInfo(o.fifo).reason, "это не файл");
+  EXPECT_TRUE(ReadWavePeaks(o.fifo, 10).lo.empty());
+  EXPECT_TRUE(sound.open(wav));
+  EXPECT_DOUBLE_EQ(sound.lengthMs(), 500);
+  EXPECT_EQ(ReadWavePeaks(wav, 10).lo.size(), 10u);
 }
 
 TEST(RegularFile, TheMessageNamesTheFile) {

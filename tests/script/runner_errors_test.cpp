@@ -20,7 +20,7 @@ namespace {
 struct Session : test::StartedProgram {
   std::ostringstream out, err;
   int script(const std::string& text) {
-    ScriptRunner runner(f, ScriptServices{&hs.files, &hs.sound, &hs.random}, out, err);
+    ScriptRunner runner(f, ScriptServices{&hs.files, &hs.sound, &hs.random, &hs.clock, {}}, out, err);
     std::istringstream in(text);
     return runner.run(in);
   }

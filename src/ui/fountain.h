@@ -45,8 +45,9 @@ class Fountain {
   ViewWindow frmGraph{*this};
   DiagramWindow frmDiagram{*this};
   ProgramWindow frmProgram{*this};
-  ProgramEditorWindow frmParam{*this};
+  // Before the program editor, whose position panel takes one of its labels.
   CameraProgramWindow frmProgrKam{*this};
+  ProgramEditorWindow frmParam{*this};
   ComWindow frmCom{*this};
 
   // The one-shot start timer: enters the frame clock half a second after start-up.

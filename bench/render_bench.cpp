@@ -1,25 +1,43 @@
-// The live-drop loop is the heart of the program. This program renders fixed scenes and reports
-// the cost of a drop three ways:
-//   Ours:  the program's drawing (projection with depth test, colour mixing, small ellipse);
-//   Floor: the same flight and projection arithmetic, the drop's pixels written straight, no
-//          depth test and no mixing: what the arithmetic alone costs;
-//   Peer:  the same drops drawn with QPainter::drawEllipse on a QImage (with Qt only);
-// and the whole frame tick of each scene. Scenes: the start-up fountain, eight groups of 16
-// type-5 nozzles, sixteen groups of 64, all at 800 x 600.
+// The live drops are the heart of the program. Every figure here is a ratio of two measurements
+// taken in the same run, in turn, frame after frame (A B A B ...), so that a machine whose speed
+// drifts moves both sides alike; the spread of the per-frame ratios is reported beside it.
+//
+//   Gain:      the program's drops on one thread against a frozen copy of the drop loop as it was
+//              before the drops were split into computing and applying (frozen_drop_loop.h).
+//   Threads:   the program's drops on T workers against one, T = 2, 4, 8 within the cores.
+//   PixelPeer: the same drops, the frozen arithmetic, written by hand straight into a QImage's
+//              pixel buffer with a depth buffer of its own, as a developer tuning this would.
+//   FillRect:  the same, each drop painted with QPainter::fillRect.
+//   Floor:     one frame's fragments recorded, then replayed: the depth test, the mixing and the
+//              boxes with no arithmetic at all. Nothing that draws these drops can do less.
+//   Tick:      the whole frame tick, and its parts (clear, sky, ground, pool, drops) timed apart.
+// Scenes, all at 800 x 600: 0 the start-up fountain; 1 eight groups of 16 type-5 nozzles;
+// 2 sixteen groups of 64.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
+#include "engine/frame_tick.h"
+#include "frozen_drop_loop.h"
 #include "model/geometry.h"
 #include "model/nozzle_bank.h"
 #include "platform/headless.h"
+#include "render/draw_pool.h"
+#include "render/jet_batch.h"
 #include "render/jets.h"
-#include "engine/frame_tick.h"
 #include "render/live_streams.h"
 #include "render/raster.h"
 #include "render/trajectory.h"
+#include "scenery/background.h"
+#include "scenery/pool.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
 #include "ui/view_scenery.h"
@@ -76,15 +94,22 @@ Scene& SceneOf(int which) {
   return *scenes[which];
 }
 
-// Every jet of every shown group, set up as the frame tick sets it up (head, exit velocity,
-// stub tip), then handed to draw.
-template <class Draw>
-void ForEachJet(Fountain& f, Draw&& draw) {
+int Cores() {
+  const unsigned c = std::thread::hardware_concurrency();
+  return c == 0 ? 1 : static_cast<int>(c);
+}
+int MaxThreads() { return std::min(8, Cores()); }
+
+double Now() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Every jet of every shown group set up as the frame tick sets it up (head, exit velocity, stub
+// tip, tip history, light), then handed to jet(); the frame's phase slot advances afterwards.
+template <class Jet>
+void ForEachJet(Fountain& f, Jet&& jet) {
   ModelState& m = f.ms;
   if (m.i > 99) m.i = 0;
-  Surface scratch;
-  scratch.resize(kWidth, kHeight);
-  Raster stubs(scratch);
   m.render.heads.clear();
   for (int g = m.NgrBeg; g <= Clamp<int>(m.NgrEnd, 0, kGroups - 1); ++g) {
     if (m.GR(g, grp::GroupeView) != 1) continue;
@@ -97,10 +122,7 @@ void ForEachJet(Fountain& f, Draw&& draw) {
       for (int j = 0; j < JetLoopCount(m); ++j) {
         m.render.NumStrui = static_cast<Integer>(j);
         SetupJet(m);
-        DrawNasadka(m, stubs, false, true);
-        KeepJetTip(m);
-        WhiteLight(m);
-        draw();
+        jet();
       }
     }
   }
@@ -108,130 +130,346 @@ void ForEachJet(Fountain& f, Draw&& draw) {
   m.i = static_cast<Integer>(m.i + 1);
 }
 
-// The perspective projection's arithmetic as the program does it, without the depth test.
-struct RawProjection {
+// A new frame of drops: a fresh seed, an empty picture and depth buffer.
+void FreshFrame(Fountain& f, std::uint64_t seed) {
+  ModelState& m = f.ms;
+  m.render.frameSeed = seed;
+  m.render.jetsThisFrame = 0;
+  frozen::FrozenRandom().seed(static_cast<std::uint32_t>(seed));
+  Surface& s = f.frmGraph.pic1.surface();
+  std::fill(s.pixels.begin(), s.pixels.end(), 0u);
+  RenewZbuf(m);
+}
+
+// The program's drops of one frame on threads workers, as the frame tick draws them.
+void OursFrame(Fountain& f, int threads) {
+  static JetBatch batch;
+  ModelState& m = f.ms;
+  ForEachJet(f, [&] {
+    StubTip(m);
+    KeepJetTip(m);
+    WhiteLight(m);
+    batch.add(m, true, false, false, true);
+  });
+  batch.draw(m, f.frmGraph.gr, threads);
+}
+
+// The frozen drop loop's frame, its stubs drawn aside.
+void FrozenFrame(Fountain& f) {
+  ModelState& m = f.ms;
+  static Surface scratch;
+  scratch.resize(kWidth, kHeight);
+  Raster stubs(scratch);
+  ForEachJet(f, [&] {
+    DrawNasadka(m, stubs, false, true);
+    KeepJetTip(m);
+    WhiteLight(m);
+    frozen::DrawLiveStream(m, f.frmGraph.gr);
+  });
+}
+
+// A frozen-arithmetic frame with another painter.
+template <class Painter>
+void PeerFrame(Fountain& f, Painter& p) {
+  ModelState& m = f.ms;
+  static Surface scratch;
+  scratch.resize(kWidth, kHeight);
+  Raster stubs(scratch);
+  ForEachJet(f, [&] {
+    DrawNasadka(m, stubs, false, true);
+    KeepJetTip(m);
+    WhiteLight(m);
+    frozen::LiveStreamLoop(m, p);
+  });
+}
+
+// Runs a and b in turn once per iteration and reports their times and the ratio time(b) /
+// time(a): how many times faster a is. The ratio is the median of the per-iteration ratios;
+// its least and greatest show the noise.
+template <class A, class B>
+void Paired(benchmark::State& state, Fountain& f, A&& a, B&& b, const char* aName, const char* bName) {
+  std::vector<double> ta, tb, ratio;
+  std::uint64_t seed = 1;
+  for (auto _ : state) {
+    FreshFrame(f, ++seed);
+    double t0 = Now();
+    a();
+    const double da = Now() - t0;
+    FreshFrame(f, ++seed);
+    t0 = Now();
+    b();
+    const double db = Now() - t0;
+    ta.push_back(da);
+    tb.push_back(db);
+    ratio.push_back(db / da);
+  }
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+  };
+  state.counters[std::string(aName) + "_ms"] = median(ta);
+  state.counters[std::string(bName) + "_ms"] = median(tb);
+  state.counters["ratio"] = median(ratio);
+  state.counters["ratio_min"] = ratio.empty() ? 0 : *std::min_element(ratio.begin(), ratio.end());
+  state.counters["ratio_max"] = ratio.empty() ? 0 : *std::max_element(ratio.begin(), ratio.end());
+}
+
+Fountain& SceneArg(benchmark::State& state) { return *SceneOf(static_cast<int>(state.range(0))).f; }
+
+void BM_GainSingleThread(benchmark::State& state) {
+  Fountain& f = SceneArg(state);
+  Paired(state, f, [&] { OursFrame(f, 1); }, [&] { FrozenFrame(f); }, "ours1", "frozen");
+}
+
+void BM_ThreadScaling(benchmark::State& state) {
+  Fountain& f = SceneArg(state);
+  const int t = static_cast<int>(state.range(1));
+  if (t > Cores()) {
+    state.SkipWithError("more workers than cores");
+    for (auto _ : state) {
+    }
+    return;
+  }
+  Paired(state, f, [&] { OursFrame(f, t); }, [&] { OursFrame(f, 1); }, "oursT", "ours1");
+  state.counters["workers"] = t;
+}
+
+// The frozen projection with a depth buffer of the peer's own.
+struct PeerProjection {
   const ModelState& m;
   double c;
-  explicit RawProjection(const ModelState& ms) : m(ms), c(std::sqrt(1 - static_cast<double>(ms.t) * ms.t)) {}
-  bool operator()(Long x, Long y, Long z, int& X, int& Y) const {
+  std::vector<std::int32_t>& z;
+  bool operator()(Long x, Long y, Long zz, int& X, int& Y) const {
     const Long xr = CLng(m.CosUgolRot * static_cast<double>(x) - m.SinUgolRot * static_cast<double>(y));
     const Long yr = CLng(m.SinUgolRot * static_cast<double>(x) + m.CosUgolRot * static_cast<double>(y));
     const double t = m.t;
-    const Long D = CLng(yr * c - t * z) - m.KameraOrt;
+    const Long D = CLng(yr * c - t * zz) - m.KameraOrt;
     if (D <= 0) return false;
-    const Long v = CLng(t * yr + z * c - t * m.KameraY - m.KameraH * c);
+    const Long v = CLng(t * yr + zz * c - t * m.KameraY - m.KameraH * c);
     const double mm = CSng(1 - static_cast<double>(m.size) / D);
     const Long px = CLng(xr - mm * xr), py = CLng(v - mm * v);
-    X = Clamp<Long>(CLng(px / 5000.0 * m.GraphHeight + m.GraphWidth / 2.0 + m.PosXpic), -32000, 32000);
-    Y = Clamp<Long>(CLng((0.5 - py / 5000.0) * m.GraphHeight - m.PosYpic), -32000, 32000);
-    return X >= 1 && X <= m.GraphWidth - 2 && Y >= 1 && Y <= m.GraphHeight - 2;
+    X = CLng(px / 5000.0 * m.GraphHeight + m.GraphWidth / 2.0 + m.PosXpic);
+    Y = CLng((0.5 - py / 5000.0) * m.GraphHeight - m.PosYpic);
+    if (X < 1 || X > m.GraphWidth - 2 || Y < 1 || Y > m.GraphHeight - 2) return false;
+    std::int32_t& cell = z[static_cast<size_t>(Y) * kWidth + static_cast<size_t>(X)];
+    const std::int32_t key = yr - 1000000;
+    if (key >= cell) return false;
+    cell = key;
+    return true;
   }
 };
-
-struct FloorPainter {
-  RawProjection proj;
-  Surface& s;
-  bool project(Long x, Long y, Long z, int& X, int& Y) { return proj(x, y, z, X, Y); }
-  void drop(int, int, Long colour, Single, int left, int top, int right, int bottom) {
-    for (int y = std::max(top, 0); y < std::min(bottom, s.height); ++y)
-      for (int x = std::max(left, 0); x < std::min(right, s.width); ++x)
-        s.row(y)[x] = static_cast<std::uint32_t>(colour);
-  }
-  void splashPixel(int X, int Y, Long colour) { s.row(Y)[X] = static_cast<std::uint32_t>(colour); }
-};
-
-void Report(benchmark::State& state, long long drops) {
-  state.counters["drops"] = benchmark::Counter(static_cast<double>(drops), benchmark::Counter::kAvgIterations);
-  // Seconds per drop (shown with its SI prefix, n for nanoseconds).
-  state.counters["per_drop"] =
-      benchmark::Counter(static_cast<double>(drops), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
-void BM_Tick(benchmark::State& state) {
-  Fountain& f = *SceneOf(static_cast<int>(state.range(0))).f;
-  const long long before = f.ms.render.dropsEvaluated;
-  for (auto _ : state) FrameTick(f);
-  Report(state, f.ms.render.dropsEvaluated - before);
-}
-
-void BM_DropsOurs(benchmark::State& state) {
-  Fountain& f = *SceneOf(static_cast<int>(state.range(0))).f;
-  long long drops = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    PrepareFrame(f);
-    const long long before = f.ms.render.dropsEvaluated;
-    state.ResumeTiming();
-    ForEachJet(f, [&] { DrawLiveStream(f.ms, f.frmGraph.gr); });
-    drops += f.ms.render.dropsEvaluated - before;
-  }
-  Report(state, drops);
-}
-
-void BM_DropsFloor(benchmark::State& state) {
-  Fountain& f = *SceneOf(static_cast<int>(state.range(0))).f;
-  Surface& s = f.frmGraph.pic1.surface();
-  long long drops = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::fill(s.pixels.begin(), s.pixels.end(), 0u);
-    const long long before = f.ms.render.dropsEvaluated;
-    state.ResumeTiming();
-    FloorPainter p{RawProjection(f.ms), s};
-    ForEachJet(f, [&] { live_detail::LiveStreamLoop(f.ms, p); });
-    drops += f.ms.render.dropsEvaluated - before;
-  }
-  Report(state, drops);
-}
 
 #if defined(QUILLON_HAVE_QT)
-struct QtPainter {
-  RawProjection proj;
-  QPainter& p;
+// Our colours are red in the low byte; a QImage's are blue.
+inline QRgb ToQRgb(Long c) { return 0xFF000000u | ((c & 255u) << 16) | (c & 0xFF00u) | ((c >> 16) & 255u); }
+
+// The drop's colour mixed with the pixel under it, by channel, as MixColor does.
+inline QRgb Mixed(QRgb drop, QRgb under, Single c) {
+  if (c >= 0) return drop;
+  const double a = static_cast<double>(c) + 1, b = -static_cast<double>(c);
+  auto ch = [&](int shift) {
+    const double d = (drop >> shift) & 255, p = (under >> shift) & 255;
+    return static_cast<QRgb>(Clamp<Long>(CLng(a * d + b * p), 0, 255)) << shift;
+  };
+  return 0xFF000000u | ch(0) | ch(8) | ch(16);
+}
+
+// A developer tuning this by hand: the QImage's scan lines written directly.
+struct PixelPeer {
+  PeerProjection proj;
+  QImage& image;
   bool project(Long x, Long y, Long z, int& X, int& Y) { return proj(x, y, z, X, Y); }
-  static QColor Colour(Long c) { return QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
-  void drop(int, int, Long colour, Single, int left, int top, int right, int bottom) {
-    p.setBrush(Colour(colour));
-    p.drawEllipse(QRect(left, top, right - left, bottom - top));
+  void drop(int X, int Y, Long colour, Single c, int left, int top, int right, int bottom) {
+    const QRgb fill = Mixed(ToQRgb(colour), reinterpret_cast<const QRgb*>(image.constScanLine(Y))[X], c);
+    const int x0 = std::max(left, 0), x1 = std::min(right, kWidth);
+    for (int y = std::max(top, 0); y < std::min(bottom, kHeight); ++y) {
+      QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = x0; x < x1; ++x) row[x] = fill;
+    }
   }
-  void splashPixel(int X, int Y, Long colour) { p.fillRect(X, Y, 1, 1, Colour(colour)); }
+  void splashPixel(int X, int Y, Long colour) {
+    QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(Y));
+    row[X] = Mixed(ToQRgb(colour), row[X], -0.5f);
+  }
 };
 
-void BM_DropsPeer(benchmark::State& state) {
-  Fountain& f = *SceneOf(static_cast<int>(state.range(0))).f;
-  QImage image(kWidth, kHeight, QImage::Format_RGB32);
-  long long drops = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    image.fill(Qt::black);
-    const long long before = f.ms.render.dropsEvaluated;
-    state.ResumeTiming();
-    QPainter painter(&image);
-    painter.setPen(Qt::NoPen);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    QtPainter p{RawProjection(f.ms), painter};
-    ForEachJet(f, [&] { live_detail::LiveStreamLoop(f.ms, p); });
-    painter.end();
-    drops += f.ms.render.dropsEvaluated - before;
+// The same drops through QPainter: each box a fillRect.
+struct FillRectPeer {
+  PeerProjection proj;
+  QImage& image;
+  QPainter& p;
+  bool project(Long x, Long y, Long z, int& X, int& Y) { return proj(x, y, z, X, Y); }
+  void drop(int X, int Y, Long colour, Single c, int left, int top, int right, int bottom) {
+    const QRgb fill = Mixed(ToQRgb(colour), reinterpret_cast<const QRgb*>(image.constScanLine(Y))[X], c);
+    p.fillRect(QRect(left, top, right - left, bottom - top), QColor::fromRgb(fill));
   }
-  Report(state, drops);
+  void splashPixel(int X, int Y, Long colour) {
+    const QRgb under = reinterpret_cast<const QRgb*>(image.constScanLine(Y))[X];
+    p.fillRect(QRect(X, Y, 1, 1), QColor::fromRgb(Mixed(ToQRgb(colour), under, -0.5f)));
+  }
+};
+
+void BM_PixelPeer(benchmark::State& state) {
+  Fountain& f = SceneArg(state);
+  const int t = static_cast<int>(state.range(1));
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  std::vector<std::int32_t> z(static_cast<size_t>(kWidth) * kHeight);
+  const ModelState& m = f.ms;
+  Paired(
+      state, f, [&] { OursFrame(f, t); },
+      [&] {
+        image.fill(Qt::black);
+        std::fill(z.begin(), z.end(), 0);
+        PixelPeer p{PeerProjection{m, std::sqrt(1 - static_cast<double>(m.t) * m.t), z}, image};
+        PeerFrame(f, p);
+      },
+      "ours", "peer");
+  state.counters["workers"] = t;
+}
+
+void BM_FillRectPeer(benchmark::State& state) {
+  Fountain& f = SceneArg(state);
+  const int t = static_cast<int>(state.range(1));
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  std::vector<std::int32_t> z(static_cast<size_t>(kWidth) * kHeight);
+  const ModelState& m = f.ms;
+  Paired(
+      state, f, [&] { OursFrame(f, t); },
+      [&] {
+        image.fill(Qt::black);
+        std::fill(z.begin(), z.end(), 0);
+        QPainter painter(&image);
+        FillRectPeer p{PeerProjection{m, std::sqrt(1 - static_cast<double>(m.t) * m.t), z}, image, painter};
+        PeerFrame(f, p);
+        painter.end();
+      },
+      "ours", "fillrect");
+  state.counters["workers"] = t;
 }
 #endif
 
-// 0: the start-up fountain; 1: eight groups of 16 type-5 nozzles; 2: sixteen groups of 64.
-void Scenes(benchmark::internal::Benchmark* b) {
-  b->ArgName("scene")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
-  // On a shared machine the least of several runs is the steadiest figure.
-  b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+// One frame's fragments, computed by the program and kept, replayed without any arithmetic.
+void BM_Floor(benchmark::State& state) {
+  Fountain& f = SceneArg(state);
+  ModelState& m = f.ms;
+  const int t = static_cast<int>(state.range(1));
+  std::vector<DropList> recorded;
+  FreshFrame(f, 7);
+  const DropFrame frame = DropFrameOf(m);
+  ForEachJet(f, [&] {
+    StubTip(m);
+    KeepJetTip(m);
+    WhiteLight(m);
+    JetJob job = JetOf(m);
+    job.live = true;
+    ThrowPortion(m, job);
+    recorded.emplace_back();
+    ComputeJetDrops(m, frame, m.render.dg, job, recorded.back());
+  });
+  Raster& gr = f.frmGraph.gr;
+  Paired(
+      state, f,
+      [&] {
+        gr.penStyle = kPenInvisible;
+        gr.penWidth = 1;
+        for (const DropList& l : recorded) ApplyJetDrops(m, gr, l);
+      },
+      [&] { OursFrame(f, t); }, "floor", "ours");
+  state.counters["workers"] = t;
+}
+
+// The whole tick against its own drops, and the tick's parts timed apart.
+void BM_Tick(benchmark::State& state) {
+  Fountain& f = SceneArg(state);
+  ModelState& m = f.ms;
+  const int t = static_cast<int>(state.range(1));
+  const bool keyPoints = state.range(2) != 0;
+  m.render.drawThreads = t;
+  if (keyPoints) f.frmMDI.mnuFastlVisual.choose();
+  std::vector<double> tick, clear, sky, ground, pool, drops;
+  for (auto _ : state) {
+    double t0 = Now();
+    FrameTick(f);
+    tick.push_back(Now() - t0);
+    t0 = Now();
+    PrepareFrame(f);
+    clear.push_back(Now() - t0);
+    Raster gr(f.frmGraph.pic1.surface());
+    t0 = Now();
+    DrawGorizont(m, gr, true);  // after the frame preparation, as the tick draws it
+    sky.push_back(Now() - t0);
+    t0 = Now();
+    DrawZemlya(m, gr);
+    ground.push_back(Now() - t0);
+    t0 = Now();
+    DrawBassein3D(m, gr);
+    pool.push_back(Now() - t0);
+    m.render.jetsThisFrame = 0;
+    t0 = Now();
+    OursFrame(f, t);
+    drops.push_back(Now() - t0);
+  }
+  if (keyPoints) f.frmMDI.mnuRealVisual.choose();
+  m.render.drawThreads = 0;
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+  };
+  state.counters["tick_ms"] = median(tick);
+  state.counters["clear_ms"] = median(clear);
+  state.counters["sky_ms"] = median(sky);
+  state.counters["ground_ms"] = median(ground);
+  state.counters["pool_ms"] = median(pool);
+  state.counters["drops_ms"] = median(drops);
+  state.counters["tick_per_drops"] = median(tick) / median(drops);
+  state.counters["workers"] = t;
+}
+
+// Peak resident memory of the process so far, MB (VmHWM): run alone with a filter for one scene.
+void BM_PeakMemory(benchmark::State& state) {
+  Fountain& f = SceneArg(state);
+  for (auto _ : state) FrameTick(f);
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) state.counters["peak_MB"] = std::stod(line.substr(6)) / 1024.0;
+}
+
+int IterationsOf(int scene) { return scene == 2 ? 3 : (scene == 1 ? 10 : 60); }
+
+void Register() {
+  auto each = [](benchmark::internal::Benchmark* b) {
+    // One iteration count per scene: the large one runs a second a frame.
+    b->Unit(benchmark::kMillisecond);
+    return b;
+  };
+  for (int s = 0; s < 3; ++s) {
+    const int it = IterationsOf(s);
+    each(benchmark::RegisterBenchmark("Gain/single_thread_vs_frozen", BM_GainSingleThread))->Args({s})->Iterations(it);
+    for (int t : {2, 4, 8})
+      if (t <= Cores()) each(benchmark::RegisterBenchmark("Threads/T_vs_1", BM_ThreadScaling))->Args({s, t})->Iterations(it);
+#if defined(QUILLON_HAVE_QT)
+    for (int t : {1, MaxThreads()}) {
+      each(benchmark::RegisterBenchmark("Peer/pixel_buffer_vs_ours", BM_PixelPeer))->Args({s, t})->Iterations(it);
+      each(benchmark::RegisterBenchmark("Peer/fillrect_vs_ours", BM_FillRectPeer))->Args({s, t})->Iterations(it);
+    }
+#endif
+    for (int t : {1, MaxThreads()})
+      each(benchmark::RegisterBenchmark("Floor/ours_vs_replay", BM_Floor))->Args({s, t})->Iterations(it);
+    for (int t : {1, MaxThreads()}) each(benchmark::RegisterBenchmark("Tick/parts", BM_Tick))->Args({s, t, 0})->Iterations(it);
+    if (s == 2) each(benchmark::RegisterBenchmark("Tick/parts", BM_Tick))->Args({s, MaxThreads(), 1})->Iterations(it);
+    each(benchmark::RegisterBenchmark("Memory/peak", BM_PeakMemory))->Args({s})->Iterations(1);
+  }
 }
 
 }  // namespace
 
-BENCHMARK(BM_Tick)->Apply(Scenes);
-BENCHMARK(BM_DropsOurs)->Apply(Scenes);
-BENCHMARK(BM_DropsFloor)->Apply(Scenes);
-#if defined(QUILLON_HAVE_QT)
-BENCHMARK(BM_DropsPeer)->Apply(Scenes);
-#endif
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  Register();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  std::printf("cores %d, workers at most %d\n", Cores(), MaxThreads());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

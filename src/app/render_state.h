@@ -4,6 +4,7 @@
 // and the remembered portions of water that the live jets fly.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "app/numbers.h"
@@ -28,31 +29,6 @@ struct DrawGroup {
   int leftReach = 1, rightReach = 1, upReach = 1, downReach = 1;
 };
 
-// A small uniform generator in [0, 1) for the drops (xorshift64, 24 bits a number): seeded from
-// the program's generator once per frame, so renders repeat after a seed while the drop loop
-// calls nothing virtual. next2 gives two numbers from one step, halving the chain of dependent
-// steps through the drop loop.
-struct DropRandom {
-  std::uint64_t state = 0x9E3779B97F4A7C15ull;
-  void seed(std::uint32_t s) {
-    state = s ? (static_cast<std::uint64_t>(s) << 32) ^ s ^ 0x9E3779B97F4A7C15ull : 0x9E3779B97F4A7C15ull;
-  }
-  void step() {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-  }
-  float next() {
-    step();
-    return static_cast<float>(state >> 40) * (1.0f / 16777216.0f);
-  }
-  void next2(float& a, float& b) {
-    step();
-    a = static_cast<float>(state >> 40) * (1.0f / 16777216.0f);
-    b = static_cast<float>((state >> 8) & 0xFFFFFFu) * (1.0f / 16777216.0f);
-  }
-};
-
 constexpr int kHistSlots = 100;  // portions remembered per jet, one per frame
 
 struct RenderState {
@@ -74,13 +50,29 @@ struct RenderState {
   Long Xend = 0, Yend = 0, Zend = 0;        // stub tip: origin of the flight, cm
 
   // Portion histories, slot s of middle index m of group g at m * 100 + s of the group's row.
-  // HistV grows on demand by rows of 128 middle indexes (nozzle * 128 + jet) so that a small
-  // fountain does not hold the full 16 x 16384 x 100 table; rows not yet grown read 0.
-  std::array<std::vector<float>, 16> HistV;
+  // HistV holds a row of 100 slots per middle index (nozzle * 128 + jet) that has been drawn,
+  // so that a fountain holds the rows of the jets its nozzles have, not 128 per nozzle; rows
+  // not yet made read 0.
+  struct SpeedHistory {
+    static constexpr int kRowsPerBlock = 128;
+    std::vector<std::int32_t> rowAt;                 // per middle index: its row, or -1
+    std::vector<std::unique_ptr<float[]>> blocks;  // rows of 100 slots, kRowsPerBlock a block
+    std::int32_t rows = 0;                         // rows made
+  };
+  std::array<SpeedHistory, 16> HistV;
   std::vector<float> HistA, HistB, HistRot;                      // 16 x 128 x 100 each
   std::array<std::vector<std::int32_t>, 16> HistXend, HistYend;  // 1280 x 100 per group, on demand
 
-  DropRandom rnd;
+  // The drops' random numbers: each jet draws from a stream keyed by the frame's seed (taken from
+  // the program's generator once a frame) and the jet's place in the frame (render/jet_random.h).
+  std::uint64_t frameSeed = 0x9E3779B97F4A7C15ull;
+  std::uint32_t jetsThisFrame = 0;  // jets that have taken a stream this frame
+
+  // Threads that compute the drops: 0 takes the machine's cores, at most 8 (QUILLON_THREADS
+  // overrides that), 1 computes everything on the calling thread. The picture is the same for
+  // every count.
+  int drawThreads = 0;
+
   long long dropsEvaluated = 0;  // drops the live jets have computed since start, for measuring
 };
 

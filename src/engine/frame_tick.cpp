@@ -5,6 +5,7 @@
 #include "link/head_exchange.h"
 #include "render/camera.h"
 #include "render/head_diagram.h"
+#include "render/jet_batch.h"
 #include "render/jets.h"
 #include "render/live_streams.h"
 #include "render/trajectory.h"
@@ -21,13 +22,15 @@ namespace quillon {
 
 namespace {
 
-// The drops take their random numbers from a generator of their own, seeded once a frame from
-// the program's, so that the drop loop calls nothing virtual and renders still repeat.
+// The drops take their random numbers from streams of their own, one a jet, keyed by a seed
+// drawn once a frame from the program's generator: the drop loop calls nothing virtual, any
+// thread can compute any jet, and renders still repeat.
 void SeedDrops(ModelState& m, Random* random) {
+  m.render.jetsThisFrame = 0;
   if (!random) return;
   const auto hi = static_cast<std::uint32_t>(random->next() * 65536.0f);
   const auto lo = static_cast<std::uint32_t>(random->next() * 65536.0f);
-  m.render.rnd.seed((hi << 16) ^ lo);
+  m.render.frameSeed = (static_cast<std::uint64_t>(hi) << 16) ^ lo;
 }
 
 // The frames per beat and the phase step of the current scene's tempo, and its first frame.
@@ -37,24 +40,26 @@ void SceneTempo(ModelState& m, double P) {
   BasePosition(m, P);
 }
 
-void DrawJets(ModelState& m, const DisplaySwitches& sw, Raster& gr) {
+// The jets of the nozzle in hand, set up and kept in the frame's batch: each is drawn, stub,
+// drops and trajectory, when the batch is.
+void DrawJets(ModelState& m, const DisplaySwitches& sw, JetBatch& batch) {
   LoadNozzle(m);
   const int jets = JetLoopCount(m);
   const bool live = sw.live(), trajectories = sw.trajectories(), coloured = sw.coloured();
   for (int j = 0; j < jets; ++j) {
     m.render.NumStrui = static_cast<Integer>(j);
     SetupJet(m);
-    DrawNasadka(m, gr, !sw.perspective, sw.livePersp);
+    StubTip(m);
     KeepJetTip(m);
     WhiteLight(m);
     if (coloured) SetColorCycle(m);
-    if (live) DrawLiveStream(m, gr);
-    if (trajectories) DrawTraektorii(m, gr);
+    batch.add(m, live, trajectories, !sw.perspective, sw.livePersp);
   }
 }
 
 void DrawGroups(ModelState& m, const DisplaySwitches& sw, TickRasters& rasters, NozzleTickPanel& nozzles,
                 TextDrawer* text) {
+  static JetBatch batch;  // kept between frames for its buffers; the tick runs on one thread
   const bool anyColour = sw.colouredPersp || sw.colouredIzo;
   const Long current = m.ProjectRecord[prj::Ngr];
   const int first = m.NgrBeg, last = Clamp<int>(m.NgrEnd, 0, kGroups - 1);
@@ -76,9 +81,12 @@ void DrawGroups(ModelState& m, const DisplaySwitches& sw, TickRasters& rasters, 
         if (anyColour) SetColorCycle(m);
         DrawDiagram(m, rasters.diagram, text);
       }
-      if (sw.viewOpen) DrawJets(m, sw, rasters.view);
+      if (sw.viewOpen) DrawJets(m, sw, batch);
     }
   }
+  // The jets' drops are computed on the drawing threads; the stubs, drops and trajectories go
+  // into the picture in the jets' order.
+  batch.draw(m, rasters.view, m.render.drawThreads);
   m.Ngr = current;
 }
 
@@ -117,7 +125,7 @@ void PrepareFrame(ModelState& m, const DisplaySwitches& sw, ViewTickPanel& view,
 }
 
 // Background, ground and pool (3D view) or pool and grid (plan), each under its menu item.
-void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture) {
+void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture, bool pictureBlank) {
   // The scenery sets every pen and fill it uses and leaves them as it found them, so a raster
   // of its own on the view picture draws exactly as the view's.
   Raster gr(picture);
@@ -127,7 +135,7 @@ void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture) {
       if (m.Fon == 0)
         DrawFonPicture(m, gr);
       else if (m.Fon == 1)
-        DrawGorizont(m, gr);
+        DrawGorizont(m, gr, pictureBlank);
     }
     if (sw.zemlyaPersp) DrawZemlya(m, gr);
     if (sw.basseinPersp) DrawBassein3D(m, gr);
@@ -166,7 +174,7 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
   if (sw.diagramOpen) rasters.diagram.clear();
   if (sw.viewOpen) {
     PrepareFrame(m, sw, panels.view, sv.messages);
-    DrawScenery(m, sw, panels.view.pic1.surface());
+    DrawScenery(m, sw, panels.view.pic1.surface(), true);
   }
 
   ShowStep(m, panels, sw.period, sv.sound);

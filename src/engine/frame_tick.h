@@ -58,7 +58,8 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
 // without depth test.
 void PrepareFrame(ModelState& m, const DisplaySwitches& sw, ViewTickPanel& view, MessageBox* messages);
 // Background, ground and pool (3D view) or pool and grid (plan), each under its menu item.
-void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture);
+// pictureBlank: the picture is all black, as the frame preparation leaves it.
+void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture, bool pictureBlank = false);
 
 // The show position of the tick: the sound-track step while a track is open, else the beat
 // step; then the current scene's tempo and first frame, the current-scene bar and the scene zoom.

@@ -83,12 +83,26 @@ void SetupJet(ModelState& m) {
 }
 
 Single* HistVRow(ModelState& m, int g, int nozzle, int jet) {
-  std::vector<Single>& v = m.render.HistV[static_cast<size_t>(Clamp(g, 0, kGroups - 1))];
-  const size_t row =
-      static_cast<size_t>(Clamp(nozzle, 0, kMaxNozzles - 1)) * 128 + static_cast<size_t>(Clamp(jet, 0, 127));
-  const size_t need = (row / 128 + 1) * 128 * kHistSlots;
-  if (v.size() < need) v.resize(need, 0.0f);
-  return v.data() + row * kHistSlots;
+  RenderState::SpeedHistory& h = m.render.HistV[static_cast<size_t>(Clamp(g, 0, kGroups - 1))];
+  const size_t row = HistVRowIndex(nozzle, jet);
+  if (h.rowAt.size() <= row) h.rowAt.resize(row + 1, -1);
+  if (h.rowAt[row] < 0) {
+    const std::int32_t made = h.rows++;
+    const size_t block = static_cast<size_t>(made / RenderState::SpeedHistory::kRowsPerBlock);
+    if (h.blocks.size() <= block) {
+      const size_t n = static_cast<size_t>(RenderState::SpeedHistory::kRowsPerBlock) * kHistSlots;
+      h.blocks.emplace_back(new float[n]);
+      std::fill(h.blocks.back().get(), h.blocks.back().get() + n, 0.0f);
+    }
+    h.rowAt[row] = made;
+  }
+  return HistVRowAt(h, h.rowAt[row]);
+}
+
+const Single* HistVRowIfMade(const ModelState& m, int g, int nozzle, int jet) {
+  const RenderState::SpeedHistory& h = m.render.HistV[static_cast<size_t>(Clamp(g, 0, kGroups - 1))];
+  const size_t row = HistVRowIndex(nozzle, jet);
+  return row < h.rowAt.size() && h.rowAt[row] >= 0 ? HistVRowAt(h, h.rowAt[row]) : nullptr;
 }
 
 Long* TipHistory(std::vector<Long>& table, int nozzle, int jet) {

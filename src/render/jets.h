@@ -131,8 +131,19 @@ inline int Slot(const FrameVars& m) { return Clamp<int>(m.i, 0, 99); }
 inline size_t HistJetIndex(int g, int jet) {
   return static_cast<size_t>(Clamp(g, 0, 15)) * 12800 + static_cast<size_t>(Clamp(jet, 0, 127)) * 100;
 }
-// The 100 slots of the speed history of (group, nozzle, jet), grown on first use.
+// The 100 slots of the speed history of (group, nozzle, jet), made on first use.
 Single* HistVRow(ModelState& m, int g, int nozzle, int jet);
+// The same row for reading, or null while it has not been made (every slot then reads 0).
+const Single* HistVRowIfMade(const ModelState& m, int g, int nozzle, int jet);
+// Row r of a group's speed history.
+inline Single* HistVRowAt(const RenderState::SpeedHistory& h, std::int32_t r) {
+  constexpr int kPer = RenderState::SpeedHistory::kRowsPerBlock;
+  return h.blocks[static_cast<size_t>(r / kPer)].get() + static_cast<size_t>(r % kPer) * kHistSlots;
+}
+// The middle index nozzle * 128 + jet of the speed history, kept inside the table.
+inline size_t HistVRowIndex(int nozzle, int jet) {
+  return static_cast<size_t>(Clamp(nozzle, 0, kMaxNozzles - 1)) * 128 + static_cast<size_t>(Clamp(jet, 0, 127));
+}
 // The 100 slots of a tip history row nozzle * 10 + jet of group g (jets of 10 and more share
 // rows with the next nozzle; the row is kept inside the 1280 of the table).
 Long* TipHistory(std::vector<Long>& table, int nozzle, int jet);

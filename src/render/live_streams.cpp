@@ -1,37 +1,12 @@
 #include "render/live_streams.h"
 
+#include <algorithm>
+
+#include "render/jet_random.h"
 #include "render/mix_color.h"
 #include "render/raster.h"
 
 namespace quillon {
-
-namespace {
-
-// The program's painter: the depth test of the projection, the drop's colour mixed with the
-// pixel it lands on, an ellipse without outline.
-struct DepthPainter {
-  ModelState& m;
-  Raster& gr;
-  bool project(Long x, Long y, Long z, int& X, int& Y) {
-    PointInGraph(m, x, y, z);
-    X = m.cam.Xpic;
-    Y = m.cam.Ypic;
-    return m.cam.FlagVisible != False;
-  }
-  void drop(int X, int Y, Long colour, Single c, int left, int top, int right, int bottom) {
-    Long fill = static_cast<Long>(gr.fillColor);
-    MixColor(gr.surface(), X, Y, colour, c, fill);
-    gr.fillColor = static_cast<std::uint32_t>(fill);
-    gr.ellipse(left, top, right, bottom);
-  }
-  void splashPixel(int X, int Y, Long colour) {
-    Long fill = colour;
-    MixColor(gr.surface(), X, Y, colour, -0.5f, fill);
-    gr.setPixel(X, Y, static_cast<std::uint32_t>(fill));
-  }
-};
-
-}  // namespace
 
 namespace live_detail {
 const TurnTable& Turns() {
@@ -46,22 +21,581 @@ void InitLiveStreams(ModelState& m) {
   r.HistA.assign(perJet, 1.0f);
   r.HistB.assign(perJet, 1.0f);
   r.HistRot.assign(perJet, 0.0f);
-  for (int g = 0; g < kGroups; ++g) {
-    Single* row = HistVRow(m, g, 0, 0);
-    std::fill(row, row + 128 * kHistSlots, 1.0f);
-  }
+  for (int g = 0; g < kGroups; ++g)
+    for (int jet = 0; jet < 128; ++jet) {
+      Single* row = HistVRow(m, g, 0, jet);
+      std::fill(row, row + kHistSlots, 1.0f);
+    }
 }
 
-// Flattened: the projection, the mixing and the small ellipse are inlined into the drop loop.
+JetJob JetOf(const ModelState& m) {
+  const RenderState& r = m.render;
+  JetJob j;
+  j.g = Clamp<Long>(m.Ngr, 0, kGroups - 1);
+  j.stchet = m.stchet;
+  j.NumStrui = r.NumStrui;
+  j.slot = static_cast<Integer>(Slot(m));
+  j.Into = r.dg.Into;
+  j.Xstrui = r.Xstrui;
+  j.Ystrui = r.Ystrui;
+  j.Zstrui = r.Zstrui;
+  j.UgolA = r.UgolA;
+  j.UgolB = r.UgolB;
+  j.SinAz = r.SinAz;
+  j.CosAz = r.CosAz;
+  j.Xend = r.Xend;
+  j.Yend = r.Yend;
+  j.Zend = r.Zend;
+  j.AzNasadki = r.AzNasadki;
+  j.ViCor = m.ViCor;
+  j.colorR = m.colorRCycle;
+  j.colorG = m.colorGCycle;
+  j.colorB = m.colorBCycle;
+  return j;
+}
+
+void LoadJet(ModelState& m, const JetJob& j) {
+  RenderState& r = m.render;
+  m.stchet = j.stchet;
+  r.NumStrui = j.NumStrui;
+  r.dg.Into = j.Into;
+  r.Xstrui = j.Xstrui;
+  r.Ystrui = j.Ystrui;
+  r.Zstrui = j.Zstrui;
+  r.UgolA = j.UgolA;
+  r.UgolB = j.UgolB;
+  r.SinAz = j.SinAz;
+  r.CosAz = j.CosAz;
+  r.Xend = j.Xend;
+  r.Yend = j.Yend;
+  r.Zend = j.Zend;
+  r.AzNasadki = j.AzNasadki;
+  m.ViCor = j.ViCor;
+  m.colorRCycle = j.colorR;
+  m.colorGCycle = j.colorG;
+  m.colorBCycle = j.colorB;
+}
+
+void ThrowPortion(ModelState& m, JetJob& job) {
+  RenderState& r = m.render;
+  if (r.HistA.empty()) InitLiveStreams(m);
+  job.index = r.jetsThisFrame++;
+  JetRandom rnd(r.frameSeed, job.index);
+  const DrawGroup& dg = r.dg;
+  const double kv1 = dg.Kv1 * 5.0 / 1000, ka1 = dg.Ka1 / 10.0 * 2;
+  float r1f, u;
+  rnd.next2(r1f, u);
+  const double r1 = r1f;
+  const double theta = u * kTurn;
+  // The larger deflections go with the smaller speed boosts.
+  job.V0 = CSng((kv1 * r1 + 1) * job.ViCor);
+  job.A0 = CSng((1 - r1) * std::cos(theta) * ka1 + job.UgolA);
+  job.B0 = CSng(99 - job.UgolB + (1 - r1) * std::sin(theta) * ka1);
+  const int i = job.slot;
+  HistVRow(m, job.g, job.stchet, job.NumStrui)[i] = job.V0;
+  r.HistA[HistJetIndex(job.g, job.NumStrui) + static_cast<size_t>(i)] = job.A0;
+  r.HistB[HistJetIndex(job.g, job.NumStrui) + static_cast<size_t>(i)] = job.B0;
+}
+
+DropFrame DropFrameOf(const ModelState& m) {
+  DropFrame f;
+  f.proj = ProjectionOf(m);
+  // The tables depend on the picture, its offsets and the view scale only: kept while those stay.
+  struct Key {
+    bool perspective;
+    double gw, gh, size;
+    Long PosXpic, PosYpic;
+    bool operator==(const Key& o) const {
+      return perspective == o.perspective && gw == o.gw && gh == o.gh && size == o.size && PosXpic == o.PosXpic &&
+             PosYpic == o.PosYpic;
+    }
+  };
+  static std::shared_ptr<PixelTables> tables;
+  static Key made{};
+  static Projection madeFor;
+  const Key key{f.proj.perspective, f.proj.gw, f.proj.gh, f.proj.size, f.proj.PosXpic, f.proj.PosYpic};
+  if (!tables || !(key == made)) {
+    tables = std::make_shared<PixelTables>();
+    madeFor = f.proj;
+    tables->attach(madeFor);
+    made = key;
+  }
+  f.proj.columnOf = madeFor.columnOf;
+  f.proj.pxLo = madeFor.pxLo;
+  f.proj.pxHi = madeFor.pxHi;
+  f.proj.rowOf = madeFor.rowOf;
+  f.proj.pyLo = madeFor.pyLo;
+  f.proj.pyHi = madeFor.pyHi;
+  f.proj.scaleOf = madeFor.scaleOf;
+  f.proj.dMost = madeFor.dMost;
+  f.tables = tables;
+  f.H = m.GraphHeight;
+  f.dt = m.A;
+  f.SmZscr = m.SmZscr;
+  return f;
+}
+
+namespace {
+
+using namespace live_detail;
+
+// The slots of one jet's histories as its drops read them; slot i of the frame from the job,
+// since another nozzle of the group may already have overwritten the shared rows.
+struct JetHistory {
+  Single V[kHistSlots], A[kHistSlots], B[kHistSlots];
+  Single cosAz[kHistSlots], sinAz[kHistSlots];
+  Long x0[kHistSlots], y0[kHistSlots];
+};
+
+void ReadHistory(const ModelState& m, const JetJob& job, const DrawGroup& dg, JetHistory& h) {
+  const RenderState& r = m.render;
+  const int g = job.g, jet = Clamp<int>(job.NumStrui, 0, 127);
+  const Single* hv = HistVRowIfMade(m, g, job.stchet, jet);
+  const bool haveA = !r.HistA.empty();
+  const size_t aRow = HistJetIndex(g, jet);
+  for (int s = 0; s < kHistSlots; ++s) {
+    h.V[s] = hv ? hv[s] : 0.0f;
+    h.A[s] = haveA ? r.HistA[aRow + static_cast<size_t>(s)] : 1.0f;
+    h.B[s] = haveA ? r.HistB[aRow + static_cast<size_t>(s)] : 1.0f;
+    h.cosAz[s] = job.CosAz;
+    h.sinAz[s] = job.SinAz;
+    h.x0[s] = job.Xend;
+    h.y0[s] = job.Yend;
+  }
+  const int i = job.slot;
+  h.V[i] = job.V0;
+  h.A[i] = job.A0;
+  h.B[i] = job.B0;
+  if (!IsRotatingType(dg.TypeNasadki)) return;
+  // The water flies from where the nozzle pointed when each portion was thrown.
+  const Single jetAz = m.Strui(g, jet, 3);
+  const std::vector<Long>& tx = r.HistXend[static_cast<size_t>(g)];
+  const std::vector<Long>& ty = r.HistYend[static_cast<size_t>(g)];
+  const size_t tipRow = static_cast<size_t>(Clamp(job.stchet * 10 + jet, 0, 1279)) * kHistSlots;
+  const bool haveTips = tx.size() >= tipRow + kHistSlots && ty.size() >= tipRow + kHistSlots;
+  for (int s = 0; s < kHistSlots; ++s) {
+    const Single turn = r.HistRot.empty() ? 0.0f : r.HistRot[aRow + static_cast<size_t>(s)];
+    double sr, cr;
+    SinCos(static_cast<double>(jetAz) + turn, sr, cr);
+    h.cosAz[s] = static_cast<Single>(cr);
+    h.sinAz[s] = static_cast<Single>(sr);
+    h.x0[s] = haveTips ? tx[tipRow + static_cast<size_t>(s)] : 0;
+    h.y0[s] = haveTips ? ty[tipRow + static_cast<size_t>(s)] : 0;
+  }
+  // This frame's turn and tip are the job's own.
+  h.x0[i] = job.Xend;
+  h.y0[i] = job.Yend;
+}
+
+// Whether every value the drops of this jet round can be shown to fit a Long: then the roundings
+// skip their range checks. The bounds are loose on purpose; a jet that fails them is drawn
+// with the checked roundings, to the same pixels.
+bool JetFitsLongs(const DropFrame& fr, const DrawGroup& dg, const JetJob& job, const JetHistory& h) {
+  double vmax = 0, xmax = 0, ymax = 0;
+  for (int s = 0; s < kHistSlots; ++s) {
+    vmax = std::max(vmax, std::fabs(static_cast<double>(h.V[s])));
+    xmax = std::max(xmax, std::fabs(static_cast<double>(h.x0[s])));
+    ymax = std::max(ymax, std::fabs(static_cast<double>(h.y0[s])));
+  }
+  const double kv2 = std::fabs(dg.Kv2 * 3.0 / 1000);
+  const double v = vmax * (1 + kv2) * (1 + 1e-6) + 1;
+  const double t = 100 * std::fabs(fr.dt) * (1 + 1e-6) + 1e-6;
+  const double into = std::fabs(static_cast<double>(job.Into));
+  const double mirror = std::fabs(static_cast<double>(fr.SmZscr) - job.Zend);
+  const double reach = t * v + 1;
+  const double rise = t * v + 490.5 * t * t + 1;
+  const double splash = (v * v / kTwoG + mirror + 1) * 0.1 + 2;
+  const double x = xmax + reach * (into + 1) + splash + 2;
+  const double y = ymax + reach * (into + 1) + splash + 2;
+  const double z = std::fabs(static_cast<double>(job.Zend)) + rise + std::fabs(static_cast<double>(fr.SmZscr)) + 1;
+  const Projection& p = fr.proj;
+  double X, Y;
+  if (p.perspective) {
+    const double P = x + y + 1, scale = 2 + std::fabs(p.size);
+    const double D = P + z + std::fabs(static_cast<double>(p.KameraOrt)) + 1;
+    const double V = P + z + std::fabs(static_cast<double>(p.KameraY)) + std::fabs(static_cast<double>(p.KameraH)) + 1;
+    X = P * scale / 5000 * p.gh + p.gw + std::fabs(static_cast<double>(p.PosXpic)) + 1;
+    Y = (0.5 + V * scale / 5000) * p.gh + std::fabs(static_cast<double>(p.PosYpic)) + 1;
+    if (!(D < 2e9 && V * scale < 2e9 && P * scale < 2e9)) return false;
+  } else {
+    const double px = (x + std::fabs(static_cast<double>(p.SmXscr))) / p.planR * 2400 + 1;
+    const double py = (y + std::fabs(static_cast<double>(p.SmYscr))) / p.planR * 2400 + 1;
+    X = px / 5000 * p.gh + p.gw + 1;
+    Y = (0.5 + py / 5000) * p.gh + 1;
+    if (!(px < 2e9 && py < 2e9)) return false;
+  }
+  const double light = std::max({std::fabs(job.colorR), std::fabs(job.colorG), std::fabs(job.colorB)}) * 255 + 1;
+  return x < 2e9 && y < 2e9 && z < 2e9 && rise < 2e9 && X < 2e9 && Y < 2e9 && light < 2e9;
+}
+
+// Whether no drop of a portion can show: every one is at or below the mirror and has sunk more
+// than 15 % of its rise, so it neither flies nor splashes. vb bounds the drops' speeds, [t0, t1]
+// their flight times. The rise of a drop is concave in its time and, with the splash term,
+// convex in its vertical speed, so the two ends of the speed range at their highest times
+// bound every drop; a centimetre of margin covers the roundings.
+bool PortionSunk(double vb, double t0, double t1, Long mirror) {
+  auto worst = [&](double vz) {
+    const double tv = Clamp(vz / 981, t0, t1);
+    const double rise = tv * vz - 490.5 * tv * tv;
+    return rise + 0.5 + 0.15 * std::max(0.0, vz * vz / kTwoG - mirror + 0.5);
+  };
+  const double limit = mirror - 1.0;
+  return worst(vb) < limit && worst(-vb) < limit;
+}
+
+template <class R>
+inline Flight FlightOf(Single V, const FlightAngles& g, Single t) {
+  Flight f;
+  f.vz = CSng(V * g.sa * g.sb);
+  const double td = t;
+  f.h = R::r(td * f.vz - td * td * 981 / 2);
+  f.L = R::r(td * CSng(V * g.sa * g.cb));
+  f.O = R::r(td * CSng(V * g.ca));
+  return f;
+}
+
+// What the loop keeps of the projections it has made, for a point behind the camera: that one
+// repeats the last projection's pixel and verdict.
+struct LastLanding {
+  bool outside = false;  // the last projection fell off the picture (verdict false)
+  int X = 0, Y = 0;
+};
+
+template <class R>
+class JetDrops {
+ public:
+  JetDrops(const DropFrame& fr, const DrawGroup& dg, const JetJob& job, const JetHistory& h, DropList& out)
+      : fr_(fr), dg_(dg), job_(job), h_(h), out_(out), rnd_(JetRandom(0, 0)) {}
+
+  // The drops of portions k0 up to k1 (of 0..99). The portions before k0 are walked for their
+  // drop counts only, so that every drop draws the same random numbers in any split of the jet.
+  void run(std::uint64_t frameSeed, int k0, int k1) {
+    rnd_ = JetRandom(frameSeed, job_.index);
+    const double kv2 = dg_.Kv2 * 3.0 / 1000, ka2 = dg_.Ka2 / 10.0 * 2;
+    const double H = fr_.H, dop = dg_.DopPic, dt = fr_.dt;
+    mirror_ = fr_.SmZscr - job_.Zend;
+    double sAz, cAz;
+    SinCos(job_.AzNasadki, sAz, cAz);
+    const TurnTable& turns = Turns();
+    const Single cR = job_.colorR, cG = job_.colorG, cB = job_.colorB;
+    splashColour_ = RGB(Channel(cR, 1), Channel(cG, 1), Channel(cB, 1));
+    // White light: the three channels are one.
+    const bool white = cR == cG && cG == cB;
+    dropBox_ = DropFragment::Box(dg_.leftReach, dg_.upReach, dg_.rightReach, dg_.downReach);
+    const int i = job_.slot;
+    Single Vp = h_.V[i], Ap = h_.A[i], Bp = h_.B[i];
+    int s = i;
+    std::uint64_t drop = 0;  // the drop's place in the jet: its block of random positions
+    for (int k = 0; k < std::min(k1, kHistSlots); ++k) {
+      const Single V = h_.V[s], Ak = h_.A[s], Bk = h_.B[s];
+      const Single tk = CSng(k * dt);
+      Single c = CSng((V - 981.0 * tk + 0.001) / (V + 0.001));
+      c = Clamp(c, -1.0f, 1.0f);
+      Long n;
+      switch (dg_.TypeZapoln) {
+        case 1:
+          n = CLng(H * ((c * 0.9 + 1) * (dop - 1) + 1) / 600);
+          break;
+        case 2:
+          n = CLng(H * (dop * (1 - c * 0.9) / 600));
+          break;
+        default:
+          n = CLng(dop / 600 * H);
+          break;
+      }
+      if (n < 1 || std::fabs(static_cast<double>(V) - Vp) > 100) n = 1;
+      if (k < k0) {
+        drop += static_cast<std::uint64_t>(n);
+        Vp = V;
+        Ap = Ak;
+        Bp = Bk;
+        s = s == 0 ? kHistSlots - 1 : s - 1;
+        continue;
+      }
+      out_.drops += n;
+      cosAz_ = h_.cosAz[s];
+      sinAz_ = h_.sinAz[s];
+      x0_ = h_.x0[s];
+      y0_ = h_.y0[s];
+      const double absC = std::fabs(static_cast<double>(c));
+      const double vb = std::max(std::fabs(static_cast<double>(V)), std::fabs(static_cast<double>(Vp))) *
+                            (1 + std::fabs(kv2)) * (1 + 1e-6) + 1e-6;
+      if (dt > 0 && PortionSunk(vb, k * dt * (1 - 1e-6) - 1e-9, (k + 1) * dt * (1 + 1e-6) + 1e-9, mirror_)) {
+        drop += static_cast<std::uint64_t>(n);
+      } else {
+        const double scatter = Clamp(1 - c * 1.4, 0.0, 1.0);
+        const double spread = (absC + 0.3) * ka2 * scatter;
+        const double growth = absC * (static_cast<double>(V) - Vp);
+        const double invN = 1.0 / n;
+        // The angles of the younger portion, which its drops scatter around.
+        const double a0 = Bp * kAngleStep, b0 = Ap * kAngleStep;
+        double sa0, ca0, sb0, cb0;
+        SinCos(a0, sa0, ca0);
+        SinCos(b0, sb0, cb0);
+        for (Long j = 0; j < n; ++j, ++drop) {
+          base_ = 1 + drop * kDrawsPerDrop;
+          const double share = j * invN;
+          float rv, rphi, ra, rb;
+          spare_ = pair(0, rv, rphi) << 8;
+          spare_ |= pair(1, ra, rb) & 0xFFu;
+          Drop d;
+          d.V = CSng((rv * kv2 + 1) * (Vp + growth * share));
+          double sinPhi, cosPhi;
+          turns.at(rphi, cosPhi, sinPhi);
+          const double sA = Sign(0.5 - ra);
+          const double sB = Sign(0.5 - rb);
+          d.A = CSng(spread * cosPhi * sA + Ap);
+          d.B = CSng(spread * sinPhi * sB + Bp);
+          d.t = CSng((share + k) * dt);
+          TurnBy(a0, sa0, ca0, (static_cast<double>(d.B) - Bp) * kAngleStep, d.ang.sa, d.ang.ca);
+          TurnBy(b0, sb0, cb0, (static_cast<double>(d.A) - Ap) * kAngleStep, d.ang.sb, d.ang.cb);
+          d.fl = FlightOf<R>(d.V, d.ang, d.t);
+          if (d.fl.vz == 0 || d.fl.h <= mirror_) {
+            splash(d);
+            continue;
+          }
+          const Long x = R::r(static_cast<double>(cosAz_) * d.fl.L * job_.Into + x0_ - static_cast<double>(sinAz_) * d.fl.O);
+          const Long y = R::r(static_cast<double>(sinAz_) * d.fl.L * job_.Into + y0_ + static_cast<double>(cosAz_) * d.fl.O);
+          DropFragment f;
+          // A height from a hostile record can put the drop beyond the 32-bit range: kept at its edge.
+          const long long zWide = static_cast<long long>(job_.Zend) + d.fl.h;
+          if (!land(x, y, static_cast<Long>(Clamp<long long>(zWide, -2147483647LL - 1, 2147483647LL)), f,
+                    DropFragment::kDrop))
+            continue;
+          // cos(phi + AzNasadki) by the sum rule.
+          const double cz = cosPhi * cAz - sinPhi * sAz;
+          double w = 1 - std::fabs(cz * cz) * 0.4;
+          // Near the top of the jet, where c is small, drops flash at full brightness.
+          float u1, u2;
+          pair(2, u1, u2);
+          const float ustreak = JetRandom::Unit(spare_);
+          const bool flash = (CSng(u1 * 0.7) > c) & (CSng(-u2 * 0.7) < c);
+          w += static_cast<double>(flash) * (1 - w);
+          if (white) {
+            const Long ch = Channel(cR, w);
+            f.setColour(static_cast<std::uint32_t>(RGB(ch, ch, ch)));
+          } else {
+            f.setColour(static_cast<std::uint32_t>(RGB(Channel(cR, w), Channel(cG, w), Channel(cB, w))));
+          }
+          f.c = c;
+          // Falling water stretches into a streak, the longer the steeper and faster it falls:
+          // the box from (X - 1, Y - 1) to (X + 1, Y + 1 + floor(|e c| x 3)); else the drop box.
+          const bool streak = (c < 0) & (-ustreak > c);
+          const double e = std::max((d.ang.sb * d.ang.sa - 0.7) * 3.33, 0.0);
+          const int tail = static_cast<int>(std::fabs(e * c) * 3);  // 0..3.4: truncation is the floor
+          f.box = streak ? DropFragment::Box(1, 1, 1, 1 + tail) : dropBox_;
+          out_.frags.push_back(f);
+        }
+      }
+      Vp = V;
+      Ap = Ak;
+      Bp = Bk;
+      s = s == 0 ? kHistSlots - 1 : s - 1;
+    }
+    if (last_.outside) {
+      DropFragment f{};
+      f.X = static_cast<std::int16_t>(last_.X);
+      f.Y = static_cast<std::int16_t>(last_.Y);
+      f.setKind(DropFragment::kOutside);
+      out_.frags.push_back(f);
+    }
+  }
+
+ private:
+  // Positions of the random stream a drop may use: two for its speed and direction (whose
+  // spare bits decide a streak), one more for its brightness or twelve for its splash.
+  static constexpr std::uint64_t kDrawsPerDrop = 16;
+
+  struct Drop {
+    Single V, A, B, t;  // speed, angle A, 99 minus angle B, flight time
+    FlightAngles ang;
+    Flight fl;
+  };
+
+  // Two numbers of 24 bits from position o of the drop's block; answers the 16 bits they leave.
+  std::uint64_t pair(std::uint64_t o, float& a, float& b) {
+    rnd_.counter = base_ + o - 1;
+    const std::uint64_t z = rnd_.bits();
+    a = JetRandom::Unit(z >> 40);
+    b = JetRandom::Unit((z >> 8) & 0xFFFFFFu);
+    return (((z >> 32) & 0xFFu) << 8) | (z & 0xFFu);
+  }
+
+  static Long Channel(Single factor, double w) { return Clamp<Long>(R::r(factor * 255.0 * w), 0, 255); }
+
+  // Projects a point; true when it makes a fragment, filled in with its pixel and depth key or
+  // as a repeat of the last projection.
+  bool land(Long x, Long y, Long z, DropFragment& f, DropFragment::Kind kind) {
+    Long X = 0, Y = 0, key = 0;
+    switch (ProjectPoint<R>(fr_.proj, x, y, z, X, Y, key)) {
+      case Landing::Outside:
+        last_.outside = true;
+        last_.X = X;
+        last_.Y = Y;
+        return false;
+      case Landing::Behind:
+        out_.hidPicture = true;
+        if (last_.outside) return false;  // the last verdict stands: not visible
+        f.colourKind = 0;
+        f.setKind(kind == DropFragment::kDrop ? DropFragment::kAgain : DropFragment::kAgainSplash);
+        f.X = f.Y = 0;
+        f.key = 0;
+        return true;
+      case Landing::Inside:
+        break;
+    }
+    last_.outside = false;
+    f.colourKind = 0;
+    f.setKind(kind);
+    f.X = static_cast<std::int16_t>(X);
+    f.Y = static_cast<std::int16_t>(Y);
+    f.key = key;
+    return true;
+  }
+
+  // A drop at or below the mirror scatters up to six pixels on it, half mixed with the picture,
+  // while it has sunk less than 15 % of its rise.
+  void splash(const Drop& d) {
+    if (d.V == 0) return;
+    const Long apex = R::r(static_cast<double>(d.fl.vz) * d.fl.vz / kTwoG + job_.Zend - fr_.SmZscr);
+    if (!(d.fl.h > mirror_ - 0.15 * apex)) return;
+    // The splash centre flies with the finer angle factor: its angles are the drop's own,
+    // turned by the difference of the two factors.
+    FlightAngles a;
+    TurnBy(d.B * kAngleStep, d.ang.sa, d.ang.ca, d.B * (kSplashStep - kAngleStep), a.sa, a.ca);
+    TurnBy(d.A * kAngleStep, d.ang.sb, d.ang.cb, d.A * (kSplashStep - kAngleStep), a.sb, a.cb);
+    const Flight c = FlightOf<R>(d.V, a, d.t);
+    const Long x = R::r(static_cast<double>(cosAz_) * c.L * job_.Into + x0_ - static_cast<double>(sinAz_) * c.O);
+    const Long y = R::r(static_cast<double>(sinAz_) * c.L * job_.Into + y0_ + static_cast<double>(cosAz_) * c.O);
+    const double r = R::r(apex * 0.1);
+    for (int q = 0; q < 6; ++q) {
+      float r1, r2, r3, r4;
+      pair(2 + 2 * static_cast<std::uint64_t>(q), r1, r2);
+      pair(3 + 2 * static_cast<std::uint64_t>(q), r3, r4);
+      double s, co;
+      SinCosCoarse(kTurn / 5 * q + r2, s, co);
+      const Long xq = R::r(r1 * r * co + x);
+      SinCosCoarse(q * kTurn / 5 + r4, s, co);
+      const Long yq = R::r(r * r3 * s + y);
+      DropFragment f;
+      if (!land(xq, yq, fr_.SmZscr, f, DropFragment::kSplash)) continue;
+      f.setColour(static_cast<std::uint32_t>(splashColour_));
+      f.c = -0.5f;
+      f.box = DropFragment::Box(0, 0, 1, 1);
+      out_.frags.push_back(f);
+    }
+  }
+
+  const DropFrame& fr_;
+  const DrawGroup& dg_;
+  const JetJob& job_;
+  const JetHistory& h_;
+  DropList& out_;
+  JetRandom rnd_;
+  std::uint64_t base_ = 0;
+  std::uint64_t spare_ = 0;
+  std::uint32_t dropBox_ = 0;  // the drop box of the group's Dstrui  // 24 bits of the drop's first two positions not used by its speed and angles
+  Long mirror_ = 0;
+  Long splashColour_ = 0;
+  Single cosAz_ = 1, sinAz_ = 0;
+  Long x0_ = 0, y0_ = 0;
+  LastLanding last_;
+};
+
+}  // namespace
+
+// Flattened: the flight, the projection and the fragment are inlined into the drop loop.
 #if defined(__GNUC__)
 __attribute__((flatten))
 #endif
+void ComputeJetDrops(const ModelState& m, const DropFrame& frame, const DrawGroup& dg, const JetJob& job,
+                     DropList& out, int k0, int k1) {
+  out.frags.clear();
+  out.drops = 0;
+  out.hidPicture = false;
+  JetHistory h;
+  ReadHistory(m, job, dg, h);
+  if (JetFitsLongs(frame, dg, job, h)) {
+    JetDrops<UncheckedRound>(frame, dg, job, h, out).run(m.render.frameSeed, k0, k1);
+  } else {
+    JetDrops<CheckedRound>(frame, dg, job, h, out).run(m.render.frameSeed, k0, k1);
+  }
+}
+
+void ApplyJetDrops(ModelState& m, Raster& gr, const DropList& list) {
+  CameraState& cam = m.cam;
+  const Surface& surface = gr.surface();
+  const Long W = m.GraphWidth, H = m.GraphHeight;
+  const bool depth = cam.zbufWidth == W && cam.zbufHeight == H && !cam.Zbuf.empty();
+  Long* zbuf = depth ? cam.Zbuf.data() : nullptr;
+  Long X = cam.Xpic, Y = cam.Ypic;
+  bool visible = cam.FlagVisible != False;
+  // The drop box as an ellipse without outline: boxes of up to two pixels either way are full
+  // rectangles, written here directly when they lie inside the picture.
+  const bool plainBoxes = gr.penStyle == kPenInvisible && gr.fillStyle == kFillSolid;
+  Surface& pixels = gr.surface();
+  for (const DropFragment& f : list.frags) {
+    const DropFragment::Kind kind = f.kind();
+    switch (kind) {
+      case DropFragment::kOutside:
+        X = f.X;
+        Y = f.Y;
+        visible = false;
+        continue;
+      case DropFragment::kDrop:
+      case DropFragment::kSplash: {
+        X = f.X;
+        Y = f.Y;
+        if (zbuf) {
+          Long& cell = zbuf[static_cast<size_t>(X) + static_cast<size_t>(Y) * static_cast<size_t>(W)];
+          visible = f.key < cell;
+          if (visible) cell = f.key;
+        } else {
+          visible = true;
+        }
+        break;
+      }
+      case DropFragment::kAgain:
+      case DropFragment::kAgainSplash:
+        break;
+    }
+    if (!visible) continue;
+    if (kind == DropFragment::kSplash || kind == DropFragment::kAgainSplash) {
+      Long fill = static_cast<Long>(f.colour());
+      MixColor(surface, X, Y, static_cast<Long>(f.colour()), -0.5f, fill);
+      gr.setPixel(X, Y, static_cast<std::uint32_t>(fill));
+    } else {
+      Long fill = static_cast<Long>(gr.fillColor);
+      MixColor(surface, X, Y, static_cast<Long>(f.colour()), f.c, fill);
+      gr.fillColor = static_cast<std::uint32_t>(fill);
+      const int x0 = X - f.left(), y0 = Y - f.up(), x1 = X + f.right(), y1 = Y + f.down();
+      if (plainBoxes && x1 - x0 <= 2 && y1 - y0 <= 2 && x0 >= 0 && y0 >= 0 && x1 <= pixels.width && y1 <= pixels.height) {
+        for (int y = y0; y < y1; ++y) {
+          std::uint32_t* row = pixels.row(y);
+          for (int x = x0; x < x1; ++x) row[x] = gr.fillColor;
+        }
+      } else {
+        gr.ellipse(x0, y0, x1, y1);
+      }
+    }
+  }
+  cam.Xpic = X;
+  cam.Ypic = Y;
+  cam.FlagVisible = CBool(visible);
+  if (list.hidPicture) cam.pictureHidden = true;
+  m.render.dropsEvaluated += list.drops;
+}
+
 void DrawLiveStream(ModelState& m, Raster& gr) {
   // Drops have no outline.
   gr.penStyle = kPenInvisible;
   gr.penWidth = 1;
-  DepthPainter p{m, gr};
-  live_detail::LiveStreamLoop(m, p);
+  JetJob job = JetOf(m);
+  job.live = true;
+  ThrowPortion(m, job);
+  static thread_local DropList list;
+  ComputeJetDrops(m, DropFrameOf(m), m.render.dg, job, list);
+  ApplyJetDrops(m, gr, list);
 }
 
 }  // namespace quillon

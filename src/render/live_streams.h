@@ -2,9 +2,18 @@
 // Live jets: every frame each jet throws a new portion of water with a slightly randomised speed
 // and direction, and every portion of the last 100 frames is drawn where it now flies, as drops
 // spread between it and the next younger portion, with splashes where water meets the mirror.
-#include <algorithm>
+//
+// A jet is drawn in two halves. Computing its drops (flight, projection, colour, shape) reads
+// only the jet's own values, the histories and the camera, and writes a list of fragments: any
+// thread may do it, for many jets at once. Applying the list (depth test, mixing with the
+// picture, painting) then runs on the drawing thread in the order of the jets, so the picture is
+// the one a single thread draws.
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "app/model_state.h"
+#include "render/camera.h"
 #include "render/jets.h"
 
 namespace quillon {
@@ -15,6 +24,91 @@ class Raster;
 // angles 0); the tip histories and the speeds of further nozzles keep what they hold.
 void InitLiveStreams(ModelState& m);
 
+// One jet of a frame as the tick set it up: its place, the jet values of its setup and stub tip,
+// its light, and the portion it threw this frame.
+struct JetJob {
+  int g = 0;                 // group
+  Integer stchet = 0;        // nozzle
+  Integer NumStrui = 0;      // jet of the nozzle
+  Integer slot = 0;          // phase slot i of the frame
+  std::uint32_t index = 0;   // the jet's place among the frame's live jets: its random stream
+  bool live = false;         // draw its drops
+  bool trajectory = false;   // draw its trajectory
+  bool plan = false;         // the stub's pen: plan view
+  bool liveIn3D = false;     // the stub's shift of even widths
+  Long Into = 1;             // the drawing Into after the jet setup
+  Long Xstrui = 0, Ystrui = 0, Zstrui = 0;
+  Single UgolA = 0, UgolB = 0, SinAz = 0, CosAz = 1;
+  Long Xend = 0, Yend = 0, Zend = 0;
+  Single AzNasadki = 0, ViCor = 0;
+  Single colorR = 1, colorG = 1, colorB = 1;
+  Single V0 = 0, A0 = 0, B0 = 0;  // the new portion: speed, angle A, 99 minus angle B
+};
+
+// The jet in hand (m.render, m.ViCor, the light factors) as a job.
+JetJob JetOf(const ModelState& m);
+// Puts a job's jet values back into the jet in hand, as the jet setup and the stub left them.
+void LoadJet(ModelState& m, const JetJob& job);
+
+// Throws the jet's new portion into slot i of the histories and into the job, taking the jet's
+// random stream (the next of the frame).
+void ThrowPortion(ModelState& m, JetJob& job);
+
+// What a drop does to the picture, kept for the drawing thread. No member is a byte: a byte
+// store may alias anything, and the drop loop would reload all its values after each one.
+struct DropFragment {
+  enum Kind : std::uint32_t {
+    kDrop,     // depth test at (X, Y); mixed with the pixel there; the box painted
+    kSplash,   // depth test at (X, Y); mixed half and half; one pixel
+    kAgain,    // a point behind the camera: the last projection's pixel and verdict, kDrop's work
+    kAgainSplash,
+    kOutside,  // the last projection of the jet fell off the picture: the verdict is false
+  };
+  Long key;           // depth key
+  std::int16_t X, Y;  // pixel
+  std::uint32_t colourKind;  // the colour in the low 24 bits, the kind above
+  Single c;                  // the mixing factor
+  std::uint32_t box;         // reaches of the box around (X, Y): left, up, right, down, 8 bits each
+
+  Kind kind() const { return static_cast<Kind>(colourKind >> 24); }
+  std::uint32_t colour() const { return colourKind & 0xFFFFFFu; }
+  void setKind(Kind k) { colourKind = (colourKind & 0xFFFFFFu) | (static_cast<std::uint32_t>(k) << 24); }
+  void setColour(std::uint32_t colour) { colourKind = (colourKind & 0xFF000000u) | (colour & 0xFFFFFFu); }
+  int left() const { return static_cast<int>(box & 255u); }
+  int up() const { return static_cast<int>((box >> 8) & 255u); }
+  int right() const { return static_cast<int>((box >> 16) & 255u); }
+  int down() const { return static_cast<int>(box >> 24); }
+  static std::uint32_t Box(int left, int up, int right, int down) {
+    return static_cast<std::uint32_t>(left & 255) | static_cast<std::uint32_t>(up & 255) << 8 |
+           static_cast<std::uint32_t>(right & 255) << 16 | static_cast<std::uint32_t>(down & 255) << 24;
+  }
+};
+
+struct DropList {
+  std::vector<DropFragment> frags;
+  long long drops = 0;      // drops of the material evaluated
+  bool hidPicture = false;  // a point fell at or behind the camera plane
+};
+
+// The frame's values every jet's drops read; taken once, after the scenery.
+struct DropFrame {
+  Projection proj;  // with the pixel tables of tables
+  std::shared_ptr<const PixelTables> tables;
+  double H = 0;     // picture height
+  double dt = 0;    // A, the time step
+  Long SmZscr = 0;  // mirror height
+};
+DropFrame DropFrameOf(const ModelState& m);
+
+// The drops of one jet into out (cleared first): those of the portions k0 up to k1, thrown k0
+// to k1 - 1 frames ago. Reads the histories and TabStrui of m, which nothing writes while drops
+// are being computed. The lists of a jet's consecutive ranges, applied one after the other,
+// draw what the list of the whole jet draws.
+void ComputeJetDrops(const ModelState& m, const DropFrame& frame, const DrawGroup& dg, const JetJob& job,
+                     DropList& out, int k0 = 0, int k1 = kHistSlots);
+// Applies a jet's fragments to the picture and the depth buffer in their order.
+void ApplyJetDrops(ModelState& m, Raster& gr, const DropList& list);
+
 // Draws jet NumStrui of nozzle stchet of group Ngr for the slot i of the frame, after writing
 // that slot's portion. Draws into gr with the depth test of the projection.
 void DrawLiveStream(ModelState& m, Raster& gr);
@@ -23,18 +117,6 @@ namespace live_detail {
 
 // The splash angle factor: the same steps of 1/1.1 degree with the finer half turn.
 constexpr double kSplashStep = kHalfTurnFine / 1.1 / 180;
-
-// The values of one portion's flight that every drop of it shares.
-struct PortionFrame {
-  Single cosAz, sinAz;
-  Long x0, y0, z0, into;
-};
-
-// The drop being drawn.
-struct Drop {
-  Single V, A, B, t;  // speed, angle A, 99 minus angle B, flight time
-  Flight fl;
-};
 
 // Sine and cosine of a random angle, to about 3e-8: the angle itself is random, so the drop
 // loop does not pay for the last digits.
@@ -108,175 +190,6 @@ inline void TurnBy(double base, double sb, double cb, double d, double& s, doubl
 // The decisions below are taken on random numbers, so they are written without branches: a
 // branch on a coin toss is mispredicted every other drop.
 inline double Sign(double v) { return static_cast<double>(static_cast<int>(v > 0) - static_cast<int>(v < 0)); }
-
-inline Long LightChannel(Single factor, double w) { return Clamp<Long>(CLng(factor * 255.0 * w), 0, 255); }
-
-// A drop at or below the mirror scatters up to six pixels on it, half mixed with the picture,
-// while it has sunk less than 15 % of its rise.
-template <class Painter>
-void Splash(ModelState& m, Painter& p, const Drop& d, const PortionFrame& pf) {
-  if (d.V == 0) return;
-  const Long mirror = m.SmZscr - pf.z0;
-  const Long apex = CLng(static_cast<double>(d.fl.vz) * d.fl.vz / kTwoG + pf.z0 - m.SmZscr);
-  if (!(d.fl.h > mirror - 0.15 * apex)) return;
-  const Flight c = FlightAt(d.V, d.B * kSplashStep, d.A * kSplashStep, d.t);
-  const Long x = FlightX(c, pf.cosAz, pf.sinAz, pf.into, pf.x0);
-  const Long y = FlightY(c, pf.cosAz, pf.sinAz, pf.into, pf.y0);
-  const double r = CLng(apex * 0.1);
-  DropRandom& rnd = m.render.rnd;
-  const Long colour =
-      RGB(LightChannel(m.colorRCycle, 1), LightChannel(m.colorGCycle, 1), LightChannel(m.colorBCycle, 1));
-  for (int q = 0; q < 6; ++q) {
-    float r1, r2, r3, r4;
-    rnd.next2(r1, r2);
-    rnd.next2(r3, r4);
-    double s, co;
-    SinCosCoarse(kTurn / 5 * q + r2, s, co);
-    const Long xq = CLng(r1 * r * co + x);
-    SinCosCoarse(q * kTurn / 5 + r4, s, co);
-    const Long yq = CLng(r * r3 * s + y);
-    int X, Y;
-    if (p.project(xq, yq, m.SmZscr, X, Y)) p.splashPixel(X, Y, colour);
-  }
-}
-
-// The drop loop of one jet, with the painter deciding what a projected drop does to the
-// picture: the program's painter tests depth and mixes, the benchmark's floor just writes.
-// Painter: bool project(x, y, z, X&, Y&); void drop(X, Y, colour, c, left, top, right, bottom);
-// void splashPixel(X, Y, colour).
-template <class Painter>
-void LiveStreamLoop(ModelState& m, Painter& p) {
-  RenderState& r = m.render;
-  const DrawGroup& dg = r.dg;
-  const int g = Clamp<Long>(m.Ngr, 0, kGroups - 1);
-  const int jet = r.NumStrui;
-  const int i = Slot(m);
-  if (r.HistA.empty()) InitLiveStreams(m);
-  Single* hv = HistVRow(m, g, m.stchet, jet);
-  Single* ha = r.HistA.data() + HistJetIndex(g, jet);
-  Single* hb = r.HistB.data() + HistJetIndex(g, jet);
-  DropRandom& rnd = r.rnd;
-
-  const double kv1 = dg.Kv1 * 5.0 / 1000, ka1 = dg.Ka1 / 10.0 * 2;
-  const double kv2 = dg.Kv2 * 3.0 / 1000, ka2 = dg.Ka2 / 10.0 * 2;
-
-  // The new portion: the larger deflections go with the smaller speed boosts.
-  const double r1 = rnd.next();
-  const double theta = rnd.next() * kTurn;
-  hv[i] = CSng((kv1 * r1 + 1) * m.ViCor);
-  ha[i] = CSng((1 - r1) * std::cos(theta) * ka1 + r.UgolA);
-  hb[i] = CSng(99 - r.UgolB + (1 - r1) * std::sin(theta) * ka1);
-
-  const bool rotating = IsRotatingType(dg.TypeNasadki);
-  const Long* tipX = rotating ? TipHistory(r.HistXend[static_cast<size_t>(g)], m.stchet, jet) : nullptr;
-  const Long* tipY = rotating ? TipHistory(r.HistYend[static_cast<size_t>(g)], m.stchet, jet) : nullptr;
-  const Single* turn = r.HistRot.data() + HistJetIndex(g, jet);
-  const Single jetAz = m.Strui(g, jet, 3);
-  const double H = m.GraphHeight;
-  const double dop = dg.DopPic;
-  const double dt = m.A;
-  const Long mirror = m.SmZscr - r.Zend;
-  double sAz, cAz;
-  SinCos(r.AzNasadki, sAz, cAz);
-  const Single cR = m.colorRCycle, cG = m.colorGCycle, cB = m.colorBCycle;
-  const TurnTable& turns = Turns();
-
-  PortionFrame pf{r.CosAz, r.SinAz, r.Xend, r.Yend, r.Zend, dg.Into};
-  Single Vp = hv[i], Ap = ha[i], Bp = hb[i];
-  int s = i;
-  long long drops = 0;
-  for (int k = 0; k < kHistSlots; ++k) {
-    const Single V = hv[s], Ak = ha[s], Bk = hb[s];
-    const Single tk = CSng(k * dt);
-    Single c = CSng((V - 981.0 * tk + 0.001) / (V + 0.001));
-    c = Clamp(c, -1.0f, 1.0f);
-    Long n;
-    switch (dg.TypeZapoln) {
-      case 1:
-        n = CLng(H * ((c * 0.9 + 1) * (dop - 1) + 1) / 600);
-        break;
-      case 2:
-        n = CLng(H * (dop * (1 - c * 0.9) / 600));
-        break;
-      default:
-        n = CLng(dop / 600 * H);
-        break;
-    }
-    if (n < 1 || std::fabs(static_cast<double>(V) - Vp) > 100) n = 1;
-    drops += n;
-    if (rotating) {
-      // The water flies from where the nozzle pointed when this portion was thrown.
-      double sr, cr;
-      SinCos(static_cast<double>(jetAz) + turn[s], sr, cr);
-      pf.cosAz = static_cast<Single>(cr);
-      pf.sinAz = static_cast<Single>(sr);
-      pf.x0 = tipX[s];
-      pf.y0 = tipY[s];
-    }
-    const double absC = std::fabs(static_cast<double>(c));
-    const double scatter = Clamp(1 - c * 1.4, 0.0, 1.0);
-    const double spread = (absC + 0.3) * ka2 * scatter;
-    const double growth = absC * (static_cast<double>(V) - Vp);
-    const double invN = 1.0 / n;
-    // The angles of the younger portion, which its drops scatter around.
-    const double a0 = Bp * kAngleStep, b0 = Ap * kAngleStep;
-    double sa0, ca0, sb0, cb0;
-    SinCos(a0, sa0, ca0);
-    SinCos(b0, sb0, cb0);
-    for (Long j = 0; j < n; ++j) {
-      Drop d;
-      const double share = j * invN;
-      float rv, rphi, ra, rb;
-      rnd.next2(rv, rphi);
-      rnd.next2(ra, rb);
-      d.V = CSng((rv * kv2 + 1) * (Vp + growth * share));
-      double sinPhi, cosPhi;
-      turns.at(rphi, cosPhi, sinPhi);
-      const double sA = Sign(0.5 - ra);
-      const double sB = Sign(0.5 - rb);
-      d.A = CSng(spread * cosPhi * sA + Ap);
-      d.B = CSng(spread * sinPhi * sB + Bp);
-      d.t = CSng((share + k) * dt);
-      FlightAngles ang;
-      TurnBy(a0, sa0, ca0, (static_cast<double>(d.B) - Bp) * kAngleStep, ang.sa, ang.ca);
-      TurnBy(b0, sb0, cb0, (static_cast<double>(d.A) - Ap) * kAngleStep, ang.sb, ang.cb);
-      d.fl = FlightAt(d.V, ang, d.t);
-      if (d.fl.vz == 0 || d.fl.h <= mirror) {
-        Splash(m, p, d, pf);
-        continue;
-      }
-      const Long x = FlightX(d.fl, pf.cosAz, pf.sinAz, pf.into, pf.x0);
-      const Long y = FlightY(d.fl, pf.cosAz, pf.sinAz, pf.into, pf.y0);
-      int X, Y;
-      // A height from a hostile record can put the drop beyond the 32-bit range: kept at its edge.
-      const long long zWide = static_cast<long long>(pf.z0) + d.fl.h;
-      const Long z = static_cast<Long>(Clamp<long long>(zWide, -2147483647LL - 1, 2147483647LL));
-      if (!p.project(x, y, z, X, Y)) continue;
-      // cos(phi + AzNasadki) by the sum rule.
-      const double cz = cosPhi * cAz - sinPhi * sAz;
-      double w = 1 - std::fabs(cz * cz) * 0.4;
-      // Near the top of the jet, where c is small, drops flash at full brightness.
-      Single u1, u2;
-      rnd.next2(u1, u2);
-      const bool flash = (CSng(u1 * 0.7) > c) & (CSng(-u2 * 0.7) < c);
-      w += static_cast<double>(flash) * (1 - w);
-      const Long colour = RGB(LightChannel(cR, w), LightChannel(cG, w), LightChannel(cB, w));
-      // Falling water stretches into a streak, the longer the steeper and faster it falls: the
-      // box from (X - 1, Y - 1) to (X + 1, Y + 1 + floor(|e c| x 3)); else the drop box.
-      const bool streak = (c < 0) & (-rnd.next() > c);
-      const double e = std::max((ang.sb * ang.sa - 0.7) * 3.33, 0.0);
-      const int tail = static_cast<int>(std::fabs(e * c) * 3);  // 0..3.4: truncation is the floor
-      const int left = streak ? 1 : dg.leftReach, up = streak ? 1 : dg.upReach;
-      const int right = streak ? 1 : dg.rightReach, down = streak ? 1 + tail : dg.downReach;
-      p.drop(X, Y, colour, c, X - left, Y - up, X + right, Y + down);
-    }
-    Vp = V;
-    Ap = Ak;
-    Bp = Bk;
-    s = s == 0 ? kHistSlots - 1 : s - 1;
-  }
-  r.dropsEvaluated += drops;
-}
 
 }  // namespace live_detail
 

@@ -15,6 +15,9 @@ constexpr std::uint32_t kStubFill = 33023;   // orange (255, 128, 0)
 // and leaves its tip in Xend, Yend, Zend. plan: the plan view (a 5-pixel pen); liveIn3D: the 3D
 // live-jet item, which decides the one-pixel shift of the even widths.
 void DrawNasadka(ModelState& m, Raster& gr, bool plan, bool liveIn3D);
+// The tip alone, as DrawNasadka leaves it, without drawing: the jets of a frame are set up
+// before any of them is drawn.
+void StubTip(ModelState& m);
 
 // Draws the trajectory of the current jet: one line along the flight of water thrown now,
 // fading from the tip, up to where it falls through the mirror.

@@ -27,8 +27,10 @@ void ReloadBackground(ModelState& m, ImageIO* images);
 
 // Background mode 0: the picture unscaled at the top-left corner; the rest stays black.
 void DrawFonPicture(ModelState& m, Raster& gr);
-// Background mode 1: the horizon line 10 km ahead and the dark-blue sky above it.
-void DrawGorizont(ModelState& m, Raster& gr);
+// Background mode 1: the horizon line 10 km ahead and the dark-blue sky above it. pictureBlank:
+// the picture is all black (as the frame preparation leaves it), so the sky is filled as the
+// band of rows it is instead of by a flood fill, to the same pixels.
+void DrawGorizont(ModelState& m, Raster& gr, bool pictureBlank = false);
 // The ground grid of 1 m lines on z = 0 over the grid rectangle, fading with distance.
 void DrawZemlya(ModelState& m, Raster& gr);
 // The plan grid around the pool centre: 1 m squares over 50 m, 24 rays and 25 circles.

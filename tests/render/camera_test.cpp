@@ -241,5 +241,23 @@ TEST(Camera, MissingDepthBufferTestsNothingAndWritesNothing) {
   for (Long k : m.cam.Zbuf) ASSERT_EQ(k, 0);
 }
 
+TEST(Camera, DepthBufferIsKeptAndClearedWhileThePictureKeepsItsSize) {
+  ModelState m = StartCamera();
+  const Long* before = m.cam.Zbuf.data();
+  Long X = 0, Y = 0;
+  PointInGraph(m, 0, 0, 30, X, Y);
+  ASSERT_EQ(m.cam.FlagVisible, True);
+  ASSERT_TRUE(RenewZbuf(m));
+  EXPECT_EQ(m.cam.Zbuf.data(), before);  // no new allocation a frame
+  for (Long k : m.cam.Zbuf) ASSERT_EQ(k, 0);
+  PointInGraph(m, 0, 0, 30, X, Y);
+  EXPECT_EQ(m.cam.FlagVisible, True);  // the point of the last frame does not hide this one
+  // A new size gets a buffer of that size.
+  m.GraphWidth = 300;
+  ASSERT_TRUE(RenewZbuf(m));
+  EXPECT_EQ(m.cam.Zbuf.size(), 300u * 400u);
+  EXPECT_EQ(m.cam.zbufWidth, 300);
+}
+
 }  // namespace
 }  // namespace quillon

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/headless.h"
+#include "render/jet_random.h"
 #include "render/jets.h"
 #include "engine/frame_tick.h"
 #include "render/live_streams.h"
@@ -80,7 +81,7 @@ TEST(JetModel, FlightFormulaPlacesWaterAlongTheAzimuth) {
 }
 
 TEST(JetModel, FastTrigAndRoundingAgreeWithTheLibrary) {
-  DropRandom r;
+  JetRandom r(1, 2);
   for (int k = 0; k < 20000; ++k) {
     const double x = (r.next() - 0.5) * 40;
     double s, c;

@@ -73,6 +73,38 @@ TEST(Background, HorizonPaintsTheSkyDownToItsLine) {
   }
 }
 
+TEST(Background, SkyOfABlankPictureIsTheFloodFillsSky) {
+  // The band fill of a blank picture must paint exactly what the flood fill paints: horizon in
+  // the picture, above it (the seed off the picture), below it (sky everywhere), camera turned.
+  struct Case {
+    Long elevation, height, posY;
+    int width;
+    bool turned;
+  } cases[] = {{0, 30, 0, 600, false}, {10, 300, -20, 600, false}, {-40, 30, 0, 600, false},
+               {60, 500, 0, 600, false}, {0, 30, 45, 600, true},   {5, 30, 0, 37, false}};
+  for (const Case& c : cases) {
+    Surface pictures[2];
+    for (int blank = 0; blank < 2; ++blank) {
+      View v;
+      v.m.KameraInCentr = 0;
+      v.m.threeD = c.elevation;
+      v.m.KameraH = c.height;
+      v.m.PosY = c.posY;
+      v.m.GraphWidth = c.width;
+      v.s.resize(c.width, 400);
+      ChooseElevation(v.m);
+      DeriveCamera(v.m);
+      if (c.turned) {
+        v.m.CosUgolRot = 0.6f;
+        v.m.SinUgolRot = 0.8f;
+      }
+      DrawGorizont(v.m, v.gr, blank == 1);
+      pictures[blank] = v.s;
+    }
+    EXPECT_TRUE(pictures[0].pixels == pictures[1].pixels) << c.elevation << " " << c.height << " " << c.posY;
+  }
+}
+
 TEST(Background, GroundKeepsItsNearEdgeInFrontOfTheCamera) {
   View v;
   v.level();  // KameraOrt = KameraY = -2000: the near edge moves from -5000 to -1800

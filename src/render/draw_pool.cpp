@@ -1,0 +1,158 @@
+#include "render/draw_pool.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <string>
+
+namespace quillon {
+
+int DefaultDrawThreads() {
+  static const int threads = [] {
+    if (const char* env = std::getenv("QUILLON_THREADS")) {
+      char* end = nullptr;
+      const long v = std::strtol(env, &end, 10);
+      if (end != env && *end == '\0' && v >= 1 && v <= 64) return static_cast<int>(v);
+    }
+    const unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(cores == 0 ? 1 : (cores > 8 ? 8 : cores));
+  }();
+  return threads;
+}
+
+int ResolveDrawThreads(int requested) {
+  if (requested <= 0) return DefaultDrawThreads();
+  return requested > 64 ? 64 : requested;
+}
+
+DrawPool& DrawPool::Shared() {
+  static DrawPool pool;
+  return pool;
+}
+
+DrawPool::~DrawPool() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  for (std::thread& t : helpers_) t.join();
+}
+
+void DrawPool::grow(int helpers) {
+  while (static_cast<int>(helpers_.size()) < helpers) {
+    const int me = static_cast<int>(helpers_.size());
+    const unsigned long long seen = generation_;
+    helpers_.emplace_back([this, me, seen] { helperLoop(me, seen); });
+  }
+}
+
+template <class Done>
+void DrawPool::waitUntil(Waiters& w, Done&& done) {
+  // Most waits are short (the next item is nearly done): spin first, then sleep rather than
+  // take a core from the workers or from other programs.
+  for (int spin = 0; spin < 2000; ++spin) {
+    if (done()) return;
+#if defined(__SSE2__)
+    _mm_pause();
+#endif
+  }
+  w.asleep.fetch_add(1);
+  {
+    std::unique_lock<std::mutex> lock(w.mutex);
+    while (!done()) w.cv.wait_for(lock, std::chrono::milliseconds(2));
+  }
+  w.asleep.fetch_sub(1);
+}
+
+void DrawPool::signal(Waiters& w) {
+  if (w.asleep.load() == 0) return;
+  { std::lock_guard<std::mutex> lock(w.mutex); }
+  w.cv.notify_all();
+}
+
+bool DrawPool::computeOne() {
+  size_t k = next_.load();
+  for (;;) {
+    if (k >= n_ || k >= applied_.load() + window_) return false;
+    if (next_.compare_exchange_weak(k, k + 1)) break;
+  }
+  (*compute_)(k, k % window_);
+  ready_[k % window_].store(k + 1);
+  signal(caller_);
+  return true;
+}
+
+void DrawPool::helperLoop(int me, unsigned long long seen) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
+    if (stopping_) return;
+    seen = generation_;
+    if (me >= wanted_) continue;
+    busy_.fetch_add(1);
+    lock.unlock();
+    while (next_.load() < n_) {
+      if (computeOne()) continue;
+      // The window is full: wait until the caller has applied half of it, or the items run out.
+      waitUntil(helpersWaiting_, [&] {
+        const size_t next = next_.load();
+        return next >= n_ || next + window_ / 2 <= applied_.load() + window_;
+      });
+    }
+    busy_.fetch_sub(1);
+    lock.lock();
+  }
+}
+
+void DrawPool::run(size_t n, int threads, const std::function<void(size_t, size_t)>& compute,
+                   const std::function<void(size_t, size_t)>& apply) {
+  if (threads <= 1 || n <= 1) {
+    for (size_t k = 0; k < n; ++k) {
+      compute(k, 0);
+      apply(k, 0);
+    }
+    return;
+  }
+  const size_t window = Window(threads);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    // A helper joins a run only under the lock; one that woke too late for the last run may
+    // still be leaving it, and must be gone before the run's values change.
+    while (busy_.load() != 0) std::this_thread::yield();
+    grow(threads - 1);
+    if (readySize_ < window) {
+      ready_.reset(new std::atomic<size_t>[window]);
+      readySize_ = window;
+    }
+    for (size_t s = 0; s < window; ++s) ready_[s].store(0);
+    compute_ = &compute;
+    n_ = n;
+    window_ = window;
+    applied_.store(0);
+    next_.store(0);
+    wanted_ = threads - 1;
+    ++generation_;
+  }
+  wake_.notify_all();
+  const size_t quarter = std::max<size_t>(1, window / 4);
+  for (size_t k = 0; k < n; ++k) {
+    const size_t slot = k % window;
+    while (ready_[slot].load() != k + 1) {
+      if (computeOne()) continue;
+      waitUntil(caller_, [&] { return ready_[slot].load() == k + 1; });
+    }
+    apply(k, slot);
+    applied_.store(k + 1);
+    // Helpers wait for half the window: waking them each quarter is soon enough.
+    if ((k + 1) % quarter == 0 || k + 1 == n) signal(helpersWaiting_);
+  }
+  // Every item is computed; helpers still on their way out must leave before the caller's
+  // compute goes out of scope.
+  while (busy_.load() != 0) std::this_thread::yield();
+}
+
+}  // namespace quillon

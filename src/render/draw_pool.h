@@ -1,0 +1,75 @@
+#pragma once
+// The threads that compute the drops. Work is a run of items 0..n-1: any thread computes an
+// item, and the calling thread applies the items strictly in their order, never more than a
+// window of items behind the computing. The calling thread computes too while it would wait, so
+// a run needs no helper to finish.
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace quillon {
+
+// Threads a count of 0 stands for: QUILLON_THREADS when it holds a number from 1 to 64, else the
+// machine's cores, at most 8.
+int DefaultDrawThreads();
+// A requested count made usable: 0 the default, else 1..64.
+int ResolveDrawThreads(int requested);
+
+class DrawPool {
+ public:
+  // The process's pool; its helpers start when a run first asks for them.
+  static DrawPool& Shared();
+  ~DrawPool();
+
+  // Items compute into slot item % window() of the caller's buffers; window() is the number of
+  // slots a run with this many threads needs.
+  static size_t Window(int threads) { return static_cast<size_t>(threads) * 4; }
+
+  // compute(item, slot) on threads - 1 helpers and the calling thread, apply(item, slot) on
+  // the calling thread in order. With one thread everything runs on the calling thread, item by
+  // item. compute must not throw.
+  void run(size_t n, int threads, const std::function<void(size_t, size_t)>& compute,
+           const std::function<void(size_t, size_t)>& apply);
+
+ private:
+  void grow(int helpers);
+  // A place to wait: the caller waits for an item to be computed, helpers for room in the
+  // window; each is signalled apart, so that a finished item wakes only the caller.
+  struct Waiters {
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::atomic<int> asleep{0};
+  };
+  // Waits until done() holds: a short spin, then asleep until signalled. Every change that can
+  // make the condition true is followed by signal(w).
+  template <class Done>
+  static void waitUntil(Waiters& w, Done&& done);
+  static void signal(Waiters& w);
+  void helperLoop(int me, unsigned long long seen);
+  bool computeOne();  // claims and computes the next item within the window; false if none
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::vector<std::thread> helpers_;
+  bool stopping_ = false;
+  unsigned long long generation_ = 0;  // runs started, under mutex_
+  int wanted_ = 0;                     // helpers that take part in the current run
+
+  // The current run.
+  const std::function<void(size_t, size_t)>* compute_ = nullptr;
+  size_t n_ = 0, window_ = 1;
+  std::atomic<size_t> next_{0};     // next item to claim
+  std::atomic<size_t> applied_{0};  // items applied: slots below applied_ + window_ are free
+  std::unique_ptr<std::atomic<size_t>[]> ready_;  // per slot: item + 1 once computed
+  size_t readySize_ = 0;
+  std::atomic<int> busy_{0};  // helpers inside the current run
+
+  Waiters caller_, helpersWaiting_;
+};
+
+}  // namespace quillon

@@ -1,0 +1,142 @@
+#include "render/jet_batch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+#include "render/draw_pool.h"
+#include "render/raster.h"
+#include "render/trajectory.h"
+
+namespace quillon {
+
+namespace {
+
+// Drops worth a thread: below this many drops a frame the helpers would cost more to wake than
+// they save, and a small frame wakes only as many as its drops are worth.
+constexpr long long kDropsPerThread = 3000;
+// A piece of work handed to a thread: whole jets up to about this many drops, and no more jets
+// than this, so that the cost of handing it over stays small beside the work.
+constexpr long long kPieceDrops = 6000;
+constexpr size_t kPieceJets = 64;
+
+// The drops a live jet computes, about: 100 portions of the uniform density.
+long long DropsOf(const ModelState& m) {
+  const double n = m.render.dg.DopPic / 600.0 * m.GraphHeight;
+  return 100 * static_cast<long long>(n < 1 ? 1 : (n > 1e6 ? 1e6 : n));
+}
+
+// The portions of a jet still above the mirror, about: its flight lasts twice the rise time of
+// its exit speed (a scattered portion may be a little faster).
+int FlyingPortions(const JetJob& job, double dt) {
+  const double flight = 2.2 * std::fabs(static_cast<double>(job.V0)) / 981 + 0.1;
+  const double k = dt > 0 ? flight / dt + 2 : kHistSlots;
+  return k >= kHistSlots || !(k >= 1) ? kHistSlots : static_cast<int>(k);
+}
+
+}  // namespace
+
+void JetBatch::add(ModelState& m, bool live, bool trajectory, bool plan, bool liveIn3D) {
+  const int g = Clamp<Long>(m.Ngr, 0, kGroups - 1);
+  if (g != lastGroup_ || groups_.empty()) {
+    groups_.push_back(m.render.dg);
+    lastGroup_ = g;
+  }
+  JetJob job = JetOf(m);
+  job.live = live;
+  job.trajectory = trajectory;
+  job.plan = plan;
+  job.liveIn3D = liveIn3D;
+  if (live) {
+    ThrowPortion(m, job);
+    work_ += DropsOf(m);
+  }
+  jobs_.push_back(job);
+  groupOf_.push_back(groups_.size() - 1);
+  workOf_.push_back(live ? DropsOf(m) : 1);
+}
+
+void JetBatch::draw(ModelState& m, Raster& gr, int threads) {
+  if (jobs_.empty()) return;
+  // What the tick left in hand, put back afterwards: drawing loads each jet in turn.
+  const JetJob inHand = JetOf(m);
+  const DrawGroup dgInHand = m.render.dg;
+  const Integer nozzleInHand = m.stchet;
+  const Long groupInHand = m.Ngr;
+
+  const int t = static_cast<int>(std::max<long long>(1, std::min<long long>(ResolveDrawThreads(threads), work_ / kDropsPerThread)));
+  // With few jets a frame, a jet's portions are shared out in ranges, so that every worker has
+  // several pieces to take and none waits for the one big jet.
+  const size_t want = static_cast<size_t>(t) * 4;
+  const int pieces = t > 1 && jobs_.size() < want ? static_cast<int>(std::min<size_t>(10, (want + jobs_.size() - 1) / jobs_.size())) : 1;
+  // A piece is a run of whole jets, enough drops to be worth handing to a thread, or one range
+  // of a jet's portions.
+  struct Piece {
+    size_t first, last;  // jets [first, last)
+    int k0, k1;          // their portions [k0, k1)
+  };
+  std::vector<Piece> items;
+  items.reserve(jobs_.size() * static_cast<size_t>(pieces));
+  for (size_t j = 0; j < jobs_.size();) {
+    const int n = jobs_[j].live ? pieces : 1;
+    if (n > 1) {
+      // The work of a jet lies in the portions still in flight; the last range takes the rest.
+      const int flying = FlyingPortions(jobs_[j], m.A);
+      for (int p = 0; p < n; ++p) items.push_back({j, j + 1, flying * p / n, p + 1 == n ? kHistSlots : flying * (p + 1) / n});
+      ++j;
+      continue;
+    }
+    size_t last = j;
+    long long drops = 0;
+    while (last < jobs_.size() && last - j < kPieceJets && (drops < kPieceDrops || last == j)) drops += workOf_[last++];
+    items.push_back({j, last, 0, kHistSlots});
+    j = last;
+  }
+  static std::deque<std::vector<DropList>> lists;  // per slot; kept so that frames reuse their buffers
+  const size_t window = t > 1 ? DrawPool::Window(t) : 1;
+  while (lists.size() < window) lists.emplace_back();
+  const DropFrame frame = DropFrameOf(m);
+  const ModelState& cm = m;
+  auto compute = [&](size_t k, size_t slot) {
+    const Piece& it = items[k];
+    std::vector<DropList>& out = lists[slot];
+    if (out.size() < it.last - it.first) out.resize(it.last - it.first);
+    for (size_t j = it.first; j < it.last; ++j) {
+      const JetJob& job = jobs_[j];
+      if (job.live) ComputeJetDrops(cm, frame, groups_[groupOf_[j]], job, out[j - it.first], it.k0, it.k1);
+    }
+  };
+  auto apply = [&](size_t k, size_t slot) {
+    const Piece& it = items[k];
+    for (size_t j = it.first; j < it.last; ++j) {
+      const JetJob& job = jobs_[j];
+      if (it.k0 == 0) {
+        m.Ngr = job.g;
+        m.render.dg = groups_[groupOf_[j]];
+        LoadJet(m, job);
+        DrawNasadka(m, gr, job.plan, job.liveIn3D);
+        if (job.live) {
+          // Drops have no outline.
+          gr.penStyle = kPenInvisible;
+          gr.penWidth = 1;
+        }
+      }
+      if (job.live) ApplyJetDrops(m, gr, lists[slot][j - it.first]);
+      if (it.k1 == kHistSlots && job.trajectory) DrawTraektorii(m, gr);
+    }
+  };
+  DrawPool::Shared().run(items.size(), t, compute, apply);
+
+  m.render.dg = dgInHand;
+  LoadJet(m, inHand);
+  m.stchet = nozzleInHand;
+  m.Ngr = groupInHand;
+  jobs_.clear();
+  groupOf_.clear();
+  workOf_.clear();
+  groups_.clear();
+  lastGroup_ = -1;
+  work_ = 0;
+}
+
+}  // namespace quillon

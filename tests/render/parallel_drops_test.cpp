@@ -1,0 +1,199 @@
+// The drops of a frame are computed on several threads and applied in the jets' order: the
+// picture, the depth buffer and everything the frame leaves behind must not depend on the
+// number of threads, and a seed must repeat a render exactly.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/geometry.h"
+#include "model/nozzle_bank.h"
+#include "platform/headless.h"
+#include "render/camera.h"
+#include "render/draw_pool.h"
+#include "render/jet_random.h"
+#include "render/jets.h"
+#include "ui/fountain.h"
+#include "ui/frame_tick.h"
+
+using namespace quillon;
+
+namespace {
+
+// What a run of frames leaves: the picture, the depth keys, the last projection and the
+// portion histories of the drawn groups.
+struct Outcome {
+  std::vector<std::uint32_t> pixels;
+  std::vector<Long> zbuf;
+  Long Xpic = 0, Ypic = 0;
+  Boolean visible = 0;
+  bool hidden = false;
+  std::vector<float> histA;
+  std::vector<float> histV0;  // group 0's speed rows of the first nozzles
+  long long drops = 0;
+};
+
+// Four groups around the pool: multi-jet nozzles, a rotating nozzle and plain ones, with
+// coloured light, so that stubs, drops and splashes of many jets interleave.
+void Busy(Fountain& f) {
+  ModelState& m = f.ms;
+  const int types[4] = {5, 2, 0, 9};
+  for (int g = 0; g < 4; ++g) {
+    const double a = kTurnFine * g / 4;
+    m.GR(g, grp::GroupeView) = 1;
+    m.GR(g, grp::Nstr) = 6;
+    m.GR(g, grp::TypeNasadki) = types[g];
+    m.GR(g, grp::Height) = 300 + 60 * g;
+    m.GR(g, grp::Rad) = 50;
+    m.GR(g, grp::Xbeg) = CLng(220 * std::cos(a));
+    m.GR(g, grp::Ybeg) = CLng(220 * std::sin(a));
+  }
+  m.GR(2, grp::Angle) = 60;
+  GeomAllGroupes(m);
+  StruiAllGroupes(m);
+  f.frmMDI.mnuColorStreamPersp.choose();
+}
+
+Outcome Render(int threads, std::uint32_t seed, int frames, const std::function<void(Fountain&)>& setup,
+               int width = 200, int height = 150) {
+  HeadlessServices hs;
+  Fountain f(hs.services());
+  f.load();
+  f.frmGraph.resizePicture(width, height);
+  setup(f);
+  f.ms.render.drawThreads = threads;
+  hs.random.seed(seed);
+  for (int k = 0; k < frames; ++k) FrameTick(f);
+  Outcome o;
+  const ModelState& m = f.ms;
+  o.pixels = f.frmGraph.pic1.surface().pixels;
+  o.zbuf = m.cam.Zbuf;
+  o.Xpic = m.cam.Xpic;
+  o.Ypic = m.cam.Ypic;
+  o.visible = m.cam.FlagVisible;
+  o.hidden = m.cam.pictureHidden;
+  o.histA = m.render.HistA;
+  for (int n = 0; n < 6; ++n)
+    for (int jet = 0; jet < 19; ++jet)
+      if (const Single* row = HistVRowIfMade(m, 0, n, jet)) o.histV0.insert(o.histV0.end(), row, row + kHistSlots);
+  o.drops = m.render.dropsEvaluated;
+  return o;
+}
+
+int DifferingPixels(const Outcome& a, const Outcome& b) {
+  if (a.pixels.size() != b.pixels.size()) return -1;
+  int n = 0;
+  for (size_t k = 0; k < a.pixels.size(); ++k) n += a.pixels[k] != b.pixels[k];
+  return n;
+}
+
+int Lit(const Outcome& o) {
+  int n = 0;
+  for (std::uint32_t p : o.pixels) n += p != 0;
+  return n;
+}
+
+void ExpectSame(const Outcome& a, const Outcome& b, const std::string& what) {
+  EXPECT_EQ(DifferingPixels(a, b), 0) << what;
+  EXPECT_TRUE(a.zbuf == b.zbuf) << what;
+  EXPECT_EQ(a.Xpic, b.Xpic) << what;
+  EXPECT_EQ(a.Ypic, b.Ypic) << what;
+  EXPECT_EQ(a.visible, b.visible) << what;
+  EXPECT_EQ(a.hidden, b.hidden) << what;
+  EXPECT_TRUE(a.histA == b.histA) << what;
+  EXPECT_TRUE(a.histV0 == b.histV0) << what;
+  EXPECT_EQ(a.drops, b.drops) << what;
+}
+
+TEST(ParallelDrops, PictureIsTheSameForEveryThreadCount) {
+  const Outcome one = Render(1, 4242, 30, Busy);
+  // A busy picture, not an empty one that trivially agrees.
+  ASSERT_GT(one.drops, 100000);
+  ASSERT_GT(Lit(one), 3000);
+  for (int threads : {2, 3, 8}) ExpectSame(one, Render(threads, 4242, 30, Busy), std::to_string(threads) + " threads");
+}
+
+TEST(ParallelDrops, FewJetsSplitIntoPiecesGiveTheSamePicture) {
+  // The start-up fountain has a handful of jets: with several workers each jet's portions are
+  // shared out in ranges, whose lists must join into the jet's own.
+  auto none = [](Fountain&) {};
+  const Outcome one = Render(1, 11, 25, none, 400, 300);
+  ASSERT_GT(one.drops, 100000);
+  for (int threads : {3, 8, 16}) ExpectSame(one, Render(threads, 11, 25, none, 400, 300), std::to_string(threads) + " threads");
+}
+
+TEST(ParallelDrops, CameraAmongTheJetsGivesTheSamePictureOnEveryThreadCount) {
+  // The camera stands inside the fountain: drops behind it hide the picture and repeat the last
+  // projection, which must be the same last projection whatever thread computed them.
+  auto inside = [](Fountain& f) {
+    Busy(f);
+    f.ms.KameraY = 150;
+    f.ms.KameraH = 200;
+    f.ms.KameraInCentr = 0;
+    ChooseElevation(f.ms);
+    DeriveCamera(f.ms);
+  };
+  const Outcome one = Render(1, 7, 12, inside);
+  ASSERT_TRUE(one.hidden);
+  ExpectSame(one, Render(8, 7, 12, inside), "8 threads, camera inside");
+}
+
+TEST(ParallelDrops, SeedRepeatsARenderAndAnotherSeedDoesNot) {
+  const Outcome a = Render(8, 99, 20, Busy), b = Render(8, 99, 20, Busy), c = Render(8, 100, 20, Busy);
+  ExpectSame(a, b, "same seed");
+  EXPECT_GT(DifferingPixels(a, c), 100);
+}
+
+TEST(ParallelDrops, ThreadCountsResolveWithinBounds) {
+  const int d = DefaultDrawThreads();
+  EXPECT_GE(d, 1);
+  EXPECT_LE(d, 64);
+  EXPECT_EQ(ResolveDrawThreads(0), d);
+  EXPECT_EQ(ResolveDrawThreads(-3), d);
+  EXPECT_EQ(ResolveDrawThreads(1), 1);
+  EXPECT_EQ(ResolveDrawThreads(6), 6);
+  EXPECT_EQ(ResolveDrawThreads(1000), 64);
+}
+
+TEST(ParallelDrops, PoolAppliesInOrderWhateverFinishesFirst) {
+  // Items that finish out of order (the early ones are the slow ones) are still applied 0, 1, 2...
+  std::vector<size_t> applied;
+  std::vector<int> computed(200, 0);
+  for (int threads : {1, 2, 8}) {
+    applied.clear();
+    std::fill(computed.begin(), computed.end(), 0);
+    DrawPool::Shared().run(
+        200, threads,
+        [&](size_t k, size_t) {
+          volatile double x = 0;
+          for (size_t r = 0; r < (200 - k) * 200; ++r) x = x + std::sqrt(static_cast<double>(r));
+          computed[k] += 1;
+        },
+        [&](size_t k, size_t) {
+          ASSERT_EQ(computed[k], 1) << k;
+          applied.push_back(k);
+        });
+    ASSERT_EQ(applied.size(), 200u) << threads;
+    for (size_t k = 0; k < applied.size(); ++k) ASSERT_EQ(applied[k], k) << threads;
+  }
+}
+
+TEST(ParallelDrops, JetStreamsDependOnSeedAndJetOnly) {
+  JetRandom a(5, 17), b(5, 17), c(5, 18), d(6, 17);
+  int sameC = 0, sameD = 0;
+  for (int k = 0; k < 1000; ++k) {
+    const float x = a.next();
+    ASSERT_EQ(x, b.next());
+    ASSERT_GE(x, 0.0f);
+    ASSERT_LT(x, 1.0f);
+    sameC += x == c.next();
+    sameD += x == d.next();
+  }
+  EXPECT_LT(sameC, 3);
+  EXPECT_LT(sameD, 3);
+}
+
+}  // namespace

@@ -16,10 +16,17 @@
 
 namespace quillon {
 
-FormView::FormView(Form& form, QWidget* owner) : QWidget(owner), form_(form) {
-  Qt::WindowFlags flags = Qt::Window;
-  if (form.toolWindow()) flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-  setWindowFlags(flags);
+Qt::WindowFlags FormView::frameFlags(const Form& form) {
+  // Every window but the main one is owned: a tool window is transient for its owner, so any
+  // window manager keeps it above the owner and minimises it with the owner.
+  Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (form.controlBox()) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+  return flags;
+}
+
+FormView::FormView(Form& form, QWidget* owner, std::function<QWidget*(Form*)> ownerView)
+    : QWidget(owner), form_(form), ownerView_(std::move(ownerView)) {
+  setWindowFlags(frameFlags(form));
   setAttribute(Qt::WA_QuitOnClose, false);
   // Frames first, so that the controls placed in them stack above them.
   for (Control* c : form.controls())
@@ -48,6 +55,7 @@ QWidget* FormView::widgetOf(Control* c) const {
 void FormView::syncFromForm(Change what) {
   if (syncing_) return;
   syncing_ = true;
+  if (touches(what, Change::Owner)) followOwner();
   if (touches(what, Change::Caption)) setWindowTitle(q(form_.Caption()));
   if (touches(what, Change::Colour)) {
     QPalette pal = palette();
@@ -60,7 +68,15 @@ void FormView::syncFromForm(Change what) {
     if (form_.fixedSize()) setFixedSize(client);
     else if (size() != client) resize(client);
     const QPoint outer(px(form_.Left()), px(form_.Top()));
-    if (pos() != outer) move(outer);
+    if (!isVisible() && frameKnown_) {
+      // Before the window manager has decorated a window, the toolkit takes its frame for
+      // nothing and would put the client area where the frame belongs, a title bar low. The
+      // frame measured on a window of the same kind places the client area itself.
+      const QPoint inner(px(form_.Left() + form_.frameX()), px(form_.Top() + form_.titleY() + form_.frameX()));
+      if (geometry().topLeft() != inner) setGeometry(QRect(inner, size()));
+    } else if (pos() != outer) {
+      move(outer);
+    }
   }
   if (touches(what, Change::Visibility) && form_.Visible()) {
     setWindowModality(form_.modal() ? Qt::ApplicationModal : Qt::NonModal);
@@ -69,6 +85,15 @@ void FormView::syncFromForm(Change what) {
     hide();
   }
   syncing_ = false;
+}
+
+void FormView::followOwner() {
+  QWidget* owner = ownerView_ ? ownerView_(form_.ownerForm()) : nullptr;
+  if (!owner || owner == parentWidget()) return;
+  // Reparenting hides a window; one that was shown comes back over its new owner.
+  const bool shown = isVisible();
+  setParent(owner, windowFlags());
+  if (shown) show();
 }
 
 void FormView::closeEvent(QCloseEvent* e) {
@@ -80,6 +105,9 @@ void FormView::closeEvent(QCloseEvent* e) {
 
 void FormView::moveEvent(QMoveEvent*) {
   if (syncing_) return;
+  // The window manager's frame arrives with a move, after the window was first shown.
+  if (isVisible()) measureFrame();
+  if (placing_ && settlePlacement()) return;
   syncing_ = true;
   form_.Move(pos().x() * kTwipsPerPixel, pos().y() * kTwipsPerPixel, form_.Width(), form_.Height());
   syncing_ = false;
@@ -89,24 +117,53 @@ void FormView::resizeEvent(QResizeEvent*) {
   if (syncing_ || form_.fixedSize()) return;
   syncing_ = true;
   form_.Move(form_.Left(), form_.Top(), width() * kTwipsPerPixel + 2 * form_.frameX(),
-             height() * kTwipsPerPixel + form_.titleY() + 2 * form_.frameX());
+             height() * kTwipsPerPixel + form_.titleY() + form_.frameX() + form_.frameBottom());
   syncing_ = false;
 }
 
 void FormView::showEvent(QShowEvent*) {
   // The window manager decorates the window after it is shown; measure it then.
-  QTimer::singleShot(150, this, [this] { measureFrame(); });
+  placing_ = true;
+  QTimer::singleShot(150, this, [this] {
+    measureFrame();
+    if (placing_) settlePlacement();
+  });
+}
+
+bool FormView::settlePlacement() {
+  // Before a window is first mapped the toolkit may not know its frame yet, and the window
+  // manager then puts the client area, not the frame, at the place asked for: a title bar too
+  // low. Once the frame is known the window goes where the program put it.
+  if (frameGeometry() == geometry()) return true;
+  placing_ = false;
+  const QPoint outer(px(form_.Left()), px(form_.Top()));
+  if (pos() == outer) return false;
+  syncing_ = true;
+  move(outer);
+  syncing_ = false;
+  return true;
 }
 
 void FormView::measureFrame() {
   const QRect outer = frameGeometry(), inner = geometry();
   const int frameX = (inner.x() - outer.x()) * kTwipsPerPixel;
   const int titleY = (inner.y() - outer.y()) * kTwipsPerPixel - frameX;
-  if (frameX < 0 || titleY < 0 || (frameX == form_.frameX() && titleY == form_.titleY())) return;
+  const int bottom = (outer.bottom() - inner.bottom()) * kTwipsPerPixel;
+  // Every window here has a title bar; a frame of nothing means the window manager has not
+  // reported it yet.
+  if (frameX < 0 || titleY <= 0 || bottom < 0) return;
+  measured_ = true;
+  frameKnown_ = true;
+  if (frameX == form_.frameX() && titleY == form_.titleY() && bottom == form_.frameBottom()) return;
+  adoptFrame(frameX, titleY, bottom);
+  if (onFrameMeasured) onFrameMeasured(frameX, titleY, bottom);
+}
+
+void FormView::adoptFrame(int frameX, int titleY, int bottom) {
+  frameKnown_ = true;
   syncing_ = true;
-  form_.setFrame(frameX, titleY);
+  form_.setFrame(frameX, titleY, bottom);
   syncing_ = false;
-  if (onFrameMeasured) onFrameMeasured();
 }
 
 void FormView::mouseDoubleClickEvent(QMouseEvent*) {
@@ -143,13 +200,6 @@ MainView::MainView(Fountain& f) : f_(f) {
   };
 }
 
-void MainView::syncFrame() {
-  // The main window's outer rectangle in twips; a resize re-applies the layout.
-  const QRect g = frameGeometry();
-  f_.frmMDI.Move(g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel, g.width() * kTwipsPerPixel,
-                 g.height() * kTwipsPerPixel);
-}
-
 void MainView::closeEvent(QCloseEvent* e) {
   e->accept();
   if (f_.frmMDI.Unload) f_.frmMDI.Unload();
@@ -158,12 +208,17 @@ void MainView::closeEvent(QCloseEvent* e) {
 
 void MainView::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
-  syncFrame();
+  if (frameChanged) frameChanged();
 }
 
 void MainView::moveEvent(QMoveEvent* e) {
   QMainWindow::moveEvent(e);
-  syncFrame();
+  if (frameChanged) frameChanged();
+}
+
+void MainView::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() == QEvent::WindowStateChange && frameChanged) frameChanged();
 }
 
 // Delivers typed keys to the window they were typed in, so Esc and friends reach its KeyPress.
@@ -190,13 +245,28 @@ Desktop::Desktop(Fountain& f) : f_(f) {
   qApp->installEventFilter(new KeyRouter(main_));
   relayout_ = new QTimer(main_);
   relayout_->setSingleShot(true);
-  QObject::connect(relayout_, &QTimer::timeout, relayout_, [&f] { StartPosWindModel(f); });
+  QObject::connect(relayout_, &QTimer::timeout, relayout_, [this] { applyLayout(); });
+  auto ownerView = [this](Form* owner) { return viewOfForm(owner); };
   for (Form* form : f.forms()) {
     if (form == &f.frmMDI) continue;
-    views_.push_back(new FormView(*form, main_));
+    views_.push_back(new FormView(*form, viewOfForm(form->ownerForm()), ownerView));
     // Real window frames differ from the nominal ones: lay the windows out again with them.
-    views_.back()->onFrameMeasured = [this] { relayout_->start(50); };
+    // A window not shown yet takes the frame of one that was, so that the first placement of
+    // it (centred over its owner, say) already uses the real frame.
+    FormView* measured = views_.back();
+    measured->onFrameMeasured = [this, measured](int frameX, int titleY, int bottom) {
+      for (FormView* v : views_)
+        if (!v->measured() && FormView::frameFlags(v->form()) == FormView::frameFlags(measured->form()) &&
+            v->form().fixedSize() == measured->form().fixedSize())
+          v->adoptFrame(frameX, titleY, bottom);
+      relayout_->start(50);
+    };
   }
+  // A move, resize or maximise reports the old place in between; the layout waits until the
+  // window manager has settled and then reads where the window is.
+  // Owned windows minimise and restore with the main window through the window manager; the
+  // program must not hide them itself, or the manager no longer brings them back.
+  main_->frameChanged = [this] { relayout_->start(30); };
   clock_ = new QtFrameClock(f, [this] {
     for (FormView* v : views_)
       if (v->isVisible())
@@ -219,6 +289,23 @@ Desktop::Desktop(Fountain& f) : f_(f) {
 Desktop::~Desktop() {
   delete clock_;
   delete main_;
+}
+
+QWidget* Desktop::viewOfForm(Form* form) const {
+  if (!form || form == &f_.frmMDI) return main_;
+  if (FormView* v = viewOf(*form)) return v;
+  return main_;
+}
+
+void Desktop::applyLayout() {
+  if (main_->isMinimized() || !main_->isVisible()) return;
+  const QRect g = main_->frameGeometry();
+  Form& mdi = f_.frmMDI;
+  const bool resized = g.width() * kTwipsPerPixel != mdi.Width() || g.height() * kTwipsPerPixel != mdi.Height();
+  mdi.setMaximized(main_->isMaximized());
+  // A resize runs the main window's own Resize, which is the layout; a move alone does not.
+  mdi.Move(g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel, g.width() * kTwipsPerPixel, g.height() * kTwipsPerPixel);
+  if (!resized) StartPosWindModel(f_);
 }
 
 FormView* Desktop::viewOf(Form& form) const {

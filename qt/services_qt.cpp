@@ -42,6 +42,10 @@ void QtMessageBox::error(const std::string& text) {
   QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Сообщение"), q(text));
 }
 
+void QtMessageBox::notice(const std::string& text) {
+  QMessageBox::information(QApplication::activeWindow(), QStringLiteral("Сообщение"), q(text));
+}
+
 void QtMessageBox::beep() { QApplication::beep(); }
 
 std::optional<std::string> QtFileDialog::open(const std::string& title, const std::vector<FileFilter>& filters) {
@@ -99,9 +103,8 @@ bool QtImageIO::load(const std::string& path, Surface& out) {
   out.resize(img.width(), img.height());
   for (int y = 0; y < img.height(); ++y) {
     std::memcpy(out.row(y), img.constScanLine(y), static_cast<size_t>(img.width()) * 4);
-    // The format sets the unused fourth byte to 255; our colours are 24-bit.
-    std::uint32_t* row = out.row(y);
-    for (int x = 0; x < img.width(); ++x) row[x] &= 0xFFFFFFu;
+    // RGBX fills the fourth byte with 255; the program's colours are 24-bit.
+    for (std::uint32_t* p = out.row(y), *end = p + img.width(); p != end; ++p) *p &= 0xFFFFFFu;
   }
   return true;
 }

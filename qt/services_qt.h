@@ -20,6 +20,7 @@ class QtClock : public Clock {
 class QtMessageBox : public MessageBox {
  public:
   void error(const std::string& text) override;
+  void notice(const std::string& text) override;
   void beep() override;
 };
 

@@ -62,20 +62,22 @@ mutant "the loader swaps red and blue" src/platform/headless.cpp quillon_tests '
 mutant "the truncation check is gone" src/platform/headless.cpp quillon_tests 'Background.*' \
   'if (offset + rowBytes * static_cast<std::uint64_t>(h) > size) return false;' ''
 mutant "the toolkit's loader hands over its fourth byte" qt/services_qt.cpp quillon 'ctest:script.view_background_odd_files' \
-  'row[x] &= 0xFFFFFFu;' 'row[x] |= 0u;'
+  '*p &= 0xFFFFFFu;' '*p |= 0u;'
 mutant "a FIFO is opened as a picture" src/ui/background_window.cpp quillon_tests 'Background.Fifo*' \
   'if (KindOfFile(*path) == FileKind::NotRegular) {' 'if (false) {'
 mutant "disabled controls accept set" src/script/runner.cpp quillon_tests 'ScriptRunner.*' \
   '  Control& c = *n.control;
   requireUsable(c);' '  Control& c = *n.control;'
 mutant "12abc reads as 12" src/script/runner.cpp quillon_tests 'ScriptRunner.*' \
-  '|| r.ptr != word.data() + word.size()) fail("not an integer: "' ') fail("not an integer: "'
+  'else if (r.ec != std::errc() || !whole) fail("not an integer: "' 'else if (r.ec != std::errc()) fail("not an integer: "'
 mutant "size accepts 0" src/script/runner.cpp quillon_tests 'ScriptRunner.*' \
   'if (wd < 1 || ht < 1 ||' 'if (wd < 0 || ht < 0 ||'
 mutant "size accepts any size" src/script/runner.cpp quillon_tests 'ScriptRunner.*' \
   '|| wd > 10000 || ht > 10000) fail' ') fail'
 mutant "integers are cut to 32 bits" src/script/runner.cpp quillon_tests 'ScriptRunner.*' \
-  'return sb->setValue(ParseInt(value));' 'return sb->setValue(static_cast<int>(ParseInteger(value)));'
+  'if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())' 'if (false)'
+mutant "a seed is cut to 32 bits" src/script/runner.cpp quillon_tests 'ScriptRunner.*' \
+  'if (r.ec == std::errc::result_out_of_range || v < lo || v > hi)' 'if (false)'
 
 cmake --build "$build" -j4 >/dev/null 2>&1
 echo "$survivors not caught"

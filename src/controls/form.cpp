@@ -12,11 +12,13 @@ void Form::Move(int left, int top, int width, int height) {
   if (resized && Resize) Resize();
 }
 
-void Form::setFrame(int frameX, int titleY) {
-  if (frameX == frameX_ && titleY == titleY_) return;
+void Form::setFrame(int frameX, int titleY, int bottom) {
+  if (bottom < 0 || bottom == frameX) bottom = -1;
+  if (frameX == frameX_ && titleY == titleY_ && bottom == frameBottom_) return;
   int w = ScaleWidth(), h = ScaleHeight();
   frameX_ = frameX;
   titleY_ = titleY;
+  frameBottom_ = bottom;
   setClientSize(w, h);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,17 +19,24 @@ class Form : public Control {
   void Move(int left, int top, int width, int height) override;
   // Client area, twips.
   int ScaleWidth() const { return Width() - 2 * frameX_; }
-  int ScaleHeight() const { return Height() - titleY_ - 2 * frameX_; }
-  void setClientSize(int w, int h) { Move(Left(), Top(), w + 2 * frameX_, h + titleY_ + 2 * frameX_); }
-  // The frame a front end measured; keeps the client size.
-  void setFrame(int frameX, int titleY);
+  int ScaleHeight() const { return Height() - titleY_ - frameX_ - frameBottom(); }
+  void setClientSize(int w, int h) { Move(Left(), Top(), w + 2 * frameX_, h + titleY_ + frameX_ + frameBottom()); }
+  // The frame a front end measured; keeps the client size. A window manager may give a
+  // resizable window a thicker lower edge (a resize handle): bottom, when not negative.
+  void setFrame(int frameX, int titleY, int bottom = -1);
   int frameX() const { return frameX_; }
   int titleY() const { return titleY_; }
+  // The lower edge: the side border unless a front end measured otherwise.
+  int frameBottom() const { return frameBottom_ < 0 ? frameX_ : frameBottom_; }
 
   bool toolWindow() const { return toolWindow_; }
   void setToolWindow(bool t) { toolWindow_ = t; }
   bool fixedSize() const { return fixedSize_; }
   void setFixedSize(bool f) { fixedSize_ = f; }
+  // The title bar's close box (and system menu). A window without one closes by Esc or through
+  // the program; neither kind offers minimise or maximise, since tool windows follow their owner.
+  bool controlBox() const { return controlBox_; }
+  void setControlBox(bool c) { controlBox_ = c; }
   bool maximized() const { return maximized_; }
   void setMaximized(bool m);
   bool KeyPreview() const { return keyPreview_; }
@@ -44,6 +52,10 @@ class Form : public Control {
   void PopupMenu(class MenuItem& menu) {
     if (popupRequested) popupRequested(menu);
   }
+  // Called when a command of one of this window's menus that has no handler yet is chosen, so
+  // that the user learns it does nothing yet instead of seeing nothing happen. A handler set
+  // later on the item takes its place.
+  std::function<void(class MenuItem&)> unhandledChoice;
   std::function<void(class MenuItem&)> popupRequested;
   // Asks a front end to raise the window above the others.
   std::function<void()> raised;
@@ -68,10 +80,12 @@ class Form : public Control {
   bool modal_ = false;
   bool toolWindow_ = true;
   bool fixedSize_ = true;
+  bool controlBox_ = true;
   bool maximized_ = false;
   bool keyPreview_ = false;
   int frameX_ = 60;
   int titleY_ = 270;
+  int frameBottom_ = -1;
 };
 
 // A control array: members created on demand by index, each registered with the window.

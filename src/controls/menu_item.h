@@ -14,7 +14,8 @@ class MenuItem : public Control {
   bool separator() const { return Caption() == "-"; }
   MenuItem* parent() const { return parent_; }
   const std::vector<MenuItem*>& children() const { return children_; }
-  void choose() { raise(Click); }
+  // Runs the item's handler; a command without one goes to its window's unhandledChoice.
+  void choose();
 
  private:
   MenuItem* parent_;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "controls/control.h"
 #include "controls/surface.h"
 
@@ -18,9 +20,14 @@ class PictureBox : public Control {
     if (repainted) repainted();
   }
   std::function<void()> repainted;
+  // A picture that a raster draws on has the raster's pen as its fore colour: the window that
+  // owns both points the picture at the pen, so that reading ForeColor tells the truth.
+  void drawsWith(const std::uint32_t* pen) { pen_ = pen; }
+  std::int32_t penColour() const { return pen_ ? static_cast<std::int32_t>(*pen_) : ForeColor(); }
 
  private:
   Surface surface_;
+  const std::uint32_t* pen_ = nullptr;
 };
 
 }  // namespace quillon

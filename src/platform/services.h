@@ -22,6 +22,9 @@ class MessageBox {
   virtual ~MessageBox() = default;
   // A modal message with an error icon under the title "Сообщение".
   virtual void error(const std::string& text) = 0;
+  // A message that reports no fault, such as a command that does nothing yet. Shown as an
+  // error where the front end has nothing gentler.
+  virtual void notice(const std::string& text) { error(text); }
   virtual void beep() {}
 };
 

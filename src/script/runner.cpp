@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <thread>
 #include <istream>
@@ -165,6 +166,7 @@ std::string readProperty(const Name& n) {
   } else if (p == "BackColor") {
     return std::to_string(c.BackColor());
   } else if (p == "ForeColor") {
+    if (auto* pic = dynamic_cast<PictureBox*>(&c)) return std::to_string(pic->penColour());
     return std::to_string(c.ForeColor());
   } else if (auto* ps = dynamic_cast<PictureShape*>(&c); ps && (p == "Left" || p == "Top" || p == "Width" || p == "Height")) {
     // Shapes over a picture are placed in the picture's pixels.
@@ -336,19 +338,26 @@ std::string FormatBool(bool v) { return v ? "True" : "False"; }
 long long ParseInteger(const std::string& word) {
   long long v = 0;
   auto r = std::from_chars(word.data(), word.data() + word.size(), v);
-  if (r.ec != std::errc() || r.ptr != word.data() + word.size()) fail("not an integer: " + word);
+  const bool whole = r.ptr == word.data() + word.size();
+  if (whole && r.ec == std::errc::result_out_of_range) v = std::numeric_limits<long long>::max();
+  else if (r.ec != std::errc() || !whole) fail("not an integer: " + word);
+  // The widest integer of the program is a 32-bit Long; a wider one would wrap silently where
+  // it is stored (4294967396 would become 100).
+  if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+    fail("value of the wrong kind: " + word + " is beyond a 32-bit integer");
   return v;
 }
 
 long long ParseInteger(const std::string& word, long long lo, long long hi) {
-  const long long v = ParseInteger(word);
-  if (v < lo || v > hi) fail("integer out of range: " + word);
+  long long v = 0;
+  auto r = std::from_chars(word.data(), word.data() + word.size(), v);
+  const bool whole = r.ptr == word.data() + word.size();
+  if (!whole || (r.ec != std::errc() && r.ec != std::errc::result_out_of_range)) fail("not an integer: " + word);
+  if (r.ec == std::errc::result_out_of_range || v < lo || v > hi) fail("integer out of range: " + word);
   return v;
 }
 
-int ParseInt(const std::string& word) {
-  return static_cast<int>(ParseInteger(word, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
+int ParseInt(const std::string& word) { return static_cast<int>(ParseInteger(word)); }
 
 float ParseSingle(const std::string& word) {
   const double v = ParseNumber(word);

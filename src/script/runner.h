@@ -52,7 +52,8 @@ struct ScriptError {
 std::string FormatSingle(float v);
 std::string FormatDouble(double v);
 std::string FormatBool(bool v);
-// Whole words only ("12abc" is refused); the ranged forms refuse what the target cannot hold.
+// An integer of at most 32 bits; anything else is a value of the wrong kind.
+// The ranged forms refuse what their target cannot hold, also beyond 32 bits (a seed).
 long long ParseInteger(const std::string& word);
 long long ParseInteger(const std::string& word, long long lo, long long hi);
 int ParseInt(const std::string& word);

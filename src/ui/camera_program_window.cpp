@@ -15,6 +15,7 @@ CameraProgramWindow::CameraProgramWindow(Fountain& f)
       tickPanel{hsbCtScenKam, Label16, Label17, [&f] { f.frmView.alpha(); }} {
   setToolWindow(true);
   setFixedSize(true);
+  setControlBox(false);
   build();
   wire();
 }

@@ -8,11 +8,13 @@ namespace quillon {
 DiagramWindow::DiagramWindow(Fountain& f)
     : Window(f, "frmDiagram", "Распределение напора по насадкам в группе[в % от ВысотаМакс]", 6375, 1260,
              RGB(192, 192, 192)) {
+  setControlBox(false);
   setKeyPreview(true);
   Move(0, 0, 6495, 1590);
   Picture1.setBackColor(static_cast<std::int32_t>(kDiagramBack));
   gr.backColor = kDiagramBack;
   gr.penColor = 0x0000FF;  // red
+  Picture1.drawsWith(&gr.penColor);
   gr.penWidth = 3;
   gr.fontSize = 10;  // 9.75 points
   gr.fontBold = true;

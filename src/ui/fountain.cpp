@@ -7,6 +7,8 @@ Fountain::Fountain(Services services) : sv(services) {
   forms_ = {&frmMDI,   &frmAbout,   &frm1,       &frmSwitchGroupe, &frmParStream,
             &frmNasadki, &frmView,  &frmPosition, &frmFon,         &frmGraph,
             &frmDiagram, &frmProgram, &frmParam,  &frmProgrKam,    &frmCom};
+  for (Form* fm : forms_)
+    fm->unhandledChoice = [this](MenuItem& item) { notice(notReadyText(item.Caption(), frmMDI.mnuEnglish.Checked())); };
   Timer4.setInterval(500);
   Timer4.TimerEvent = [this] {
     frmView.Check2.setValue(1);
@@ -16,6 +18,16 @@ Fountain::Fountain(Services services) : sv(services) {
       if (onFrameClockStart) onFrameClockStart();
     }
   };
+}
+
+std::string Fountain::notReadyText(const std::string& caption, bool english) {
+  // Captions carry padding and the dots of a dialog to come; the message names the command.
+  std::string name = caption;
+  while (!name.empty() && (name.back() == ' ' || name.back() == '.')) name.pop_back();
+  const auto first = name.find_first_not_of(' ');
+  name = first == std::string::npos ? std::string() : name.substr(first);
+  if (english) return "\"" + name + "\": this feature is not available yet.";
+  return "«" + name + "»: эта функция пока недоступна.";
 }
 
 Form* Fountain::form(const std::string& name) const {

@@ -62,6 +62,9 @@ class Fountain {
   // The set frame period in ms, read from its slider.
   int period() const { return frmSwitchGroupe.hsbPeriodKadra.Value(); }
   void message(const std::string& text) { if (sv.messages) sv.messages->error(text); }
+  void notice(const std::string& text) { if (sv.messages) sv.messages->notice(text); }
+  // What the user is told on choosing a command that does nothing yet, in the captions' language.
+  static std::string notReadyText(const std::string& caption, bool english = false);
 
   // The program ends at once: set by "Закрыть" and by closing the main window.
   void end();

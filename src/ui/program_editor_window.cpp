@@ -401,6 +401,7 @@ void ProgramEditorWindow::wire() {
   KeyPress = [this](int& key) {
     if (key == 27) Hide();
   };
+  setControlBox(false);
 }
 
 // The sound-track tools act on the editor's scene selector, its "Write", the timeline's bars and

@@ -66,6 +66,7 @@ ProgramWindow::ProgramWindow(Fountain& f)
   KeyPress = [this](int& key) {
     if (key == 27) Hide();
   };
+  setControlBox(false);
 }
 
 void InterfacePosition(Fountain& f) {

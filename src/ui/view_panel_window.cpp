@@ -19,6 +19,7 @@ void inside(Frame& panel, std::initializer_list<Control*> controls) {
 }  // namespace
 
 ViewPanelWindow::ViewPanelWindow(Fountain& f) : Window(f, "frmView", "  3D Вид ", 1755, 3900, RGB(192, 192, 192)) {
+  setControlBox(false);
   setKeyPreview(true);
   build();
   wire();

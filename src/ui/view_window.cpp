@@ -12,6 +12,7 @@ constexpr int kTwipsPerPixel = 15;
 }
 
 ViewWindow::ViewWindow(Fountain& f) : Window(f, "frmGraph", "3D ", 6000, 4000, RGB(192, 192, 192)) {
+  setControlBox(false);
   setToolWindow(false);
   setFixedSize(false);
   setKeyPreview(true);
@@ -21,6 +22,7 @@ ViewWindow::ViewWindow(Fountain& f) : Window(f, "frmGraph", "3D ", 6000, 4000, R
   Label1.setFontBold(true);
   pic1.setBackColor(0);
   gr.penColor = 0x0000FF;  // red
+  pic1.drawsWith(&gr.penColor);
   gr.backColor = 0;
   gr.fontSize = 10;  // 9.75 points
   gr.fontBold = true;

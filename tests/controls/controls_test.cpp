@@ -170,6 +170,35 @@ TEST(Form, ShowHideResizeAndKeys) {
   EXPECT_FALSE(form.modal());
 }
 
+TEST(Form, AMeasuredFrameKeepsTheClientAreaWhateverItsLowerEdge) {
+  struct Case {
+    const char* what;
+    int frameX, titleY, bottom;
+    int outerW, outerH;  // client 3000 x 1500 twips
+  };
+  const Case cases[] = {
+      {"the same border on every side", 15, 285, -1, 3030, 1815},
+      {"a resize handle below", 15, 285, 75, 3030, 1875},
+      {"a bottom equal to the sides", 15, 285, 15, 3030, 1815},
+      {"no border, a title bar only", 0, 300, 0, 3000, 1800},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Form form("frm");
+    form.setClientSize(3000, 1500);
+    form.Move(600, 900, form.Width(), form.Height());
+    form.setFrame(c.frameX, c.titleY, c.bottom);
+    EXPECT_EQ(form.ScaleWidth(), 3000);
+    EXPECT_EQ(form.ScaleHeight(), 1500);
+    EXPECT_EQ(form.Width(), c.outerW);
+    EXPECT_EQ(form.Height(), c.outerH);
+    EXPECT_EQ(form.frameBottom(), c.bottom < 0 ? c.frameX : c.bottom);
+    // The place of the window is its outer corner and stays.
+    EXPECT_EQ(form.Left(), 600);
+    EXPECT_EQ(form.Top(), 900);
+  }
+}
+
 TEST(Controls, ProgramChangesReachTheFrontEndOnce) {
   // The front end refreshes its widget on every change the program makes, never on a non-change.
   Label l(nullptr, "lbl");

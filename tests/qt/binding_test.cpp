@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "binding.h"
+#include "services_qt.h"
 #include "controls/buttons.h"
 #include "controls/form.h"
 #include "controls/list_controls.h"
@@ -124,4 +128,18 @@ TEST(Binding, UserInputReachesTheControl) {
   auto* box = qobject_cast<QComboBox*>(view.widgetOf(&w.combo));
   EXPECT_EQ(box->count(), 2);
   EXPECT_EQ(box->currentText(), "q");
+}
+
+TEST(ImageLoading, PixelsArePacked24BitColours) {
+  const QString path = QDir::temp().filePath("quillon_red_background.bmp");
+  QImage red(4, 3, QImage::Format_RGB32);
+  red.fill(QColor(255, 0, 0));
+  ASSERT_TRUE(red.save(path));
+  QtImageIO io;
+  Surface s;
+  ASSERT_TRUE(io.load(path.toStdString(), s));
+  ASSERT_EQ(s.width, 4);
+  EXPECT_EQ(s.pixels[0], 255u);
+  EXPECT_EQ(s.pixels[11], 255u);
+  QFile::remove(path);
 }

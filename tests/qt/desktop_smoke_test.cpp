@@ -262,3 +262,35 @@ TEST(Desktop, TheImageLoaderHandsOver24BitColoursAndRefusesWhatIsNoFile) {
   }
   std::remove(fifo.c_str());
 }
+
+namespace {
+// The share of a widget's pixels that are clearly green (green well above red and blue).
+double greenShare(QWidget* w) {
+  const QImage img = w->grab().toImage();
+  int green = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const QColor c = img.pixelColor(x, y);
+      if (c.green() > 120 && c.green() > c.red() + 60 && c.green() > c.blue() + 60) ++green;
+    }
+  return img.isNull() ? 0.0 : static_cast<double>(green) / (img.width() * img.height());
+}
+}  // namespace
+
+TEST(Desktop, TheSoloButtonIsDrawnGreenInBothStates) {
+  HeadlessServices hs;
+  Fountain f(hs.services());
+  Desktop desktop(f);
+  desktop.start();
+  QApplication::processEvents();
+  FormView* sw = desktop.viewOf(f.frmSwitchGroupe);
+  ASSERT_NE(sw, nullptr);
+  QWidget* solo = sw->widgetOf(&f.frmSwitchGroupe.chkSolo);
+  ASSERT_NE(solo, nullptr);
+  ASSERT_EQ(f.frmSwitchGroupe.chkSolo.BackColor(), RGB(0, 255, 0));
+  // Its face, not only an outline: most of the button is green, up or down.
+  EXPECT_GT(greenShare(solo), 0.5);
+  f.frmSwitchGroupe.chkSolo.setValue(1);
+  QApplication::processEvents();
+  EXPECT_GT(greenShare(solo), 0.5);
+}

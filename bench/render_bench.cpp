@@ -435,6 +435,52 @@ void BM_PeakMemory(benchmark::State& state) {
     if (line.rfind("VmHWM:", 0) == 0) state.counters["peak_MB"] = std::stod(line.substr(6)) / 1024.0;
 }
 
+// The heaviest settings the panels allow (16 groups of 128 type-12 nozzles at density 1000) in
+// the desktop's live view, on its 150 ms drawing budget: each frame's length against the budget
+// and the share it drew. Drawn in full such a frame takes tens of seconds.
+void BM_BudgetedHeaviest(benchmark::State& state) {
+  HeadlessServices hs;
+  Fountain f(hs.services());
+  f.load();
+  f.frmGraph.resizePicture(kWidth, kHeight);
+  ModelState& m = f.ms;
+  for (int g = 0; g < 16; ++g) {
+    const double a = kTurnFine * g / 16;
+    m.GR(g, grp::GroupeView) = 1;
+    m.GR(g, grp::Nstr) = 128;
+    m.GR(g, grp::TypeNasadki) = 12;
+    m.GR(g, grp::Height) = 400;
+    m.GR(g, grp::Rad) = 60;
+    m.GR(g, grp::DopPic) = 1000;
+    m.GR(g, grp::Xbeg) = CLng(250 * std::cos(a));
+    m.GR(g, grp::Ybeg) = CLng(250 * std::sin(a));
+  }
+  GeomAllGroupes(m);
+  StruiAllGroupes(m);
+  f.frmMDI.mnuFastlVisual.choose();
+  for (int k = 0; k < 12; ++k) FrameTick(f);
+  f.frmMDI.mnuRealVisual.choose();
+  f.liveDrawBudgetMs = 150;
+  std::vector<double> ms, thin;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    FrameTick(f);
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    thin.push_back(f.lastThinned);
+  }
+  // The first frames find the share; the figures are of the frames after them.
+  const size_t settle = std::min<size_t>(ms.size() / 2, 8);
+  std::vector<double> late(ms.begin() + static_cast<long>(settle), ms.end());
+  std::vector<double> lateThin(thin.begin() + static_cast<long>(settle), thin.end());
+  std::sort(late.begin(), late.end());
+  std::sort(lateThin.begin(), lateThin.end());
+  if (late.empty()) return;
+  state.counters["tick_over_budget"] = late[late.size() / 2] / 150;
+  state.counters["tick_over_budget_max"] = late.back() / 150;
+  state.counters["first_tick_over_budget"] = ms.front() / 150;
+  state.counters["thinned_1_in"] = lateThin[lateThin.size() / 2];
+}
+
 int IterationsOf(int scene) { return scene == 2 ? 3 : (scene == 1 ? 10 : 60); }
 
 void Register() {
@@ -460,6 +506,7 @@ void Register() {
     if (s == 2) each(benchmark::RegisterBenchmark("Tick/parts", BM_Tick))->Args({s, MaxThreads(), 1})->Iterations(it);
     each(benchmark::RegisterBenchmark("Memory/peak", BM_PeakMemory))->Args({s})->Iterations(1);
   }
+  each(benchmark::RegisterBenchmark("Budget/heaviest_live_tick", BM_BudgetedHeaviest))->Iterations(30);
 }
 
 }  // namespace

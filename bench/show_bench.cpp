@@ -64,8 +64,8 @@ void BM_ShowStepOurs(benchmark::State& state) {
   Fountain& f = *ProgramOf(static_cast<int>(state.range(0))).f;
   ModelState& m = f.ms;
   ProgramEditorWindow& ed = f.frmParam;
-  TickPanels panels{f.frmNasadki.tickPanel, f.frmGraph.tickPanel, ed.beatPanel, ed.timelinePanel,
-                    f.frmProgrKam.tickPanel, ed.sound.tickPanel()};
+  TickPanels panels{f.frmNasadki.tickPanel,  f.frmGraph.tickPanel, ed.beatPanel,      ed.timelinePanel,
+                    f.frmProgrKam.tickPanel, ed.sound.tickPanel(), f.frmDmx.tickPanel};
   const double P = f.period();
   for (auto _ : state) {
     EndBeatFlash(ed.beatPanel.Label29);

@@ -6,7 +6,8 @@
 //   Peer:  the same lookup written as the frame-by-frame walk that the material describes, what
 //          one would write first;
 // then the whole show step of the tick with the track open (sound-track step, scene tempo,
-// current-scene bar, scene zoom), and the whole frame tick at 800 x 600 on the default fountain, with the track open and without.
+// current-scene bar, scene zoom), and the whole frame tick at 800 x 600 on the default fountain, with the track open
+// and without.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -146,8 +147,8 @@ void BM_ShowStepWithTrack(benchmark::State& state) {
   Fountain& f = *s.f;
   ModelState& m = f.ms;
   ProgramEditorWindow& ed = f.frmParam;
-  TickPanels panels{f.frmNasadki.tickPanel, f.frmGraph.tickPanel, ed.beatPanel, ed.timelinePanel,
-                    f.frmProgrKam.tickPanel, ed.sound.tickPanel()};
+  TickPanels panels{f.frmNasadki.tickPanel,  f.frmGraph.tickPanel, ed.beatPanel,      ed.timelinePanel,
+                    f.frmProgrKam.tickPanel, ed.sound.tickPanel(), f.frmDmx.tickPanel};
   const Long step = static_cast<Long>(state.range(0));
   Long frame = 0;
   for (auto _ : state) {

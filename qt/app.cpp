@@ -25,9 +25,13 @@ int runScript(const char* path) {
   HeadlessServices hs;
   QtTextDrawer text;
   QtImageIO images;
+  // Real datagrams, so that a listener sees what a controller would; the settings stay in
+  // memory, so that a script leaves nothing behind.
+  QtDatagramSender datagrams;
   Services sv = hs.services();
   sv.text = &text;
   sv.images = &images;
+  sv.datagrams = &datagrams;
   hs.messages.sink = [](const std::string& m) { std::cout << "message: " << m << "\n"; };
   hs.messages.beepSink = [] { std::cout << "beep\n"; };
   hs.sound.clickSink = [] { std::cout << "beep\n"; };
@@ -66,7 +70,8 @@ int runDesktop(QApplication& app) {
   QtSoundDevice sound;
   NullSerialPort serial;
   QtSettings settings;
-  Fountain f(Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings});
+  QtDatagramSender datagrams;
+  Fountain f(Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &datagrams});
   Desktop desktop(f);
   desktop.start();
   if (f.ended()) return 0;

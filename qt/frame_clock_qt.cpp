@@ -2,10 +2,15 @@
 
 #include <QApplication>
 
+#include "ui/fountain.h"
+
 namespace quillon {
 
 QtFrameClock::QtFrameClock(Fountain& f, std::function<void()> afterTick)
     : loop_(f, *this, std::move(afterTick), [] { return QApplication::activeModalWidget() != nullptr; }) {
+  // The live view's frames on the event loop: one that would hold the window longer than this is
+  // thinned, and says so in the view's corner.
+  f.liveDrawBudgetMs = kLiveDrawBudgetMs;
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer_, &QTimer::timeout, this, [this] { loop_.fire(); });

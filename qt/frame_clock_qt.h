@@ -12,6 +12,7 @@ class Fountain;
 // The frame loop on the event loop: a precise single-shot timer waits out each frame.
 class QtFrameClock : public QObject, private FrameTimer {
  public:
+  static constexpr double kLiveDrawBudgetMs = 150;
   explicit QtFrameClock(Fountain& f, std::function<void()> afterTick);
   void start();
   const FrameLoop& loop() const { return loop_; }

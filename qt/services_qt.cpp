@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFont>
+#include <QHostAddress>
+#include <QHostInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMessageBox>
@@ -113,6 +115,26 @@ bool QtImageIO::save(const std::string& path, const Surface& s) {
   Surface copy = s;
   QImage img = wrap(copy).convertToFormat(QImage::Format_RGB888);
   return img.save(q(path));
+}
+
+}  // namespace quillon
+
+namespace quillon {
+
+std::optional<std::uint32_t> QtDatagramSender::resolve(const std::string& host) {
+  const QHostInfo info = QHostInfo::fromName(q(host));
+  if (info.error() != QHostInfo::NoError) return std::nullopt;
+  for (const QHostAddress& a : info.addresses())
+    if (a.protocol() == QAbstractSocket::IPv4Protocol) return a.toIPv4Address();
+  return std::nullopt;
+}
+
+bool QtDatagramSender::send(std::uint32_t address, std::uint16_t port, const std::uint8_t* data, std::size_t size) {
+  const qint64 n = socket_.writeDatagram(reinterpret_cast<const char*>(data), static_cast<qint64>(size),
+                                         QHostAddress(address), port);
+  if (n == static_cast<qint64>(size)) return true;
+  error_ = socket_.errorString().toStdString();
+  return false;
 }
 
 }  // namespace quillon

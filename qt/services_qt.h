@@ -1,6 +1,7 @@
 #pragma once
 // Qt implementations of the platform services.
 #include <QElapsedTimer>
+#include <QUdpSocket>
 
 #include "platform/services.h"
 
@@ -45,6 +46,18 @@ class QtImageIO : public ImageIO {
  public:
   bool load(const std::string& path, Surface& out) override;
   bool save(const std::string& path, const Surface& s) override;
+};
+
+// Datagrams through one unbound UDP socket; names through the system resolver.
+class QtDatagramSender : public DatagramSender {
+ public:
+  std::optional<std::uint32_t> resolve(const std::string& host) override;
+  bool send(std::uint32_t address, std::uint16_t port, const std::uint8_t* data, std::size_t size) override;
+  std::string lastError() const override { return error_; }
+
+ private:
+  QUdpSocket socket_;
+  std::string error_;
 };
 
 }  // namespace quillon

@@ -1,16 +1,44 @@
 #pragma once
-// The serial link: one head byte per nozzle to or from the controller.
+// The links to the outside: the serial link (one head byte per nozzle to or from the
+// controller) and the DMX output over Ethernet.
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "app/numbers.h"
+#include "app/records.h"
 
 namespace quillon {
+
+// Every nozzle's head as DMX over Ethernet (Art-Net or sACN): the output's settings as its
+// window leaves them, and what the output keeps from frame to frame.
+struct DmxLinkState {
+  Integer protocol = 0;                               // 0 off, 1 Art-Net, 2 sACN
+  std::uint32_t address = 0x7F000001u;                // target IPv4 address, host byte order
+  bool multicast = false;                             // no address typed: sACN to each universe's own group
+  Long firstUniverse = 1;                             // first of the four universes, 0..32767
+  Long delayMs = 0;                                   // output offset, ms -10000..10000; < 0 sends earlier
+  bool lead = false;                                  // each group leads by its water's flight time
+  std::array<Byte, 16> cid{};                         // sACN component identifier of this installation
+  std::array<Byte, 4> artSequence{};                  // last ArtDmx sequence per universe, 1..255
+  std::array<Byte, 4> sacnSequence{};                 // last sACN sequence per universe, 0..255
+  std::array<Single, kGroups * kMaxNozzles> heads{};  // this frame's head of nozzle n of group g at 128 g + n, %
+  std::vector<Byte> history;                          // slot values of past frames, a ring of whole frames
+  Long historyFrames = 0;                             // frames the ring holds
+  Long historyNext = 0;                               // ring slot the next frame goes to
+  Long historyCount = 0;                           // frames written since the ring was emptied, at most historyFrames
+  std::array<Byte, kGroups * kMaxNozzles> sent{};  // slot values of the frame last sent, channel 128 g + n
+  double discoveryMs = 0;                          // frame time since the last sACN universe list, ms
+  long long packetsSent = 0;                       // datagrams sent since the output was switched on
+  std::string error;                               // last send error; empty while packets go out
+};
 
 struct LinkState {
   Integer FlagCom = 0;       // 0 off, 1 transmit, 2 receive
   std::vector<Byte> BufCom;  // one head byte per nozzle, 3000 bytes once allocated
   std::string StrCom;        // the message text, 2048 characters
+  DmxLinkState dmx;          // the DMX output
 };
 
 }  // namespace quillon

@@ -21,6 +21,11 @@ struct DisplaySwitches {
 
   int period = 40;  // frame period P, ms (hsbPeriodKadra, 20..2000)
 
+  // The drawing budget of the frame, ms, set by the desktop's frame clock for its live view:
+  // past it the frame draws an even share of every jet's drops. 0 (scripts, exports) draws all.
+  double drawBudgetMs = 0;
+  bool english = false;  // the English caption set is in use
+
   // The display items of the view being drawn.
   bool live() const { return perspective ? livePersp : liveIzo; }
   bool trajectories() const { return perspective ? trajectoriesPersp : trajectoriesIzo; }

@@ -57,8 +57,8 @@ void DrawJets(ModelState& m, const DisplaySwitches& sw, JetBatch& batch) {
   }
 }
 
-void DrawGroups(ModelState& m, const DisplaySwitches& sw, TickRasters& rasters, NozzleTickPanel& nozzles,
-                TextDrawer* text) {
+std::uint32_t DrawGroups(ModelState& m, const DisplaySwitches& sw, TickRasters& rasters, NozzleTickPanel& nozzles,
+                         TextDrawer* text, const DrawBudget& budget) {
   static JetBatch batch;  // kept between frames for its buffers; the tick runs on one thread
   const bool anyColour = sw.colouredPersp || sw.colouredIzo;
   const Long current = m.ProjectRecord[prj::Ngr];
@@ -86,8 +86,24 @@ void DrawGroups(ModelState& m, const DisplaySwitches& sw, TickRasters& rasters, 
   }
   // The jets' drops are computed on the drawing threads; the stubs, drops and trajectories go
   // into the picture in the jets' order.
-  batch.draw(m, rasters.view, m.render.drawThreads);
+  const std::uint32_t thinned = batch.draw(m, rasters.view, m.render.drawThreads, budget);
   m.Ngr = current;
+  return thinned;
+}
+
+// The note goes in the top right corner, clear of the title on the left and the size below.
+void DrawThinnedNote(Raster& gr, TextDrawer* text, std::uint32_t thinned, bool english) {
+  if (!text || thinned <= 1) return;
+  const std::string note = ThinnedNote(thinned, english);
+  gr.penColor = 0x00FFFF;
+  gr.fontSize = 10;
+  gr.fontBold = false;
+  gr.fontItalic = false;
+  TextStyle style;
+  style.pointSize = gr.fontSize;
+  gr.textX = gr.width() - text->textWidth(note, style) - 8;
+  gr.textY = 2;
+  gr.print(*text, note);
 }
 
 void DrawTitle(Raster& gr, TextDrawer* text) {
@@ -157,11 +173,24 @@ void ShowStep(ModelState& m, TickPanels& panels, double P, SoundDevice* sound) {
 void NaporNasadki(ModelState& m) {
   ComputeHead(m);
   ExchangeHeadByte(m, Clamp<int>(m.stchet, 0, kMaxNozzles - 1), m.Hproz);
+  NoteDmxHead(m.dmx, m.Ngr, m.stchet, m.Hproz);
   NozzleExit(m);
+}
+
+std::string ThinnedNote(std::uint32_t thinned, bool english) {
+  const std::string n = std::to_string(thinned);
+  return english ? "Thinned: 1 drop of " + n : "Прорежено: 1 капля из " + n;
 }
 
 TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters rasters, TickPanels panels,
                      const Services& sv) {
+  // The budget runs from the start of the tick: the set-up of the jets counts against it too.
+  DrawBudget budget;
+  if (sw.drawBudgetMs > 0 && sv.clock) {
+    budget.ms = sw.drawBudgetMs;
+    budget.clock = sv.clock;
+    budget.startMs = sv.clock->nowMs();
+  }
   if (m.FlagCom == 1)
     StageLinkMessage(m);
   else if (m.FlagCom == 2)
@@ -180,14 +209,17 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
   ShowStep(m, panels, sw.period, sv.sound);
 
   m.render.heads.clear();
-  DrawGroups(m, sw, rasters, panels.nozzles, sv.text);
+  const std::uint32_t thinned = DrawGroups(m, sw, rasters, panels.nozzles, sv.text, budget);
   if (m.Pusk) m.CtKadrov += 1;
   DrawTitle(rasters.view, sv.text);
+  if (sw.viewOpen) DrawThinnedNote(rasters.view, sv.text, thinned, sw.english);
   AnimationFrameStep(m);
   m.i = static_cast<Integer>(m.i + 1);
+  DmxStep(m, panels.dmx, sv.datagrams, sw.period);
 
   TickResult result;
   result.pictureHidden = m.cam.pictureHidden;
+  result.thinned = thinned;
   if (result.pictureHidden) panels.view.pic1.setVisible(false);
   return result;
 }

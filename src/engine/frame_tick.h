@@ -7,6 +7,7 @@
 #include "controls/picture_box.h"
 #include "controls/static_controls.h"
 #include "engine/display_switches.h"
+#include "link/dmx_output.h"
 #include "platform/services.h"
 #include "render/raster.h"
 #include "show/audio_sync.h"
@@ -36,6 +37,7 @@ struct TickPanels {
   TimelinePanel& timeline;  // the program editor's timeline and scene zoom
   CameraProgramPanel& camera;
   SoundTrackPanel& sound;
+  DmxTickPanel& dmx;  // the DMX output's state line and the loop switches it looks ahead by
 };
 
 // What the tick drew into: the view window's drawing state and the head diagram's.
@@ -48,7 +50,12 @@ struct TickResult {
   // A point fell at or behind the camera plane this frame: the view picture is hidden (the tick
   // has hidden it) and its warning shows until the next frame preparation.
   bool pictureHidden = false;
+  // The frame went past its drawing budget and drew one drop in so many of every jet (1: all).
+  std::uint32_t thinned = 1;
 };
+
+// The view's corner note of a thinned frame, in the caption set's language.
+std::string ThinnedNote(std::uint32_t thinned, bool english);
 
 TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters rasters, TickPanels panels,
                      const Services& sv);
@@ -66,7 +73,7 @@ void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture, boo
 void ShowStep(ModelState& m, TickPanels& panels, double P, SoundDevice* sound);
 
 // The per-nozzle step of the tick for nozzle stchet of group Ngr: the head (modulation), the link
-// byte, the exit velocity and the group's angles as reals.
+// byte, the DMX output's head, the exit velocity and the group's angles as reals.
 void NaporNasadki(ModelState& m);
 
 }  // namespace quillon

@@ -27,6 +27,23 @@ std::optional<std::string> ScriptedFileDialog::take() {
   return a;
 }
 
+std::optional<std::uint32_t> RecordingDatagramSender::resolve(const std::string& host) {
+  ++lookups;
+  const auto it = hosts.find(host);
+  if (it == hosts.end()) return std::nullopt;
+  return it->second;
+}
+
+bool RecordingDatagramSender::send(std::uint32_t address, std::uint16_t port, const std::uint8_t* data,
+                                   std::size_t size) {
+  if (!failWith.empty()) {
+    error = failWith;
+    return false;
+  }
+  sent.push_back(Datagram{address, port, std::vector<std::uint8_t>(data, data + size)});
+  return true;
+}
+
 float XorShiftRandom::next() {
   state_ ^= state_ << 13;
   state_ ^= state_ >> 17;

@@ -1,8 +1,8 @@
 #pragma once
 // Services for tests and the script runner: no screen, no sound, every answer scripted.
 #include <deque>
-#include <map>
 #include <functional>
+#include <map>
 
 #include "platform/services.h"
 
@@ -123,6 +123,25 @@ class NullSerialPort : public SerialPort {
   int port = 1;
 };
 
+// Keeps every datagram it is handed instead of sending it; names resolve from a table.
+class RecordingDatagramSender : public DatagramSender {
+ public:
+  struct Datagram {
+    std::uint32_t address;
+    std::uint16_t port;
+    std::vector<std::uint8_t> bytes;
+  };
+  std::optional<std::uint32_t> resolve(const std::string& host) override;
+  bool send(std::uint32_t address, std::uint16_t port, const std::uint8_t* data, std::size_t size) override;
+  std::string lastError() const override { return error; }
+  std::vector<Datagram> sent;
+  std::map<std::string, std::uint32_t> hosts{{"localhost", 0x7F000001u}};
+  int lookups = 0;  // names asked for
+  // Set to make every send fail with this text.
+  std::string failWith;
+  std::string error;
+};
+
 // Owns one of each headless service.
 struct HeadlessServices {
   ScriptClock clock;
@@ -134,8 +153,9 @@ struct HeadlessServices {
   SilentSoundDevice sound;
   NullSerialPort serial;
   MemorySettings settings;
+  RecordingDatagramSender datagrams;
   Services services() {
-    return Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings};
+    return Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &datagrams};
   }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the outside world provides, behind small interfaces: the desktop program passes Qt
 // implementations, tests and the script runner pass the headless ones of headless.h.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -120,6 +121,19 @@ class SerialPort {
   virtual bool write(const std::string& bytes) = 0;
 };
 
+// UDP datagrams to IPv4 targets, for the lighting-network output. Addresses are in host byte
+// order (127.0.0.1 is 0x7F000001).
+class DatagramSender {
+ public:
+  virtual ~DatagramSender() = default;
+  // The IPv4 address a host name stands for, or nothing when it does not resolve. Dotted
+  // addresses are read by the caller; this is asked only for names.
+  virtual std::optional<std::uint32_t> resolve(const std::string& host) = 0;
+  // Sends one datagram; false when it could not be sent, with the reason in lastError().
+  virtual bool send(std::uint32_t address, std::uint16_t port, const std::uint8_t* data, std::size_t size) = 0;
+  virtual std::string lastError() const = 0;
+};
+
 // The services one program instance runs with.
 struct Services {
   Clock* clock = nullptr;
@@ -131,6 +145,7 @@ struct Services {
   SoundDevice* sound = nullptr;
   SerialPort* serial = nullptr;
   Settings* settings = nullptr;
+  DatagramSender* datagrams = nullptr;
 };
 
 }  // namespace quillon

@@ -19,6 +19,8 @@ constexpr long long kDropsPerThread = 3000;
 // than this, so that the cost of handing it over stays small beside the work.
 constexpr long long kPieceDrops = 6000;
 constexpr size_t kPieceJets = 64;
+// What a jet costs without its drops (its histories and the walk over its portions), in drops.
+constexpr long long kJetDrops = 60;
 
 // The drops a live jet computes, about: 100 portions of the uniform density.
 long long DropsOf(const ModelState& m) {
@@ -50,21 +52,75 @@ void JetBatch::add(ModelState& m, bool live, bool trajectory, bool plan, bool li
   if (live) {
     ThrowPortion(m, job);
     work_ += DropsOf(m);
+    ++live_;
   }
   jobs_.push_back(job);
   groupOf_.push_back(groups_.size() - 1);
   workOf_.push_back(live ? DropsOf(m) : 1);
 }
 
-void JetBatch::draw(ModelState& m, Raster& gr, int threads) {
-  if (jobs_.empty()) return;
+std::uint32_t JetBatch::thinFor(const ModelState& m, const DropFrame& frame, const DrawBudget& budget, int threads,
+                                double& unit) {
+  unit = 0;
+  if (!budget.active() || live_ == 0 || work_ <= 0) return 1;
+  // A frame like the last full one, well inside what is left, needs no probe.
+  const double before = budget.ms - budget.elapsed();
+  if (lastMs_ >= 0 && lastWork_ > 0 && lastMs_ * static_cast<double>(work_) / static_cast<double>(lastWork_) < 0.5 * before)
+    return 1;
+  // The probe: the jet with the most work, computed in full and then with every drop thinned
+  // away, on this thread. The second run is what a jet costs whatever its share (its portions,
+  // histories and the jet's set-up); the difference is what its drops cost.
+  size_t p = 0;
+  for (size_t j = 0; j < jobs_.size(); ++j)
+    if (jobs_[j].live && (!jobs_[p].live || workOf_[j] > workOf_[p])) p = j;
+  const DrawGroup& dg = groups_[groupOf_[p]];
+  const double t0 = budget.clock->nowMs();
+  ComputeJetDrops(m, frame, dg, jobs_[p], probe_);
+  const double t1 = budget.clock->nowMs();
+  DropFrame none = frame;
+  none.thin = kMaxThin;
+  ComputeJetDrops(m, none, dg, jobs_[p], probe_);
+  const double t2 = budget.clock->nowMs();
+  const double fixed = std::max(0.0, t2 - t1) * static_cast<double>(live_);
+  const double drops = std::max(0.0, (t1 - t0) - (t2 - t1)) * static_cast<double>(work_) / static_cast<double>(workOf_[p]);
+  // Much of what is left stays in hand: on a busy machine the helpers lose their cores for a
+  // while, and a frame may take half as long again as the last.
+  const double left = 0.6 * (budget.ms - budget.elapsed());
+  // Before any frame has been measured, the threads are taken to share the drops and the
+  // painting to cost as much again as one thread's part.
+  if (fit_ <= 0) fit_ = std::min(1.0, 2.0 / ResolveDrawThreads(threads));
+  unit = fixed + drops;
+  std::uint32_t thin = 1;
+  if (fit_ * unit > left) {
+    const double room = left / fit_ - fixed;
+    const double share = room > 0 ? std::ceil(drops / room) : kMaxThin;
+    thin = share >= kMaxThin ? kMaxThin : std::max<std::uint32_t>(2, static_cast<std::uint32_t>(share));
+  }
+  // The forecast is a line fitted through one point, the last frame: a share far from that
+  // frame's is found in steps, coming from the thinner side, so that no step overshoots far.
+  const std::uint32_t eased = std::max(thin, lastThin_ / 4);
+  if (eased == 1) return 1;
+  unit = fixed + drops / eased;
+  return eased;
+}
+
+std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawBudget& budget) {
+  if (jobs_.empty()) return 1;
   // What the tick left in hand, put back afterwards: drawing loads each jet in turn.
   const JetJob inHand = JetOf(m);
   const DrawGroup dgInHand = m.render.dg;
   const Integer nozzleInHand = m.stchet;
   const Long groupInHand = m.Ngr;
 
-  const int t = static_cast<int>(std::max<long long>(1, std::min<long long>(ResolveDrawThreads(threads), work_ / kDropsPerThread)));
+  DropFrame frame = DropFrameOf(m);
+  double unit = 0;
+  frame.thin = thinFor(m, frame, budget, threads, unit);
+  const double start = budget.active() ? budget.clock->nowMs() : 0;
+  // A thinned jet is worth its share of drops and what it costs without any.
+  auto worth = [&](long long drops) { return drops / frame.thin + (frame.thin > 1 ? kJetDrops : 0); };
+  const long long work = frame.thin > 1 ? worth(work_ / static_cast<long long>(live_)) * static_cast<long long>(live_) : work_;
+
+  const int t = static_cast<int>(std::max<long long>(1, std::min<long long>(ResolveDrawThreads(threads), work / kDropsPerThread)));
   // With few jets a frame, a jet's portions are shared out in ranges, so that every worker has
   // several pieces to take and none waits for the one big jet.
   const size_t want = static_cast<size_t>(t) * 4;
@@ -88,14 +144,13 @@ void JetBatch::draw(ModelState& m, Raster& gr, int threads) {
     }
     size_t last = j;
     long long drops = 0;
-    while (last < jobs_.size() && last - j < kPieceJets && (drops < kPieceDrops || last == j)) drops += workOf_[last++];
+    while (last < jobs_.size() && last - j < kPieceJets && (drops < kPieceDrops || last == j)) drops += worth(workOf_[last++]);
     items.push_back({j, last, 0, kHistSlots});
     j = last;
   }
   static std::deque<std::vector<DropList>> lists;  // per slot; kept so that frames reuse their buffers
   const size_t window = t > 1 ? DrawPool::Window(t) : 1;
   while (lists.size() < window) lists.emplace_back();
-  const DropFrame frame = DropFrameOf(m);
   const ModelState& cm = m;
   auto compute = [&](size_t k, size_t slot) {
     const Piece& it = items[k];
@@ -126,6 +181,17 @@ void JetBatch::draw(ModelState& m, Raster& gr, int threads) {
     }
   };
   DrawPool::Shared().run(items.size(), t, compute, apply);
+  if (budget.active()) {
+    const double took = budget.clock->nowMs() - start;
+    // The forecast ran on one thread and without the painting: the frame's own time corrects it
+    // for the next, within bounds.
+    // It rises at once when a frame ran long and sinks slowly when frames ran short, since an
+    // overrun freezes the window and a frame drawn a little thin does not.
+    if (unit > 0) fit_ = std::clamp(std::max(took / unit, 0.7 * fit_ + 0.3 * took / unit), 0.05, 4.0);
+    lastMs_ = frame.thin == 1 ? took : -1;
+    lastThin_ = frame.thin;
+    lastWork_ = work_;
+  }
 
   m.render.dg = dgInHand;
   LoadJet(m, inHand);
@@ -137,6 +203,8 @@ void JetBatch::draw(ModelState& m, Raster& gr, int threads) {
   groups_.clear();
   lastGroup_ = -1;
   work_ = 0;
+  live_ = 0;
+  return frame.thin;
 }
 
 }  // namespace quillon

@@ -2,14 +2,27 @@
 // The jets of one frame, set up by the frame tick one after another and drawn together: their
 // drops are computed on the drawing threads, and each jet's stub, drops and trajectory are
 // drawn in the jets' order, so the picture is the one of a single thread.
+#include <cstdint>
 #include <vector>
 
 #include "app/model_state.h"
+#include "platform/services.h"
 #include "render/live_streams.h"
 
 namespace quillon {
 
 class Raster;
+
+// The drawing budget of a live frame: past it the frame is thinned. Scripts and exports hand no
+// budget and draw every drop. The clock is read only to decide the share, so the picture of a
+// given share is always the same.
+struct DrawBudget {
+  double ms = 0;          // 0: no budget
+  double startMs = 0;     // when the frame began, on now's clock
+  Clock* clock = nullptr;
+  bool active() const { return ms > 0 && clock; }
+  double elapsed() const { return clock->nowMs() - startMs; }
+};
 
 class JetBatch {
  public:
@@ -19,16 +32,33 @@ class JetBatch {
   size_t size() const { return jobs_.size(); }
 
   // Draws every kept jet into gr, on threads threads (0: the default, 1: this thread only), and
-  // empties the batch. The jet in hand is left as the last add left it.
-  void draw(ModelState& m, Raster& gr, int threads);
+  // empties the batch. The jet in hand is left as the last add left it. Answers the share the
+  // frame drew: 1 of every so many drops of each jet (1: all of them).
+  std::uint32_t draw(ModelState& m, Raster& gr, int threads, const DrawBudget& budget = {});
+  // The largest share a frame thins to: one drop in so many.
+  static constexpr std::uint32_t kMaxThin = 1u << 20;
 
  private:
+  // The share of this frame on the budget: every jet draws the drops whose place in it is a
+  // multiple of the answer. unit is the frame's forecast cost at that share before the fit.
+  std::uint32_t thinFor(const ModelState& m, const DropFrame& frame, const DrawBudget& budget, int threads, double& unit);
+
   std::vector<JetJob> jobs_;
   std::vector<size_t> groupOf_;   // index into groups_ per job
   std::vector<long long> workOf_; // drops per job, about
   std::vector<DrawGroup> groups_;  // the drawing copy of each group the jets belong to
   int lastGroup_ = -1;
   long long work_ = 0;  // drops the live jets will compute, about
+  size_t live_ = 0;     // live jets
+  // The last budgeted frame's drawing time over its forecast: the threads' gain against the
+  // serial painting, which a probe on one thread does not see. 0: none measured yet.
+  double fit_ = 0;
+  // The last frame drawn in full on the budget: its drawing time and work, which tell whether the
+  // next one needs a probe at all.
+  double lastMs_ = -1;
+  long long lastWork_ = 0;
+  std::uint32_t lastThin_ = 1;  // the last budgeted frame's share
+  DropList probe_;
 };
 
 }  // namespace quillon

@@ -312,7 +312,12 @@ class JetDrops {
         s = s == 0 ? kHistSlots - 1 : s - 1;
         continue;
       }
-      out_.drops += n;
+      // A thinned frame takes the drops whose place in the jet is a multiple of thin: the same
+      // share of every jet, each drop with the random numbers it has in the full picture.
+      const std::uint64_t thin = fr_.thin;
+      const std::uint64_t first = drop;
+      const Long j0 = static_cast<Long>((thin - first % thin) % thin);
+      if (j0 < n) out_.drops += (n - 1 - j0) / static_cast<Long>(thin) + 1;
       cosAz_ = h_.cosAz[s];
       sinAz_ = h_.sinAz[s];
       x0_ = h_.x0[s];
@@ -320,7 +325,7 @@ class JetDrops {
       const double absC = std::fabs(static_cast<double>(c));
       const double vb = std::max(std::fabs(static_cast<double>(V)), std::fabs(static_cast<double>(Vp))) *
                             (1 + std::fabs(kv2)) * (1 + 1e-6) + 1e-6;
-      if (dt > 0 && PortionSunk(vb, k * dt * (1 - 1e-6) - 1e-9, (k + 1) * dt * (1 + 1e-6) + 1e-9, mirror_)) {
+      if (j0 >= n || (dt > 0 && PortionSunk(vb, k * dt * (1 - 1e-6) - 1e-9, (k + 1) * dt * (1 + 1e-6) + 1e-9, mirror_))) {
         drop += static_cast<std::uint64_t>(n);
       } else {
         const double scatter = Clamp(1 - c * 1.4, 0.0, 1.0);
@@ -332,8 +337,10 @@ class JetDrops {
         double sa0, ca0, sb0, cb0;
         SinCos(a0, sa0, ca0);
         SinCos(b0, sb0, cb0);
-        for (Long j = 0; j < n; ++j, ++drop) {
-          base_ = 1 + drop * kDrawsPerDrop;
+        const Long step = static_cast<Long>(thin);
+        drop = first + static_cast<std::uint64_t>(n);
+        for (Long j = j0; j < n; j += step) {
+          base_ = 1 + (first + static_cast<std::uint64_t>(j)) * kDrawsPerDrop;
           const double share = j * invN;
           float rv, rphi, ra, rb;
           spare_ = pair(0, rv, rphi) << 8;

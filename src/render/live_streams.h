@@ -97,6 +97,8 @@ struct DropFrame {
   double H = 0;     // picture height
   double dt = 0;    // A, the time step
   Long SmZscr = 0;  // mirror height
+  // A thinned frame draws the drops of every jet whose place in the jet is a multiple of thin.
+  std::uint32_t thin = 1;
 };
 DropFrame DropFrameOf(const ModelState& m);
 

@@ -285,6 +285,16 @@ std::string evaluate(Fountain& f, const std::vector<std::string>& w) {
     for (size_t k = 0; k < m.render.heads.size(); ++k) s += (k ? " " : "") + FormatSingle(m.render.heads[k]);
     return s;
   }
+  if (what == "dmx") {
+    // The slot values of the DMX frame last sent, from channel C (128 g + n) on.
+    if (w.size() != 3 && w.size() != 4) fail("print dmx CHANNEL [COUNT]");
+    const auto c = tableIndex(w, 2, kGroups * kMaxNozzles);
+    const long long n = w.size() == 4 ? ParseInteger(w[3]) : 1;
+    if (n < 1 || n > kGroups * kMaxNozzles - c) fail("print dmx: count out of range");
+    std::string s;
+    for (long long k = 0; k < n; ++k) s += (k ? " " : "") + std::to_string(m.dmx.sent[static_cast<size_t>(c + k)]);
+    return s;
+  }
   if (what == "pixel") {
     if (w.size() != 4 && w.size() != 5) fail("print pixel [FORM.PICTURE] X Y");
     const Surface* picture = &f.frmGraph.pic1.surface();

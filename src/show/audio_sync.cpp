@@ -14,7 +14,9 @@ namespace {
 // Frame at which beat b of a scene ends (its first frame past it): floor((b + 1) T / P + base),
 // the product integer and the division in double.
 Long BeatEnd(long long b, Long T, double P, Long base) {
-  return FloorL(static_cast<double>((b + 1) * static_cast<long long>(T)) / P + base);
+  // The product in double is the integer product exactly below 2^53, far past any real program,
+  // and cannot overflow for the beat counts of a hostile store.
+  return FloorL(static_cast<double>(b + 1) * static_cast<double>(T) / P + base);
 }
 
 }  // namespace
@@ -46,11 +48,17 @@ void vrdFullPosition(const Stores& st, Long TotalScenInProgr, double P, Long f, 
     const Long target = global > f ? global : f;
     long long b = -1;
     if (T > 0) {
-      const double guess = std::ceil((static_cast<double>(target) + 1 - base) * P / T) - 1;
-      long long g = guess < 0 ? 0 : (guess > static_cast<double>(beats) ? beats : static_cast<long long>(guess));
-      while (g > 0 && BeatEnd(g - 1, T, P, base) > target) --g;
-      while (g < beats && BeatEnd(g, T, P, base) <= target) ++g;
-      if (g < beats) b = g;
+      // Halving, not stepping: where the ends saturate (a hostile store) a step-by-step search
+      // would walk through billions of beats.
+      long long lo = 0, hi = beats;
+      while (lo < hi) {
+        const long long mid = lo + (hi - lo) / 2;
+        if (BeatEnd(mid, T, P, base) > target)
+          hi = mid;
+        else
+          lo = mid + 1;
+      }
+      if (lo < beats) b = lo;
     } else if (BeatEnd(0, T, P, base) > target) {
       b = 0;
     }

@@ -37,9 +37,12 @@ int FindEndScene(Stores& m, bool& repaired) {
 }
 
 double SceneFrames(const Stores& m, int s, double P) {
-  // The integer product first, as a 64-bit value so that hostile tables cannot overflow it.
-  const long long prod =
-      static_cast<long long>(m.Scen(s, scen::length, 0)) * m.Scen(s, scen::NumRepeat, 0) * m.Scen(s, scen::temp, 0);
+  // The integer product first, as a 64-bit value; three hostile 32-bit values can pass even
+  // that, and such a product is taken in double instead.
+  const long long lr = static_cast<long long>(m.Scen(s, scen::length, 0)) * m.Scen(s, scen::NumRepeat, 0);
+  long long prod;
+  if (__builtin_mul_overflow(lr, static_cast<long long>(m.Scen(s, scen::temp, 0)), &prod))
+    return static_cast<double>(lr) * m.Scen(s, scen::temp, 0) / P;
   return static_cast<double>(prod) / P;
 }
 

@@ -6,7 +6,8 @@ namespace quillon {
 Fountain::Fountain(Services services) : sv(services) {
   forms_ = {&frmMDI,   &frmAbout,   &frm1,       &frmSwitchGroupe, &frmParStream,
             &frmNasadki, &frmView,  &frmPosition, &frmFon,         &frmGraph,
-            &frmDiagram, &frmProgram, &frmParam,  &frmProgrKam,    &frmCom};
+            &frmDiagram, &frmProgram, &frmParam,  &frmProgrKam,    &frmCom,
+            &frmDmx};
   for (Form* fm : forms_)
     fm->unhandledChoice = [this](MenuItem& item) { notice(notReadyText(item.Caption(), frmMDI.mnuEnglish.Checked())); };
   Timer4.setInterval(500);

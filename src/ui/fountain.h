@@ -11,6 +11,7 @@
 #include "ui/camera_program_window.h"
 #include "ui/com_window.h"
 #include "ui/diagram_window.h"
+#include "ui/dmx_window.h"
 #include "ui/group_parameters_window.h"
 #include "ui/group_switch_window.h"
 #include "ui/jets_window.h"
@@ -49,6 +50,7 @@ class Fountain {
   CameraProgramWindow frmProgrKam{*this};
   ProgramEditorWindow frmParam{*this};
   ComWindow frmCom{*this};
+  DmxWindow frmDmx{*this};
 
   // The one-shot start timer: enters the frame clock half a second after start-up.
   Timer Timer4{nullptr, "Timer4"};
@@ -73,6 +75,11 @@ class Fountain {
   // Raised when the start timer fires: a front end starts its frame clock then.
   std::function<void()> onFrameClockStart;
   bool frameClockRunning = false;
+  // The drawing budget of a live frame, ms: the desktop's frame clock sets it, so that no setting
+  // freezes the window; the script runner leaves it 0 and every frame draws all its drops.
+  double liveDrawBudgetMs = 0;
+  // What the last tick thinned its frame to (1: nothing).
+  std::uint32_t lastThinned = 1;
 
  private:
   std::vector<Form*> forms_;

@@ -27,16 +27,18 @@ DisplaySwitches ReadDisplaySwitches(const Fountain& f) {
   sw.koordSetka = mdi.mnuKoordSetka.Checked();
   sw.cameraMotion = f.frmView.chkRotation.Value() == 1;
   sw.period = f.period();
+  sw.drawBudgetMs = f.liveDrawBudgetMs;
+  sw.english = mdi.mnuEnglish.Checked();
   return sw;
 }
 
 void FrameTick(Fountain& f) {
   const DisplaySwitches sw = ReadDisplaySwitches(f);
   if (sw.viewOpen) f.frmGraph.ensureLoaded();
-  FrameTick(f.ms, sw, TickRasters{f.frmGraph.gr, f.frmDiagram.gr},
+  f.lastThinned = FrameTick(f.ms, sw, TickRasters{f.frmGraph.gr, f.frmDiagram.gr},
             TickPanels{f.frmNasadki.tickPanel, f.frmGraph.tickPanel, f.frmParam.beatPanel, f.frmParam.timelinePanel,
-                       f.frmProgrKam.tickPanel, f.frmParam.sound.tickPanel()},
-            f.sv);
+                       f.frmProgrKam.tickPanel, f.frmParam.sound.tickPanel(), f.frmDmx.tickPanel},
+            f.sv).thinned;
 }
 
 }  // namespace quillon

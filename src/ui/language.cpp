@@ -50,6 +50,12 @@ constexpr Caption kEnglish[] = {
     {"frm1", "lblNstr", -1, "No Adjutage:"},
     {"frm1", "Command1", -1, "KorrJets"},
     {"frm1", "lblAngle", 0, "Angle A"},
+    {"frmDmx", "", -1, "  DMX Output"},
+    {"frmDmx", "optProtocol", 0, "Off"},
+    {"frmDmx", "Label2", -1, "Address:"},
+    {"frmDmx", "Label3", -1, "Universe:"},
+    {"frmDmx", "Label4", -1, "Delay, ms"},
+    {"frmDmx", "chkLead", -1, "Lead by jet height"},
 };
 
 constexpr const char* kFonItems[] = {"0-Picture", "1-Horisont"};

@@ -56,7 +56,11 @@ void MainWindow::wire() {
   opens(mnuProgaControl, f.frmProgram);
   opens(mnuProgaEdit, f.frmParam);
   opens(mnuProgrKam, f.frmProgrKam);
+  // "Коммуникации" holds the serial panel and the DMX output; the runner may still click it
+  // for the serial panel, as before it had items.
   opens(mnuCom, f.frmCom);
+  opens(mnuComPort, f.frmCom);
+  opens(mnuDmx, f.frmDmx);
 
   mnuRealVisual.Click = [this] { choose({&mnuRealVisual, &mnuFastlVisual}, mnuRealVisual); };
   mnuFastlVisual.Click = [this] { choose({&mnuRealVisual, &mnuFastlVisual}, mnuFastlVisual); };

@@ -74,6 +74,8 @@ class MainWindow : public Window {
   MenuItem mnuEnglish{this, "mnuEnglish", "Английский язык(сброс)", &mhe};
 
   MenuItem mnuCom{this, "mnuCom", "Коммуникации"};
+  MenuItem mnuComPort{this, "mnuComPort", "COM-порт...", &mnuCom};
+  MenuItem mnuDmx{this, "mnuDmx", "Выход DMX...", &mnuCom};
   MenuItem mnuWindow{this, "mnuWindow", "Окна"};
   MenuItem mnuStartPosMod{this, "mnuStartPosMod", "Моделирование:стартовый порядок", &mnuWindow};
   MenuItem mnuAbout{this, "mnuAbout", "О программе"};

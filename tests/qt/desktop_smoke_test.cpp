@@ -22,6 +22,7 @@
 #include "frame_clock_qt.h"
 
 #include "binding.h"
+#include "frame_clock_qt.h"
 #include "services_qt.h"
 #include "platform/headless.h"
 #include "ui/fountain.h"
@@ -293,4 +294,15 @@ TEST(Desktop, TheSoloButtonIsDrawnGreenInBothStates) {
   f.frmSwitchGroupe.chkSolo.setValue(1);
   QApplication::processEvents();
   EXPECT_GT(greenShare(solo), 0.5);
+}
+
+// The desktop's frame clock gives the live view its drawing budget; a program without it (the
+// script runner, the exports) has none, and draws every drop.
+TEST(Desktop, TheLiveViewDrawsOnTheFrameClocksBudget) {
+  HeadlessServices hs;
+  Fountain f(hs.services());
+  EXPECT_EQ(f.liveDrawBudgetMs, 0);
+  Desktop desktop(f);
+  EXPECT_EQ(f.liveDrawBudgetMs, QtFrameClock::kLiveDrawBudgetMs);
+  EXPECT_GT(f.liveDrawBudgetMs, 0);
 }

@@ -1,0 +1,136 @@
+#include "ui/dmx_window.h"
+
+#include "ui/fountain.h"
+
+namespace quillon {
+
+namespace {
+constexpr char kOff[] = "Выкл";
+}
+
+std::optional<Long> ParseDelayMs(const std::string& text) {
+  size_t k = 0;
+  bool negative = false;
+  if (k < text.size() && (text[k] == '-' || text[k] == '+')) negative = text[k++] == '-';
+  if (k == text.size()) return std::nullopt;
+  long v = 0;
+  for (; k < text.size(); ++k) {
+    if (text[k] < '0' || text[k] > '9') return std::nullopt;
+    v = v * 10 + (text[k] - '0');
+    if (v > kDmxMaxDelayMs) return std::nullopt;
+  }
+  return static_cast<Long>(negative ? -v : v);
+}
+
+DmxWindow::DmxWindow(Fountain& f) : Window(f, "frmDmx", "  Выход DMX", 3960, 3060, RGB(192, 192, 192)) {
+  setKeyPreview(true);
+  build();
+  wire();
+  // Where a running program will be depends on its loop switches.
+  tickPanel.chkPetlyaProgr = &f.frmProgram.chkPetlyaProgr;
+  tickPanel.chkPetlyaScena = &f.frmProgram.chkPetlyaScena;
+}
+
+void DmxWindow::build() {
+  const char* names[] = {kOff, "Art-Net", "sACN"};
+  for (int k = 0; k < 3; ++k) {
+    optProtocol.add(this, "optProtocol", k);
+    place(optProtocol(k), 120 + 1260 * k, 120, 1200, 300).setCaption(names[k]);
+    optProtocol(k).setGraphical(true);
+  }
+  optProtocol(0).setValue(true);
+  place(Label2, 120, 570, 1020, 255).setCaption("Адрес:");
+  place(txtAddress, 1200, 540, 2640, 315);
+  txtAddress.setText("127.0.0.1");
+  place(Label3, 120, 990, 1020, 255).setCaption("Вселенная:");
+  place(lblUniverse, 1200, 990, 1200, 255).setCaption("1");
+  place(hsbUniverse, 120, 1260, 3720, 255);
+  hsbUniverse.setRange(0, kArtNetMaxUniverse);
+  hsbUniverse.setLargeChange(4);
+  hsbUniverse.setValue(1);
+  place(Label4, 120, 1680, 1500, 255).setCaption("Задержка, мс");
+  place(txtDelay, 1680, 1650, 1200, 315);
+  txtDelay.setText("0");
+  place(chkLead, 120, 2070, 3720, 300).setCaption("Упреждение по высоте струи");
+  place(Label1, 120, 2460, 3720, 480).setCaption(kOff);
+}
+
+int DmxWindow::selected() const { return optProtocol(2).Value() ? 2 : (optProtocol(1).Value() ? 1 : 0); }
+
+void DmxWindow::apply(int k) {
+  DmxLinkState& dmx = f.ms.dmx;
+  if (k == 0) {
+    StartDmxOutput(dmx, 0, DmxTarget{}, hsbUniverse.Value(), f.sv.datagrams);
+    Label1.setCaption(kOff);
+    return;
+  }
+  const DmxTarget t = CheckDmxTarget(k, txtAddress.Text(), hsbUniverse.Value(), f.sv.datagrams);
+  if (!t.ok) {
+    refuse(t.message);
+    return;
+  }
+  if (k == 2) LoadSacnCid(dmx, f.sv.settings);
+  StartDmxOutput(dmx, k, t, hsbUniverse.Value(), f.sv.datagrams);
+  Label1.setCaption("Отправлено пакетов: 0");
+}
+
+void DmxWindow::refuse(const std::string& why) {
+  // Off first (its own reaction ends a running stream), then the reason.
+  if (!optProtocol(0).Value())
+    optProtocol(0).setValue(true);
+  else
+    apply(0);
+  Label1.setCaption(why);
+}
+
+void DmxWindow::wire() {
+  for (int k = 0; k < 3; ++k) optProtocol(k).Click = [this, k] { apply(k); };
+  // A running output never goes to a target it has not checked. A typed address is checked at
+  // once; a host name waits for the protocol to be chosen again, so that typing never waits on
+  // the name service keystroke by keystroke.
+  txtAddress.Change = [this] {
+    const int k = selected();
+    if (k == 0) return;
+    const std::string& text = txtAddress.Text();
+    if (ParseIpv4(text) || (text.empty() && k == 2) || !IsHostName(text)) {
+      apply(k);
+      return;
+    }
+    refuse("Имя узла: выберите протокол снова");
+  };
+  // The target stays as it was checked (a name is not looked up again); only the universes are.
+  hsbUniverse.Change = [this] {
+    lblUniverse.setCaption(std::to_string(hsbUniverse.Value()));
+    DmxLinkState& dmx = f.ms.dmx;
+    const int k = selected();
+    if (k == 0) {
+      dmx.firstUniverse = hsbUniverse.Value();
+      return;
+    }
+    if (const auto why = CheckDmxUniverses(k, hsbUniverse.Value())) {
+      refuse(*why);
+      return;
+    }
+    DmxTarget t;
+    t.ok = true;
+    t.address = dmx.address;
+    t.multicast = dmx.multicast;
+    StartDmxOutput(dmx, k, t, hsbUniverse.Value(), f.sv.datagrams);
+    Label1.setCaption("Отправлено пакетов: 0");
+  };
+  txtDelay.Change = [this] {
+    const std::optional<Long> ms = ParseDelayMs(txtDelay.Text());
+    if (!ms) {
+      Label1.setCaption("Задержка: целое число мс от -" + std::to_string(kDmxMaxDelayMs) + " до " +
+                        std::to_string(kDmxMaxDelayMs));
+      return;
+    }
+    f.ms.dmx.delayMs = *ms;
+  };
+  chkLead.Click = [this] { f.ms.dmx.lead = chkLead.Value() == 1; };
+  KeyPress = [this](int& key) {
+    if (key == 27) Hide();
+  };
+}
+
+}  // namespace quillon

@@ -1,0 +1,40 @@
+#pragma once
+#include "link/dmx_output.h"
+#include "ui/window.h"
+
+namespace quillon {
+
+// frmDmx: every nozzle's head out as DMX over Ethernet. The protocol, the target, the first of
+// the four universes, a signed delay and the flight-time lead; Label1 tells what went out.
+class DmxWindow : public Window {
+ public:
+  explicit DmxWindow(Fountain& f);
+
+  ControlArray<OptionButton> optProtocol;  // (0) "Выкл", (1) "Art-Net", (2) "sACN"
+  Label Label2{this, "Label2"};            // "Адрес:"
+  TextBox txtAddress{this, "txtAddress"};
+  Label Label3{this, "Label3"};  // "Вселенная:"
+  Label lblUniverse{this, "lblUniverse"};
+  ScrollBar hsbUniverse{this, "hsbUniverse"};
+  Label Label4{this, "Label4"};  // "Задержка, мс"
+  TextBox txtDelay{this, "txtDelay"};
+  CheckBox chkLead{this, "chkLead"};
+  Label Label1{this, "Label1"};
+
+  DmxTickPanel tickPanel{Label1};
+
+ private:
+  void build();
+  void wire();
+  // Switches the output to protocol k with the target as typed; a target that does not check
+  // out leaves the output off and says why.
+  void apply(int k);
+  // Leaves the output off with the reason in Label1.
+  void refuse(const std::string& why);
+  int selected() const;
+};
+
+// The delay as typed: a whole number of ms within +-kDmxMaxDelayMs, or nothing.
+std::optional<Long> ParseDelayMs(const std::string& text);
+
+}  // namespace quillon

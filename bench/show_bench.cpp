@@ -65,7 +65,8 @@ void BM_ShowStepOurs(benchmark::State& state) {
   ModelState& m = f.ms;
   ProgramEditorWindow& ed = f.frmParam;
   TickPanels panels{f.frmNasadki.tickPanel,  f.frmGraph.tickPanel, ed.beatPanel,      ed.timelinePanel,
-                    f.frmProgrKam.tickPanel, ed.sound.tickPanel(), f.frmDmx.tickPanel};
+                    f.frmProgrKam.tickPanel, ed.sound.tickPanel(), f.frmDmx.tickPanel, f.frmMDI.exportPanel,
+                    f.frmCom.tickPanel()};
   const double P = f.period();
   for (auto _ : state) {
     EndBeatFlash(ed.beatPanel.Label29);

@@ -148,7 +148,8 @@ void BM_ShowStepWithTrack(benchmark::State& state) {
   ModelState& m = f.ms;
   ProgramEditorWindow& ed = f.frmParam;
   TickPanels panels{f.frmNasadki.tickPanel,  f.frmGraph.tickPanel, ed.beatPanel,      ed.timelinePanel,
-                    f.frmProgrKam.tickPanel, ed.sound.tickPanel(), f.frmDmx.tickPanel};
+                    f.frmProgrKam.tickPanel, ed.sound.tickPanel(), f.frmDmx.tickPanel, f.frmMDI.exportPanel,
+                    f.frmCom.tickPanel()};
   const Long step = static_cast<Long>(state.range(0));
   Long frame = 0;
   for (auto _ : state) {

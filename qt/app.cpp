@@ -10,8 +10,10 @@
 #include <iostream>
 
 #include "binding.h"
+#include "files_qt.h"
 #include "platform/headless.h"
 #include "script/runner.h"
+#include "serial_port_qt.h"
 #include "services_qt.h"
 #include "settings_qt.h"
 #include "sound_qt.h"
@@ -28,10 +30,16 @@ int runScript(const char* path) {
   // Real datagrams, so that a listener sees what a controller would; the settings stay in
   // memory, so that a script leaves nothing behind.
   QtDatagramSender datagrams;
+  QtSerialPort serial;
+  QtBinaryFileWriter binaryFiles;
+  QtFilePatcher patcher;
   Services sv = hs.services();
   sv.text = &text;
   sv.images = &images;
   sv.datagrams = &datagrams;
+  sv.serial = &serial;
+  sv.binaryFiles = &binaryFiles;
+  sv.patcher = &patcher;
   hs.messages.sink = [](const std::string& m) { std::cout << "message: " << m << "\n"; };
   hs.messages.beepSink = [] { std::cout << "beep\n"; };
   hs.sound.clickSink = [] { std::cout << "beep\n"; };
@@ -47,15 +55,7 @@ int runScript(const char* path) {
   }
   Fountain f(sv);
   f.load();
-  ScriptServices scripted{&hs.files, &hs.sound, &hs.random, &hs.clock, {}};
-  scripted.wait = [](int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents);
-      QThread::msleep(1);
-    }
-  };
+  ScriptServices scripted{&hs.files, &hs.sound, &hs.random, &hs.clock, WaitWithEvents};
   ScriptRunner runner(f, scripted, std::cout, std::cerr);
   return runner.run(*in);
 }
@@ -68,10 +68,14 @@ int runDesktop(QApplication& app) {
   QtTextDrawer text;
   QtImageIO images;
   QtSoundDevice sound;
-  NullSerialPort serial;
+  QtSerialPort serial;
   QtSettings settings;
   QtDatagramSender datagrams;
-  Fountain f(Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &datagrams});
+  QtBinaryFileWriter binaryFiles;
+  QtFilePatcher patcher;
+  QtFileWriter writer;
+  Fountain f(Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &datagrams,
+                      &binaryFiles, &patcher, &writer});
   Desktop desktop(f);
   desktop.start();
   if (f.ended()) return 0;
@@ -79,6 +83,19 @@ int runDesktop(QApplication& app) {
 }
 
 }  // namespace
+
+// A script's sleep is real time with the event loop running, so that the serial port's bytes
+// arrive and leave as they would between frames on the desktop.
+void WaitWithEvents(int ms) {
+  // A loop of its own rather than a nested event loop: it waits its time even after the
+  // application was told to quit.
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QThread::msleep(1);
+  }
+}
 
 int RunQuillon(int argc, char** argv) {
   const char* script = nullptr;

@@ -5,4 +5,7 @@ namespace quillon {
 // The desktop program, or with --script FILE the automation runner.
 int RunQuillon(int argc, char** argv);
 
+// Waits ms of real time while the event loop delivers events (a script's sleep).
+void WaitWithEvents(int ms);
+
 }  // namespace quillon

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QHostAddress>
 #include <QHostInfo>
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
+#include <QSaveFile>
 #include <cstring>
 
 #include "platform/regular_file.h"
@@ -20,8 +22,22 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QString filterText(const std::vector<FileFilter>& filters) {
   QStringList parts;
-  for (const auto& f : filters) parts << q(f.description + " (" + f.pattern + ")");
+  for (const auto& f : filters) {
+    // "QLN Files(*.qln)" already says its pattern the way Qt reads it.
+    const std::string tail = "(" + f.pattern + ")";
+    const bool named = f.description.size() >= tail.size() &&
+                       f.description.compare(f.description.size() - tail.size(), tail.size(), tail) == 0;
+    parts << q(named ? f.description : f.description + " (" + f.pattern + ")");
+  }
   return parts.join(";;");
+}
+
+// "qln" for a first filter "*.qln"; empty when the first filter is no single extension.
+QString defaultSuffix(const std::vector<FileFilter>& filters) {
+  if (filters.empty()) return {};
+  const std::string& p = filters.front().pattern;
+  if (p.size() < 3 || p.compare(0, 2, "*.") != 0 || p.find_first_of("*?;", 2) != std::string::npos) return {};
+  return q(p.substr(2));
 }
 
 QFont fontFor(const TextStyle& style) {
@@ -50,8 +66,9 @@ void QtMessageBox::notice(const std::string& text) {
 
 void QtMessageBox::beep() { QApplication::beep(); }
 
-std::optional<std::string> QtFileDialog::open(const std::string& title, const std::vector<FileFilter>& filters) {
-  QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), q(title), QString(), filterText(filters));
+std::optional<std::string> QtFileDialog::open(const std::string& title, const std::vector<FileFilter>& filters,
+                                              const std::string& start) {
+  QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), q(title), q(start), filterText(filters));
   if (path.isEmpty()) return std::nullopt;
   return path.toStdString();
 }
@@ -63,10 +80,49 @@ std::optional<std::string> QtFileDialog::openIn(const std::string& folder, const
   return path.toStdString();
 }
 
-std::optional<std::string> QtFileDialog::save(const std::string& title, const std::vector<FileFilter>& filters) {
-  QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), q(title), QString(), filterText(filters));
+std::optional<std::string> QtFileDialog::save(const std::string& title, const std::vector<FileFilter>& filters,
+                                              const std::string& start) {
+  // An own dialog rather than getSaveFileName: only it adds the default suffix before it asks
+  // whether to replace, so the question is about the file that will be written.
+  QFileDialog dialog(QApplication::activeWindow(), q(title), q(start), filterText(filters));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(defaultSuffix(filters));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const QString path = dialog.selectedFiles().front();
   if (path.isEmpty()) return std::nullopt;
   return path.toStdString();
+}
+
+std::optional<std::string> QtFileDialog::folder(const std::string& title, const std::string& start) {
+  QString path = QFileDialog::getExistingDirectory(QApplication::activeWindow(), q(title), q(start));
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+namespace {
+class QtSavedFile : public SavedFile {
+ public:
+  explicit QtSavedFile(const QString& path) : file_(path) {}
+  bool openFile() { return file_.open(QIODevice::WriteOnly); }
+  bool write(const char* data, std::size_t size) override {
+    return file_.write(data, static_cast<qint64>(size)) == static_cast<qint64>(size);
+  }
+  bool commit() override { return file_.commit(); }
+  std::string error() const override { return file_.errorString().toStdString(); }
+
+ private:
+  QSaveFile file_;
+};
+}  // namespace
+
+std::unique_ptr<SavedFile> QtFileWriter::begin(const std::string& path, std::string& error) {
+  auto f = std::make_unique<QtSavedFile>(q(path));
+  if (!f->openFile()) {
+    error = f->error();
+    return nullptr;
+  }
+  return f;
 }
 
 void QtTextDrawer::draw(Surface& s, int x, int y, const std::string& text, const TextStyle& style) {
@@ -114,7 +170,13 @@ bool QtImageIO::load(const std::string& path, Surface& out) {
 bool QtImageIO::save(const std::string& path, const Surface& s) {
   Surface copy = s;
   QImage img = wrap(copy).convertToFormat(QImage::Format_RGB888);
-  return img.save(q(path));
+  QSaveFile file(q(path));
+  const QByteArray format = QFileInfo(q(path)).suffix().toLower().toLatin1();
+  if (!file.open(QIODevice::WriteOnly) || !img.save(&file, format.isEmpty() ? "bmp" : format.constData())) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
 }
 
 }  // namespace quillon

@@ -27,10 +27,19 @@ class QtMessageBox : public MessageBox {
 
 class QtFileDialog : public FileDialog {
  public:
-  std::optional<std::string> open(const std::string& title, const std::vector<FileFilter>& filters) override;
-  std::optional<std::string> save(const std::string& title, const std::vector<FileFilter>& filters) override;
+  std::optional<std::string> open(const std::string& title, const std::vector<FileFilter>& filters,
+                                  const std::string& start = std::string()) override;
+  std::optional<std::string> save(const std::string& title, const std::vector<FileFilter>& filters,
+                                  const std::string& start = std::string()) override;
+  std::optional<std::string> folder(const std::string& title, const std::string& start) override;
   std::optional<std::string> openIn(const std::string& folder, const std::string& title,
                                     const std::vector<FileFilter>& filters) override;
+};
+
+// Every save through QSaveFile: the old file stays until the new one is complete.
+class QtFileWriter : public FileWriter {
+ public:
+  std::unique_ptr<SavedFile> begin(const std::string& path, std::string& error) override;
 };
 
 // Draws with QPainter straight into the surface's buffer, wrapped as an image.

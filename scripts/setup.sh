@@ -6,7 +6,7 @@ want=(cmake g++ qt6-base-dev qt6-multimedia-dev qt6-serialport-dev
       gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-dejavu-core fonts-dejavu-extra
       libgtest-dev libbenchmark-dev libsndfile1-dev pkg-config)
 if [[ "${1:-}" == "--tests" ]]; then
-  want+=(xvfb xauth imagemagick socat openbox xdotool wmctrl x11-utils)
+  want+=(xvfb xauth imagemagick socat openbox xdotool wmctrl x11-utils clang)
 fi
 missing=()
 for p in "${want[@]}"; do

@@ -17,7 +17,7 @@ cmake --preset release -DQUILLON_WERROR=ON >/dev/null
 cmake --build --preset release -j"$jobs"
 ctest --preset release -j"$jobs" || failed+=("release tests")
 if command -v clang++ >/dev/null; then
-  ./scripts/fuzz.sh 20 || failed+=("fuzzing")
+  FUZZ_SECONDS=${FUZZ_SECONDS:-20} ./scripts/fuzz.sh || failed+=("fuzzing")
 else
   echo "clang++ not found: the fuzz run is skipped"
 fi

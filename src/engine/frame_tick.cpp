@@ -57,8 +57,10 @@ void DrawJets(ModelState& m, const DisplaySwitches& sw, JetBatch& batch) {
   }
 }
 
-std::uint32_t DrawGroups(ModelState& m, const DisplaySwitches& sw, TickRasters& rasters, NozzleTickPanel& nozzles,
-                         TextDrawer* text, const DrawBudget& budget) {
+std::uint32_t DrawGroups(ModelState& m, const DisplaySwitches& sw, TickRasters& rasters, TickPanels& panels,
+                         const Services& sv, const DrawBudget& budget) {
+  NozzleTickPanel& nozzles = panels.nozzles;
+  const ExportServices exports = ExportServicesOf(sv);
   static JetBatch batch;  // kept between frames for its buffers; the tick runs on one thread
   const bool anyColour = sw.colouredPersp || sw.colouredIzo;
   const Long current = m.ProjectRecord[prj::Ngr];
@@ -76,10 +78,10 @@ std::uint32_t DrawGroups(ModelState& m, const DisplaySwitches& sw, TickRasters& 
     for (int n = 0; n < count; ++n) {
       m.stchet = static_cast<Integer>(n);
       NaporNasadki(m);
-      RecordTplStep(m);
+      RecordTplStep(m, m, m.Hproz, panels.exports, exports);
       if (sw.diagramOpen && g == current) {
         if (anyColour) SetColorCycle(m);
-        DrawDiagram(m, rasters.diagram, text);
+        DrawDiagram(m, rasters.diagram, sv.text);
       }
       if (sw.viewOpen) DrawJets(m, sw, batch);
     }
@@ -191,10 +193,7 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
     budget.clock = sv.clock;
     budget.startMs = sv.clock->nowMs();
   }
-  if (m.FlagCom == 1)
-    StageLinkMessage(m);
-  else if (m.FlagCom == 2)
-    ReadLinkMessage(m);
+  LinkStep(m, m.Nstr, m.NstrCycle, panels.com, sv.serial);
   EndBeatFlash(panels.beat.Label29);
   if (m.i > 99 || m.i < 0) m.i = 0;
   SeedDrops(m, sv.random);
@@ -209,11 +208,11 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
   ShowStep(m, panels, sw.period, sv.sound);
 
   m.render.heads.clear();
-  const std::uint32_t thinned = DrawGroups(m, sw, rasters, panels.nozzles, sv.text, budget);
+  const std::uint32_t thinned = DrawGroups(m, sw, rasters, panels, sv, budget);
   if (m.Pusk) m.CtKadrov += 1;
   DrawTitle(rasters.view, sv.text);
   if (sw.viewOpen) DrawThinnedNote(rasters.view, sv.text, thinned, sw.english);
-  AnimationFrameStep(m);
+  AnimationFrameStep(m, m, panels.view.pic1.surface(), panels.exports, ExportServicesOf(sv));
   m.i = static_cast<Integer>(m.i + 1);
   DmxStep(m, panels.dmx, sv.datagrams, sw.period);
 

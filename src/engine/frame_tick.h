@@ -7,6 +7,8 @@
 #include "controls/picture_box.h"
 #include "controls/static_controls.h"
 #include "engine/display_switches.h"
+#include "io/exports.h"
+#include "link/com_link.h"
 #include "link/dmx_output.h"
 #include "platform/services.h"
 #include "render/raster.h"
@@ -38,6 +40,8 @@ struct TickPanels {
   CameraProgramPanel& camera;
   SoundTrackPanel& sound;
   DmxTickPanel& dmx;  // the DMX output's state line and the loop switches it looks ahead by
+  ExportTickPanel& exports;  // the export switches of the file menu
+  ComTickPanel& com;         // the communications panel
 };
 
 // What the tick drew into: the view window's drawing state and the head diagram's.

@@ -1,8 +1,15 @@
 #include "platform/headless.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <random>
+#if __has_include(<unistd.h>)
+#include <unistd.h>
+#endif
 
 #include "platform/regular_file.h"
 #include "platform/sound_file.h"
@@ -19,8 +26,10 @@ void RecordingMessageBox::error(const std::string& text) {
   if (sink) sink(text);
 }
 
-std::optional<std::string> ScriptedFileDialog::take() {
+std::optional<std::string> ScriptedFileDialog::take(const std::vector<FileFilter>& filters, const std::string& start) {
   ++asked;
+  lastFilters = filters;
+  lastStart = start;
   if (answers.empty()) return std::nullopt;
   auto a = answers.front();
   answers.pop_front();
@@ -141,6 +150,73 @@ bool DecodeBmp(const unsigned char* d, std::size_t size, Surface& out) {
   return true;
 }
 
+namespace {
+
+class AtomicSavedFile : public SavedFile {
+ public:
+  AtomicSavedFile(std::FILE* file, std::string temp, std::string target)
+      : file_(file), temp_(std::move(temp)), target_(std::move(target)) {}
+  ~AtomicSavedFile() override {
+    if (file_) std::fclose(file_);
+    if (!committed_) std::remove(temp_.c_str());
+  }
+  bool write(const char* data, std::size_t size) override {
+    if (!file_ || failed_) return false;
+    if (std::fwrite(data, 1, size, file_) != size) return fail();
+    return true;
+  }
+  bool commit() override {
+    if (!file_ || failed_ || committed_) return false;
+    if (std::fflush(file_) != 0) return fail();
+#if __has_include(<unistd.h>)
+    // Without it a crash of the machine right after the rename could leave an empty file.
+    if (fsync(fileno(file_)) != 0) return fail();
+#endif
+    std::FILE* f = file_;
+    file_ = nullptr;
+    if (std::fclose(f) != 0) return fail();
+    keepPermissions();
+    if (std::rename(temp_.c_str(), target_.c_str()) != 0) return fail();
+    committed_ = true;
+    return true;
+  }
+  std::string error() const override { return error_; }
+
+ private:
+  bool fail() {
+    if (error_.empty()) error_ = std::strerror(errno);
+    failed_ = true;
+    return false;
+  }
+  // A replaced file keeps who may read and write it.
+  void keepPermissions() {
+    std::error_code ec;
+    const auto st = std::filesystem::status(target_, ec);
+    if (!ec && std::filesystem::exists(st))
+      std::filesystem::permissions(temp_, st.permissions(), std::filesystem::perm_options::replace, ec);
+  }
+  std::FILE* file_;
+  std::string temp_, target_;
+  std::string error_;
+  bool failed_ = false, committed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<SavedFile> AtomicFileWriter::begin(const std::string& path, std::string& error) {
+  static std::mt19937 names{std::random_device{}()};
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, ".%08x~", static_cast<unsigned>(names()));
+    const std::string temp = path + suffix;
+    // "x": a name some other file already has is never taken over.
+    if (std::FILE* f = std::fopen(temp.c_str(), "wbx")) return std::make_unique<AtomicSavedFile>(f, temp, path);
+    if (errno != EEXIST) break;
+  }
+  error = std::strerror(errno);
+  return nullptr;
+}
+
 bool SilentSoundDevice::open(const std::string& path) {
   const SoundFileInfo info = ReadSoundInfo(path);
   opened = info.ok;
@@ -168,6 +244,69 @@ void RecordingMessageBox::beep() {
 std::string MemorySettings::value(const std::string& key, const std::string& fallback) {
   auto it = values.find(key);
   return it == values.end() ? fallback : it->second;
+}
+
+bool ScriptedSerialPort::open(const std::string& port, std::string& error) {
+  for (const std::string& p : openable)
+    if (p == port) {
+      opened = true;
+      openedPort = port;
+      failed.clear();
+      return true;
+    }
+  error = "порт " + port + " не найден";
+  return false;
+}
+
+std::string ScriptedSerialPort::readAll() {
+  if (!opened) return {};
+  std::string r;
+  r.swap(incoming);
+  return r;
+}
+
+bool ScriptedSerialPort::write(const std::string& bytes) {
+  if (!opened || !failed.empty()) return false;
+  written.push_back(bytes);
+  event = kSerialSent;
+  return true;
+}
+
+bool RenamingFileWriter::save(const std::string& path, const std::string& bytes, std::string* error) {
+  const std::string part = path + ".part";
+  auto fail = [&](const char* why) {
+    std::remove(part.c_str());
+    if (error) *error = why;
+    return false;
+  };
+  std::FILE* f = std::fopen(part.c_str(), "wb");
+  if (!f) return fail("не удаётся создать файл");
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  if (std::fclose(f) != 0 || !written) return fail("ошибка записи");
+  if (std::rename(part.c_str(), path.c_str()) != 0) return fail("не удаётся заменить файл");
+  return true;
+}
+
+StreamFilePatcher::~StreamFilePatcher() { close(); }
+
+bool StreamFilePatcher::open(const std::string& path) {
+  close();
+  file_ = std::fopen(path.c_str(), "r+b");
+  if (file_) path_ = path;
+  return file_ != nullptr;
+}
+
+bool StreamFilePatcher::writeAt(std::int64_t offset, const std::string& bytes) {
+  if (!file_ || offset < 0) return false;
+  if (std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0) return false;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) return false;
+  return std::fflush(file_) == 0;
+}
+
+void StreamFilePatcher::close() {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+  path_.clear();
 }
 
 }  // namespace quillon

@@ -1,5 +1,6 @@
 #pragma once
 // Services for tests and the script runner: no screen, no sound, every answer scripted.
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <map>
@@ -43,15 +44,36 @@ class RecordingMessageBox : public MessageBox {
 };
 
 // Answers dialogs from a queue; an empty queue or a queued cancel answers nothing.
+// The filters and the start file of the last question are kept for tests.
 class ScriptedFileDialog : public FileDialog {
  public:
-  std::optional<std::string> open(const std::string&, const std::vector<FileFilter>&) override { return take(); }
-  std::optional<std::string> save(const std::string&, const std::vector<FileFilter>&) override { return take(); }
+  std::optional<std::string> open(const std::string&, const std::vector<FileFilter>& filters,
+                                  const std::string& start = std::string()) override {
+    return take(filters, start);
+  }
+  std::optional<std::string> save(const std::string&, const std::vector<FileFilter>& filters,
+                                  const std::string& start = std::string()) override {
+    return take(filters, start);
+  }
+  std::optional<std::string> folder(const std::string&, const std::string& start) override {
+    lastFolderStart = start;
+    return take({}, start);
+  }
+  std::string lastFolderStart;  // where the last folder dialog started
   std::deque<std::optional<std::string>> answers;
   int asked = 0;
+  std::vector<FileFilter> lastFilters;
+  std::string lastStart;
 
  private:
-  std::optional<std::string> take();
+  std::optional<std::string> take(const std::vector<FileFilter>& filters, const std::string& start);
+};
+
+// Writes beside the target into a file of its own and renames it over the target once it is
+// complete and flushed to the disk, so an interrupted save leaves the old file.
+class AtomicFileWriter : public FileWriter {
+ public:
+  std::unique_ptr<SavedFile> begin(const std::string& path, std::string& error) override;
 };
 
 // A small, fully specified generator (xorshift32) so that renders repeat on every platform.
@@ -111,16 +133,45 @@ class MemorySettings : public Settings {
   std::map<std::string, std::string> values;
 };
 
-class NullSerialPort : public SerialPort {
+// A serial port fed by the test: the bytes in incoming wait to be read, written bytes are kept.
+// Only the ports listed in openable open.
+class ScriptedSerialPort : public SerialPort {
  public:
-  void setPort(int number) override { port = number; }
-  bool open() override { return false; }
-  void close() override {}
-  bool isOpen() const override { return false; }
-  int bytesWaiting() override { return 0; }
-  std::string readAll() override { return {}; }
-  bool write(const std::string&) override { return false; }
-  int port = 1;
+  std::vector<std::string> extraPorts() override { return extra; }
+  bool open(const std::string& port, std::string& error) override;
+  void close() override { opened = false; }
+  bool isOpen() const override { return opened; }
+  std::string failure() const override { return opened ? failed : std::string(); }
+  int bytesWaiting() override { return static_cast<int>(incoming.size()); }
+  int lastEvent() const override { return event; }
+  std::string readAll() override;
+  bool write(const std::string& bytes) override;
+
+  std::vector<std::string> openable, extra;
+  std::string incoming, failed, openedPort;
+  std::vector<std::string> written;
+  bool opened = false;
+  int event = kSerialNoEvent;
+};
+
+// Writes next to the target and renames over it, so the old file stays until the new is whole.
+class RenamingFileWriter : public BinaryFileWriter {
+ public:
+  bool save(const std::string& path, const std::string& bytes, std::string* error = nullptr) override;
+};
+
+class StreamFilePatcher : public FilePatcher {
+ public:
+  ~StreamFilePatcher() override;
+  bool open(const std::string& path) override;
+  bool isOpen() const override { return file_ != nullptr; }
+  const std::string& path() const override { return path_; }
+  bool writeAt(std::int64_t offset, const std::string& bytes) override;
+  void close() override;
+
+ private:
+  std::FILE* file_ = nullptr;
+  std::string path_;
 };
 
 // Keeps every datagram it is handed instead of sending it; names resolve from a table.
@@ -151,11 +202,15 @@ struct HeadlessServices {
   NullTextDrawer text;
   BmpImageIO images;
   SilentSoundDevice sound;
-  NullSerialPort serial;
+  ScriptedSerialPort serial;
   MemorySettings settings;
   RecordingDatagramSender datagrams;
+  RenamingFileWriter binaryFiles;
+  StreamFilePatcher patcher;
+  AtomicFileWriter writer;
   Services services() {
-    return Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &datagrams};
+    return Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &datagrams,
+                    &binaryFiles, &patcher, &writer};
   }
 };
 

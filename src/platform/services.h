@@ -3,6 +3,7 @@
 // implementations, tests and the script runner pass the headless ones of headless.h.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,15 +38,56 @@ struct FileFilter {
 class FileDialog {
  public:
   virtual ~FileDialog() = default;
-  // The chosen path, or nothing when the user cancels.
-  virtual std::optional<std::string> open(const std::string& title, const std::vector<FileFilter>& filters) = 0;
-  virtual std::optional<std::string> save(const std::string& title, const std::vector<FileFilter>& filters) = 0;
+  // The chosen path, or nothing when the user cancels. start is the file the dialog opens on
+  // (the last one chosen in it), empty for none. A save dialog asks before it replaces a file and
+  // gives a name typed without an extension the one of its first filter.
+  virtual std::optional<std::string> open(const std::string& title, const std::vector<FileFilter>& filters,
+                                          const std::string& start = std::string()) = 0;
+  virtual std::optional<std::string> save(const std::string& title, const std::vector<FileFilter>& filters,
+                                          const std::string& start = std::string()) = 0;
+  // A folder, starting in start when it exists; nothing when the user cancels (or the dialogs
+  // offer no folder choice).
+  virtual std::optional<std::string> folder(const std::string& title, const std::string& start) {
+    return std::nullopt;
+  }
   // An open dialog that starts in folder (empty: wherever the platform likes).
   virtual std::optional<std::string> openIn(const std::string& folder, const std::string& title,
                                             const std::vector<FileFilter>& filters) {
     return open(title, filters);
   }
 };
+
+// A file being written so that the name shows the old content or all of the new one, never a
+// mix: nothing replaces the old file before commit succeeds, and a file dropped uncommitted
+// leaves the old one as it was.
+class SavedFile {
+ public:
+  virtual ~SavedFile() = default;
+  virtual bool write(const char* data, std::size_t size) = 0;
+  // Makes the new content the file's; false (old file intact) when it cannot.
+  virtual bool commit() = 0;
+  // Why the last write or commit failed, in the system's words.
+  virtual std::string error() const = 0;
+};
+
+class FileWriter {
+ public:
+  virtual ~FileWriter() = default;
+  // A new content for path; null, with the reason in error, when it cannot be started.
+  virtual std::unique_ptr<SavedFile> begin(const std::string& path, std::string& error) = 0;
+};
+
+// The whole of bytes as the new content of path; on failure the reason, else an empty string.
+inline std::string WriteWholeFile(FileWriter& w, const std::string& path, const std::string& bytes) {
+  std::string error;
+  std::unique_ptr<SavedFile> f = w.begin(path, error);
+  if (!f) return error.empty() ? std::string("cannot create the file") : error;
+  if (!f->write(bytes.data(), bytes.size()) || !f->commit()) {
+    error = f->error();
+    return error.empty() ? std::string("cannot write the file") : error;
+  }
+  return std::string();
+}
 
 // Uniform numbers in [0, 1), repeatable after a seed.
 class Random {
@@ -108,14 +150,51 @@ class Settings {
   virtual void setValue(const std::string& key, const std::string& value) = 0;
 };
 
+// Whole files written at once: the old file stays intact until the new one is complete, so a
+// failure or a crash in the middle never leaves half a file under the name.
+class BinaryFileWriter {
+ public:
+  virtual ~BinaryFileWriter() = default;
+  // False, with the reason in error when asked for, if the file was not written.
+  virtual bool save(const std::string& path, const std::string& bytes, std::string* error = nullptr) = 0;
+};
+
+// One file held open and written in place at given offsets (the player recording, which grows
+// by one byte per nozzle and must read correctly after every byte).
+class FilePatcher {
+ public:
+  virtual ~FilePatcher() = default;
+  // Opens an existing file for writing in place; false if it cannot be had.
+  virtual bool open(const std::string& path) = 0;
+  virtual bool isOpen() const = 0;
+  virtual const std::string& path() const = 0;
+  // Writes the bytes at offset and hands them to the system before returning.
+  virtual bool writeAt(std::int64_t offset, const std::string& bytes) = 0;
+  virtual void close() = 0;
+};
+
+// The last event of a serial port, as the communications panel shows it.
+enum SerialEvent : int {
+  kSerialNoEvent = 0,
+  kSerialSent = 1,        // bytes were written
+  kSerialReceived = 2,    // bytes arrived
+  kSerialError = 1000,    // + the port's error number: the port failed
+};
+
 class SerialPort {
  public:
   virtual ~SerialPort() = default;
-  virtual void setPort(int number) = 0;
-  virtual bool open() = 0;
+  // Serial devices beyond the numbered ports "1".."10", by their system names.
+  virtual std::vector<std::string> extraPorts() = 0;
+  // Opens "1".."10" (the system's numbered serial devices, or the device named by
+  // QUILLON_COM<N>) or a name from extraPorts(). False, with the reason in error, if it fails.
+  virtual bool open(const std::string& port, std::string& error) = 0;
   virtual void close() = 0;
   virtual bool isOpen() const = 0;
+  // The reason the open port stopped working (a device pulled out); empty while it works.
+  virtual std::string failure() const = 0;
   virtual int bytesWaiting() = 0;
+  virtual int lastEvent() const = 0;
   // Reads every waiting byte, zero bytes included.
   virtual std::string readAll() = 0;
   virtual bool write(const std::string& bytes) = 0;
@@ -146,6 +225,9 @@ struct Services {
   SerialPort* serial = nullptr;
   Settings* settings = nullptr;
   DatagramSender* datagrams = nullptr;
+  BinaryFileWriter* binaryFiles = nullptr;
+  FilePatcher* patcher = nullptr;
+  FileWriter* writer = nullptr;
 };
 
 }  // namespace quillon

@@ -22,6 +22,7 @@ struct ScriptServices {
   SilentSoundDevice* sound = nullptr;
   Random* random = nullptr;
   ScriptClock* clock = nullptr;
+  // Waits ms of real time while the platform delivers its events; without it the runner sleeps.
   std::function<void(int ms)> wait;
 };
 

@@ -44,6 +44,8 @@ const std::unordered_map<std::string, Getter>& table() {
     v["UgolA"] = [](ModelState& m) -> VariableRef { return &m.render.UgolA; };
     v["Ypic"] = [](ModelState& m) -> VariableRef { return &m.cam.Ypic; };
     v["FlagVisible"] = [](ModelState& m) -> VariableRef { return BooleanRef{&m.cam.FlagVisible}; };
+    // The recording and the animation.
+    V(CtZapis) V(TplFile) V(AnimFolder)
 #undef V
 #undef B
     return v;

@@ -37,7 +37,8 @@ void FrameTick(Fountain& f) {
   if (sw.viewOpen) f.frmGraph.ensureLoaded();
   f.lastThinned = FrameTick(f.ms, sw, TickRasters{f.frmGraph.gr, f.frmDiagram.gr},
             TickPanels{f.frmNasadki.tickPanel, f.frmGraph.tickPanel, f.frmParam.beatPanel, f.frmParam.timelinePanel,
-                       f.frmProgrKam.tickPanel, f.frmParam.sound.tickPanel(), f.frmDmx.tickPanel},
+                       f.frmProgrKam.tickPanel, f.frmParam.sound.tickPanel(), f.frmDmx.tickPanel, f.frmMDI.exportPanel,
+                       f.frmCom.tickPanel()},
             f.sv).thinned;
 }
 

@@ -4,6 +4,7 @@
 #include "ui/startup.h"
 #include "ui/layout.h"
 #include "ui/background_window.h"
+#include "ui/project_commands.h"
 
 namespace quillon {
 
@@ -41,10 +42,28 @@ void MainWindow::wire() {
   auto toggle = [](MenuItem& m) { m.Click = [&m] { m.setChecked(!m.Checked()); }; };
   auto opens = [this](MenuItem& m, Form& w) { m.Click = [this, &w] { w.Show(this); }; };
 
+  mnuLoadFileProg_trm.Click = [this] { LoadProgFount_trm(f); };
+  mnuLoadFileProg_qln.Click = [this] { LoadProgFount_qln(f); };
+  mnuSave_As_qln.Click = [this] { SaveProgFount_qln(f); };
   mnuLoadPic.Click = [this] { LoadPicture(f); };
   mnuDelPic.Click = [this] { DeletePicture(f); };
-  toggle(mnuAnimation);
-  mnuCreateTPL.Click = [this] { mnuCreateTPL.setChecked(!mnuCreateTPL.Checked()); };
+  mnuSaveFrmGraph.Click = [this] { SaveFrmGraph(f.frmGraph.pic1.surface(), ExportServicesOf(f.sv)); };
+  // Setting the mark first asks where the frames go; a cancelled dialog leaves it off.
+  mnuAnimation.Click = [this] {
+    if (mnuAnimation.Checked())
+      mnuAnimation.setChecked(false);
+    else if (ChooseAnimationFolder(f.ms, ExportServicesOf(f.sv)))
+      mnuAnimation.setChecked(true);
+  };
+  mnuCreateTPL.Click = [this] {
+    if (mnuCreateTPL.Checked()) {
+      mnuCreateTPL.setChecked(false);
+      if (f.sv.patcher) f.sv.patcher->close();
+      return;
+    }
+    mnuCreateTPL.setChecked(true);
+    if (!CreateTPLfile(f.ms, ExportServicesOf(f.sv))) mnuCreateTPL.setChecked(false);
+  };
   mnuEnd.Click = [this] { f.end(); };
 
   opens(mnuViewEdit, f.frmView);

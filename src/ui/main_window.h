@@ -1,4 +1,5 @@
 #pragma once
+#include "io/exports.h"
 #include "ui/window.h"
 
 namespace quillon {
@@ -80,8 +81,16 @@ class MainWindow : public Window {
   MenuItem mnuStartPosMod{this, "mnuStartPosMod", "Моделирование:стартовый порядок", &mnuWindow};
   MenuItem mnuAbout{this, "mnuAbout", "О программе"};
 
+  // The export switches the frame tick reads and clears.
+  ExportTickPanel exportPanel{mnuAnimation, mnuCreateTPL};
+
   // The top-level menus in the order of the menu bar.
   std::vector<MenuItem*> menuBar() const;
+
+  // The project dialogs, each remembering the last file chosen in it; the player import shares
+  // the open dialog.
+  std::string dlgOpenFileName;
+  std::string dlgSaveFileName;
 
  private:
   void wire();

@@ -27,10 +27,15 @@ click frmMDI.mnuZemlyaPersp
 print frmMDI.mnuZemlyaPersp
 click frmMDI.mnuKoordSetka
 print frmMDI.mnuKoordSetka
-# "Создать анимацию..." only sets its mark; TPL twice ends the recording without a dialog.
+# "Создать анимацию..." asks for the frames' folder, then only sets its mark.
+dialog .
 click frmMDI.mnuAnimation
 print frmMDI.mnuAnimation
+# TPL twice: the first asks for the file and sets the mark, the second ends the recording
+# without a dialog (none is queued for it).
+dialog menus.tpl
 click frmMDI.mnuCreateTPL
+print frmMDI.mnuCreateTPL
 click frmMDI.mnuCreateTPL
 print frmMDI.mnuCreateTPL
 # Tool windows come up from the modelling menu.

@@ -140,8 +140,21 @@ TEST(Playback, ChoosingASceneWhileRunningContinuesFromItsFirstFrame) {
   EXPECT_EQ(s.m.KadrPos, s.m.BaseKadrPos + 1);
 }
 
+namespace {
+// Takes the animation's frames without putting them on the disk: the names are kept.
+struct FrameSink : BinaryFileWriter {
+  std::vector<std::string> saved;
+  bool save(const std::string& path, const std::string&, std::string*) override {
+    saved.push_back(path);
+    return true;
+  }
+};
+}  // namespace
+
 TEST(Playback, StopRewindsAndStartBeginsAtFrameZeroOfSceneZero) {
   Show s;
+  FrameSink frames;
+  s.f.sv.binaryFiles = &frames;
   s.scene(1, 8, 1);
   s.endAt(1);
   s.f.frmMDI.mnuAnimation.setChecked(true);
@@ -149,6 +162,7 @@ TEST(Playback, StopRewindsAndStartBeginsAtFrameZeroOfSceneZero) {
   EXPECT_EQ(s.prog.Label29.BackColor(), kBeatFlash);
   s.tick(130);
   EXPECT_EQ(s.m.CtScen, 1);
+  EXPECT_EQ(frames.saved.size(), 130u);
   s.prog.optStopProgr.setValue(true);
   EXPECT_FALSE(s.m.Pusk);
   EXPECT_FALSE(s.f.frmMDI.mnuAnimation.Checked());

@@ -1,0 +1,6 @@
+// libFuzzer target: the player file reader (.trm) and the import behind it.
+#include "layout_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  return quillon::fuzz::LoadOne(data, size, quillon::LayoutKind::Player);
+}

@@ -1,0 +1,52 @@
+#include "io/bitmap.h"
+
+#include <cstdint>
+
+namespace quillon {
+
+namespace {
+void put16(std::string& out, std::uint32_t v) {
+  out += static_cast<char>(v & 255);
+  out += static_cast<char>((v >> 8) & 255);
+}
+void put32(std::string& out, std::uint32_t v) {
+  put16(out, v & 0xFFFF);
+  put16(out, v >> 16);
+}
+}  // namespace
+
+std::string EncodeBmp(const Surface& s) {
+  const auto w = static_cast<std::uint32_t>(s.width > 0 ? s.width : 0);
+  const auto h = static_cast<std::uint32_t>(s.height > 0 ? s.height : 0);
+  const std::uint32_t rowBytes = (w * 3 + 3) & ~3u;
+  const std::uint32_t dataBytes = rowBytes * h;
+  std::string out;
+  out.reserve(54 + dataBytes);
+  out += "BM";
+  put32(out, 54 + dataBytes);
+  put32(out, 0);
+  put32(out, 54);
+  put32(out, 40);
+  put32(out, w);
+  put32(out, h);
+  put16(out, 1);
+  put16(out, 24);
+  put32(out, 0);
+  put32(out, dataBytes);
+  put32(out, 3780);  // 96 dpi in pixels per metre
+  put32(out, 3780);
+  put32(out, 0);
+  put32(out, 0);
+  for (std::uint32_t y = h; y-- > 0;) {
+    const std::uint32_t* p = s.row(static_cast<int>(y));
+    for (std::uint32_t x = 0; x < w; ++x) {
+      out += static_cast<char>((p[x] >> 16) & 255);  // blue, green, red
+      out += static_cast<char>((p[x] >> 8) & 255);
+      out += static_cast<char>(p[x] & 255);
+    }
+    out.append(rowBytes - w * 3, '\0');
+  }
+  return out;
+}
+
+}  // namespace quillon

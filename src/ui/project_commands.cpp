@@ -1,0 +1,122 @@
+#include "ui/project_commands.h"
+
+#include <memory>
+
+#include "io/player_import.h"
+#include "io/project_file.h"
+#include "model/records_ops.h"
+#include "show/camera_program.h"
+#include "ui/fountain.h"
+#include "ui/group_interface.h"
+#include "ui/program_editor_window.h"
+#include "ui/program_window.h"
+
+namespace quillon {
+
+const std::vector<FileFilter>& ProjectFileFilters() {
+  static const std::vector<FileFilter> f{{"QLN Files(*.qln)", "*.qln"}, {"All Files(*.*)", "*.*"}};
+  return f;
+}
+
+const std::vector<FileFilter>& PlayerFileFilters() {
+  static const std::vector<FileFilter> f{{"TRM Files(*.trm)", "*.trm"}, {"All Files(*.*)", "*.*"}};
+  return f;
+}
+
+std::string WithDefaultExtension(const std::string& path, const std::string& ext) {
+  const std::size_t slash = path.find_last_of("/\\");
+  const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+  if (name >= path.size() || path.find('.', name) != std::string::npos) return path;
+  return path + ext;
+}
+
+void SaveProgFount_qln(Fountain& f) {
+  ModelState& m = f.ms;
+  PutProject(m, f.frmView.chkRotation.Value() == 1);
+  if (!f.sv.files) return;
+  std::optional<std::string> chosen =
+      f.sv.files->save("Сохранить программу фонтана", ProjectFileFilters(), f.frmMDI.dlgSaveFileName);
+  if (!chosen) return;
+  const std::string path = WithDefaultExtension(*chosen, ".qln");
+  f.frmMDI.dlgSaveFileName = path;
+  // A line end inside the path would split its line and shift every value after it.
+  if (m.GrafFile.find_first_of("\r\n") != std::string::npos) {
+    f.message("Ошибка!  Файл " + path + " не сохранён: путь к изображению фона содержит перевод строки");
+    return;
+  }
+  if (!f.sv.writer) {
+    f.message("Ошибка!  Файл " + path + " не сохранён: запись файлов недоступна");
+    return;
+  }
+  const std::string error = WriteWholeFile(*f.sv.writer, path, ProjectFileText(m));
+  if (!error.empty()) f.message("Ошибка!  Файл " + path + " не сохранён: " + error);
+}
+
+namespace {
+
+// Reads the file named by the open dialog and its background picture; nothing in the program
+// changes here. False when the dialog was cancelled or the file refused (with its message).
+bool StageLoad(Fountain& f, LayoutKind kind, ProjectImage& img, std::string& path, Surface& picture,
+               bool& hasPicture) {
+  if (!f.sv.files) return false;
+  const std::vector<FileFilter>& filters = kind == LayoutKind::Project ? ProjectFileFilters() : PlayerFileFilters();
+  std::optional<std::string> chosen =
+      f.sv.files->open("Загрузить программу фонтана", filters, f.frmMDI.dlgOpenFileName);
+  if (!chosen) return false;
+  path = *chosen;
+  f.frmMDI.dlgOpenFileName = path;
+  ReadError err;
+  if (!ReadLayoutFile(path, kind, img, err)) {
+    f.message(ReadErrorMessage(path, err));
+    return false;
+  }
+  hasPicture = ReadBackgroundPicture(f.sv.images, img.grafFile, picture);
+  return true;
+}
+
+void ReportMissingPicture(Fountain& f, const std::string& grafFile, bool hasPicture) {
+  if (!grafFile.empty() && !hasPicture)
+    f.message("Изображение фона " + grafFile + " не загружено; программа фонтана загружена без него");
+}
+
+}  // namespace
+
+void InterfaceAfterLoad(Fountain& f, LayoutKind kind) {
+  f.frmSwitchGroupe.chkSolo.setValue(0);
+  SetInterfaceProject(f);
+  f.frmParam.sound.CloseAudio();
+  f.frmParam.optSinhronization(0).setValue(true);
+  f.frmProgram.optStopProgr.setValue(true);
+  f.frmParam.hsbCtScen.setValue(0);
+  if (kind == LayoutKind::Project) InterfaceScen(f);  // the slider raises nothing when it stood at 0
+  if (kind == LayoutKind::Project) f.frmProgrKam.hsbCtScenKam.setValue(0);
+  BigIndicator(f);
+  if (kind == LayoutKind::Project) {
+    VarProgKam(f.ms);
+    f.frmProgrKam.InterfaceScenKam();
+  }
+}
+
+void LoadProgFount_qln(Fountain& f) {
+  auto img = std::make_unique<ProjectImage>();
+  std::string path;
+  Surface picture;
+  bool hasPicture = false;
+  if (!StageLoad(f, LayoutKind::Project, *img, path, picture, hasPicture)) return;
+  ApplyProjectImage(f.ms, *img, hasPicture ? &picture : nullptr);
+  InterfaceAfterLoad(f, LayoutKind::Project);
+  ReportMissingPicture(f, img->grafFile, hasPicture);
+}
+
+void LoadProgFount_trm(Fountain& f) {
+  auto img = std::make_unique<ProjectImage>();
+  std::string path;
+  Surface picture;
+  bool hasPicture = false;
+  if (!StageLoad(f, LayoutKind::Player, *img, path, picture, hasPicture)) return;
+  ApplyPlayerImage(f.ms, *img, hasPicture ? &picture : nullptr);
+  InterfaceAfterLoad(f, LayoutKind::Player);
+  ReportMissingPicture(f, img->grafFile, hasPicture);
+}
+
+}  // namespace quillon

@@ -1,0 +1,33 @@
+#pragma once
+// The "Файл" commands that save and load whole projects: the project file (.qln) both ways and
+// the player file (.trm) import.
+#include <string>
+#include <vector>
+
+#include "io/project_layout.h"
+#include "platform/services.h"
+
+namespace quillon {
+
+class Fountain;
+
+// The filters of the dialogs, as the menu commands offer them.
+const std::vector<FileFilter>& ProjectFileFilters();
+const std::vector<FileFilter>& PlayerFileFilters();
+
+// A name typed without an extension gets ext (".qln").
+std::string WithDefaultExtension(const std::string& path, const std::string& ext);
+
+// The windows after a complete load: Solo off, every control, the sound track closed, the show
+// stopped, the editor at the first scene and the timeline redrawn; for a project file also the
+// camera program at its first scene.
+void InterfaceAfterLoad(Fountain& f, LayoutKind kind);
+
+// "Сохранить программу фонтана как  *.qln...".
+void SaveProgFount_qln(Fountain& f);
+// "Загрузить программу фонтана  *.qln...".
+void LoadProgFount_qln(Fountain& f);
+// "Загрузить программу фонтана  *.trm...".
+void LoadProgFount_trm(Fountain& f);
+
+}  // namespace quillon

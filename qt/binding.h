@@ -84,6 +84,7 @@ class Desktop {
   ~Desktop();
   MainView& mainView() { return *main_; }
   FormView* viewOf(Form& form) const;
+  const QtFrameClock& frameClock() const { return *clock_; }
   // Loads the program as the desktop start does and arms the start timer.
   void start();
   // Applies the start layout at the main window's current place and size, as the window

@@ -1,26 +1,26 @@
 #pragma once
 #include <QObject>
 #include <QTimer>
+#include <functional>
+
+#include "ui/frame_loop.h"
 
 namespace quillon {
 
 class Fountain;
 
-// The frame loop on the event loop: a tick, then the interface works until the set period has
-// passed since the tick began. The wait is a precise single-shot timer, not a busy loop.
-class QtFrameClock : public QObject {
+// The frame loop on the event loop: a precise single-shot timer waits out each frame.
+class QtFrameClock : public QObject, private FrameTimer {
  public:
   static constexpr double kLiveDrawBudgetMs = 150;
   explicit QtFrameClock(Fountain& f, std::function<void()> afterTick);
   void start();
+  const FrameLoop& loop() const { return loop_; }
 
  private:
-  void frame();
-  void waitRest();
-  Fountain& f_;
-  std::function<void()> afterTick_;
+  void start(int ms) override;
   QTimer timer_;
-  bool inFrame_ = false;
+  FrameLoop loop_;
 };
 
 }  // namespace quillon

@@ -11,6 +11,9 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QSaveFile>
+#include <cstring>
+
+#include "platform/regular_file.h"
 
 namespace quillon {
 
@@ -149,8 +152,11 @@ int QtTextDrawer::textWidth(const std::string& text, const TextStyle& style) {
 int QtTextDrawer::textHeight(const TextStyle& style) { return QFontMetrics(fontFor(style)).height(); }
 
 bool QtImageIO::load(const std::string& path, Surface& out) {
+  // Read through the core's reader, which refuses FIFOs and devices without blocking on them.
+  const auto bytes = ReadRegularFile(path, kMaxReadBytes);
+  if (!bytes) return false;
   QImage img;
-  if (!img.load(q(path)) || img.isNull()) return false;
+  if (!img.loadFromData(bytes->data(), static_cast<int>(bytes->size())) || img.isNull()) return false;
   img = img.convertToFormat(QImage::Format_RGBX8888);
   out.resize(img.width(), img.height());
   for (int y = 0; y < img.height(); ++y) {

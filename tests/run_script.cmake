@@ -4,6 +4,16 @@
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
 set(expected_file ${dir}/${name}.out)
+# Files no user picks on purpose, for the scripts that check they are refused without a wait:
+# a FIFO nobody writes to and an empty file. A directory and /dev/zero exist anyway.
+set(odd ${WORKDIR}/odd_files)
+file(MAKE_DIRECTORY ${odd})
+if(NOT EXISTS ${odd}/fifo.bmp)
+  execute_process(COMMAND mkfifo ${odd}/fifo.bmp)
+endif()
+if(NOT EXISTS ${odd}/empty.bmp)
+  file(TOUCH ${odd}/empty.bmp)
+endif()
 execute_process(COMMAND ${QUILLON} --script ${SCRIPT}
   WORKING_DIRECTORY ${WORKDIR}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #endif
 
+#include "platform/regular_file.h"
 #include "platform/sound_file.h"
 
 namespace quillon {
@@ -117,10 +118,12 @@ bool BmpImageIO::save(const std::string& path, const Surface& s) {
 }
 
 bool BmpImageIO::load(const std::string& path, Surface& out) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return false;
-  std::vector<unsigned char> d((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') return false;
+  const auto d = ReadRegularFile(path, kMaxReadBytes);
+  return d && DecodeBmp(d->data(), d->size(), out);
+}
+
+bool DecodeBmp(const unsigned char* d, std::size_t size, Surface& out) {
+  if (size < 54 || d[0] != 'B' || d[1] != 'M') return false;
   const std::uint32_t offset = get(&d[10], 4);
   const auto w = static_cast<std::int32_t>(get(&d[18], 4));
   const auto hRaw = static_cast<std::int32_t>(get(&d[22], 4));
@@ -131,7 +134,8 @@ bool BmpImageIO::load(const std::string& path, Surface& out) {
     return false;
   const int h = hRaw < 0 ? -hRaw : hRaw;
   const std::uint64_t rowBytes = (static_cast<std::uint64_t>(w) * (bpp / 8) + 3) & ~3ull;
-  if (offset + rowBytes * static_cast<std::uint64_t>(h) > d.size()) return false;
+  // A file cut short (an interrupted copy) is refused whole rather than shown half black.
+  if (offset + rowBytes * static_cast<std::uint64_t>(h) > size) return false;
   out.resize(w, h);
   for (int y = 0; y < h; ++y) {
     const int srcRow = hRaw > 0 ? h - 1 - y : y;

@@ -95,12 +95,16 @@ class NullTextDrawer : public TextDrawer {
   int textHeight(const TextStyle& style) override { return style.pointSize * 4 / 3 + 2; }
 };
 
-// Reads and writes 24-bit BMP files only.
+// Reads and writes 24-bit BMP files only (32-bit ones are read too, their fourth byte dropped).
 class BmpImageIO : public ImageIO {
  public:
   bool load(const std::string& path, Surface& out) override;
   bool save(const std::string& path, const Surface& s) override;
 };
+
+// The picture of a BMP file held in memory; false, out untouched, for anything that is not a
+// whole uncompressed 24- or 32-bit BMP.
+bool DecodeBmp(const unsigned char* data, std::size_t size, Surface& out);
 
 // A sound device with no sound: the length is read from the file, the position is set by the
 // script (or a seek) and stays where it was set; clicks are counted and handed to a sink.

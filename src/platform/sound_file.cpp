@@ -2,6 +2,8 @@
 
 #include <sndfile.h>
 
+#include "platform/regular_file.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -18,7 +20,14 @@ using SndFile = std::unique_ptr<SNDFILE, SndCloser>;
 // thread asks for it (reason non-null), never the waveform's worker.
 SndFile OpenSound(const std::string& path, SF_INFO& info, std::string* reason) {
   info = SF_INFO{};
-  SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
+  // Only a regular file: libsndfile would open a FIFO and wait for a writer for ever, or read a
+  // device without end.
+  const int fd = OpenRegularFile(path);
+  if (fd < 0) {
+    if (reason) *reason = KindOfFile(path) == FileKind::NotRegular ? "это не файл" : "файл не открывается";
+    return SndFile(nullptr);
+  }
+  SNDFILE* f = sf_open_fd(fd, SFM_READ, &info, SF_TRUE);  // closes fd, also when it fails
   if (!f && reason) *reason = sf_strerror(nullptr);
   return SndFile(f);
 }

@@ -364,7 +364,11 @@ class JetDrops {
           const Long x = R::r(static_cast<double>(cosAz_) * d.fl.L * job_.Into + x0_ - static_cast<double>(sinAz_) * d.fl.O);
           const Long y = R::r(static_cast<double>(sinAz_) * d.fl.L * job_.Into + y0_ + static_cast<double>(cosAz_) * d.fl.O);
           DropFragment f;
-          if (!land(x, y, job_.Zend + d.fl.h, f, DropFragment::kDrop)) continue;
+          // A height from a hostile record can put the drop beyond the 32-bit range: kept at its edge.
+          const long long zWide = static_cast<long long>(job_.Zend) + d.fl.h;
+          if (!land(x, y, static_cast<Long>(Clamp<long long>(zWide, -2147483647LL - 1, 2147483647LL)), f,
+                    DropFragment::kDrop))
+            continue;
           // cos(phi + AzNasadki) by the sum rule.
           const double cz = cosPhi * cAz - sinPhi * sAz;
           double w = 1 - std::fabs(cz * cz) * 0.4;

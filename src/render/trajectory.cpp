@@ -68,7 +68,8 @@ void DrawTraektorii(ModelState& m, Raster& gr) {
     const Long x = FlightX(fl, r.CosAz, r.SinAz, r.dg.Into, r.Xend);
     const Long y = FlightY(fl, r.CosAz, r.SinAz, r.dg.Into, r.Yend);
     // The line is drawn whatever the depth test says; its points still take their cells.
-    Project(m, x, y, r.Zend + fl.h);
+    const long long z = static_cast<long long>(r.Zend) + fl.h;  // a hostile record may overflow 32 bits
+    Project(m, x, y, static_cast<Long>(Clamp<long long>(z, -2147483647LL - 1, 2147483647LL)));
     const double w = 1 - std::pow(k / 100.0, 0.5) * 0.5;
     if (k == 0) gr.moveTo(m.cam.Xpic, m.cam.Ypic);
     gr.penColor = static_cast<std::uint32_t>(RGB(Clamp<Long>(CLng(m.colorRCycle * 255.0 * w), 0, 255),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/regular_file.h"
 #include "platform/services.h"
 #include "render/camera.h"
 #include "render/raster.h"
@@ -26,6 +27,8 @@ void CloseDC(ModelState& m) {
 
 bool LoadPictureFile(ModelState& m, ImageIO* images, const std::string& path) {
   Surface loaded;
+  // A FIFO or a device named by a project would hang or never end the loader: not a picture.
+  if (KindOfFile(path) != FileKind::Regular) return false;
   if (!images || !images->load(path, loaded) || loaded.width <= 0 || loaded.height <= 0) return false;
   m.scenery.picture = std::move(loaded);
   m.scenery.hasPicture = true;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <thread>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "controls/picture_shape.h"
+#include "platform/regular_file.h"
 #include "script/variables.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
@@ -62,7 +64,7 @@ bool splitIndex(const std::string& part, std::string& base, int& index) {
   if (part.back() != ')') return false;
   base = part.substr(0, open);
   try {
-    index = static_cast<int>(ParseInteger(part.substr(open + 1, part.size() - open - 2)));
+    index = ParseInt(part.substr(open + 1, part.size() - open - 2));
   } catch (const ScriptError&) {
     return false;
   }
@@ -193,7 +195,7 @@ void setProperty(const Name& n, const std::string& value) {
   requireUsable(c);
   const std::string p = n.property.empty() ? defaultProperty(c) : n.property;
   if (p == "Value") {
-    if (auto* sb = dynamic_cast<ScrollBar*>(&c)) return sb->setValue(static_cast<int>(ParseInteger(value)));
+    if (auto* sb = dynamic_cast<ScrollBar*>(&c)) return sb->setValue(ParseInt(value));
     if (auto* cb = dynamic_cast<CheckBox*>(&c)) {
       long long v = ParseInteger(value);
       if (v != 0 && v != 1) fail("a check box takes 0 or 1");
@@ -205,7 +207,7 @@ void setProperty(const Name& n, const std::string& value) {
     }
   } else if (p == "ListIndex") {
     if (auto* lc = dynamic_cast<ListControl*>(&c)) {
-      if (!lc->setListIndex(static_cast<int>(ParseInteger(value)))) fail("list index out of range");
+      if (!lc->setListIndex(ParseInt(value))) fail("list index out of range");
       return;
     }
   } else if (p == "Text") {
@@ -356,6 +358,24 @@ long long ParseInteger(const std::string& word) {
   return v;
 }
 
+long long ParseInteger(const std::string& word, long long lo, long long hi) {
+  long long v = 0;
+  auto r = std::from_chars(word.data(), word.data() + word.size(), v);
+  const bool whole = r.ptr == word.data() + word.size();
+  if (!whole || (r.ec != std::errc() && r.ec != std::errc::result_out_of_range)) fail("not an integer: " + word);
+  if (r.ec == std::errc::result_out_of_range || v < lo || v > hi) fail("integer out of range: " + word);
+  return v;
+}
+
+int ParseInt(const std::string& word) { return static_cast<int>(ParseInteger(word)); }
+
+float ParseSingle(const std::string& word) {
+  const double v = ParseNumber(word);
+  // Converting a double beyond the float range is undefined; a coordinate must be finite.
+  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) fail("number out of range: " + word);
+  return static_cast<float>(v);
+}
+
 double ParseNumber(const std::string& word) {
   double v = 0;
   auto r = std::from_chars(word.data(), word.data() + word.size(), v);
@@ -391,7 +411,7 @@ void ScriptRunner::runLine(const std::string& line) {
     auto* sb = dynamic_cast<ScrollBar*>(n.control);
     if (!sb) fail(w[1] + " is not a scroll bar");
     requireUsable(*sb);
-    sb->drag(static_cast<int>(ParseInteger(w[2])));
+    sb->drag(ParseInt(w[2]));
   } else if (cmd == "click") {
     need(2, 2);
     click(*resolve(f_, w[1]).control);
@@ -399,8 +419,10 @@ void ScriptRunner::runLine(const std::string& line) {
     if (w.size() != 2 && w.size() != 4) fail("dblclick NAME [X Y]");
     Control& c = *resolve(f_, w[1]).control;
     requireUsable(c);
-    if (w.size() == 4 && c.MouseMove)
-      c.MouseMove(0, 0, static_cast<float>(ParseNumber(w[2])), static_cast<float>(ParseNumber(w[3])));
+    if (w.size() == 4) {
+      const float x = ParseSingle(w[2]), y = ParseSingle(w[3]);
+      if (c.MouseMove) c.MouseMove(0, 0, x, y);
+    }
     if (c.DblClick) c.DblClick();
   } else if (cmd == "mouse") {
     need(6, 9);
@@ -416,15 +438,15 @@ void ScriptRunner::runLine(const std::string& line) {
       else if (w[k] == "alt") shift |= vbAltMask;
       else fail("unknown modifier " + w[k]);
     }
-    const float x = static_cast<float>(ParseNumber(w[w.size() - 2]));
-    const float y = static_cast<float>(ParseNumber(w[w.size() - 1]));
+    const float x = ParseSingle(w[w.size() - 2]);
+    const float y = ParseSingle(w[w.size() - 1]);
     const MouseHandler& h = down ? c.MouseDown : c.MouseUp;
     if (h) h(button, shift, x, y);
   } else if (cmd == "key") {
     need(3, 3);
     Form* fm = f_.form(w[1]);
     if (!fm) fail("unknown window " + w[1]);
-    fm->keyPress(static_cast<int>(ParseInteger(w[2])));
+    fm->keyPress(static_cast<int>(ParseInteger(w[2], 0, 255)));
   } else if (cmd == "size") {
     need(3, 3);
     auto wd = ParseInteger(w[1]), ht = ParseInteger(w[2]);
@@ -432,7 +454,7 @@ void ScriptRunner::runLine(const std::string& line) {
     f_.frmGraph.resizePicture(static_cast<int>(wd), static_cast<int>(ht));
   } else if (cmd == "seed") {
     need(2, 2);
-    if (s_.random) s_.random->seed(static_cast<std::uint32_t>(ParseInteger(w[1])));
+    if (s_.random) s_.random->seed(static_cast<std::uint32_t>(ParseInteger(w[1], 0, 4294967295LL)));
   } else if (cmd == "dialog") {
     need(2, 2);
     if (!s_.files) fail("no scripted dialogs");
@@ -461,6 +483,8 @@ void ScriptRunner::runLine(const std::string& line) {
     for (long long k = 0; k < n && !f_.ended(); ++k) FrameTick(f_);
   } else if (cmd == "save-view") {
     need(2, 2);
+    // Opening a FIFO for writing waits for a reader; a directory or a device is no picture file.
+    if (KindOfFile(w[1]) == FileKind::NotRegular) fail("cannot write " + w[1] + ": not a regular file");
     if (!f_.sv.images || !f_.sv.images->save(w[1], f_.frmGraph.pic1.surface())) fail("cannot write " + w[1]);
   } else {
     fail("unknown command " + cmd);

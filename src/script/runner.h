@@ -54,7 +54,11 @@ std::string FormatSingle(float v);
 std::string FormatDouble(double v);
 std::string FormatBool(bool v);
 // An integer of at most 32 bits; anything else is a value of the wrong kind.
+// The ranged forms refuse what their target cannot hold, also beyond 32 bits (a seed).
 long long ParseInteger(const std::string& word);
+long long ParseInteger(const std::string& word, long long lo, long long hi);
+int ParseInt(const std::string& word);
+float ParseSingle(const std::string& word);
 double ParseNumber(const std::string& word);
 
 }  // namespace quillon

@@ -38,6 +38,14 @@ void DrawTrackWaveform(Surface& timeline, const WavePeaks& peaks, double trackLe
 
 void WaveformLoader::start(const std::string& path, int slices, int waitMs) {
   cancel();
+  // A short track is read here and now, whatever the machine's load: its waveform is there at
+  // once, every time, and the read costs a few milliseconds at most.
+  const SoundFileInfo info = ReadSoundInfo(path);
+  if (info.ok && info.lengthMs <= kWaveAtOnceMs) {
+    peaks_ = ReadWavePeaks(path, slices);
+    ready_ = freshPending_ = true;
+    return;
+  }
   auto stop = std::make_shared<std::atomic<bool>>(false);
   stop_ = stop;
   job_ = std::async(std::launch::async, [path, slices, stop] { return ReadWavePeaks(path, slices, stop.get()); });

@@ -28,8 +28,12 @@ void DrawWaveform(Surface& s, const WavePeaks& peaks, int x0, int width, int top
 // track-length bar does. The timeline draws it before the grid lines.
 void DrawTrackWaveform(Surface& timeline, const WavePeaks& peaks, double trackLengthMs, double P, long M);
 
-// Reads a track's peaks off the frame tick's thread. start() waits up to waitMs for the result,
-// so a short file is ready at once; a long one becomes ready() on a later poll.
+// Tracks up to this long have their peaks read at once, on the calling thread.
+constexpr double kWaveAtOnceMs = 60000;
+
+// Reads a track's peaks: a track of up to kWaveAtOnceMs at once, a longer one off the frame
+// tick's thread. For those start() waits up to waitMs for the result; then the peaks become
+// ready() on a later poll.
 class WaveformLoader {
  public:
   ~WaveformLoader() { cancel(); }

@@ -1,6 +1,7 @@
 // The background panel and the commands that load and remove the background picture.
 #include "ui/background_window.h"
 
+#include "platform/regular_file.h"
 #include "scenery/background.h"
 #include "ui/fountain.h"
 
@@ -23,6 +24,12 @@ void LoadPicture(Fountain& f) {
   if (!f.sv.files) return;
   const std::optional<std::string> path = f.sv.files->open("", {});
   if (!path) return;
+  // A directory, a FIFO or a device is no picture: refused before anything changes, where
+  // reading it would wait for a writer or never end.
+  if (KindOfFile(*path) == FileKind::NotRegular) {
+    if (f.sv.messages) f.sv.messages->error(NotAFileMessage(*path));
+    return;
+  }
   m.GrafFile = *path;
   // An unreadable file ends the command here: the path is kept, the picture is not changed.
   if (!LoadPictureFile(m, f.sv.images, *path)) return;

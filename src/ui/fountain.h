@@ -46,7 +46,7 @@ class Fountain {
   ViewWindow frmGraph{*this};
   DiagramWindow frmDiagram{*this};
   ProgramWindow frmProgram{*this};
-  // Before the show editor, whose panels refer to its position label.
+  // Before the program editor, whose position panel takes one of its labels.
   CameraProgramWindow frmProgrKam{*this};
   ProgramEditorWindow frmParam{*this};
   ComWindow frmCom{*this};

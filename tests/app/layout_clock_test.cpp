@@ -53,8 +53,17 @@ TEST(Layout, NarrowMainWindowGivesAbsoluteWidthAndBringsWindowsBack) {
 TEST(Layout, AboutBoxCentredOverTheViewWindow) {
   Started s;
   const Form &a = s.f.frmAbout, &g = s.f.frmGraph;
-  EXPECT_EQ(a.Left(), g.Left() + (g.Width() - a.Width()) / 2);
-  EXPECT_EQ(a.Top(), g.Top() + (g.Height() - a.Height()) / 2);
+  // The start layout puts the view window at (1875, 2745), 23205 x 8985 twips; the about box is
+  // 5520 x 2790 with its frame. Centred: 1875 + 17685 / 2 and 2745 + 6195 / 2, both on a half
+  // twip, which either neighbour may take.
+  ASSERT_EQ(g.Left(), 1875);
+  ASSERT_EQ(g.Top(), 2745);
+  ASSERT_EQ(g.Width(), 23205);
+  ASSERT_EQ(g.Height(), 8985);
+  ASSERT_EQ(a.Width(), 5520);
+  ASSERT_EQ(a.Height(), 2790);
+  EXPECT_NEAR(a.Left(), 10717.5, 0.5);
+  EXPECT_NEAR(a.Top(), 5842.5, 0.5);
 }
 
 TEST(FrameClock, MeasuredLengthAndItsColour) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -7,13 +8,25 @@
 #include <QScrollBar>
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
+#include <QLabel>
+#include <QTimer>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "frame_clock_qt.h"
 
 #include "binding.h"
 #include "frame_clock_qt.h"
 #include "services_qt.h"
 #include "platform/headless.h"
 #include "ui/fountain.h"
+#include "ui/frame_tick.h"
 
 using namespace quillon;
 
@@ -118,6 +131,11 @@ TEST(Desktop, TheViewWindowAnimatesOnScreen) {
   Fountain f(sv);
   Desktop desktop(f);
   desktop.start();
+  FormView* sw = desktop.viewOf(f.frmSwitchGroupe);
+  ASSERT_NE(sw, nullptr);
+  auto* label = qobject_cast<QLabel*>(sw->widgetOf(&f.frmSwitchGroupe.Label17));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "99999") << "before the first frame";
   f.Timer4.fire();  // as the start timer does half a second after start-up
   runFor(300);
   FormView* graph = desktop.viewOf(f.frmGraph);
@@ -134,8 +152,116 @@ TEST(Desktop, TheViewWindowAnimatesOnScreen) {
     for (int x = 0; x < first.width(); ++x)
       if (first.pixel(x, y) != second.pixel(x, y)) ++changed;
   EXPECT_GT(changed, 50) << "the water did not move between two frames";
-  // The frame label shows the measured period on time.
-  EXPECT_NE(f.frmSwitchGroupe.Label17.Caption(), "99999");
+
+  // The frame label shows the measured period on time: what it shows at the end of each frame
+  // of one second, as the screen shows it.
+  std::vector<int> shown;
+  std::vector<Long> colours;
+  long long seen = desktop.frameClock().loop().framesEnded();
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 1000) {
+    QApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (desktop.frameClock().loop().framesEnded() == seen) continue;
+    seen = desktop.frameClock().loop().framesEnded();
+    shown.push_back(label->text().toInt());
+    colours.push_back(f.frmSwitchGroupe.Label17.BackColor());
+  }
+  ASSERT_GE(shown.size(), 10u);
+  // No frame ends before its period; a busy machine may delay one now and then, so the typical
+  // frame decides: 40 ms, or 41 as the clock rounds, on light blue.
+  for (int ms : shown) EXPECT_GE(ms, 40);
+  std::vector<int> sorted = shown;
+  std::sort(sorted.begin(), sorted.end());
+  const int median = sorted[sorted.size() / 2];
+  EXPECT_TRUE(median == 40 || median == 41) << "median frame " << median << " ms";
+  const auto onTime = std::count(colours.begin(), colours.end(), RGB(155, 197, 227));
+  EXPECT_GT(onTime * 2, static_cast<long>(colours.size())) << "most frames on time, light blue";
+}
+
+namespace {
+double CpuMs() {
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000.0 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000.0;
+}
+}  // namespace
+
+TEST(Desktop, TheFrameClockRunsAtItsPeriodAndSleepsBetweenFrames) {
+  QtClock clock;
+  HeadlessServices hs;
+  Services sv = hs.services();
+  sv.clock = &clock;
+  Fountain f(sv);
+  Desktop desktop(f);
+  desktop.start();
+  QApplication::processEvents();
+  // What one tick of the default scene and the repaint of its picture cost here (a sanitizer
+  // build costs several times more).
+  FormView* graph = desktop.viewOf(f.frmGraph);
+  ASSERT_NE(graph, nullptr);
+  QWidget* pic = graph->widgetOf(&f.frmGraph.pic1);
+  ASSERT_NE(pic, nullptr);
+  double tickCpu = CpuMs();
+  for (int k = 0; k < 10; ++k) {
+    FrameTick(f);
+    pic->repaint();
+  }
+  tickCpu = (CpuMs() - tickCpu) / 10;
+  f.Timer4.fire();
+  QApplication::processEvents();
+  const long long first = desktop.frameClock().loop().framesEnded();
+  const double cpuBefore = CpuMs();
+  QElapsedTimer wall;
+  wall.start();
+  // The test itself sleeps in the event loop, so the process's CPU time is the clock's own.
+  QEventLoop loop;
+  QTimer::singleShot(2000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec();
+  const double ms = static_cast<double>(wall.elapsed());
+  const double cpu = CpuMs() - cpuBefore;
+  const long long frames = desktop.frameClock().loop().framesEnded() - first;
+  std::printf("%lld frames, %.0f ms CPU in %.0f ms, %.1f ms a tick\n", frames, cpu, ms, tickCpu);
+  // Every frame lasts at least the period of 40 ms, so at most 2000 / 40 fit (one more for the
+  // frame under way at the start); a clock that waited for nothing would run hundreds.
+  EXPECT_LE(frames, static_cast<long long>(ms / 40) + 1);
+  EXPECT_GE(frames, static_cast<long long>(ms / 40 * 0.7)) << "frames late by far more than a busy machine explains";
+  // Between ticks the process sleeps: beyond the ticks and their repaints it uses well under a
+  // third of a core. A wait that polls would take all the rest of one.
+  EXPECT_LT(cpu, 0.8 * ms) << "well under one core";
+  EXPECT_LT(cpu - frames * tickCpu, 0.3 * ms) << cpu << " ms of CPU in " << ms << " ms";
+}
+
+TEST(Desktop, TheImageLoaderHandsOver24BitColoursAndRefusesWhatIsNoFile) {
+  // A patterned picture written by our own BMP writer and read back by the toolkit's reader:
+  // two independent readings of the format must agree pixel for pixel, with nothing in the
+  // fourth byte.
+  Surface s;
+  s.resize(7, 5);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x) s.row(y)[x] = static_cast<std::uint32_t>(RGB(30 * x + 1, 50 * y + 2, 9 * (x + y) + 200));
+  const std::string dir = ::testing::TempDir();
+  const std::string own = dir + "/desktop_loader_" + std::to_string(getpid());
+  const std::string path = own + "_patterned.bmp";
+  BmpImageIO bmp;
+  ASSERT_TRUE(bmp.save(path, s));
+  QtImageIO images;
+  Surface back;
+  ASSERT_TRUE(images.load(path, back));
+  ASSERT_EQ(back.width, 7);
+  ASSERT_EQ(back.height, 5);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x) EXPECT_EQ(back.row(y)[x], s.row(y)[x]) << x << "," << y;
+
+  const std::string fifo = own + "_fifo.bmp";
+  std::remove(fifo.c_str());
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& odd : {fifo, dir, std::string("/dev/zero")}) {
+    Surface none;
+    EXPECT_FALSE(images.load(odd, none)) << odd;  // returns at once: nothing is waited for
+    EXPECT_EQ(none.width, 0) << odd;
+  }
+  std::remove(fifo.c_str());
 }
 
 namespace {

@@ -68,10 +68,10 @@ TEST(JetModel, FlightFormulaPlacesWaterAlongTheAzimuth) {
   // A jet at 45 degrees (A = 49.5) along azimuth 0 from the origin (100, 200, 30).
   const Single V = 700;
   const Flight fl = FlightAt(V, 99 * kAngleStep, 49.5 * kAngleStep, 0.5f);
-  const double sa = std::sin(99 * kAngleStep), sb = std::sin(49.5 * kAngleStep), cb = std::cos(49.5 * kAngleStep);
-  EXPECT_FLOAT_EQ(fl.vz, CSng(V * sa * sb));
-  EXPECT_EQ(fl.h, CLng(0.5 * fl.vz - 0.25 * 981 / 2));
-  EXPECT_EQ(fl.L, CLng(0.5 * CSng(V * sa * cb)));
+  // a = 99 x 0.015866 = 1.570734, b = 49.5 x 0.015866 = 0.785367: vz = 700 sin a sin b.
+  EXPECT_NEAR(fl.vz, 494.9593, 1e-3);
+  EXPECT_EQ(fl.h, 125);  // 0.5 x 494.9593 - 0.25 x 981 / 2 = 124.85
+  EXPECT_EQ(fl.L, 247);  // 0.5 x 700 sin a cos b = 247.495
   EXPECT_EQ(fl.O, 0);  // B = 0: nothing across the azimuth
   EXPECT_EQ(FlightX(fl, 1, 0, 1, 100), 100 + fl.L);
   EXPECT_EQ(FlightY(fl, 1, 0, 1, 200), 200);
@@ -137,19 +137,39 @@ TEST(JetModel, PlainNozzleTakesTheGroupsAnglesAndInto) {
 }
 
 TEST(JetModel, MultiJetNozzleTakesItsJetRows) {
-  Started s;  // group 0: one nozzle of type 5, 19 jets
+  Started s;  // group 0: one nozzle of type 5, "05-FDeLis(19 струй)"
+  ModelState& m = s.m;
+  ASSERT_EQ(m.GR(0, grp::TypeNasadki), 5);
+  m.GR(0, grp::Xbeg) = 100;
+  m.GR(0, grp::Ybeg) = -50;
+  m.GR(0, grp::Into) = -1;  // ignored by a multi-jet nozzle
   s.nozzle();
-  ASSERT_EQ(JetLoopCount(s.m), 19);
-  s.m.GR(0, grp::Into) = -1;
-  s.nozzle();
-  for (int j : {0, 12, 18}) {
-    s.jet(j);
-    const RenderState& r = s.m.render;
-    EXPECT_EQ(r.UgolA, s.m.Strui(0, j, 4)) << j;
-    EXPECT_FLOAT_EQ(s.m.ViCor, CSng(static_cast<double>(s.m.Strui(0, j, 7)) * r.Vnasadki)) << j;
+  ASSERT_EQ(JetLoopCount(m), 19);
+  // The worked rows of the type: an outer ring of 12 at 10 cm, an inner ring of 6 at 5 cm, a
+  // middle jet; exit offsets, azimuths, angles A and velocity shares as the bank lists them.
+  struct Case {
+    int jet;
+    int dx, dy;
+    double azimuth;
+    float angleA, share;
+  } cases[] = {
+      {0, 10, 1, 0.1308333, 85, 0.65f},   // a = 0.25 x 6.28 / 12
+      {5, -9, 4, 2.7475, 85, 0.65f},      // a = 5.25 x 6.28 / 12
+      {12, 5, 2, 0.3925, 95, 0.8f},       // a = 0.375 x 6.28 / 6
+      {15, -5, -2, 3.5325, 95, 0.8f},     // a = 3.375 x 6.28 / 6
+      {18, 0, 0, 0, 99, 1.0f},            // the middle jet, straight up
+  };
+  for (const Case& c : cases) {
+    s.jet(c.jet);
+    const RenderState& r = m.render;
+    EXPECT_EQ(r.Xstrui, m.SmXscr + 100 + c.dx) << c.jet;
+    EXPECT_EQ(r.Ystrui, m.SmYscr - 50 + c.dy) << c.jet;
+    EXPECT_NEAR(r.SinAz, std::sin(c.azimuth), 1e-6) << c.jet;
+    EXPECT_NEAR(r.CosAz, std::cos(c.azimuth), 1e-6) << c.jet;
+    EXPECT_EQ(r.UgolA, c.angleA) << c.jet;
+    EXPECT_EQ(r.UgolB, 0.0f) << c.jet;
+    EXPECT_NEAR(m.ViCor / r.Vnasadki, c.share, 1e-6) << c.jet;
     EXPECT_EQ(r.dg.Into, 1) << "a multi-jet nozzle counts Into as 1";
-    EXPECT_EQ(r.Xstrui, s.m.SmXscr + CLng(s.m.Strui(0, j, 0))) << j;
-    EXPECT_EQ(r.Ystrui, s.m.SmYscr + CLng(s.m.Strui(0, j, 1))) << j;
   }
 }
 
@@ -159,14 +179,14 @@ TEST(JetModel, RotatingNozzleTurnsOnceEveryFiftyFrames) {
   m.GR(0, grp::TypeNasadki) = 1;
   m.Strui(0, 0, 6) = 3;
   m.Strui(0, 1, 3) = 2.0933f;  // jet 1's own azimuth
-  const int slots[] = {0, 12, 25, 50, 99};
+  const int slots[] = {0, 12, 25, 50, 99};  // HistRot 0, 1.507963, 3.14159, 6.28318, 12.4407
   double az0 = 0;
   for (int i : slots) {
     m.i = static_cast<Integer>(i);
     s.nozzle();
     s.jet(1);
-    const double turn = CSng(kTurnFine / 100 * i * 2);
-    EXPECT_FLOAT_EQ(m.render.HistRot[HistJetIndex(0, 1) + static_cast<size_t>(i)], static_cast<float>(turn));
+    const double turn = i * 0.1256636;  // 6.28318 / 100 x 2 a frame: one turn in 50 frames
+    EXPECT_NEAR(m.render.HistRot[HistJetIndex(0, 1) + static_cast<size_t>(i)], turn, 2e-6) << i;
     const double az = std::atan2(m.render.SinAz, m.render.CosAz);
     if (i == 0) az0 = az;
     EXPECT_NEAR(std::remainder(az - az0 - turn, kTurnFine), 0, 1e-4) << i;

@@ -1,6 +1,11 @@
 #include "scenery/background.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
 
 #include "model/records_ops.h"
 #include "platform/headless.h"
@@ -233,6 +238,158 @@ TEST(Background, ReloadingFromTheProjectPathAndClosingTheRasters) {
   p.m.GrafFile.clear();
   ReloadBackground(p.m, p.f.sv.images);
   EXPECT_FALSE(p.m.scenery.hasPicture);
+}
+
+// A picture in which every pixel differs from its neighbours and whose three channels differ
+// from each other: a shifted row or column, a flipped picture or swapped channels all show.
+std::uint32_t Patterned(int x, int y) {
+  return static_cast<std::uint32_t>(RGB(20 * x + 5, 30 * y + 3, 7 * (x + y) + 101));
+}
+
+// The BMP file of that picture, written byte by byte as the format lays it out (bottom row
+// first, blue green red, rows padded to four bytes), so that the loader is checked against the
+// format rather than against our own writer.
+std::vector<unsigned char> PatternedBmp(int w, int h) {
+  const int rowBytes = (w * 3 + 3) / 4 * 4;
+  std::vector<unsigned char> d(54 + static_cast<size_t>(rowBytes) * h, 0);
+  auto put = [&](size_t at, std::uint32_t v, int n) {
+    for (int k = 0; k < n; ++k) d[at + k] = static_cast<unsigned char>(v >> (8 * k));
+  };
+  d[0] = 'B';
+  d[1] = 'M';
+  put(2, static_cast<std::uint32_t>(d.size()), 4);
+  put(10, 54, 4);
+  put(14, 40, 4);
+  put(18, static_cast<std::uint32_t>(w), 4);
+  put(22, static_cast<std::uint32_t>(h), 4);
+  put(26, 1, 2);
+  put(28, 24, 2);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const std::uint32_t c = Patterned(x, y);
+      const size_t at = 54 + static_cast<size_t>(h - 1 - y) * rowBytes + static_cast<size_t>(x) * 3;
+      d[at] = static_cast<unsigned char>(c >> 16);  // blue
+      d[at + 1] = static_cast<unsigned char>(c >> 8);
+      d[at + 2] = static_cast<unsigned char>(c);
+    }
+  return d;
+}
+
+std::string WriteFile(const std::string& name, const std::vector<unsigned char>& bytes) {
+  const std::string path = ::testing::TempDir() + "/" + name;
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<std::streamsize>(bytes.size()));
+  return path;
+}
+
+// Names of this process's own: runs in other build directories may be at the same test.
+std::string OwnName(const char* what) {
+  return "background_" + std::to_string(getpid()) + "_" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + what;
+}
+
+TEST(Background, PictureIsShownPixelForPixelAtTheTopLeft) {
+  Program p;
+  // 10 pixels a row: 30 bytes of colour and 2 of padding in the file.
+  const std::string path = WriteFile(OwnName("patterned.bmp"), PatternedBmp(10, 7));
+  p.hs.files.answers.push_back(path);
+  LoadPicture(p.f);
+  ASSERT_EQ(p.m.Fon, 0);
+  p.frame();
+  for (int y = 0; y < 7; ++y)
+    for (int x = 0; x < 10; ++x)
+      ASSERT_EQ(p.view().row(y)[x], Patterned(x, y)) << "pixel " << x << "," << y;
+  // The corners, spelt out: red in the low byte, blue in the third.
+  EXPECT_EQ(p.view().row(0)[0], 5u + 256u * 3 + 65536u * 101);
+  EXPECT_EQ(p.view().row(6)[9], 185u + 256u * 183 + 65536u * 206);
+  for (int y = 0; y < 8; ++y) EXPECT_EQ(p.view().row(y)[10], 0u) << "right of the picture, row " << y;
+  for (int x = 0; x < 11; ++x) EXPECT_EQ(p.view().row(7)[x], 0u) << "below the picture, column " << x;
+}
+
+TEST(Background, TopDownBmpIsNotFlipped) {
+  std::vector<unsigned char> d = PatternedBmp(3, 2);
+  // The same rows stored top row first, as a negative height says.
+  const int rowBytes = 12;
+  std::vector<unsigned char> flipped(d.begin(), d.begin() + 54);
+  flipped.insert(flipped.end(), d.begin() + 54 + rowBytes, d.end());
+  flipped.insert(flipped.end(), d.begin() + 54, d.begin() + 54 + rowBytes);
+  const std::uint32_t minusTwo = static_cast<std::uint32_t>(-2);
+  for (int k = 0; k < 4; ++k) flipped[22 + k] = static_cast<unsigned char>(minusTwo >> (8 * k));
+  Surface s;
+  ASSERT_TRUE(DecodeBmp(flipped.data(), flipped.size(), s));
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(s.row(y)[x], Patterned(x, y)) << x << "," << y;
+}
+
+TEST(Background, TruncatedOrForeignFilesAreNotPictures) {
+  const std::vector<unsigned char> whole = PatternedBmp(10, 7);
+  struct Case {
+    const char* what;
+    std::vector<unsigned char> bytes;
+    bool picture;
+  } cases[] = {
+      {"whole", whole, true},
+      {"last byte missing", {whole.begin(), whole.end() - 1}, false},
+      {"last row missing", {whole.begin(), whole.end() - 32}, false},
+      {"header only", {whole.begin(), whole.begin() + 54}, false},
+      {"empty", {}, false},
+      {"text", {'V', 'R', 'D', '_', 'Q', 'L', 'N', '\n'}, false},
+  };
+  for (const Case& c : cases) {
+    Surface s;
+    EXPECT_EQ(DecodeBmp(c.bytes.data(), c.bytes.size(), s), c.picture) << c.what;
+    EXPECT_EQ(s.width, c.picture ? 10 : 0) << c.what << ": a refused file leaves the surface as it was";
+  }
+}
+
+TEST(Background, UnreadablePictureLeavesTheHorizonAndThePanel) {
+  Program p;
+  ASSERT_EQ(p.m.Fon, 1);
+  const std::vector<unsigned char> whole = PatternedBmp(10, 7);
+  const std::string cut = WriteFile(OwnName("cut.bmp"), {whole.begin(), whole.end() - 1});
+  const std::string empty = WriteFile(OwnName("empty.bmp"), {});
+  const std::string missing = ::testing::TempDir() + "/" + OwnName("missing.bmp");
+  for (const std::string& path : {missing, cut, empty}) {
+    p.hs.files.answers.push_back(path);
+    LoadPicture(p.f);
+    // Silent, as every unreadable picture: the name is kept, nothing else changes.
+    EXPECT_EQ(p.m.GrafFile, path);
+    EXPECT_EQ(p.m.Fon, 1) << path;
+    EXPECT_EQ(p.f.frmFon.cboFon.ListIndex(), 1) << path;
+    EXPECT_FALSE(p.m.scenery.hasPicture) << path;
+    EXPECT_TRUE(p.hs.messages.shown.empty()) << path;
+    p.frame();
+    EXPECT_EQ(p.view().row(0)[0], kSky) << path;
+  }
+}
+
+TEST(Background, FifoDirectoryAndDeviceAreRefusedWithAMessageAndWithoutWaiting) {
+  Program p;
+  const std::string fifo = ::testing::TempDir() + "/" + OwnName("fifo.bmp");
+  std::remove(fifo.c_str());
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // A picture is shown first: a refused file must not take it away either.
+  p.hs.files.answers.push_back(p.picture);
+  LoadPicture(p.f);
+  ASSERT_EQ(p.m.Fon, 0);
+  for (const std::string& path : {fifo, ::testing::TempDir(), std::string("/dev/zero")}) {
+    p.hs.messages.shown.clear();
+    p.hs.files.answers.push_back(path);
+    LoadPicture(p.f);  // with no writer on the FIFO, a plain open would never return
+    EXPECT_EQ(p.hs.messages.shown, std::vector<std::string>{"Ошибка!  Неизвестный файл !  " + path});
+    EXPECT_EQ(p.m.GrafFile, p.picture) << path;
+    EXPECT_EQ(p.m.Fon, 0) << path;
+    p.frame();
+    EXPECT_EQ(p.view().row(0)[0], static_cast<std::uint32_t>(RGB(10, 200, 30))) << path;
+  }
+  // A project naming such a file as its picture loads no picture, and does not wait either.
+  p.m.GrafFile = fifo;
+  ReloadBackground(p.m, p.f.sv.images);
+  EXPECT_FALSE(p.m.scenery.hasPicture);
+  Surface s;
+  EXPECT_FALSE(p.hs.images.load(fifo, s));
+  EXPECT_FALSE(p.hs.images.load("/dev/zero", s));
+  std::remove(fifo.c_str());
 }
 
 }  // namespace

@@ -77,6 +77,75 @@ TEST(Modulation, HeadChannelRestartsInItsWindowAtItsPhase) {
   EXPECT_EQ(s.m.CtSm[0], 1);  // beats since the window opened
 }
 
+// Each channel keeps to its own window. The head channel is left open for the whole pass, so a
+// channel that borrowed its window would be modulated where its own window is shut.
+TEST(Modulation, WaveAmplitudeFollowsItsOwnWindow) {
+  // Wave amplitude 20 around 10, period 4, starting a quarter turn in, inside beats 2..3; the
+  // phase channel's base of 25 % puts the single nozzle's wave at its crest: head = 50 + TekA.
+  Scene s(1, {{scen::SmSm, 50}, {scen::SmA, 10}, {scen::AA, 20}, {scen::FA, 4}, {scen::AFaza, 1},
+              {scen::ADelay, 2}, {scen::ALength, 2}, {scen::SmF, 25}, {scen::Vector, 1}});
+  ASSERT_EQ(s.m.SmDelay, 0);
+  ASSERT_EQ(s.m.SmLength, 8);
+  struct Case {
+    int beat, frame;
+    double head;
+  } cases[] = {
+      {0, 0, 60},       // before the window: the base amplitude 10
+      {1, 6, 60},       // still before it, whatever the frame
+      {2, 0, 80},       // first beat of the window: 20 sin(quarter turn) + 10
+      {2, 6, 74.5955},  // 6 of 12.5 frames on: 20 sin(1.57 + 0.7536) + 10
+      {3, 0, 60.0319},  // one beat on: 20 sin(3.14) + 10
+      {4, 0, 60},       // after the window
+  };
+  for (const Case& c : cases) EXPECT_NEAR(s.head(0, c.beat, c.frame), c.head, kTol) << "beat " << c.beat;
+  s.head(0, 3, 0);
+  EXPECT_EQ(s.m.CtA[0], 1) << "beats since the amplitude window opened";
+  EXPECT_NEAR(s.m.TekA, 10.0319, kTol);
+}
+
+TEST(Modulation, WavePhaseKeepsItsBaseOutsideItsWindow) {
+  // A standing wave of amplitude 30 around 50; the phase channel has base 25 %, amplitude 25 %,
+  // period 4 and its window at beats 4..5. Base alone: a quarter turn, the crest, head 80.
+  Scene s(1, {{scen::SmSm, 50}, {scen::SmA, 30}, {scen::Vector, 1}, {scen::SmF, 25}, {scen::AF, 25},
+              {scen::FF, 4}, {scen::FDelay, 4}, {scen::FLength, 2}});
+  struct Case {
+    int beat;
+    double head, phase;
+  } cases[] = {
+      {0, 80, 1.57},       // before the window the base still turns the wave: 6.28 / 100 x 25
+      {3, 80, 1.57},
+      {4, 80, 1.57},       // first beat of the window: 25 sin(0) + 25
+      {5, 50.0478, 3.14},  // one beat on: 25 sin(1.57) + 25 = 50 %, half a turn
+      {6, 80, 1.57},       // after the window
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(s.head(0, c.beat), c.head, kTol) << "beat " << c.beat;
+    EXPECT_NEAR(s.m.TekF, c.phase, 1e-5) << "beat " << c.beat;
+  }
+  EXPECT_EQ(s.m.CtF[0], 1) << "set on the window's last beat, then left alone";
+}
+
+TEST(Modulation, WaveRunsOnlyInsideTheMovementWindow) {
+  // A forward wave of 4 beats a wavelength, amplitude 30 around 50, moving in beats 2..3 only.
+  Scene s(1, {{scen::SmSm, 50}, {scen::SmA, 30}, {scen::Ext, 10}, {scen::Vector, 2}, {scen::TRot, 4},
+              {scen::RotDelay, 2}, {scen::RotLength, 2}});
+  struct Case {
+    int beat, frame;
+    double head;
+  } cases[] = {
+      {1, 0, 50},
+      {1, 5, 50},       // before the window the wave stands, whatever the frame
+      {2, 0, 50},       // the window opens with the counter at 0
+      {2, 5, 67.6258},  // 5 of 12.5 frames on: sin(5 x 0.5024 / 4)
+      {3, 0, 80},       // one beat on: a quarter wavelength
+      {3, 5, 74.2902},
+      {4, 5, 50},       // after the window it stands again
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(s.head(0, c.beat, c.frame), c.head, kTol) << "beat " << c.beat << " frame " << c.frame;
+  EXPECT_EQ(s.m.CtRot[0], 1) << "outside its window the movement counter is not touched";
+}
+
 TEST(Modulation, OnePeriodAdvancesBySixPointTwoEightNotTwoPi) {
   Scene s(1, {{scen::SmSm, 50}, {scen::ASm, 40}, {scen::FSm, 4}});
   EXPECT_NEAR(s.head(0, 0), 50, 1e-6);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <cstdio>
 #include <fstream>
 
@@ -148,6 +151,24 @@ TEST(Waveform, OnTheTimelineTheTrackRowsAsWideAsTheTrack) {
     EXPECT_EQ(columns, std::min(c.columns, 100)) << c.ms << " ms over " << c.M;
     EXPECT_EQ(upper, 0) << "the program rows stay clear";
   }
+}
+
+TEST(Waveform, AShortTrackIsReadyAtOnceAndALongOneLater) {
+  // A short track has its waveform the moment it opens, on any machine under any load, so the
+  // timeline drawn right after shows it; a long one (more than a minute) is read by the worker.
+  const std::string shortTrack = test::WriteTone(test::TempPath("loader_short.wav"), 12000);
+  WaveformLoader w;
+  w.start(shortTrack, 64, 0);
+  ASSERT_TRUE(w.poll());
+  EXPECT_EQ(w.peaks().lo.size(), 64u);
+  const std::string longTrack = test::WriteTone(test::TempPath("loader_long.wav"), 61000, 100);
+  w.start(longTrack, 64, 0);
+  bool ready = false;
+  for (int k = 0; k < 1000 && !(ready = w.poll()); ++k) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(ready) << "the worker's peaks arrive on a later poll";
+  EXPECT_EQ(w.peaks().lo.size(), 64u);
+  std::remove(shortTrack.c_str());
+  std::remove(longTrack.c_str());
 }
 
 TEST(Waveform, TheLoaderReadsOffTheTicksThread) {

@@ -343,11 +343,16 @@ TEST(GroupWindow, EscDoubleClickAndTheJetsButton) {
   s.w.DblClick();
   EXPECT_TRUE(s.sw.Visible());
   EXPECT_EQ(s.sw.ownerForm(), &s.f.frmMDI);
+  // The group window 3600 x 6510 at (1000, 2000), the jets window 1980 x 4395: centred at
+  // (1620 / 2 + 1000, 2115 / 2 + 2000), the half twip going to the even neighbour.
+  s.w.Move(1000, 2000, 3600, 6510);
+  ASSERT_EQ(s.jets.Width(), 1980);
+  ASSERT_EQ(s.jets.Height(), 4395);
   s.w.Command1.press();
   EXPECT_TRUE(s.jets.Visible());
   EXPECT_EQ(s.jets.ownerForm(), &s.w);
-  EXPECT_EQ(s.jets.Left(), CLng((s.w.Width() - s.jets.Width()) / 2.0 + s.w.Left()));
-  EXPECT_EQ(s.jets.Top(), CLng((s.w.Height() - s.jets.Height()) / 2.0 + s.w.Top()));
+  EXPECT_EQ(s.jets.Left(), 1810);
+  EXPECT_EQ(s.jets.Top(), 3058);
   s.w.keyPress(65);
   EXPECT_TRUE(s.w.Visible());
   s.w.keyPress(27);

@@ -1,0 +1,46 @@
+#pragma once
+// The frame clock for an event loop that waits with a one-shot timer: a tick, then the event
+// loop runs until the set period has passed since the tick began, then the frame's length is
+// shown. Between frames the process sleeps in the event loop instead of spinning, so the clock
+// costs only what the ticks cost, and the wait ends within a millisecond of the period.
+#include <functional>
+
+namespace quillon {
+
+class Fountain;
+
+// A single-shot timer of the front end: after start(ms) it calls back once, ms from now.
+class FrameTimer {
+ public:
+  virtual ~FrameTimer() = default;
+  virtual void start(int ms) = 0;
+};
+
+class FrameLoop {
+ public:
+  // afterTick runs right after each tick (a front end repaints there); held() says that a
+  // modal dialog holds the interface, which holds the animation too.
+  FrameLoop(Fountain& f, FrameTimer& timer, std::function<void()> afterTick = {},
+            std::function<bool()> held = {});
+  // Arms the timer for the first frame.
+  void start();
+  // The timer's call back: begins a frame, or goes on with the wait of the frame in hand.
+  void fire();
+  // Frames begun and frames ended since construction.
+  long long framesBegun() const { return begun_; }
+  long long framesEnded() const { return ended_; }
+
+  // While a modal dialog is open, how often the loop looks whether it has closed.
+  static constexpr int kHeldRetryMs = 20;
+
+ private:
+  void waitRest();
+  Fountain& f_;
+  FrameTimer& timer_;
+  std::function<void()> afterTick_;
+  std::function<bool()> held_;
+  bool inFrame_ = false;
+  long long begun_ = 0, ended_ = 0;
+};
+
+}  // namespace quillon

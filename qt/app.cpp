@@ -31,7 +31,8 @@ int runScript(const char* path) {
   // memory, so that a script leaves nothing behind.
   QtDatagramSender datagrams;
   QtSerialPort serial;
-  QtBinaryFileWriter binaryFiles;
+  QtFileWriter writer;
+  WholeFileSaver binaryFiles{writer};
   QtFilePatcher patcher;
   Services sv = hs.services();
   sv.text = &text;
@@ -71,9 +72,9 @@ int runDesktop(QApplication& app) {
   QtSerialPort serial;
   QtSettings settings;
   QtDatagramSender datagrams;
-  QtBinaryFileWriter binaryFiles;
-  QtFilePatcher patcher;
   QtFileWriter writer;
+  WholeFileSaver binaryFiles{writer};
+  QtFilePatcher patcher;
   Fountain f(Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &datagrams,
                       &binaryFiles, &patcher, &writer});
   Desktop desktop(f);

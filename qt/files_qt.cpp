@@ -1,7 +1,6 @@
 #include "files_qt.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -12,18 +11,6 @@ namespace quillon {
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
-
-bool QtBinaryFileWriter::save(const std::string& path, const std::string& bytes, std::string* error) {
-  QSaveFile file(q(path));
-  const bool ok = file.open(QIODevice::WriteOnly) &&
-                  file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
-                  file.commit();
-  if (!ok) {
-    if (error) *error = file.errorString().toStdString();
-    file.cancelWriting();
-  }
-  return ok;
-}
 
 bool QtFilePatcher::open(const std::string& path) {
   close();

@@ -1,15 +1,10 @@
 #pragma once
-// Files as the desktop writes them: whole files through QSaveFile, the player recording in place.
+// The player recording as the desktop writes it: in place, every byte at once.
 #include <QFile>
 
 #include "platform/services.h"
 
 namespace quillon {
-
-class QtBinaryFileWriter : public BinaryFileWriter {
- public:
-  bool save(const std::string& path, const std::string& bytes, std::string* error = nullptr) override;
-};
 
 class QtFilePatcher : public FilePatcher {
  public:

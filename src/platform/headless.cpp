@@ -272,21 +272,6 @@ bool ScriptedSerialPort::write(const std::string& bytes) {
   return true;
 }
 
-bool RenamingFileWriter::save(const std::string& path, const std::string& bytes, std::string* error) {
-  const std::string part = path + ".part";
-  auto fail = [&](const char* why) {
-    std::remove(part.c_str());
-    if (error) *error = why;
-    return false;
-  };
-  std::FILE* f = std::fopen(part.c_str(), "wb");
-  if (!f) return fail("не удаётся создать файл");
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  if (std::fclose(f) != 0 || !written) return fail("ошибка записи");
-  if (std::rename(part.c_str(), path.c_str()) != 0) return fail("не удаётся заменить файл");
-  return true;
-}
-
 StreamFilePatcher::~StreamFilePatcher() { close(); }
 
 bool StreamFilePatcher::open(const std::string& path) {

@@ -155,10 +155,6 @@ class ScriptedSerialPort : public SerialPort {
 };
 
 // Writes next to the target and renames over it, so the old file stays until the new is whole.
-class RenamingFileWriter : public BinaryFileWriter {
- public:
-  bool save(const std::string& path, const std::string& bytes, std::string* error = nullptr) override;
-};
 
 class StreamFilePatcher : public FilePatcher {
  public:
@@ -205,9 +201,9 @@ struct HeadlessServices {
   ScriptedSerialPort serial;
   MemorySettings settings;
   RecordingDatagramSender datagrams;
-  RenamingFileWriter binaryFiles;
-  StreamFilePatcher patcher;
   AtomicFileWriter writer;
+  WholeFileSaver binaryFiles{writer};
+  StreamFilePatcher patcher;
   Services services() {
     return Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &datagrams,
                     &binaryFiles, &patcher, &writer};

@@ -159,6 +159,21 @@ class BinaryFileWriter {
   virtual bool save(const std::string& path, const std::string& bytes, std::string* error = nullptr) = 0;
 };
 
+// The whole-file saves of the exports, made through the same writer as every other save, so that
+// the old file stays intact until the new one is complete.
+class WholeFileSaver : public BinaryFileWriter {
+ public:
+  explicit WholeFileSaver(FileWriter& writer) : writer_(writer) {}
+  bool save(const std::string& path, const std::string& bytes, std::string* error = nullptr) override {
+    const std::string why = WriteWholeFile(writer_, path, bytes);
+    if (!why.empty() && error) *error = why;
+    return why.empty();
+  }
+
+ private:
+  FileWriter& writer_;
+};
+
 // One file held open and written in place at given offsets (the player recording, which grows
 // by one byte per nozzle and must read correctly after every byte).
 class FilePatcher {

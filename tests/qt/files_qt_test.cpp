@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "files_qt.h"
+#include "services_qt.h"
 #include "io/bitmap.h"
 #include "platform/headless.h"
 #include "ui/fountain.h"
@@ -30,7 +31,8 @@ TEST(QtFiles, WriterReplacesTheWholeFileAndLeavesNothingBeside) {
   ASSERT_TRUE(old.open(QIODevice::WriteOnly));
   old.write(QByteArray(5000, 'o'));
   old.close();
-  QtBinaryFileWriter w;
+  QtFileWriter files;
+  WholeFileSaver w{files};
   ASSERT_TRUE(w.save(path.toStdString(), std::string("new\0bytes", 9)));
   EXPECT_EQ(Read(path), std::string("new\0bytes", 9));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"view.bmp"});
@@ -38,7 +40,8 @@ TEST(QtFiles, WriterReplacesTheWholeFileAndLeavesNothingBeside) {
 
 TEST(QtFiles, WriterSaysWhyAFileWasNotWritten) {
   QTemporaryDir dir;
-  QtBinaryFileWriter w;
+  QtFileWriter files;
+  WholeFileSaver w{files};
   std::string why;
   EXPECT_FALSE(w.save(dir.filePath("no/such/dir/x.tpl").toStdString(), "abc", &why));
   EXPECT_FALSE(why.empty());
@@ -51,7 +54,8 @@ TEST(QtFiles, PatcherWritesInPlaceAndOpensOnlyAFileThatExists) {
   EXPECT_FALSE(p.open(dir.filePath("missing.tpl").toStdString()));
   EXPECT_FALSE(QFile::exists(dir.filePath("missing.tpl")));
   const QString path = dir.filePath("rec.tpl");
-  QtBinaryFileWriter().save(path.toStdString(), std::string("\0\0N", 3));
+  QtFileWriter files;
+  WholeFileSaver(files).save(path.toStdString(), std::string("\0\0N", 3));
   ASSERT_TRUE(p.open(path.toStdString()));
   EXPECT_TRUE(p.writeAt(3, "\x81"));
   EXPECT_EQ(Read(path), std::string("\0\0N\x81", 4));
@@ -66,7 +70,8 @@ TEST(QtFiles, PatcherWritesInPlaceAndOpensOnlyAFileThatExists) {
 TEST(QtFiles, ARunningShowRecordsThroughTheDesktopFiles) {
   QTemporaryDir dir;
   HeadlessServices hs;
-  QtBinaryFileWriter writer;
+  QtFileWriter files;
+  WholeFileSaver writer{files};
   QtFilePatcher patcher;
   Services sv = hs.services();
   sv.binaryFiles = &writer;

@@ -246,6 +246,13 @@ Desktop::Desktop(Fountain& f) : f_(f) {
   relayout_ = new QTimer(main_);
   relayout_->setSingleShot(true);
   QObject::connect(relayout_, &QTimer::timeout, relayout_, [this] { applyLayout(); });
+  // The window manager may report a changed frame (a maximised window loses its borders) after
+  // the move and resize, with no event of its own: the layout would stand a border off.
+  recheck_ = new QTimer(main_);
+  recheck_->setSingleShot(true);
+  QObject::connect(recheck_, &QTimer::timeout, recheck_, [this] {
+    if (main_->frameGeometry() != laidOutAt_) applyLayout();
+  });
   auto ownerView = [this](Form* owner) { return viewOfForm(owner); };
   for (Form* form : f.forms()) {
     if (form == &f.frmMDI) continue;
@@ -306,6 +313,8 @@ void Desktop::applyLayout() {
   // A resize runs the main window's own Resize, which is the layout; a move alone does not.
   mdi.Move(g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel, g.width() * kTwipsPerPixel, g.height() * kTwipsPerPixel);
   if (!resized) StartPosWindModel(f_);
+  laidOutAt_ = g;
+  recheck_->start(400);
 }
 
 FormView* Desktop::viewOf(Form& form) const {

@@ -98,6 +98,9 @@ class Desktop {
   QWidget* viewOfForm(Form* form) const;
   QtFrameClock* clock_;
   class QTimer* relayout_;
+  // The frame the last layout was applied at, looked at again once the window manager is quiet.
+  class QTimer* recheck_;
+  QRect laidOutAt_;
 };
 
 }  // namespace quillon

@@ -164,7 +164,7 @@ fi
 view=$(win "  3D Вид ")
 nas=$(win "  Тип насадок в группе (банк насадок)")
 pool=$(win "  Чаша ")
-check_layout() {
+layout_faults() {  # prints what is wrong with the layout, nothing when it is right
   local l t r b vl vt vr vb nl nt nr nb pl pt pr pb gl gt gr gb
   read -r l t r b < <(frame "$main")
   read -r vl vt vr vb < <(frame "$view")
@@ -173,11 +173,22 @@ check_layout() {
   read -r gl gt gr gb < <(frame "$graph")
   # The view window reaches as far down as the left column and a nozzle bank's height more;
   # its lower edge is thicker than its sides (openbox's resize handle).
-  ((gb == pb + nb - nt)) || fail "$1: the view window ends at y $gb, expected $((pb + nb - nt))"
-  ((vl == l)) || fail "$1: the left column is at x $vl, the main window at $l"
-  ((vt == t + 50)) || fail "$1: the left column's top is $vt, expected $((t + 50))"
-  ((nr <= r + 1)) || fail "$1: the right column ends at x $nr, beyond the main window's $r"
-  ((nr >= r - 4)) || fail "$1: the right column ends at x $nr, short of the main window's $r"
+  ((gb == pb + nb - nt)) || echo "$1: the view window ends at y $gb, expected $((pb + nb - nt))"
+  ((vl == l)) || echo "$1: the left column is at x $vl, the main window at $l"
+  ((vt == t + 50)) || echo "$1: the left column's top is $vt, expected $((t + 50))"
+  ((nr <= r + 1)) || echo "$1: the right column ends at x $nr, beyond the main window's $r"
+  ((nr >= r - 4)) || echo "$1: the right column ends at x $nr, short of the main window's $r"
+}
+# The window manager settles a move or maximise in several steps, the last of which can be a
+# frame change the program lays out again for; wait for it rather than for a fixed time.
+check_layout() {
+  local faults
+  for _ in $(seq 25); do
+    faults=$(layout_faults "$1")
+    [[ -z "$faults" ]] && return
+    sleep 0.2
+  done
+  while IFS= read -r line; do fail "$line"; done <<<"$faults"
 }
 check_layout "at start"
 wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz; settle

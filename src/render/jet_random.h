@@ -29,8 +29,14 @@ struct JetRandom {
     ++counter;
     return Mix64(key + counter * kGamma);
   }
-  // Uniform in [0, 1) with 24 bits, exactly representable as floats.
-  static float Unit(std::uint64_t b24) { return static_cast<float>(b24) * (1.0f / 16777216.0f); }
+  // Uniform in [0, 1) with 24 bits, exactly representable as floats. The bits go through a
+  // signed 32-bit integer: the conversion of an unsigned 64-bit one takes a branch and a dozen
+  // instructions, of a signed 32-bit one a single instruction, to the same float.
+  static float Unit(std::uint64_t b24) {
+    return static_cast<float>(static_cast<std::int32_t>(b24 & 0xFFFFFFu)) * (1.0f / 16777216.0f);
+  }
+  // The hash of position pos of the stream, whatever the counter holds.
+  std::uint64_t at(std::uint64_t pos) const { return Mix64(key + pos * kGamma); }
   float next() { return Unit(bits() >> 40); }
   // Two numbers from one position.
   void next2(float& a, float& b) {

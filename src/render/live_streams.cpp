@@ -1,7 +1,9 @@
 #include "render/live_streams.h"
 
 #include <algorithm>
+#include <type_traits>
 
+#include "render/drop_lanes.h"
 #include "render/jet_random.h"
 #include "render/mix_color.h"
 #include "render/raster.h"
@@ -281,6 +283,7 @@ class JetDrops {
     splashColour_ = RGB(Channel(cR, 1), Channel(cG, 1), Channel(cB, 1));
     // White light: the three channels are one.
     const bool white = cR == cG && cG == cB;
+    white_ = white;
     dropBox_ = DropFragment::Box(dg_.leftReach, dg_.upReach, dg_.rightReach, dg_.downReach);
     const int i = job_.slot;
     Single Vp = h_.V[i], Ap = h_.A[i], Bp = h_.B[i];
@@ -339,6 +342,15 @@ class JetDrops {
         SinCos(b0, sb0, cb0);
         const Long step = static_cast<Long>(thin);
         drop = first + static_cast<std::uint64_t>(n);
+        if constexpr (kBatched) {
+          Portion pv;
+          pv.Vp = Vp, pv.Ap = Ap, pv.Bp = Bp, pv.c = c;
+          pv.growth = growth, pv.spread = spread, pv.invN = invN, pv.k = k, pv.dt = dt, pv.kv2 = kv2;
+          pv.a0 = a0, pv.sa0 = sa0, pv.ca0 = ca0, pv.b0 = b0, pv.sb0 = sb0, pv.cb0 = cb0;
+          pv.cAz = cAz, pv.sAz = sAz;
+          pv.first = first, pv.j0 = j0, pv.n = n, pv.step = step;
+          batchedDrops(pv);
+        } else
         for (Long j = j0; j < n; j += step) {
           base_ = 1 + (first + static_cast<std::uint64_t>(j)) * kDrawsPerDrop;
           const double share = j * invN;
@@ -412,6 +424,26 @@ class JetDrops {
   // Positions of the random stream a drop may use: two for its speed and direction (whose
   // spare bits decide a streak), one more for its brightness or twelve for its splash.
   static constexpr std::uint64_t kDrawsPerDrop = 16;
+  // Roundings proved in range let the drops go in batches, two lanes at a time; the checked
+  // roundings keep the drop-by-drop loop, which is also the reference the batches must match.
+  static constexpr bool kBatched = std::is_same<R, UncheckedRound>::value;
+
+  // What every drop of a portion shares.
+  struct Portion {
+    double Vp, Ap, Bp;  // the younger portion's speed and angles
+    Single c;
+    double growth, spread, invN, dt, kv2;
+    int k;
+    double a0, sa0, ca0, b0, sb0, cb0;  // the younger portion's angles, their sines and cosines
+    double cAz, sAz;                    // of the nozzle's azimuth
+    std::uint64_t first;                // the portion's first drop in the jet
+    Long j0, n, step;
+  };
+
+  // Eight drops at a time: their random numbers drawn one by one, their flight, projection and
+  // colour in straight lines over the lanes, then their fragments made in the drops' order (the
+  // splashes and the repeats of a point behind the camera depend on the one before).
+  void batchedDrops(const Portion& pv);
 
   struct Drop {
     Single V, A, B, t;  // speed, angle A, 99 minus angle B, flight time
@@ -434,7 +466,12 @@ class JetDrops {
   // as a repeat of the last projection.
   bool land(Long x, Long y, Long z, DropFragment& f, DropFragment::Kind kind) {
     Long X = 0, Y = 0, key = 0;
-    switch (ProjectPoint<R>(fr_.proj, x, y, z, X, Y, key)) {
+    const Landing where = ProjectPoint<R>(fr_.proj, x, y, z, X, Y, key);
+    return landed(where, X, Y, key, f, kind);
+  }
+  // The same for a point already projected.
+  bool landed(Landing where, Long X, Long Y, Long key, DropFragment& f, DropFragment::Kind kind) {
+    switch (where) {
       case Landing::Outside:
         last_.outside = true;
         last_.X = X;
@@ -507,7 +544,187 @@ class JetDrops {
   Single cosAz_ = 1, sinAz_ = 0;
   Long x0_ = 0, y0_ = 0;
   LastLanding last_;
+  bool white_ = true;
 };
+
+template <class R>
+void JetDrops<R>::batchedDrops(const Portion& pv) {
+  using namespace lanes;
+  constexpr int N = 8;
+  struct alignas(16) Lanes {
+    double j[N], rv[N], cosPhi[N], sinPhi[N], ra[N], rb[N], u1[N], u2[N];
+    double V[N], A[N], B[N], t[N], sa[N], ca[N], sb[N], cb[N];
+    double vz[N], mm[N];
+    std::int32_t h[N], L[N], O[N], x[N], y[N], z[N], xr[N], yr[N], D[N], v[N], px[N], py[N], tailI[N];
+    std::int32_t chI[3][N];
+    float ustreak[N];
+    std::uint64_t base[N];
+  } b;
+  const TurnTable& turns = Turns();
+  const Projection& p = fr_.proj;
+  const bool perspective = p.perspective, unturned = p.unturned;
+  const D2 kv2 = Splat(pv.kv2), one = Splat(1.0), zero = Splat(0.0), half = Splat(0.5), Vp = Splat(pv.Vp),
+           Ap = Splat(pv.Ap), Bp = Splat(pv.Bp), growth = Splat(pv.growth), spread = Splat(pv.spread),
+           invN = Splat(pv.invN), kd = Splat(pv.k), dt = Splat(pv.dt), step = Splat(kAngleStep), small = Splat(0.005),
+           sa0 = Splat(pv.sa0), ca0 = Splat(pv.ca0), sb0 = Splat(pv.sb0), cb0 = Splat(pv.cb0), c6 = Splat(1.0 / 6),
+           c20 = Splat(1.0 / 20), c12 = Splat(1.0 / 12), c30 = Splat(1.0 / 30), g981 = Splat(981), cosAz = Splat(cosAz_),
+           sinAz = Splat(sinAz_), into = Splat(job_.Into), x0 = Splat(x0_), y0 = Splat(y0_), zEnd = Splat(job_.Zend),
+           cr = Splat(p.cr), sr = Splat(p.sr), pc = Splat(p.c), pt = Splat(p.t), tKY = Splat(p.t * p.KameraY),
+           KHc = Splat(p.KameraH * p.c), cAz = Splat(pv.cAz), sAz = Splat(pv.sAz), cw = Splat(0.4), cc = Splat(pv.c),
+           f07 = Splat(0.7), fm07 = Splat(-0.7), e07 = Splat(0.7), e333 = Splat(3.33), three = Splat(3),
+           top = Splat(255);
+  const D2 light[3] = {Splat(job_.colorR * 255.0), Splat(job_.colorG * 255.0), Splat(job_.colorB * 255.0)};
+  const int channels = white_ ? 1 : 3;
+  const Single c = pv.c;
+  for (Long j = pv.j0; j < pv.n;) {
+    // The random numbers, one drop after another: the hash takes 64-bit products.
+    int count = 0;
+    for (; count < N && j < pv.n; ++count, j += pv.step) {
+      const std::uint64_t base = 1 + (pv.first + static_cast<std::uint64_t>(j)) * kDrawsPerDrop;
+      const std::uint64_t z0 = rnd_.at(base), z1 = rnd_.at(base + 1), z2 = rnd_.at(base + 2);
+      const float rphi = JetRandom::Unit((z0 >> 8) & 0xFFFFFFu);
+      b.base[count] = base;
+      b.j[count] = static_cast<double>(j);
+      b.rv[count] = JetRandom::Unit(z0 >> 40);
+      b.ra[count] = JetRandom::Unit(z1 >> 40);
+      b.rb[count] = JetRandom::Unit((z1 >> 8) & 0xFFFFFFu);
+      b.u1[count] = JetRandom::Unit(z2 >> 40);
+      b.u2[count] = JetRandom::Unit((z2 >> 8) & 0xFFFFFFu);
+      const std::uint64_t spare = ((((z0 >> 32) & 0xFFu) << 8 | (z0 & 0xFFu)) << 8) | (z1 & 0xFFu);
+      b.ustreak[count] = JetRandom::Unit(spare);
+      turns.at(rphi, b.cosPhi[count], b.sinPhi[count]);
+    }
+    // A partial batch repeats its first drop in the lanes left; they are computed and dropped.
+    for (int i = count; i < N; ++i) {
+      b.j[i] = b.j[0], b.rv[i] = b.rv[0], b.ra[i] = b.ra[0], b.rb[i] = b.rb[0], b.u1[i] = b.u1[0];
+      b.u2[i] = b.u2[0], b.cosPhi[i] = b.cosPhi[0], b.sinPhi[i] = b.sinPhi[0];
+    }
+    // Speed, angles and time, and the small turns of the portion's sines and cosines (TurnBy).
+    int big = 0;
+    for (int i = 0; i < N; i += 2) {
+      const D2 share = Load(b.j + i) * invN;
+      const D2 V = Sng((Load(b.rv + i) * kv2 + one) * (Vp + growth * share));
+      const D2 sA = OneIf(Less(half, Load(b.ra + i))) * Splat(-1.0) + OneIf(Less(Load(b.ra + i), half));
+      const D2 sB = OneIf(Less(half, Load(b.rb + i))) * Splat(-1.0) + OneIf(Less(Load(b.rb + i), half));
+      const D2 A = Sng(spread * Load(b.cosPhi + i) * sA + Ap);
+      const D2 B = Sng(spread * Load(b.sinPhi + i) * sB + Bp);
+      Store(b.V + i, V);
+      Store(b.A + i, A);
+      Store(b.B + i, B);
+      Store(b.t + i, Sng((share + kd) * dt));
+      auto turn = [&](D2 d, D2 sb, D2 cb, double* s, double* co) {
+        const D2 z = d * d;
+        const D2 sd = d * (one - z * c6 * (one - z * c20));
+        const D2 cd = one - z * half * (one - z * c12 * (one - z * c30));
+        const D2 none = Equal(d, zero);
+        Store(s, Select(none, sb, sb * cd + cb * sd));
+        Store(co, Select(none, cb, cb * cd - sb * sd));
+        big |= Bits(Less(Abs(d), small)) ^ 3;
+      };
+      turn((B - Bp) * step, sa0, ca0, b.sa + i, b.ca + i);
+      turn((A - Ap) * step, sb0, cb0, b.sb + i, b.cb + i);
+    }
+    // The scatter beyond a few tenths of a degree, seldom: the full turn, lane by lane.
+    if (big)
+      for (int i = 0; i < count; ++i) {
+        TurnBy(pv.a0, pv.sa0, pv.ca0, (b.B[i] - pv.Bp) * kAngleStep, b.sa[i], b.ca[i]);
+        TurnBy(pv.b0, pv.sb0, pv.cb0, (b.A[i] - pv.Ap) * kAngleStep, b.sb[i], b.cb[i]);
+      }
+    // The flight, the place, the projection up to the depth scale, the colour and the streak.
+    for (int i = 0; i < N; i += 2) {
+      const D2 V = Load(b.V + i), sa = Load(b.sa + i), sb = Load(b.sb + i), td = Load(b.t + i);
+      const D2 vz = Sng(V * sa * sb);
+      Store(b.vz + i, vz);
+      const I2 h = Round(td * vz - td * td * g981 * half);
+      const D2 L = ToD(Round(td * Sng(V * sa * Load(b.cb + i))));
+      const D2 O = ToD(Round(td * Sng(V * Load(b.ca + i))));
+      StoreI(b.h + i, h);
+      StoreI(b.L + i, Round(L));
+      StoreI(b.O + i, Round(O));
+      const D2 x = ToD(Round(cosAz * L * into + x0 - sinAz * O));
+      const D2 y = ToD(Round(sinAz * L * into + y0 + cosAz * O));
+      const D2 z = zEnd + ToD(h);
+      StoreI(b.x + i, Round(x));
+      StoreI(b.y + i, Round(y));
+      StoreI(b.z + i, Round(z));
+      if (perspective) {
+        const D2 xr = unturned ? x : ToD(Round(cr * x - sr * y));
+        const D2 yr = unturned ? y : ToD(Round(sr * x + cr * y));
+        StoreI(b.xr + i, Round(xr));
+        StoreI(b.yr + i, Round(yr));
+        StoreI(b.D + i, Round(yr * pc - pt * z));
+        StoreI(b.v + i, Round(pt * yr + z * pc - tKY - KHc));
+      }
+      const D2 cz = Load(b.cosPhi + i) * cAz - Load(b.sinPhi + i) * sAz;
+      D2 w = one - Abs(cz * cz) * cw;
+      const D2 flash = And(Less(cc, Sng(Load(b.u1 + i) * f07)), Less(Sng(Load(b.u2 + i) * fm07), cc));
+      w = w + OneIf(flash) * (one - w);
+      for (int q = 0; q < channels; ++q) StoreI(b.chI[q] + i, Round(Min(Max(light[q] * w, zero), top)));
+      const D2 e = Max((sb * sa - e07) * e333, zero);
+      StoreI(b.tailI + i, Trunc(Abs(e * cc) * three));
+    }
+    if (perspective) {
+      // The depth scale is looked up by depth: one lane at a time.
+      for (int i = 0; i < N; ++i) {
+        const Long D = b.D[i] - p.KameraOrt;
+        b.D[i] = D;
+        b.mm[i] = i >= count || D <= 0 ? 0.0 : (D <= p.dMost ? p.scaleOf[D] : CSng(1 - p.size / D));
+      }
+      for (int i = 0; i < N; i += 2) {
+        const D2 xr = ToD(LoadI(b.xr + i)), v = ToD(LoadI(b.v + i)), mm = Load(b.mm + i);
+        StoreI(b.px + i, Round(xr - mm * xr));
+        StoreI(b.py + i, Round(v - mm * v));
+      }
+    }
+    // The fragments, in the drops' order.
+    for (int i = 0; i < count; ++i) {
+      if (b.vz[i] == 0 || b.h[i] <= mirror_) {
+        Drop d;
+        d.V = static_cast<Single>(b.V[i]);
+        d.A = static_cast<Single>(b.A[i]);
+        d.B = static_cast<Single>(b.B[i]);
+        d.t = static_cast<Single>(b.t[i]);
+        d.ang = FlightAngles{b.sa[i], b.ca[i], b.sb[i], b.cb[i]};
+        d.fl.vz = static_cast<Single>(b.vz[i]);
+        d.fl.h = b.h[i];
+        d.fl.L = b.L[i];
+        d.fl.O = b.O[i];
+        base_ = b.base[i];
+        splash(d);
+        continue;
+      }
+      Long X = 0, Y = 0, key = 0;
+      Landing where;
+      if (perspective) {
+        if (b.D[i] <= 0) {
+          where = Landing::Behind;
+        } else {
+          const Long px = b.px[i], py = b.py[i];
+          X = px >= p.pxLo && px <= p.pxHi ? p.columnOf[px - p.pxLo] : R::r(px / 5000.0 * p.gh + p.gw / 2 + p.PosXpic);
+          Y = py >= p.pyLo && py <= p.pyHi ? p.rowOf[py - p.pyLo] : R::r((0.5 - py / 5000.0) * p.gh - p.PosYpic);
+          X = Clamp<Long>(X, -32000, 32000);
+          Y = Clamp<Long>(Y, -32000, 32000);
+          where = X < 1 || X > p.width - 2 || Y < 1 || Y > p.height - 2 ? Landing::Outside : Landing::Inside;
+          key = camera_detail::Sat(static_cast<long long>(b.yr[i]) - 1000000);
+        }
+      } else {
+        where = ProjectPoint<R>(p, b.x[i], b.y[i], b.z[i], X, Y, key);
+      }
+      DropFragment f;
+      if (!landed(where, X, Y, key, f, DropFragment::kDrop)) continue;
+      if (white_) {
+        const Long ch = b.chI[0][i];
+        f.setColour(static_cast<std::uint32_t>(RGB(ch, ch, ch)));
+      } else {
+        f.setColour(static_cast<std::uint32_t>(RGB(b.chI[0][i], b.chI[1][i], b.chI[2][i])));
+      }
+      f.c = c;
+      const bool streak = (c < 0) & (-b.ustreak[i] > c);
+      f.box = streak ? DropFragment::Box(1, 1, 1, 1 + b.tailI[i]) : dropBox_;
+      out_.frags.push_back(f);
+    }
+  }
+}
 
 }  // namespace
 
@@ -527,6 +744,16 @@ void ComputeJetDrops(const ModelState& m, const DropFrame& frame, const DrawGrou
   } else {
     JetDrops<CheckedRound>(frame, dg, job, h, out).run(m.render.frameSeed, k0, k1);
   }
+}
+
+void live_detail::ComputeJetDropsOneByOne(const ModelState& m, const DropFrame& frame, const DrawGroup& dg,
+                                          const JetJob& job, DropList& out, int k0, int k1) {
+  out.frags.clear();
+  out.drops = 0;
+  out.hidPicture = false;
+  JetHistory h;
+  ReadHistory(m, job, dg, h);
+  JetDrops<CheckedRound>(frame, dg, job, h, out).run(m.render.frameSeed, k0, k1);
 }
 
 void ApplyJetDrops(ModelState& m, Raster& gr, const DropList& list) {

@@ -189,6 +189,11 @@ inline void TurnBy(double base, double sb, double cb, double d, double& s, doubl
   }
 }
 
+// ComputeJetDrops drop by drop with every rounding checked, as a jet whose values cannot be
+// proved in range is drawn: the plain form of the loop, which the batches must match exactly.
+void ComputeJetDropsOneByOne(const ModelState& m, const DropFrame& frame, const DrawGroup& dg, const JetJob& job,
+                             DropList& out, int k0 = 0, int k1 = kHistSlots);
+
 // The decisions below are taken on random numbers, so they are written without branches: a
 // branch on a coin toss is mispredicted every other drop.
 inline double Sign(double v) { return static_cast<double>(static_cast<int>(v > 0) - static_cast<int>(v < 0)); }

@@ -1,0 +1,123 @@
+#pragma once
+// Two doubles at a time, for the drop loop's batches. Every operation is the one IEEE operation
+// the scalar code does on each lane (add, multiply, conversion to single and back, rounding to a
+// 32-bit integer in the default mode: to nearest, halves to even), so a lane's result is the
+// scalar result bit for bit. With SSE2 (every x86-64) a pair is one register; elsewhere it is two
+// plain doubles.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace quillon::lanes {
+
+#if defined(__SSE2__)
+
+struct D2 {
+  __m128d v;
+};
+// Two 32-bit integers, in the low half of the register.
+struct I2 {
+  __m128i v;
+};
+
+inline D2 Load(const double* p) { return {_mm_loadu_pd(p)}; }
+inline void Store(double* p, D2 a) { _mm_storeu_pd(p, a.v); }
+inline D2 Splat(double x) { return {_mm_set1_pd(x)}; }
+inline D2 operator+(D2 a, D2 b) { return {_mm_add_pd(a.v, b.v)}; }
+inline D2 operator-(D2 a, D2 b) { return {_mm_sub_pd(a.v, b.v)}; }
+inline D2 operator*(D2 a, D2 b) { return {_mm_mul_pd(a.v, b.v)}; }
+inline D2 operator/(D2 a, D2 b) { return {_mm_div_pd(a.v, b.v)}; }
+inline D2 Abs(D2 a) { return {_mm_andnot_pd(_mm_set1_pd(-0.0), a.v)}; }
+// std::max(a, b): b when a < b, else a.
+inline D2 Max(D2 a, D2 b) { return {_mm_max_pd(b.v, a.v)}; }
+// std::min(a, b): b when b < a, else a.
+inline D2 Min(D2 a, D2 b) { return {_mm_min_pd(b.v, a.v)}; }
+// The double nearest to a as a single: CSng(a) read back.
+inline D2 Sng(D2 a) { return {_mm_cvtps_pd(_mm_cvtpd_ps(a.v))}; }
+// Two singles at p as doubles.
+inline D2 LoadSingles(const float* p) {
+  return {_mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(p))))};
+}
+inline void StoreSingles(float* p, D2 a) { _mm_store_sd(reinterpret_cast<double*>(p), _mm_castps_pd(_mm_cvtpd_ps(a.v))); }
+// Rounded to nearest, halves to even: the values must fit (the caller has proved them in range).
+inline I2 Round(D2 a) { return {_mm_cvtpd_epi32(a.v)}; }
+// Truncated towards zero.
+inline I2 Trunc(D2 a) { return {_mm_cvttpd_epi32(a.v)}; }
+inline D2 ToD(I2 a) { return {_mm_cvtepi32_pd(a.v)}; }
+inline I2 LoadI(const std::int32_t* p) { return {_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))}; }
+inline void StoreI(std::int32_t* p, I2 a) { _mm_storel_epi64(reinterpret_cast<__m128i*>(p), a.v); }
+// Lane masks of comparisons, all ones where true.
+inline D2 Less(D2 a, D2 b) { return {_mm_cmplt_pd(a.v, b.v)}; }
+inline D2 LessEq(D2 a, D2 b) { return {_mm_cmple_pd(a.v, b.v)}; }
+inline D2 Equal(D2 a, D2 b) { return {_mm_cmpeq_pd(a.v, b.v)}; }
+inline D2 Or(D2 a, D2 b) { return {_mm_or_pd(a.v, b.v)}; }
+inline D2 And(D2 a, D2 b) { return {_mm_and_pd(a.v, b.v)}; }
+// Where mask: a; else b.
+inline D2 Select(D2 mask, D2 a, D2 b) { return {_mm_or_pd(_mm_and_pd(mask.v, a.v), _mm_andnot_pd(mask.v, b.v))}; }
+// 1.0 where mask, else +0.0.
+inline D2 OneIf(D2 mask) { return {_mm_and_pd(mask.v, _mm_set1_pd(1.0))}; }
+// Bit 0 for lane 0, bit 1 for lane 1.
+inline int Bits(D2 mask) { return _mm_movemask_pd(mask.v); }
+
+#else
+
+struct D2 {
+  double v[2];
+};
+struct I2 {
+  std::int32_t v[2];
+};
+
+template <class F>
+inline D2 Each(D2 a, D2 b, F f) {
+  return {{f(a.v[0], b.v[0]), f(a.v[1], b.v[1])}};
+}
+inline double MaskOf(bool b) {
+  const std::uint64_t bits = b ? ~0ull : 0ull;
+  double d;
+  std::memcpy(&d, &bits, sizeof d);
+  return d;
+}
+inline bool IsSet(double m) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &m, sizeof bits);
+  return bits != 0;
+}
+
+inline D2 Load(const double* p) { return {{p[0], p[1]}}; }
+inline void Store(double* p, D2 a) { p[0] = a.v[0], p[1] = a.v[1]; }
+inline D2 Splat(double x) { return {{x, x}}; }
+inline D2 operator+(D2 a, D2 b) { return Each(a, b, [](double x, double y) { return x + y; }); }
+inline D2 operator-(D2 a, D2 b) { return Each(a, b, [](double x, double y) { return x - y; }); }
+inline D2 operator*(D2 a, D2 b) { return Each(a, b, [](double x, double y) { return x * y; }); }
+inline D2 operator/(D2 a, D2 b) { return Each(a, b, [](double x, double y) { return x / y; }); }
+inline D2 Abs(D2 a) { return {{std::fabs(a.v[0]), std::fabs(a.v[1])}}; }
+inline D2 Max(D2 a, D2 b) { return Each(a, b, [](double x, double y) { return x < y ? y : x; }); }
+inline D2 Min(D2 a, D2 b) { return Each(a, b, [](double x, double y) { return y < x ? y : x; }); }
+inline D2 Sng(D2 a) { return {{static_cast<float>(a.v[0]), static_cast<float>(a.v[1])}}; }
+inline D2 LoadSingles(const float* p) { return {{p[0], p[1]}}; }
+inline void StoreSingles(float* p, D2 a) { p[0] = static_cast<float>(a.v[0]), p[1] = static_cast<float>(a.v[1]); }
+inline I2 Round(D2 a) {
+  return {{static_cast<std::int32_t>(std::nearbyint(a.v[0])), static_cast<std::int32_t>(std::nearbyint(a.v[1]))}};
+}
+inline I2 Trunc(D2 a) { return {{static_cast<std::int32_t>(a.v[0]), static_cast<std::int32_t>(a.v[1])}}; }
+inline D2 ToD(I2 a) { return {{static_cast<double>(a.v[0]), static_cast<double>(a.v[1])}}; }
+inline I2 LoadI(const std::int32_t* p) { return {{p[0], p[1]}}; }
+inline void StoreI(std::int32_t* p, I2 a) { p[0] = a.v[0], p[1] = a.v[1]; }
+inline D2 Less(D2 a, D2 b) { return Each(a, b, [](double x, double y) { return MaskOf(x < y); }); }
+inline D2 LessEq(D2 a, D2 b) { return Each(a, b, [](double x, double y) { return MaskOf(x <= y); }); }
+inline D2 Equal(D2 a, D2 b) { return Each(a, b, [](double x, double y) { return MaskOf(x == y); }); }
+inline D2 Or(D2 a, D2 b) { return Each(a, b, [](double x, double y) { return MaskOf(IsSet(x) || IsSet(y)); }); }
+inline D2 And(D2 a, D2 b) { return Each(a, b, [](double x, double y) { return MaskOf(IsSet(x) && IsSet(y)); }); }
+inline D2 Select(D2 mask, D2 a, D2 b) {
+  return {{IsSet(mask.v[0]) ? a.v[0] : b.v[0], IsSet(mask.v[1]) ? a.v[1] : b.v[1]}};
+}
+inline D2 OneIf(D2 mask) { return {{IsSet(mask.v[0]) ? 1.0 : 0.0, IsSet(mask.v[1]) ? 1.0 : 0.0}}; }
+inline int Bits(D2 mask) { return (IsSet(mask.v[0]) ? 1 : 0) | (IsSet(mask.v[1]) ? 2 : 0); }
+
+#endif
+
+}  // namespace quillon::lanes

@@ -574,8 +574,16 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
            f07 = Splat(0.7), fm07 = Splat(-0.7), e07 = Splat(0.7), e333 = Splat(3.33), three = Splat(3),
            top = Splat(255);
   const D2 light[3] = {Splat(job_.colorR * 255.0), Splat(job_.colorG * 255.0), Splat(job_.colorB * 255.0)};
-  const int channels = white_ ? 1 : 3;
+  const bool white = white_;
+  const int channels = white ? 1 : 3;
   const Single c = pv.c;
+  // Held here rather than read through the members: see the fragments below.
+  const Long mirror = mirror_, kameraOrt = p.KameraOrt, dMost = p.dMost, pxLo = p.pxLo, pxHi = p.pxHi,
+             pyLo = p.pyLo, pyHi = p.pyHi, xMost = p.width - 2, yMost = p.height - 2;
+  const float* const scaleOf = p.scaleOf;
+  const std::int16_t *const columnOf = p.columnOf, *const rowOf = p.rowOf;
+  const std::uint32_t dropBox = dropBox_;
+  LastLanding last = last_;
   for (Long j = pv.j0; j < pv.n;) {
     // The random numbers, one drop after another: the hash takes 64-bit products.
     int count = 0;
@@ -594,14 +602,15 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
       b.ustreak[count] = JetRandom::Unit(spare);
       turns.at(rphi, b.cosPhi[count], b.sinPhi[count]);
     }
-    // A partial batch repeats its first drop in the lanes left; they are computed and dropped.
-    for (int i = count; i < N; ++i) {
+    // Lanes go in pairs: an odd batch repeats its first drop in the last lane, computed and dropped.
+    const int used = (count + 1) & ~1;
+    for (int i = count; i < used; ++i) {
       b.j[i] = b.j[0], b.rv[i] = b.rv[0], b.ra[i] = b.ra[0], b.rb[i] = b.rb[0], b.u1[i] = b.u1[0];
       b.u2[i] = b.u2[0], b.cosPhi[i] = b.cosPhi[0], b.sinPhi[i] = b.sinPhi[0];
     }
     // Speed, angles and time, and the small turns of the portion's sines and cosines (TurnBy).
     int big = 0;
-    for (int i = 0; i < N; i += 2) {
+    for (int i = 0; i < used; i += 2) {
       const D2 share = Load(b.j + i) * invN;
       const D2 V = Sng((Load(b.rv + i) * kv2 + one) * (Vp + growth * share));
       const D2 sA = OneIf(Less(half, Load(b.ra + i))) * Splat(-1.0) + OneIf(Less(Load(b.ra + i), half));
@@ -631,7 +640,7 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
         TurnBy(pv.b0, pv.sb0, pv.cb0, (b.A[i] - pv.Ap) * kAngleStep, b.sb[i], b.cb[i]);
       }
     // The flight, the place, the projection up to the depth scale, the colour and the streak.
-    for (int i = 0; i < N; i += 2) {
+    for (int i = 0; i < used; i += 2) {
       const D2 V = Load(b.V + i), sa = Load(b.sa + i), sb = Load(b.sb + i), td = Load(b.t + i);
       const D2 vz = Sng(V * sa * sb);
       Store(b.vz + i, vz);
@@ -665,20 +674,25 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
     }
     if (perspective) {
       // The depth scale is looked up by depth: one lane at a time.
-      for (int i = 0; i < N; ++i) {
-        const Long D = b.D[i] - p.KameraOrt;
+      for (int i = 0; i < used; ++i) {
+        const Long D = b.D[i] - kameraOrt;
         b.D[i] = D;
-        b.mm[i] = i >= count || D <= 0 ? 0.0 : (D <= p.dMost ? p.scaleOf[D] : CSng(1 - p.size / D));
+        b.mm[i] = D <= 0 ? 0.0 : (D <= dMost ? scaleOf[D] : CSng(1 - p.size / D));
       }
-      for (int i = 0; i < N; i += 2) {
+      for (int i = 0; i < used; i += 2) {
         const D2 xr = ToD(LoadI(b.xr + i)), v = ToD(LoadI(b.v + i)), mm = Load(b.mm + i);
         StoreI(b.px + i, Round(xr - mm * xr));
         StoreI(b.py + i, Round(v - mm * v));
       }
     }
-    // The fragments, in the drops' order.
+    // The fragments, in the drops' order, gathered here and appended once a batch: a store into
+    // the list could be a store into anything the loop reads.
+    DropFragment made[N];
+    int nMade = 0;
     for (int i = 0; i < count; ++i) {
-      if (b.vz[i] == 0 || b.h[i] <= mirror_) {
+      if (b.vz[i] == 0 || b.h[i] <= mirror) {
+        out_.frags.insert(out_.frags.end(), made, made + nMade);
+        nMade = 0;
         Drop d;
         d.V = static_cast<Single>(b.V[i]);
         d.A = static_cast<Single>(b.A[i]);
@@ -690,7 +704,9 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
         d.fl.L = b.L[i];
         d.fl.O = b.O[i];
         base_ = b.base[i];
+        last_ = last;
         splash(d);
+        last = last_;
         continue;
       }
       Long X = 0, Y = 0, key = 0;
@@ -700,30 +716,53 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
           where = Landing::Behind;
         } else {
           const Long px = b.px[i], py = b.py[i];
-          X = px >= p.pxLo && px <= p.pxHi ? p.columnOf[px - p.pxLo] : R::r(px / 5000.0 * p.gh + p.gw / 2 + p.PosXpic);
-          Y = py >= p.pyLo && py <= p.pyHi ? p.rowOf[py - p.pyLo] : R::r((0.5 - py / 5000.0) * p.gh - p.PosYpic);
-          X = Clamp<Long>(X, -32000, 32000);
-          Y = Clamp<Long>(Y, -32000, 32000);
-          where = X < 1 || X > p.width - 2 || Y < 1 || Y > p.height - 2 ? Landing::Outside : Landing::Inside;
+          if (px >= pxLo && px <= pxHi) {
+            X = columnOf[px - pxLo];
+          } else {
+            X = Clamp<Long>(R::r(px / 5000.0 * p.gh + p.gw / 2 + p.PosXpic), -32000, 32000);
+          }
+          if (py >= pyLo && py <= pyHi) {
+            Y = rowOf[py - pyLo];
+          } else {
+            Y = Clamp<Long>(R::r((0.5 - py / 5000.0) * p.gh - p.PosYpic), -32000, 32000);
+          }
+          where = X < 1 || X > xMost || Y < 1 || Y > yMost ? Landing::Outside : Landing::Inside;
           key = camera_detail::Sat(static_cast<long long>(b.yr[i]) - 1000000);
         }
       } else {
         where = ProjectPoint<R>(p, b.x[i], b.y[i], b.z[i], X, Y, key);
       }
-      DropFragment f;
-      if (!landed(where, X, Y, key, f, DropFragment::kDrop)) continue;
-      if (white_) {
-        const Long ch = b.chI[0][i];
-        f.setColour(static_cast<std::uint32_t>(RGB(ch, ch, ch)));
-      } else {
-        f.setColour(static_cast<std::uint32_t>(RGB(b.chI[0][i], b.chI[1][i], b.chI[2][i])));
+      // land() on a point already projected.
+      DropFragment& f = made[nMade];
+      if (where == Landing::Outside) {
+        last.outside = true;
+        last.X = X;
+        last.Y = Y;
+        continue;
       }
+      std::uint32_t kind = DropFragment::kDrop;
+      if (where == Landing::Behind) {
+        out_.hidPicture = true;
+        if (last.outside) continue;
+        kind = DropFragment::kAgain;
+        X = Y = key = 0;
+      } else {
+        last.outside = false;
+      }
+      f.X = static_cast<std::int16_t>(X);
+      f.Y = static_cast<std::int16_t>(Y);
+      f.key = key;
+      const std::uint32_t colour = white ? static_cast<std::uint32_t>(b.chI[0][i]) * 0x10101u
+                                         : static_cast<std::uint32_t>(RGB(b.chI[0][i], b.chI[1][i], b.chI[2][i]));
+      f.colourKind = colour | kind << 24;
       f.c = c;
       const bool streak = (c < 0) & (-b.ustreak[i] > c);
-      f.box = streak ? DropFragment::Box(1, 1, 1, 1 + b.tailI[i]) : dropBox_;
-      out_.frags.push_back(f);
+      f.box = streak ? DropFragment::Box(1, 1, 1, 1 + b.tailI[i]) : dropBox;
+      ++nMade;
     }
+    out_.frags.insert(out_.frags.end(), made, made + nMade);
   }
+  last_ = last;
 }
 
 }  // namespace

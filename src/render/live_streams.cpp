@@ -552,12 +552,14 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
   using namespace lanes;
   constexpr int N = 8;
   struct alignas(16) Lanes {
-    double j[N], rv[N], cosPhi[N], sinPhi[N], ra[N], rb[N], u1[N], u2[N];
+    // The random numbers as the 24-bit integers they are drawn as; the turn table's two rows.
+    std::int32_t j[N], rv[N], ra[N], rb[N], u1[N], u2[N], streak[N], phiF[N];
+    double c0[N], c1[N], s0[N], s1[N];
+    double cosPhi[N], sinPhi[N];
     double V[N], A[N], B[N], t[N], sa[N], ca[N], sb[N], cb[N];
     double vz[N], mm[N];
     std::int32_t h[N], L[N], O[N], x[N], y[N], z[N], xr[N], yr[N], D[N], v[N], px[N], py[N], tailI[N];
     std::int32_t chI[3][N];
-    float ustreak[N];
     std::uint64_t base[N];
   } b;
   const TurnTable& turns = Turns();
@@ -572,7 +574,7 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
            cr = Splat(p.cr), sr = Splat(p.sr), pc = Splat(p.c), pt = Splat(p.t), tKY = Splat(p.t * p.KameraY),
            KHc = Splat(p.KameraH * p.c), cAz = Splat(pv.cAz), sAz = Splat(pv.sAz), cw = Splat(0.4), cc = Splat(pv.c),
            f07 = Splat(0.7), fm07 = Splat(-0.7), e07 = Splat(0.7), e333 = Splat(3.33), three = Splat(3),
-           top = Splat(255);
+           top = Splat(255), unit = Splat(1.0 / 16777216), tableStep = Splat(1.0 / 4096);
   const D2 light[3] = {Splat(job_.colorR * 255.0), Splat(job_.colorG * 255.0), Splat(job_.colorB * 255.0)};
   const bool white = white_;
   const int channels = white ? 1 : 3;
@@ -590,33 +592,46 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
     for (; count < N && j < pv.n; ++count, j += pv.step) {
       const std::uint64_t base = 1 + (pv.first + static_cast<std::uint64_t>(j)) * kDrawsPerDrop;
       const std::uint64_t z0 = rnd_.at(base), z1 = rnd_.at(base + 1), z2 = rnd_.at(base + 2);
-      const float rphi = JetRandom::Unit((z0 >> 8) & 0xFFFFFFu);
       b.base[count] = base;
-      b.j[count] = static_cast<double>(j);
-      b.rv[count] = JetRandom::Unit(z0 >> 40);
-      b.ra[count] = JetRandom::Unit(z1 >> 40);
-      b.rb[count] = JetRandom::Unit((z1 >> 8) & 0xFFFFFFu);
-      b.u1[count] = JetRandom::Unit(z2 >> 40);
-      b.u2[count] = JetRandom::Unit((z2 >> 8) & 0xFFFFFFu);
-      const std::uint64_t spare = ((((z0 >> 32) & 0xFFu) << 8 | (z0 & 0xFFu)) << 8) | (z1 & 0xFFu);
-      b.ustreak[count] = JetRandom::Unit(spare);
-      turns.at(rphi, b.cosPhi[count], b.sinPhi[count]);
+      b.j[count] = j;
+      b.rv[count] = static_cast<std::int32_t>(z0 >> 40);
+      b.ra[count] = static_cast<std::int32_t>(z1 >> 40);
+      b.rb[count] = static_cast<std::int32_t>((z1 >> 8) & 0xFFFFFFu);
+      b.u1[count] = static_cast<std::int32_t>(z2 >> 40);
+      b.u2[count] = static_cast<std::int32_t>((z2 >> 8) & 0xFFFFFFu);
+      b.streak[count] = static_cast<std::int32_t>(((((z0 >> 32) & 0xFFu) << 8 | (z0 & 0xFFu)) << 8) | (z1 & 0xFFu));
+      // TurnTable::at for u = phi / 2^24: x = u x 4096 is phi / 4096 exactly, its whole part the
+      // upper 12 bits and the rest the lower 12 over 4096.
+      const std::uint32_t phi = static_cast<std::uint32_t>((z0 >> 8) & 0xFFFFFFu);
+      const double* row = turns.cs[phi >> 12];
+      const double* next = turns.cs[(phi >> 12) + 1];
+      b.phiF[count] = static_cast<std::int32_t>(phi & 0xFFFu);
+      b.c0[count] = row[0];
+      b.s0[count] = row[1];
+      b.c1[count] = next[0];
+      b.s1[count] = next[1];
     }
     // Lanes go in pairs: an odd batch repeats its first drop in the last lane, computed and dropped.
     const int used = (count + 1) & ~1;
     for (int i = count; i < used; ++i) {
       b.j[i] = b.j[0], b.rv[i] = b.rv[0], b.ra[i] = b.ra[0], b.rb[i] = b.rb[0], b.u1[i] = b.u1[0];
-      b.u2[i] = b.u2[0], b.cosPhi[i] = b.cosPhi[0], b.sinPhi[i] = b.sinPhi[0];
+      b.u2[i] = b.u2[0], b.phiF[i] = b.phiF[0], b.c0[i] = b.c0[0], b.s0[i] = b.s0[0], b.c1[i] = b.c1[0];
+      b.s1[i] = b.s1[0];
     }
     // Speed, angles and time, and the small turns of the portion's sines and cosines (TurnBy).
     int big = 0;
     for (int i = 0; i < used; i += 2) {
-      const D2 share = Load(b.j + i) * invN;
-      const D2 V = Sng((Load(b.rv + i) * kv2 + one) * (Vp + growth * share));
-      const D2 sA = OneIf(Less(half, Load(b.ra + i))) * Splat(-1.0) + OneIf(Less(Load(b.ra + i), half));
-      const D2 sB = OneIf(Less(half, Load(b.rb + i))) * Splat(-1.0) + OneIf(Less(Load(b.rb + i), half));
-      const D2 A = Sng(spread * Load(b.cosPhi + i) * sA + Ap);
-      const D2 B = Sng(spread * Load(b.sinPhi + i) * sB + Bp);
+      const D2 share = ToD(LoadI(b.j + i)) * invN;
+      const D2 V = Sng((ToD(LoadI(b.rv + i)) * unit * kv2 + one) * (Vp + growth * share));
+      const D2 ra = ToD(LoadI(b.ra + i)) * unit, rb = ToD(LoadI(b.rb + i)) * unit;
+      const D2 sA = OneIf(Less(half, ra)) * Splat(-1.0) + OneIf(Less(ra, half));
+      const D2 sB = OneIf(Less(half, rb)) * Splat(-1.0) + OneIf(Less(rb, half));
+      const D2 f = ToD(LoadI(b.phiF + i)) * tableStep, c0 = Load(b.c0 + i), s0 = Load(b.s0 + i);
+      const D2 cosPhi = c0 + (Load(b.c1 + i) - c0) * f, sinPhi = s0 + (Load(b.s1 + i) - s0) * f;
+      Store(b.cosPhi + i, cosPhi);
+      Store(b.sinPhi + i, sinPhi);
+      const D2 A = Sng(spread * cosPhi * sA + Ap);
+      const D2 B = Sng(spread * sinPhi * sB + Bp);
       Store(b.V + i, V);
       Store(b.A + i, A);
       Store(b.B + i, B);
@@ -666,7 +681,8 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
       }
       const D2 cz = Load(b.cosPhi + i) * cAz - Load(b.sinPhi + i) * sAz;
       D2 w = one - Abs(cz * cz) * cw;
-      const D2 flash = And(Less(cc, Sng(Load(b.u1 + i) * f07)), Less(Sng(Load(b.u2 + i) * fm07), cc));
+      const D2 u1 = ToD(LoadI(b.u1 + i)) * unit, u2 = ToD(LoadI(b.u2 + i)) * unit;
+      const D2 flash = And(Less(cc, Sng(u1 * f07)), Less(Sng(u2 * fm07), cc));
       w = w + OneIf(flash) * (one - w);
       for (int q = 0; q < channels; ++q) StoreI(b.chI[q] + i, Round(Min(Max(light[q] * w, zero), top)));
       const D2 e = Max((sb * sa - e07) * e333, zero);
@@ -756,7 +772,7 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
                                          : static_cast<std::uint32_t>(RGB(b.chI[0][i], b.chI[1][i], b.chI[2][i]));
       f.colourKind = colour | kind << 24;
       f.c = c;
-      const bool streak = (c < 0) & (-b.ustreak[i] > c);
+      const bool streak = (c < 0) & (-JetRandom::Unit(static_cast<std::uint32_t>(b.streak[i])) > c);
       f.box = streak ? DropFragment::Box(1, 1, 1, 1 + b.tailI[i]) : dropBox;
       ++nMade;
     }

@@ -161,6 +161,29 @@ TEST(DmxNetwork, HalfHeadThroughTheQtSender) {
   }
 }
 
+TEST(DmxNetwork, AHostNameIsLookedUpWhileTheProgramRunsOn) {
+  Listener l(kArtNetPort);
+  ASSERT_TRUE(l.ok());
+  if (l.address != QStringLiteral("127.0.0.1")) GTEST_SKIP() << "the Art-Net port of 127.0.0.1 is taken";
+  HeadlessServices hs;
+  QtDatagramSender net;
+  Services sv = hs.services();
+  sv.datagrams = &net;
+  Fountain f(sv);
+  f.load();
+  f.frmDmx.txtAddress.setText("localhost");
+  f.frmDmx.optProtocol(1).setValue(true);
+  // The click returns before the name service answers; the answer starts the output.
+  EXPECT_EQ(f.frmDmx.Label1.Caption(), "Поиск узла: localhost");
+  QElapsedTimer t;
+  t.start();
+  while (f.ms.dmx.protocol != 1 && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  ASSERT_EQ(f.ms.dmx.protocol, 1) << f.frmDmx.Label1.Caption();
+  EXPECT_TRUE(f.frmDmx.optProtocol(1).Value());
+  for (int k = 0; k < 2; ++k) FrameTick(f);
+  EXPECT_EQ(l.take(8).size(), 8u);
+}
+
 TEST(DmxNetwork, TheWindowOnTheDesktop) {
   Listener l(kArtNetPort);
   ASSERT_TRUE(l.ok());

@@ -162,9 +162,6 @@ TEST(DmxNetwork, HalfHeadThroughTheQtSender) {
 }
 
 TEST(DmxNetwork, AHostNameIsLookedUpWhileTheProgramRunsOn) {
-  Listener l(kArtNetPort);
-  ASSERT_TRUE(l.ok());
-  if (l.address != QStringLiteral("127.0.0.1")) GTEST_SKIP() << "the Art-Net port of 127.0.0.1 is taken";
   HeadlessServices hs;
   QtDatagramSender net;
   Services sv = hs.services();
@@ -175,13 +172,14 @@ TEST(DmxNetwork, AHostNameIsLookedUpWhileTheProgramRunsOn) {
   f.frmDmx.optProtocol(1).setValue(true);
   // The click returns before the name service answers; the answer starts the output.
   EXPECT_EQ(f.frmDmx.Label1.Caption(), "Поиск узла: localhost");
+  EXPECT_EQ(f.ms.dmx.protocol, 0);
   QElapsedTimer t;
   t.start();
   while (f.ms.dmx.protocol != 1 && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   ASSERT_EQ(f.ms.dmx.protocol, 1) << f.frmDmx.Label1.Caption();
   EXPECT_TRUE(f.frmDmx.optProtocol(1).Value());
-  for (int k = 0; k < 2; ++k) FrameTick(f);
-  EXPECT_EQ(l.take(8).size(), 8u);
+  EXPECT_EQ(f.ms.dmx.address, 0x7F000001u);
+  EXPECT_EQ(f.frmDmx.Label1.Caption(), "Отправлено пакетов: 0");
 }
 
 TEST(DmxNetwork, TheWindowOnTheDesktop) {

@@ -168,6 +168,7 @@ TEST(DmxNetwork, AHostNameIsLookedUpWhileTheProgramRunsOn) {
   sv.datagrams = &net;
   Fountain f(sv);
   f.load();
+  f.ms.dmx.address = 0;  // so that only the answer can put loopback there
   f.frmDmx.txtAddress.setText("localhost");
   f.frmDmx.optProtocol(1).setValue(true);
   // The click returns before the name service answers; the answer starts the output.

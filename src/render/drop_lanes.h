@@ -31,6 +31,9 @@ inline D2 operator-(D2 a, D2 b) { return {_mm_sub_pd(a.v, b.v)}; }
 inline D2 operator*(D2 a, D2 b) { return {_mm_mul_pd(a.v, b.v)}; }
 inline D2 operator/(D2 a, D2 b) { return {_mm_div_pd(a.v, b.v)}; }
 inline D2 Abs(D2 a) { return {_mm_andnot_pd(_mm_set1_pd(-0.0), a.v)}; }
+// 1 - a, as -a + 1: the same IEEE operation, written so that neither constant needs a register
+// of its own (the two-operand forms destroy their first operand).
+inline D2 OneMinus(D2 a) { return {_mm_add_pd(_mm_xor_pd(a.v, _mm_set1_pd(-0.0)), _mm_set1_pd(1.0))}; }
 // std::max(a, b): b when a < b, else a.
 inline D2 Max(D2 a, D2 b) { return {_mm_max_pd(b.v, a.v)}; }
 // std::min(a, b): b when b < a, else a.
@@ -95,6 +98,7 @@ inline D2 operator-(D2 a, D2 b) { return Each(a, b, [](double x, double y) { ret
 inline D2 operator*(D2 a, D2 b) { return Each(a, b, [](double x, double y) { return x * y; }); }
 inline D2 operator/(D2 a, D2 b) { return Each(a, b, [](double x, double y) { return x / y; }); }
 inline D2 Abs(D2 a) { return {{std::fabs(a.v[0]), std::fabs(a.v[1])}}; }
+inline D2 OneMinus(D2 a) { return {{1.0 - a.v[0], 1.0 - a.v[1]}}; }
 inline D2 Max(D2 a, D2 b) { return Each(a, b, [](double x, double y) { return x < y ? y : x; }); }
 inline D2 Min(D2 a, D2 b) { return Each(a, b, [](double x, double y) { return y < x ? y : x; }); }
 inline D2 Sng(D2 a) { return {{static_cast<float>(a.v[0]), static_cast<float>(a.v[1])}}; }

@@ -557,15 +557,15 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
     double c0[N], c1[N], s0[N], s1[N];
     double cosPhi[N], sinPhi[N];
     double V[N], A[N], B[N], t[N], sa[N], ca[N], sb[N], cb[N];
-    double vz[N], mm[N];
-    std::int32_t h[N], L[N], O[N], x[N], y[N], z[N], xr[N], yr[N], D[N], v[N], px[N], py[N], tailI[N];
+    double vz[N];
+    std::int32_t h[N], L[N], O[N], x[N], y[N], z[N], xr[N], yr[N], D[N], v[N], tailI[N];
     std::int32_t chI[3][N];
     std::uint64_t base[N];
   } b;
   const TurnTable& turns = Turns();
   const Projection& p = fr_.proj;
   const bool perspective = p.perspective, unturned = p.unturned;
-  const D2 kv2 = Splat(pv.kv2), one = Splat(1.0), zero = Splat(0.0), half = Splat(0.5), Vp = Splat(pv.Vp),
+  const D2 one = Splat(1.0), zero = Splat(0.0), half = Splat(0.5), Vp = Splat(pv.Vp),
            Ap = Splat(pv.Ap), Bp = Splat(pv.Bp), growth = Splat(pv.growth), spread = Splat(pv.spread),
            invN = Splat(pv.invN), kd = Splat(pv.k), dt = Splat(pv.dt), step = Splat(kAngleStep), small = Splat(0.005),
            sa0 = Splat(pv.sa0), ca0 = Splat(pv.ca0), sb0 = Splat(pv.sb0), cb0 = Splat(pv.cb0), c6 = Splat(1.0 / 6),
@@ -573,8 +573,9 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
            sinAz = Splat(sinAz_), into = Splat(job_.Into), x0 = Splat(x0_), y0 = Splat(y0_), zEnd = Splat(job_.Zend),
            cr = Splat(p.cr), sr = Splat(p.sr), pc = Splat(p.c), pt = Splat(p.t), tKY = Splat(p.t * p.KameraY),
            KHc = Splat(p.KameraH * p.c), cAz = Splat(pv.cAz), sAz = Splat(pv.sAz), cw = Splat(0.4), cc = Splat(pv.c),
-           f07 = Splat(0.7), fm07 = Splat(-0.7), e07 = Splat(0.7), e333 = Splat(3.33), three = Splat(3),
-           top = Splat(255), unit = Splat(1.0 / 16777216), tableStep = Splat(1.0 / 4096);
+           f07 = Splat(0.7 / 16777216), fm07 = Splat(-0.7 / 16777216), kv2Unit = Splat(pv.kv2 / 16777216),
+           halfUnit = Splat(8388608), e07 = Splat(0.7), e333 = Splat(3.33), three = Splat(3),
+           top = Splat(255), tableStep = Splat(1.0 / 4096);
   const D2 light[3] = {Splat(job_.colorR * 255.0), Splat(job_.colorG * 255.0), Splat(job_.colorB * 255.0)};
   const bool white = white_;
   const int channels = white ? 1 : 3;
@@ -622,10 +623,13 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
     int big = 0;
     for (int i = 0; i < used; i += 2) {
       const D2 share = ToD(LoadI(b.j + i)) * invN;
-      const D2 V = Sng((ToD(LoadI(b.rv + i)) * unit * kv2 + one) * (Vp + growth * share));
-      const D2 ra = ToD(LoadI(b.ra + i)) * unit, rb = ToD(LoadI(b.rb + i)) * unit;
-      const D2 sA = OneIf(Less(half, ra)) * Splat(-1.0) + OneIf(Less(ra, half));
-      const D2 sB = OneIf(Less(half, rb)) * Splat(-1.0) + OneIf(Less(rb, half));
+      // A random unit times a factor is the 24-bit integer times the factor over 2^24: one
+      // rounding of the same product either way.
+      const D2 V = Sng((ToD(LoadI(b.rv + i)) * kv2Unit + one) * (Vp + growth * share));
+      // Sign(0.5 - r): whether the integer is below or above 2^23.
+      const D2 ra = ToD(LoadI(b.ra + i)), rb = ToD(LoadI(b.rb + i));
+      const D2 sA = OneIf(Less(halfUnit, ra)) * Splat(-1.0) + OneIf(Less(ra, halfUnit));
+      const D2 sB = OneIf(Less(halfUnit, rb)) * Splat(-1.0) + OneIf(Less(rb, halfUnit));
       const D2 f = ToD(LoadI(b.phiF + i)) * tableStep, c0 = Load(b.c0 + i), s0 = Load(b.s0 + i);
       const D2 cosPhi = c0 + (Load(b.c1 + i) - c0) * f, sinPhi = s0 + (Load(b.s1 + i) - s0) * f;
       Store(b.cosPhi + i, cosPhi);
@@ -638,8 +642,8 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
       Store(b.t + i, Sng((share + kd) * dt));
       auto turn = [&](D2 d, D2 sb, D2 cb, double* s, double* co) {
         const D2 z = d * d;
-        const D2 sd = d * (one - z * c6 * (one - z * c20));
-        const D2 cd = one - z * half * (one - z * c12 * (one - z * c30));
+        const D2 sd = d * OneMinus(z * c6 * OneMinus(z * c20));
+        const D2 cd = OneMinus(z * half * OneMinus(z * c12 * OneMinus(z * c30)));
         const D2 none = Equal(d, zero);
         Store(s, Select(none, sb, sb * cd + cb * sd));
         Store(co, Select(none, cb, cb * cd - sb * sd));
@@ -680,26 +684,12 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
         StoreI(b.v + i, Round(pt * yr + z * pc - tKY - KHc));
       }
       const D2 cz = Load(b.cosPhi + i) * cAz - Load(b.sinPhi + i) * sAz;
-      D2 w = one - Abs(cz * cz) * cw;
-      const D2 u1 = ToD(LoadI(b.u1 + i)) * unit, u2 = ToD(LoadI(b.u2 + i)) * unit;
-      const D2 flash = And(Less(cc, Sng(u1 * f07)), Less(Sng(u2 * fm07), cc));
-      w = w + OneIf(flash) * (one - w);
+      D2 w = OneMinus(Abs(cz * cz) * cw);
+      const D2 flash = And(Less(cc, Sng(ToD(LoadI(b.u1 + i)) * f07)), Less(Sng(ToD(LoadI(b.u2 + i)) * fm07), cc));
+      w = w + OneIf(flash) * OneMinus(w);
       for (int q = 0; q < channels; ++q) StoreI(b.chI[q] + i, Round(Min(Max(light[q] * w, zero), top)));
       const D2 e = Max((sb * sa - e07) * e333, zero);
       StoreI(b.tailI + i, Trunc(Abs(e * cc) * three));
-    }
-    if (perspective) {
-      // The depth scale is looked up by depth: one lane at a time.
-      for (int i = 0; i < used; ++i) {
-        const Long D = b.D[i] - kameraOrt;
-        b.D[i] = D;
-        b.mm[i] = D <= 0 ? 0.0 : (D <= dMost ? scaleOf[D] : CSng(1 - p.size / D));
-      }
-      for (int i = 0; i < used; i += 2) {
-        const D2 xr = ToD(LoadI(b.xr + i)), v = ToD(LoadI(b.v + i)), mm = Load(b.mm + i);
-        StoreI(b.px + i, Round(xr - mm * xr));
-        StoreI(b.py + i, Round(v - mm * v));
-      }
     }
     // The fragments, in the drops' order, gathered here and appended once a batch: a store into
     // the list could be a store into anything the loop reads.
@@ -728,10 +718,14 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
       Long X = 0, Y = 0, key = 0;
       Landing where;
       if (perspective) {
-        if (b.D[i] <= 0) {
+        const Long D = b.D[i] - kameraOrt;
+        if (D <= 0) {
           where = Landing::Behind;
         } else {
-          const Long px = b.px[i], py = b.py[i];
+          // The depth scale is looked up by depth: one lane at a time.
+          const double mm = D <= dMost ? scaleOf[D] : CSng(1 - p.size / D);
+          const double xr = b.xr[i], v = b.v[i];
+          const Long px = R::r(xr - mm * xr), py = R::r(v - mm * v);
           if (px >= pxLo && px <= pxHi) {
             X = columnOf[px - pxLo];
           } else {

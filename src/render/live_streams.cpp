@@ -560,6 +560,7 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
     double vz[N];
     std::int32_t h[N], L[N], O[N], x[N], y[N], z[N], xr[N], yr[N], D[N], v[N], tailI[N];
     std::int32_t chI[3][N];
+    std::uint32_t streakMask[N];  // all ones for a streak
     std::uint64_t base[N];
   } b;
   const TurnTable& turns = Turns();
@@ -575,7 +576,8 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
            KHc = Splat(p.KameraH * p.c), cAz = Splat(pv.cAz), sAz = Splat(pv.sAz), cw = Splat(0.4), cc = Splat(pv.c),
            f07 = Splat(0.7 / 16777216), fm07 = Splat(-0.7 / 16777216), kv2Unit = Splat(pv.kv2 / 16777216),
            halfUnit = Splat(8388608), e07 = Splat(0.7), e333 = Splat(3.33), three = Splat(3),
-           top = Splat(255), tableStep = Splat(1.0 / 4096);
+           top = Splat(255), tableStep = Splat(1.0 / 4096),
+           unit = Splat(1.0 / 16777216);
   const D2 light[3] = {Splat(job_.colorR * 255.0), Splat(job_.colorG * 255.0), Splat(job_.colorB * 255.0)};
   const bool white = white_;
   const int channels = white ? 1 : 3;
@@ -690,6 +692,11 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
       for (int q = 0; q < channels; ++q) StoreI(b.chI[q] + i, Round(Min(Max(light[q] * w, zero), top)));
       const D2 e = Max((sb * sa - e07) * e333, zero);
       StoreI(b.tailI + i, Trunc(Abs(e * cc) * three));
+      // A streak where c < 0 and -ustreak > c (ustreak < -c, compared exactly as reals): taken
+      // as a mask, since it is a coin toss on every falling drop.
+      const int streaks = Bits(And(Less(cc, zero), Less(ToD(LoadI(b.streak + i)) * unit, zero - cc)));
+      b.streakMask[i] = 0u - static_cast<std::uint32_t>(streaks & 1);
+      b.streakMask[i + 1] = 0u - static_cast<std::uint32_t>(streaks >> 1);
     }
     // The fragments, in the drops' order, gathered here and appended once a batch: a store into
     // the list could be a store into anything the loop reads.
@@ -766,8 +773,8 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
                                          : static_cast<std::uint32_t>(RGB(b.chI[0][i], b.chI[1][i], b.chI[2][i]));
       f.colourKind = colour | kind << 24;
       f.c = c;
-      const bool streak = (c < 0) & (-JetRandom::Unit(static_cast<std::uint32_t>(b.streak[i])) > c);
-      f.box = streak ? DropFragment::Box(1, 1, 1, 1 + b.tailI[i]) : dropBox;
+      const std::uint32_t streak = b.streakMask[i];
+      f.box = (DropFragment::Box(1, 1, 1, 1 + b.tailI[i]) & streak) | (dropBox & ~streak);
       ++nMade;
     }
     out_.frags.insert(out_.frags.end(), made, made + nMade);

@@ -319,8 +319,14 @@ class JetDrops {
       // share of every jet, each drop with the random numbers it has in the full picture.
       const std::uint64_t thin = fr_.thin;
       const std::uint64_t first = drop;
-      const Long j0 = static_cast<Long>((thin - first % thin) % thin);
-      if (j0 < n) out_.drops += (n - 1 - j0) / static_cast<Long>(thin) + 1;
+      // A full frame (thin 1, n at least 1) takes every drop without the 64-bit divisions.
+      Long j0 = 0;
+      if (thin == 1) {
+        out_.drops += n;
+      } else {
+        j0 = static_cast<Long>((thin - first % thin) % thin);
+        if (j0 < n) out_.drops += (n - 1 - j0) / static_cast<Long>(thin) + 1;
+      }
       cosAz_ = h_.cosAz[s];
       sinAz_ = h_.sinAz[s];
       x0_ = h_.x0[s];

@@ -567,6 +567,7 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
     std::int32_t h[N], L[N], O[N], x[N], y[N], z[N], xr[N], yr[N], D[N], v[N], tailI[N];
     std::int32_t chI[3][N];
     std::uint32_t streakMask[N];  // all ones for a streak
+    std::uint32_t phi[N];
     std::uint64_t base[N];
   } b;
   const TurnTable& turns = Turns();
@@ -591,6 +592,9 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
   // Held here rather than read through the members: see the fragments below.
   const Long mirror = mirror_, kameraOrt = p.KameraOrt, dMost = p.dMost, pxLo = p.pxLo, pxHi = p.pxHi,
              pyLo = p.pyLo, pyHi = p.pyHi, xMost = p.width - 2, yMost = p.height - 2;
+  const bool tiny = xMost < 1 || yMost < 1;
+  const std::uint32_t xSpan = tiny ? 0u : static_cast<std::uint32_t>(xMost - 1),
+                      ySpan = tiny ? 0u : static_cast<std::uint32_t>(yMost - 1);
   const float* const scaleOf = p.scaleOf;
   const std::int16_t *const columnOf = p.columnOf, *const rowOf = p.rowOf;
   const std::uint32_t dropBox = dropBox_;
@@ -609,16 +613,20 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
       b.u1[count] = static_cast<std::int32_t>(z2 >> 40);
       b.u2[count] = static_cast<std::int32_t>((z2 >> 8) & 0xFFFFFFu);
       b.streak[count] = static_cast<std::int32_t>(((((z0 >> 32) & 0xFFu) << 8 | (z0 & 0xFFu)) << 8) | (z1 & 0xFFu));
-      // TurnTable::at for u = phi / 2^24: x = u x 4096 is phi / 4096 exactly, its whole part the
-      // upper 12 bits and the rest the lower 12 over 4096.
-      const std::uint32_t phi = static_cast<std::uint32_t>((z0 >> 8) & 0xFFFFFFu);
+      b.phi[count] = static_cast<std::uint32_t>((z0 >> 8) & 0xFFFFFFu);
+    }
+    // TurnTable::at for u = phi / 2^24: x = u x 4096 is phi / 4096 exactly, its whole part the
+    // upper 12 bits and the rest the lower 12 over 4096. The rows are read in a loop of their
+    // own, so that the reads of the batch overlap.
+    for (int i = 0; i < count; ++i) {
+      const std::uint32_t phi = b.phi[i];
       const double* row = turns.cs[phi >> 12];
       const double* next = turns.cs[(phi >> 12) + 1];
-      b.phiF[count] = static_cast<std::int32_t>(phi & 0xFFFu);
-      b.c0[count] = row[0];
-      b.s0[count] = row[1];
-      b.c1[count] = next[0];
-      b.s1[count] = next[1];
+      b.phiF[i] = static_cast<std::int32_t>(phi & 0xFFFu);
+      b.c0[i] = row[0];
+      b.s0[i] = row[1];
+      b.c1[i] = next[0];
+      b.s1[i] = next[1];
     }
     // Lanes go in pairs: an odd batch repeats its first drop in the last lane, computed and dropped.
     const int used = (count + 1) & ~1;
@@ -749,7 +757,9 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
           } else {
             Y = Clamp<Long>(R::r((0.5 - py / 5000.0) * p.gh - p.PosYpic), -32000, 32000);
           }
-          where = X < 1 || X > xMost || Y < 1 || Y > yMost ? Landing::Outside : Landing::Inside;
+          // X < 1 || X > xMost, and the same of Y, without branches (X and Y are within 32000).
+          const bool off = tiny | (static_cast<std::uint32_t>(X - 1) > xSpan) | (static_cast<std::uint32_t>(Y - 1) > ySpan);
+          where = off ? Landing::Outside : Landing::Inside;
           key = camera_detail::Sat(static_cast<long long>(b.yr[i]) - 1000000);
         }
       } else {

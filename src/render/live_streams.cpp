@@ -286,27 +286,50 @@ class JetDrops {
     white_ = white;
     dropBox_ = DropFragment::Box(dg_.leftReach, dg_.upReach, dg_.rightReach, dg_.downReach);
     const int i = job_.slot;
+    const int kEnd = std::min(k1, kHistSlots);
+    // Every portion's drop count, its c and whether it has sunk, in a loop of their own: the
+    // divisions of one portion do not wait for the drops of the one before.
+    Single cOf[kHistSlots];
+    Long nOf[kHistSlots];
+    bool sunkOf[kHistSlots];
+    {
+      Single Vy = h_.V[i];
+      int sy = i;
+      for (int k = 0; k < kEnd; ++k) {
+        const Single V = h_.V[sy];
+        const Single tk = CSng(k * dt);
+        Single c = CSng((V - 981.0 * tk + 0.001) / (V + 0.001));
+        c = Clamp(c, -1.0f, 1.0f);
+        Long n;
+        switch (dg_.TypeZapoln) {
+          case 1:
+            n = CLng(H * ((c * 0.9 + 1) * (dop - 1) + 1) / 600);
+            break;
+          case 2:
+            n = CLng(H * (dop * (1 - c * 0.9) / 600));
+            break;
+          default:
+            n = CLng(dop / 600 * H);
+            break;
+        }
+        if (n < 1 || std::fabs(static_cast<double>(V) - Vy) > 100) n = 1;
+        const double vb = std::max(std::fabs(static_cast<double>(V)), std::fabs(static_cast<double>(Vy))) *
+                              (1 + std::fabs(kv2)) * (1 + 1e-6) + 1e-6;
+        cOf[k] = c;
+        nOf[k] = n;
+        sunkOf[k] = k >= k0 && dt > 0 &&
+                    PortionSunk(vb, k * dt * (1 - 1e-6) - 1e-9, (k + 1) * dt * (1 + 1e-6) + 1e-9, mirror_);
+        Vy = V;
+        sy = sy == 0 ? kHistSlots - 1 : sy - 1;
+      }
+    }
     Single Vp = h_.V[i], Ap = h_.A[i], Bp = h_.B[i];
     int s = i;
     std::uint64_t drop = 0;  // the drop's place in the jet: its block of random positions
-    for (int k = 0; k < std::min(k1, kHistSlots); ++k) {
+    for (int k = 0; k < kEnd; ++k) {
       const Single V = h_.V[s], Ak = h_.A[s], Bk = h_.B[s];
-      const Single tk = CSng(k * dt);
-      Single c = CSng((V - 981.0 * tk + 0.001) / (V + 0.001));
-      c = Clamp(c, -1.0f, 1.0f);
-      Long n;
-      switch (dg_.TypeZapoln) {
-        case 1:
-          n = CLng(H * ((c * 0.9 + 1) * (dop - 1) + 1) / 600);
-          break;
-        case 2:
-          n = CLng(H * (dop * (1 - c * 0.9) / 600));
-          break;
-        default:
-          n = CLng(dop / 600 * H);
-          break;
-      }
-      if (n < 1 || std::fabs(static_cast<double>(V) - Vp) > 100) n = 1;
+      const Single c = cOf[k];
+      const Long n = nOf[k];
       if (k < k0) {
         drop += static_cast<std::uint64_t>(n);
         Vp = V;
@@ -332,9 +355,7 @@ class JetDrops {
       x0_ = h_.x0[s];
       y0_ = h_.y0[s];
       const double absC = std::fabs(static_cast<double>(c));
-      const double vb = std::max(std::fabs(static_cast<double>(V)), std::fabs(static_cast<double>(Vp))) *
-                            (1 + std::fabs(kv2)) * (1 + 1e-6) + 1e-6;
-      if (j0 >= n || (dt > 0 && PortionSunk(vb, k * dt * (1 - 1e-6) - 1e-9, (k + 1) * dt * (1 + 1e-6) + 1e-9, mirror_))) {
+      if (j0 >= n || sunkOf[k]) {
         drop += static_cast<std::uint64_t>(n);
       } else {
         const double scatter = Clamp(1 - c * 1.4, 0.0, 1.0);

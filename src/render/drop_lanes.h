@@ -2,11 +2,10 @@
 // Two doubles at a time, for the drop loop's batches. Every operation is the one IEEE operation
 // the scalar code does on each lane (add, multiply, conversion to single and back, rounding to a
 // 32-bit integer in the default mode: to nearest, halves to even), so a lane's result is the
-// scalar result bit for bit. With SSE2 (every x86-64) a pair is one register; elsewhere it is two
-// plain doubles.
+// scalar result bit for bit. With SSE2 (every x86-64) a pair is one register; elsewhere there are
+// no lanes (kLanes is false) and the drop loop goes drop by drop.
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -14,6 +13,7 @@
 namespace quillon::lanes {
 
 #if defined(__SSE2__)
+constexpr bool kLanes = true;
 
 struct D2 {
   __m128d v;
@@ -66,62 +66,7 @@ inline D2 OneIf(D2 mask) { return {_mm_and_pd(mask.v, _mm_set1_pd(1.0))}; }
 inline int Bits(D2 mask) { return _mm_movemask_pd(mask.v); }
 
 #else
-
-struct D2 {
-  double v[2];
-};
-struct I2 {
-  std::int32_t v[2];
-};
-
-template <class F>
-inline D2 Each(D2 a, D2 b, F f) {
-  return {{f(a.v[0], b.v[0]), f(a.v[1], b.v[1])}};
-}
-inline double MaskOf(bool b) {
-  const std::uint64_t bits = b ? ~0ull : 0ull;
-  double d;
-  std::memcpy(&d, &bits, sizeof d);
-  return d;
-}
-inline bool IsSet(double m) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &m, sizeof bits);
-  return bits != 0;
-}
-
-inline D2 Load(const double* p) { return {{p[0], p[1]}}; }
-inline void Store(double* p, D2 a) { p[0] = a.v[0], p[1] = a.v[1]; }
-inline D2 Splat(double x) { return {{x, x}}; }
-inline D2 operator+(D2 a, D2 b) { return Each(a, b, [](double x, double y) { return x + y; }); }
-inline D2 operator-(D2 a, D2 b) { return Each(a, b, [](double x, double y) { return x - y; }); }
-inline D2 operator*(D2 a, D2 b) { return Each(a, b, [](double x, double y) { return x * y; }); }
-inline D2 operator/(D2 a, D2 b) { return Each(a, b, [](double x, double y) { return x / y; }); }
-inline D2 Abs(D2 a) { return {{std::fabs(a.v[0]), std::fabs(a.v[1])}}; }
-inline D2 OneMinus(D2 a) { return {{1.0 - a.v[0], 1.0 - a.v[1]}}; }
-inline D2 Max(D2 a, D2 b) { return Each(a, b, [](double x, double y) { return x < y ? y : x; }); }
-inline D2 Min(D2 a, D2 b) { return Each(a, b, [](double x, double y) { return y < x ? y : x; }); }
-inline D2 Sng(D2 a) { return {{static_cast<float>(a.v[0]), static_cast<float>(a.v[1])}}; }
-inline D2 LoadSingles(const float* p) { return {{p[0], p[1]}}; }
-inline void StoreSingles(float* p, D2 a) { p[0] = static_cast<float>(a.v[0]), p[1] = static_cast<float>(a.v[1]); }
-inline I2 Round(D2 a) {
-  return {{static_cast<std::int32_t>(std::nearbyint(a.v[0])), static_cast<std::int32_t>(std::nearbyint(a.v[1]))}};
-}
-inline I2 Trunc(D2 a) { return {{static_cast<std::int32_t>(a.v[0]), static_cast<std::int32_t>(a.v[1])}}; }
-inline D2 ToD(I2 a) { return {{static_cast<double>(a.v[0]), static_cast<double>(a.v[1])}}; }
-inline I2 LoadI(const std::int32_t* p) { return {{p[0], p[1]}}; }
-inline void StoreI(std::int32_t* p, I2 a) { p[0] = a.v[0], p[1] = a.v[1]; }
-inline D2 Less(D2 a, D2 b) { return Each(a, b, [](double x, double y) { return MaskOf(x < y); }); }
-inline D2 LessEq(D2 a, D2 b) { return Each(a, b, [](double x, double y) { return MaskOf(x <= y); }); }
-inline D2 Equal(D2 a, D2 b) { return Each(a, b, [](double x, double y) { return MaskOf(x == y); }); }
-inline D2 Or(D2 a, D2 b) { return Each(a, b, [](double x, double y) { return MaskOf(IsSet(x) || IsSet(y)); }); }
-inline D2 And(D2 a, D2 b) { return Each(a, b, [](double x, double y) { return MaskOf(IsSet(x) && IsSet(y)); }); }
-inline D2 Select(D2 mask, D2 a, D2 b) {
-  return {{IsSet(mask.v[0]) ? a.v[0] : b.v[0], IsSet(mask.v[1]) ? a.v[1] : b.v[1]}};
-}
-inline D2 OneIf(D2 mask) { return {{IsSet(mask.v[0]) ? 1.0 : 0.0, IsSet(mask.v[1]) ? 1.0 : 0.0}}; }
-inline int Bits(D2 mask) { return (IsSet(mask.v[0]) ? 1 : 0) | (IsSet(mask.v[1]) ? 2 : 0); }
-
+constexpr bool kLanes = false;
 #endif
 
 }  // namespace quillon::lanes

@@ -453,7 +453,7 @@ class JetDrops {
   static constexpr std::uint64_t kDrawsPerDrop = 16;
   // Roundings proved in range let the drops go in batches, two lanes at a time; the checked
   // roundings keep the drop-by-drop loop, which is also the reference the batches must match.
-  static constexpr bool kBatched = std::is_same<R, UncheckedRound>::value;
+  static constexpr bool kBatched = std::is_same<R, UncheckedRound>::value && lanes::kLanes;
 
   // What every drop of a portion shares.
   struct Portion {
@@ -574,6 +574,7 @@ class JetDrops {
   bool white_ = true;
 };
 
+#if defined(__SSE2__)
 template <class R>
 void JetDrops<R>::batchedDrops(const Portion& pv) {
   using namespace lanes;
@@ -818,6 +819,7 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
   }
   last_ = last;
 }
+#endif
 
 }  // namespace
 

@@ -44,7 +44,9 @@ inline D2 Sng(D2 a) { return {_mm_cvtps_pd(_mm_cvtpd_ps(a.v))}; }
 inline D2 LoadSingles(const float* p) {
   return {_mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(p))))};
 }
-inline void StoreSingles(float* p, D2 a) { _mm_store_sd(reinterpret_cast<double*>(p), _mm_castps_pd(_mm_cvtpd_ps(a.v))); }
+inline void StoreSingles(float* p, D2 a) {
+  _mm_store_sd(reinterpret_cast<double*>(p), _mm_castps_pd(_mm_cvtpd_ps(a.v)));
+}
 // Rounded to nearest, halves to even: the values must fit (the caller has proved them in range).
 inline I2 Round(D2 a) { return {_mm_cvtpd_epi32(a.v)}; }
 // Truncated towards zero.

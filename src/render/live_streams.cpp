@@ -314,11 +314,12 @@ class JetDrops {
         }
         if (n < 1 || std::fabs(static_cast<double>(V) - Vy) > 100) n = 1;
         const double vb = std::max(std::fabs(static_cast<double>(V)), std::fabs(static_cast<double>(Vy))) *
-                              (1 + std::fabs(kv2)) * (1 + 1e-6) + 1e-6;
+                              (1 + std::fabs(kv2)) * (1 + 1e-6) +
+                          1e-6;
         cOf[k] = c;
         nOf[k] = n;
-        sunkOf[k] = k >= k0 && dt > 0 &&
-                    PortionSunk(vb, k * dt * (1 - 1e-6) - 1e-9, (k + 1) * dt * (1 + 1e-6) + 1e-9, mirror_);
+        sunkOf[k] =
+            k >= k0 && dt > 0 && PortionSunk(vb, k * dt * (1 - 1e-6) - 1e-9, (k + 1) * dt * (1 + 1e-6) + 1e-9, mirror_);
         Vy = V;
         sy = sy == 0 ? kHistSlots - 1 : sy - 1;
       }
@@ -377,60 +378,63 @@ class JetDrops {
           pv.cAz = cAz, pv.sAz = sAz;
           pv.first = first, pv.j0 = j0, pv.n = n, pv.step = step;
           batchedDrops(pv);
-        } else
-        for (Long j = j0; j < n; j += step) {
-          base_ = 1 + (first + static_cast<std::uint64_t>(j)) * kDrawsPerDrop;
-          const double share = j * invN;
-          float rv, rphi, ra, rb;
-          spare_ = pair(0, rv, rphi) << 8;
-          spare_ |= pair(1, ra, rb) & 0xFFu;
-          Drop d;
-          d.V = CSng((rv * kv2 + 1) * (Vp + growth * share));
-          double sinPhi, cosPhi;
-          turns.at(rphi, cosPhi, sinPhi);
-          const double sA = Sign(0.5 - ra);
-          const double sB = Sign(0.5 - rb);
-          d.A = CSng(spread * cosPhi * sA + Ap);
-          d.B = CSng(spread * sinPhi * sB + Bp);
-          d.t = CSng((share + k) * dt);
-          TurnBy(a0, sa0, ca0, (static_cast<double>(d.B) - Bp) * kAngleStep, d.ang.sa, d.ang.ca);
-          TurnBy(b0, sb0, cb0, (static_cast<double>(d.A) - Ap) * kAngleStep, d.ang.sb, d.ang.cb);
-          d.fl = FlightOf<R>(d.V, d.ang, d.t);
-          if (d.fl.vz == 0 || d.fl.h <= mirror_) {
-            splash(d);
-            continue;
+        } else {
+          for (Long j = j0; j < n; j += step) {
+            base_ = 1 + (first + static_cast<std::uint64_t>(j)) * kDrawsPerDrop;
+            const double share = j * invN;
+            float rv, rphi, ra, rb;
+            spare_ = pair(0, rv, rphi) << 8;
+            spare_ |= pair(1, ra, rb) & 0xFFu;
+            Drop d;
+            d.V = CSng((rv * kv2 + 1) * (Vp + growth * share));
+            double sinPhi, cosPhi;
+            turns.at(rphi, cosPhi, sinPhi);
+            const double sA = Sign(0.5 - ra);
+            const double sB = Sign(0.5 - rb);
+            d.A = CSng(spread * cosPhi * sA + Ap);
+            d.B = CSng(spread * sinPhi * sB + Bp);
+            d.t = CSng((share + k) * dt);
+            TurnBy(a0, sa0, ca0, (static_cast<double>(d.B) - Bp) * kAngleStep, d.ang.sa, d.ang.ca);
+            TurnBy(b0, sb0, cb0, (static_cast<double>(d.A) - Ap) * kAngleStep, d.ang.sb, d.ang.cb);
+            d.fl = FlightOf<R>(d.V, d.ang, d.t);
+            if (d.fl.vz == 0 || d.fl.h <= mirror_) {
+              splash(d);
+              continue;
+            }
+            const Long x =
+                R::r(static_cast<double>(cosAz_) * d.fl.L * job_.Into + x0_ - static_cast<double>(sinAz_) * d.fl.O);
+            const Long y =
+                R::r(static_cast<double>(sinAz_) * d.fl.L * job_.Into + y0_ + static_cast<double>(cosAz_) * d.fl.O);
+            DropFragment f;
+            // A height from a hostile record can put the drop beyond the 32-bit range: kept at its edge.
+            const long long zWide = static_cast<long long>(job_.Zend) + d.fl.h;
+            if (!land(x, y, static_cast<Long>(Clamp<long long>(zWide, -2147483647LL - 1, 2147483647LL)), f,
+                      DropFragment::kDrop))
+              continue;
+            // cos(phi + AzNasadki) by the sum rule.
+            const double cz = cosPhi * cAz - sinPhi * sAz;
+            double w = 1 - std::fabs(cz * cz) * 0.4;
+            // Near the top of the jet, where c is small, drops flash at full brightness.
+            float u1, u2;
+            pair(2, u1, u2);
+            const float ustreak = JetRandom::Unit(spare_);
+            const bool flash = (CSng(u1 * 0.7) > c) & (CSng(-u2 * 0.7) < c);
+            w += static_cast<double>(flash) * (1 - w);
+            if (white) {
+              const Long ch = Channel(cR, w);
+              f.setColour(static_cast<std::uint32_t>(RGB(ch, ch, ch)));
+            } else {
+              f.setColour(static_cast<std::uint32_t>(RGB(Channel(cR, w), Channel(cG, w), Channel(cB, w))));
+            }
+            f.c = c;
+            // Falling water stretches into a streak, the longer the steeper and faster it falls:
+            // the box from (X - 1, Y - 1) to (X + 1, Y + 1 + floor(|e c| x 3)); else the drop box.
+            const bool streak = (c < 0) & (-ustreak > c);
+            const double e = std::max((d.ang.sb * d.ang.sa - 0.7) * 3.33, 0.0);
+            const int tail = static_cast<int>(std::fabs(e * c) * 3);  // 0..3.4: truncation is the floor
+            f.box = streak ? DropFragment::Box(1, 1, 1, 1 + tail) : dropBox_;
+            out_.frags.push_back(f);
           }
-          const Long x = R::r(static_cast<double>(cosAz_) * d.fl.L * job_.Into + x0_ - static_cast<double>(sinAz_) * d.fl.O);
-          const Long y = R::r(static_cast<double>(sinAz_) * d.fl.L * job_.Into + y0_ + static_cast<double>(cosAz_) * d.fl.O);
-          DropFragment f;
-          // A height from a hostile record can put the drop beyond the 32-bit range: kept at its edge.
-          const long long zWide = static_cast<long long>(job_.Zend) + d.fl.h;
-          if (!land(x, y, static_cast<Long>(Clamp<long long>(zWide, -2147483647LL - 1, 2147483647LL)), f,
-                    DropFragment::kDrop))
-            continue;
-          // cos(phi + AzNasadki) by the sum rule.
-          const double cz = cosPhi * cAz - sinPhi * sAz;
-          double w = 1 - std::fabs(cz * cz) * 0.4;
-          // Near the top of the jet, where c is small, drops flash at full brightness.
-          float u1, u2;
-          pair(2, u1, u2);
-          const float ustreak = JetRandom::Unit(spare_);
-          const bool flash = (CSng(u1 * 0.7) > c) & (CSng(-u2 * 0.7) < c);
-          w += static_cast<double>(flash) * (1 - w);
-          if (white) {
-            const Long ch = Channel(cR, w);
-            f.setColour(static_cast<std::uint32_t>(RGB(ch, ch, ch)));
-          } else {
-            f.setColour(static_cast<std::uint32_t>(RGB(Channel(cR, w), Channel(cG, w), Channel(cB, w))));
-          }
-          f.c = c;
-          // Falling water stretches into a streak, the longer the steeper and faster it falls:
-          // the box from (X - 1, Y - 1) to (X + 1, Y + 1 + floor(|e c| x 3)); else the drop box.
-          const bool streak = (c < 0) & (-ustreak > c);
-          const double e = std::max((d.ang.sb * d.ang.sa - 0.7) * 3.33, 0.0);
-          const int tail = static_cast<int>(std::fabs(e * c) * 3);  // 0..3.4: truncation is the floor
-          f.box = streak ? DropFragment::Box(1, 1, 1, 1 + tail) : dropBox_;
-          out_.frags.push_back(f);
         }
       }
       Vp = V;
@@ -595,25 +599,24 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
   const TurnTable& turns = Turns();
   const Projection& p = fr_.proj;
   const bool perspective = p.perspective, unturned = p.unturned;
-  const D2 one = Splat(1.0), zero = Splat(0.0), half = Splat(0.5), Vp = Splat(pv.Vp),
-           Ap = Splat(pv.Ap), Bp = Splat(pv.Bp), growth = Splat(pv.growth), spread = Splat(pv.spread),
-           invN = Splat(pv.invN), kd = Splat(pv.k), dt = Splat(pv.dt), step = Splat(kAngleStep), small = Splat(0.005),
-           sa0 = Splat(pv.sa0), ca0 = Splat(pv.ca0), sb0 = Splat(pv.sb0), cb0 = Splat(pv.cb0), c6 = Splat(1.0 / 6),
-           c20 = Splat(1.0 / 20), c12 = Splat(1.0 / 12), c30 = Splat(1.0 / 30), g981 = Splat(981), cosAz = Splat(cosAz_),
+  const D2 one = Splat(1.0), zero = Splat(0.0), half = Splat(0.5), Vp = Splat(pv.Vp), Ap = Splat(pv.Ap),
+           Bp = Splat(pv.Bp), growth = Splat(pv.growth), spread = Splat(pv.spread), invN = Splat(pv.invN),
+           kd = Splat(pv.k), dt = Splat(pv.dt), step = Splat(kAngleStep), small = Splat(0.005), sa0 = Splat(pv.sa0),
+           ca0 = Splat(pv.ca0), sb0 = Splat(pv.sb0), cb0 = Splat(pv.cb0), c6 = Splat(1.0 / 6), c20 = Splat(1.0 / 20),
+           c12 = Splat(1.0 / 12), c30 = Splat(1.0 / 30), g981 = Splat(981), cosAz = Splat(cosAz_),
            sinAz = Splat(sinAz_), into = Splat(job_.Into), x0 = Splat(x0_), y0 = Splat(y0_), zEnd = Splat(job_.Zend),
            cr = Splat(p.cr), sr = Splat(p.sr), pc = Splat(p.c), pt = Splat(p.t), tKY = Splat(p.t * p.KameraY),
            KHc = Splat(p.KameraH * p.c), cAz = Splat(pv.cAz), sAz = Splat(pv.sAz), cw = Splat(0.4), cc = Splat(pv.c),
            f07 = Splat(0.7 / 16777216), fm07 = Splat(-0.7 / 16777216), kv2Unit = Splat(pv.kv2 / 16777216),
-           halfUnit = Splat(8388608), e07 = Splat(0.7), e333 = Splat(3.33), three = Splat(3),
-           top = Splat(255), tableStep = Splat(1.0 / 4096),
-           unit = Splat(1.0 / 16777216);
+           halfUnit = Splat(8388608), e07 = Splat(0.7), e333 = Splat(3.33), three = Splat(3), top = Splat(255),
+           tableStep = Splat(1.0 / 4096), unit = Splat(1.0 / 16777216);
   const D2 light[3] = {Splat(job_.colorR * 255.0), Splat(job_.colorG * 255.0), Splat(job_.colorB * 255.0)};
   const bool white = white_;
   const int channels = white ? 1 : 3;
   const Single c = pv.c;
   // Held here rather than read through the members: see the fragments below.
-  const Long mirror = mirror_, kameraOrt = p.KameraOrt, dMost = p.dMost, pxLo = p.pxLo, pxHi = p.pxHi,
-             pyLo = p.pyLo, pyHi = p.pyHi, xMost = p.width - 2, yMost = p.height - 2;
+  const Long mirror = mirror_, kameraOrt = p.KameraOrt, dMost = p.dMost, pxLo = p.pxLo, pxHi = p.pxHi, pyLo = p.pyLo,
+             pyHi = p.pyHi, xMost = p.width - 2, yMost = p.height - 2;
   const bool tiny = xMost < 1 || yMost < 1;
   const std::uint32_t xSpan = tiny ? 0u : static_cast<std::uint32_t>(xMost - 1),
                       ySpan = tiny ? 0u : static_cast<std::uint32_t>(yMost - 1);
@@ -780,7 +783,8 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
             Y = Clamp<Long>(R::r((0.5 - py / 5000.0) * p.gh - p.PosYpic), -32000, 32000);
           }
           // X < 1 || X > xMost, and the same of Y, without branches (X and Y are within 32000).
-          const bool off = tiny | (static_cast<std::uint32_t>(X - 1) > xSpan) | (static_cast<std::uint32_t>(Y - 1) > ySpan);
+          const bool off =
+              tiny | (static_cast<std::uint32_t>(X - 1) > xSpan) | (static_cast<std::uint32_t>(Y - 1) > ySpan);
           where = off ? Landing::Outside : Landing::Inside;
           key = camera_detail::Sat(static_cast<long long>(b.yr[i]) - 1000000);
         }

@@ -669,8 +669,8 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
       const D2 V = Sng((ToD(LoadI(b.rv + i)) * kv2Unit + one) * (Vp + growth * share));
       // Sign(0.5 - r): whether the integer is below or above 2^23.
       const D2 ra = ToD(LoadI(b.ra + i)), rb = ToD(LoadI(b.rb + i));
-      const D2 sA = OneIf(Less(halfUnit, ra)) * Splat(-1.0) + OneIf(Less(ra, halfUnit));
-      const D2 sB = OneIf(Less(halfUnit, rb)) * Splat(-1.0) + OneIf(Less(rb, halfUnit));
+      const D2 sA = OneIf(Less(ra, halfUnit)) - OneIf(Less(halfUnit, ra));
+      const D2 sB = OneIf(Less(rb, halfUnit)) - OneIf(Less(halfUnit, rb));
       const D2 f = ToD(LoadI(b.phiF + i)) * tableStep, c0 = Load(b.c0 + i), s0 = Load(b.s0 + i);
       const D2 cosPhi = c0 + (Load(b.c1 + i) - c0) * f, sinPhi = s0 + (Load(b.s1 + i) - s0) * f;
       Store(b.cosPhi + i, cosPhi);
@@ -705,22 +705,22 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
       const D2 vz = Sng(V * sa * sb);
       Store(b.vz + i, vz);
       const I2 h = Round(td * vz - td * td * g981 * half);
-      const D2 L = ToD(Round(td * Sng(V * sa * Load(b.cb + i))));
-      const D2 O = ToD(Round(td * Sng(V * Load(b.ca + i))));
+      const I2 Li = Round(td * Sng(V * sa * Load(b.cb + i))), Oi = Round(td * Sng(V * Load(b.ca + i)));
+      const D2 L = ToD(Li), O = ToD(Oi);
       StoreI(b.h + i, h);
-      StoreI(b.L + i, Round(L));
-      StoreI(b.O + i, Round(O));
-      const D2 x = ToD(Round(cosAz * L * into + x0 - sinAz * O));
-      const D2 y = ToD(Round(sinAz * L * into + y0 + cosAz * O));
+      StoreI(b.L + i, Li);
+      StoreI(b.O + i, Oi);
+      const I2 xi = Round(cosAz * L * into + x0 - sinAz * O), yi = Round(sinAz * L * into + y0 + cosAz * O);
+      const D2 x = ToD(xi), y = ToD(yi);
       const D2 z = zEnd + ToD(h);
-      StoreI(b.x + i, Round(x));
-      StoreI(b.y + i, Round(y));
+      StoreI(b.x + i, xi);
+      StoreI(b.y + i, yi);
       StoreI(b.z + i, Round(z));
       if (perspective) {
-        const D2 xr = unturned ? x : ToD(Round(cr * x - sr * y));
-        const D2 yr = unturned ? y : ToD(Round(sr * x + cr * y));
-        StoreI(b.xr + i, Round(xr));
-        StoreI(b.yr + i, Round(yr));
+        const I2 xri = unturned ? xi : Round(cr * x - sr * y), yri = unturned ? yi : Round(sr * x + cr * y);
+        const D2 yr = ToD(yri);
+        StoreI(b.xr + i, xri);
+        StoreI(b.yr + i, yri);
         StoreI(b.D + i, Round(yr * pc - pt * z));
         StoreI(b.v + i, Round(pt * yr + z * pc - tKY - KHc));
       }

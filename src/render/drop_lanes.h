@@ -12,6 +12,14 @@
 
 namespace quillon::lanes {
 
+// Inlined even in an unoptimised build: the drop loop calls these some hundred times a drop, and
+// as calls they would make a debug or sanitizer build's drops several times slower.
+#if defined(__GNUC__)
+#define QUILLON_LANE inline __attribute__((always_inline))
+#else
+#define QUILLON_LANE inline
+#endif
+
 #if defined(__SSE2__)
 constexpr bool kLanes = true;
 
@@ -23,49 +31,42 @@ struct I2 {
   __m128i v;
 };
 
-inline D2 Load(const double* p) { return {_mm_loadu_pd(p)}; }
-inline void Store(double* p, D2 a) { _mm_storeu_pd(p, a.v); }
-inline D2 Splat(double x) { return {_mm_set1_pd(x)}; }
-inline D2 operator+(D2 a, D2 b) { return {_mm_add_pd(a.v, b.v)}; }
-inline D2 operator-(D2 a, D2 b) { return {_mm_sub_pd(a.v, b.v)}; }
-inline D2 operator*(D2 a, D2 b) { return {_mm_mul_pd(a.v, b.v)}; }
-inline D2 operator/(D2 a, D2 b) { return {_mm_div_pd(a.v, b.v)}; }
-inline D2 Abs(D2 a) { return {_mm_andnot_pd(_mm_set1_pd(-0.0), a.v)}; }
+QUILLON_LANE D2 Load(const double* p) { return {_mm_loadu_pd(p)}; }
+QUILLON_LANE void Store(double* p, D2 a) { _mm_storeu_pd(p, a.v); }
+QUILLON_LANE D2 Splat(double x) { return {_mm_set1_pd(x)}; }
+QUILLON_LANE D2 operator+(D2 a, D2 b) { return {_mm_add_pd(a.v, b.v)}; }
+QUILLON_LANE D2 operator-(D2 a, D2 b) { return {_mm_sub_pd(a.v, b.v)}; }
+QUILLON_LANE D2 operator*(D2 a, D2 b) { return {_mm_mul_pd(a.v, b.v)}; }
+QUILLON_LANE D2 operator/(D2 a, D2 b) { return {_mm_div_pd(a.v, b.v)}; }
+QUILLON_LANE D2 Abs(D2 a) { return {_mm_andnot_pd(_mm_set1_pd(-0.0), a.v)}; }
 // 1 - a, as -a + 1: the same IEEE operation, written so that neither constant needs a register
 // of its own (the two-operand forms destroy their first operand).
-inline D2 OneMinus(D2 a) { return {_mm_add_pd(_mm_xor_pd(a.v, _mm_set1_pd(-0.0)), _mm_set1_pd(1.0))}; }
+QUILLON_LANE D2 OneMinus(D2 a) { return {_mm_add_pd(_mm_xor_pd(a.v, _mm_set1_pd(-0.0)), _mm_set1_pd(1.0))}; }
 // std::max(a, b): b when a < b, else a.
-inline D2 Max(D2 a, D2 b) { return {_mm_max_pd(b.v, a.v)}; }
+QUILLON_LANE D2 Max(D2 a, D2 b) { return {_mm_max_pd(b.v, a.v)}; }
 // std::min(a, b): b when b < a, else a.
-inline D2 Min(D2 a, D2 b) { return {_mm_min_pd(b.v, a.v)}; }
+QUILLON_LANE D2 Min(D2 a, D2 b) { return {_mm_min_pd(b.v, a.v)}; }
 // The double nearest to a as a single: CSng(a) read back.
-inline D2 Sng(D2 a) { return {_mm_cvtps_pd(_mm_cvtpd_ps(a.v))}; }
-// Two singles at p as doubles.
-inline D2 LoadSingles(const float* p) {
-  return {_mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(p))))};
-}
-inline void StoreSingles(float* p, D2 a) {
-  _mm_store_sd(reinterpret_cast<double*>(p), _mm_castps_pd(_mm_cvtpd_ps(a.v)));
-}
+QUILLON_LANE D2 Sng(D2 a) { return {_mm_cvtps_pd(_mm_cvtpd_ps(a.v))}; }
 // Rounded to nearest, halves to even: the values must fit (the caller has proved them in range).
-inline I2 Round(D2 a) { return {_mm_cvtpd_epi32(a.v)}; }
+QUILLON_LANE I2 Round(D2 a) { return {_mm_cvtpd_epi32(a.v)}; }
 // Truncated towards zero.
-inline I2 Trunc(D2 a) { return {_mm_cvttpd_epi32(a.v)}; }
-inline D2 ToD(I2 a) { return {_mm_cvtepi32_pd(a.v)}; }
-inline I2 LoadI(const std::int32_t* p) { return {_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))}; }
-inline void StoreI(std::int32_t* p, I2 a) { _mm_storel_epi64(reinterpret_cast<__m128i*>(p), a.v); }
+QUILLON_LANE I2 Trunc(D2 a) { return {_mm_cvttpd_epi32(a.v)}; }
+QUILLON_LANE D2 ToD(I2 a) { return {_mm_cvtepi32_pd(a.v)}; }
+QUILLON_LANE I2 LoadI(const std::int32_t* p) { return {_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))}; }
+QUILLON_LANE void StoreI(std::int32_t* p, I2 a) { _mm_storel_epi64(reinterpret_cast<__m128i*>(p), a.v); }
 // Lane masks of comparisons, all ones where true.
-inline D2 Less(D2 a, D2 b) { return {_mm_cmplt_pd(a.v, b.v)}; }
-inline D2 LessEq(D2 a, D2 b) { return {_mm_cmple_pd(a.v, b.v)}; }
-inline D2 Equal(D2 a, D2 b) { return {_mm_cmpeq_pd(a.v, b.v)}; }
-inline D2 Or(D2 a, D2 b) { return {_mm_or_pd(a.v, b.v)}; }
-inline D2 And(D2 a, D2 b) { return {_mm_and_pd(a.v, b.v)}; }
+QUILLON_LANE D2 Less(D2 a, D2 b) { return {_mm_cmplt_pd(a.v, b.v)}; }
+QUILLON_LANE D2 LessEq(D2 a, D2 b) { return {_mm_cmple_pd(a.v, b.v)}; }
+QUILLON_LANE D2 Equal(D2 a, D2 b) { return {_mm_cmpeq_pd(a.v, b.v)}; }
+QUILLON_LANE D2 Or(D2 a, D2 b) { return {_mm_or_pd(a.v, b.v)}; }
+QUILLON_LANE D2 And(D2 a, D2 b) { return {_mm_and_pd(a.v, b.v)}; }
 // Where mask: a; else b.
-inline D2 Select(D2 mask, D2 a, D2 b) { return {_mm_or_pd(_mm_and_pd(mask.v, a.v), _mm_andnot_pd(mask.v, b.v))}; }
+QUILLON_LANE D2 Select(D2 mask, D2 a, D2 b) { return {_mm_or_pd(_mm_and_pd(mask.v, a.v), _mm_andnot_pd(mask.v, b.v))}; }
 // 1.0 where mask, else +0.0.
-inline D2 OneIf(D2 mask) { return {_mm_and_pd(mask.v, _mm_set1_pd(1.0))}; }
+QUILLON_LANE D2 OneIf(D2 mask) { return {_mm_and_pd(mask.v, _mm_set1_pd(1.0))}; }
 // Bit 0 for lane 0, bit 1 for lane 1.
-inline int Bits(D2 mask) { return _mm_movemask_pd(mask.v); }
+QUILLON_LANE int Bits(D2 mask) { return _mm_movemask_pd(mask.v); }
 
 #else
 constexpr bool kLanes = false;

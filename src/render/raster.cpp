@@ -35,9 +35,47 @@ void Raster::brush(int x, int y, std::uint32_t c) {
   for (int yy = y0; yy < y0 + w; ++yy) span(yy, x0, x0 + w, c);
 }
 
+namespace {
+
+// Products of two coordinate differences need more than 64 bits on lines of any int ends.
+__extension__ using Wide = __int128;
+
+Wide CeilDiv(Wide a, Wide b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
+
+// The steps i of a line whose major coordinate m0 + sm i lies in [mLo, mHi] and whose minor
+// coordinate n0 + sn k(i), k(i) = floor((2 i minor + major) / (2 major)), lies in [nLo, nHi];
+// within [from, to]. Both coordinates move one way only, so the steps form one run.
+bool StepsWithin(long long major, long long minor, long long m0, int sm, long long n0, int sn, long long mLo,
+                 long long mHi, long long nLo, long long nHi, long long& from, long long& to) {
+  if (mLo > mHi || nLo > nHi) return false;
+  if (sm > 0) {
+    from = std::max(from, mLo - m0);
+    to = std::min(to, mHi - m0);
+  } else {
+    from = std::max(from, m0 - mHi);
+    to = std::min(to, m0 - mLo);
+  }
+  long long kLo = sn > 0 ? nLo - n0 : n0 - nHi, kHi = sn > 0 ? nHi - n0 : n0 - nLo;
+  kLo = std::max(kLo, 0LL);
+  kHi = std::min(kHi, minor);
+  if (kLo > kHi) return false;
+  if (minor > 0) {
+    // k(i) >= K exactly when 2 i minor >= 2 major K - major.
+    const Wide den = 2 * static_cast<Wide>(minor);
+    const Wide first = CeilDiv(2 * static_cast<Wide>(major) * kLo - major, den);
+    const Wide last = CeilDiv(2 * static_cast<Wide>(major) * (kHi + 1) - major, den) - 1;
+    from = static_cast<long long>(std::max<Wide>(from, first));
+    to = static_cast<long long>(std::min<Wide>(to, last));
+  }
+  return from <= to;
+}
+
+}  // namespace
+
 // Pixel i of a line is the major coordinate plus i and the minor coordinate plus i * dminor /
 // dmajor rounded half up. Written in closed form so that the loop can start and stop at the
-// picture's edges: a line far beyond the picture costs no more than one across it.
+// picture's edges: a line far beyond the picture costs no more than one across it, and the run
+// of steps whose pen dab lies wholly inside is written with no check per pixel.
 void Raster::lineTo(int x, int y) {
   const int x0 = curX_, y0 = curY_;
   curX_ = x;
@@ -50,46 +88,82 @@ void Raster::lineTo(int x, int y) {
   if (major == 0) return;
   const int m0 = xMajor ? x0 : y0, sm = xMajor ? sx : sy;
   const int n0 = xMajor ? y0 : x0, sn = xMajor ? sy : sx;
-  const int limitMajor = xMajor ? s_->width : s_->height;
-  const int reach = (penWidth > 1 ? std::min(penWidth, 1000) : 1);
-  // Steps whose major coordinate lies within the picture widened by the pen.
+  const int W = s_->width, H = s_->height;
+  const long long limitMajor = xMajor ? W : H, limitMinor = xMajor ? H : W;
+  const int w = penWidth > 1 ? std::min(penWidth, 1000) : 1;
+  const int a = (w - 1) / 2;  // a dab covers [p - a, p - a + w) either way
+  // Steps whose dab can touch the picture, and among them those whose dab lies wholly inside.
   long long iLo = 0, iHi = major - 1;
-  const long long lo = -reach, hi = static_cast<long long>(limitMajor) + reach;
-  if (sm > 0) {
-    iLo = std::max(iLo, lo - m0);
-    iHi = std::min(iHi, hi - m0);
-  } else {
-    iLo = std::max(iLo, static_cast<long long>(m0) - hi);
-    iHi = std::min(iHi, static_cast<long long>(m0) - lo);
+  if (!StepsWithin(major, minor, m0, sm, n0, sn, a - w + 1, limitMajor + a - 1, a - w + 1, limitMinor + a - 1, iLo,
+                   iHi))
+    return;
+  long long jLo = iLo, jHi = iHi;
+  if (!StepsWithin(major, minor, m0, sm, n0, sn, a, limitMajor - w + a, a, limitMinor - w + a, jLo, jHi)) {
+    jLo = iHi + 1;
+    jHi = iHi;
   }
-  if (iLo > iHi) return;
-  // The closed form once, then stepped: one division a line instead of one a pixel.
   const long long den = 2 * major, step = 2 * minor;
-  long long num = 2 * iLo * minor + major;
-  long long k = num / den, rem = num % den;
   const std::uint32_t c = penColor;
-  const int W = s_->width, Hh = s_->height;
-  const bool thin = penWidth <= 1, two = penWidth == 2;
-  for (long long i = iLo; i <= iHi; ++i) {
-    const long long mm = m0 + sm * i, nn = n0 + sn * k;
-    const int px = static_cast<int>(xMajor ? mm : nn), py = static_cast<int>(xMajor ? nn : mm);
-    // The pens the scenery uses, 1 and 2 pixels, are written here directly.
-    if (thin) {
-      if (static_cast<unsigned>(px) < static_cast<unsigned>(W) && static_cast<unsigned>(py) < static_cast<unsigned>(Hh))
-        s_->row(py)[px] = c;
-    } else if (two && px >= 0 && py >= 0 && px + 1 < W && py + 1 < Hh) {
-      std::uint32_t* r0 = s_->row(py) + px;
-      r0[0] = r0[1] = c;
-      r0[W] = r0[W + 1] = c;
-    } else {
-      brush(px, py, c);
+  // The closed form at the first step of a run, then stepped: one division a run.
+  auto start = [&](long long i, long long& k, long long& rem) {
+    const Wide num = 2 * static_cast<Wide>(i) * minor + major;
+    k = static_cast<long long>(num / den);
+    rem = static_cast<long long>(num % den);
+  };
+  auto clipped = [&](long long from, long long to) {
+    if (from > to) return;
+    long long k, rem;
+    start(from, k, rem);
+    for (long long i = from; i <= to; ++i) {
+      const long long mm = m0 + sm * i, nn = n0 + sn * k;
+      brush(static_cast<int>(xMajor ? mm : nn), static_cast<int>(xMajor ? nn : mm), c);
+      rem += step;
+      if (rem >= den) {
+        rem -= den;
+        ++k;
+      }
     }
-    rem += step;
-    if (rem >= den) {
-      rem -= den;
-      ++k;
+  };
+  clipped(iLo, std::min(iHi, jLo - 1));
+  if (jLo <= jHi) {
+    long long k, rem;
+    start(jLo, k, rem);
+    const long long mm = m0 + sm * jLo, nn = n0 + sn * k;
+    const int px = static_cast<int>(xMajor ? mm : nn), py = static_cast<int>(xMajor ? nn : mm);
+    const std::ptrdiff_t rowStep = W;
+    const std::ptrdiff_t majorStep = xMajor ? sm : sm * rowStep, minorStep = xMajor ? sn * rowStep : sn;
+    std::uint32_t* const pix = s_->pixels.data();
+    // Offsets, not pointers, move past the last dab: only a dab inside is ever written.
+    std::ptrdiff_t at = static_cast<std::ptrdiff_t>(py - a) * rowStep + (px - a);
+    const long long count = jHi - jLo + 1;
+    if (minor == 0 && xMajor) {
+      // A level line: its dabs make one block of rows.
+      const std::ptrdiff_t left = sm > 0 ? at : at - static_cast<std::ptrdiff_t>(count - 1);
+      for (int r = 0; r < w; ++r) {
+        std::uint32_t* row = pix + left + r * rowStep;
+        std::fill(row, row + (count - 1 + w), c);
+      }
+    } else {
+      for (long long n = 0; n < count; ++n) {
+        std::uint32_t* d = pix + at;
+        if (w == 1) {
+          d[0] = c;
+        } else if (w == 2) {
+          d[0] = d[1] = c;
+          d[rowStep] = d[rowStep + 1] = c;
+        } else {
+          for (int r = 0; r < w; ++r) std::fill(d + r * rowStep, d + r * rowStep + w, c);
+        }
+        at += majorStep;
+        rem += step;
+        if (rem >= den) {
+          rem -= den;
+          at += minorStep;
+        }
+      }
     }
   }
+  clipped(std::max(iLo, jHi + 1), iHi);
 }
 
 void Raster::fillEllipseSpans(int left, int top, int w, int h, std::uint32_t c) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <utility>
@@ -341,4 +343,97 @@ TEST(Raster, FloodFillMatchesAPlainRegionSearch) {
   }
 }
 
+}  // namespace quillon
+
+namespace quillon {
+namespace {
+
+// The line by its definition, pixel by pixel: step i paints a dab of the pen at the major
+// coordinate plus i and the minor coordinate plus i * dminor / dmajor rounded half up, each
+// pixel of the dab checked against the picture.
+void ReferenceLine(Surface& s, int x0, int y0, int x1, int y1, int pen, std::uint32_t c) {
+  const long long dx = std::llabs(static_cast<long long>(x1) - x0), dy = std::llabs(static_cast<long long>(y1) - y0);
+  const bool xMajor = dx >= dy;
+  const long long major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+  const int sx = x1 >= x0 ? 1 : -1, sy = y1 >= y0 ? 1 : -1;
+  const int w = pen > 1 ? pen : 1, a = (w - 1) / 2;
+  for (long long i = 0; i < major; ++i) {
+    const long long k = (2 * i * minor + major) / (2 * major);
+    const long long px = xMajor ? x0 + sx * i : x0 + sx * k;
+    const long long py = xMajor ? y0 + sy * k : y0 + sy * i;
+    for (long long yy = py - a; yy < py - a + w; ++yy)
+      for (long long xx = px - a; xx < px - a + w; ++xx)
+        if (xx >= 0 && yy >= 0 && xx < s.width && yy < s.height) s.row(static_cast<int>(yy))[xx] = c;
+  }
+}
+
+TEST(Raster, LineClippedAtEveryBorderPaintsTheReferencePixels) {
+  // Ends inside, on and beyond every edge and corner, every direction, pens of 1 to 5 pixels
+  // and one wider than the picture: the lines' runs inside are written without checks, so
+  // each border and pen must still end exactly where the pixel-by-pixel line does.
+  std::uint32_t state = 2024;
+  auto next = [&](int lo, int hi) {
+    state = state * 1103515245u + 12345u;
+    return lo + static_cast<int>((state >> 8) % static_cast<unsigned>(hi - lo + 1));
+  };
+  constexpr int kW = 17, kH = 11;
+  int cases = 0;
+  for (int pen : {1, 2, 3, 4, 5, 40}) {
+    for (int trial = 0; trial < 600; ++trial) {
+      int x0 = next(-8, kW + 8), y0 = next(-8, kH + 8), x1 = next(-8, kW + 8), y1 = next(-8, kH + 8);
+      if (trial % 7 == 0) y1 = y0;  // level lines are written as blocks of rows
+      if (trial % 11 == 0) x1 = x0;
+      if (trial % 13 == 0) x1 = x0 + (y1 - y0);
+      Surface got, want;
+      got.resize(kW, kH);
+      want.resize(kW, kH);
+      Raster r(got);
+      r.penColor = kInk;
+      r.penWidth = pen;
+      r.moveTo(x0, y0);
+      r.lineTo(x1, y1);
+      ReferenceLine(want, x0, y0, x1, y1, pen, kInk);
+      ASSERT_EQ(got.pixels, want.pixels) << "pen " << pen << ": " << x0 << "," << y0 << " to " << x1 << "," << y1;
+      ++cases;
+    }
+  }
+  EXPECT_EQ(cases, 3600);
+  // Ends as far apart as ints go: the products of the closed form exceed 64 bits.
+  const int far[][4] = {{-2147483647, -2147483647, 2147483647, 2147483647},
+                        {2147483647, 5, -2147483647, 6},
+                        {-2147483647, 2147483647, 2147483647, -2147483647},
+                        {3, -2147483647, 4, 2147483647}};
+  for (const auto& l : far) {
+    Surface got;
+    got.resize(kW, kH);
+    Raster r(got);
+    r.penColor = kInk;
+    r.moveTo(l[0], l[1]);
+    r.lineTo(l[2], l[3]);
+    // The pixels of the far line that fall inside, found by its closed form for those steps.
+    Surface want;
+    want.resize(kW, kH);
+    const long long dx = std::llabs(static_cast<long long>(l[2]) - l[0]),
+                    dy = std::llabs(static_cast<long long>(l[3]) - l[1]);
+    const bool xMajor = dx >= dy;
+    const long long major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+    const int sm = (xMajor ? l[2] >= l[0] : l[3] >= l[1]) ? 1 : -1;
+    const int sn = (xMajor ? l[3] >= l[1] : l[2] >= l[0]) ? 1 : -1;
+    const long long m0 = xMajor ? l[0] : l[1], n0 = xMajor ? l[1] : l[0];
+    const int limit = xMajor ? kW : kH;
+    for (int mm = 0; mm < limit; ++mm) {
+      const long long i = sm > 0 ? mm - m0 : m0 - mm;
+      if (i < 0 || i >= major) continue;
+      __extension__ using Wide = __int128;
+      const auto k = static_cast<long long>((2 * static_cast<Wide>(i) * minor + major) / (2 * static_cast<Wide>(major)));
+      const long long nn = n0 + sn * k;
+      const long long px = xMajor ? mm : nn, py = xMajor ? nn : mm;
+      if (px >= 0 && py >= 0 && px < kW && py < kH) want.row(static_cast<int>(py))[px] = kInk;
+    }
+    EXPECT_FALSE(Painted(want, kInk).empty());
+    EXPECT_EQ(got.pixels, want.pixels) << l[0] << "," << l[1] << " to " << l[2] << "," << l[3];
+  }
+}
+
+}  // namespace
 }  // namespace quillon

@@ -40,7 +40,21 @@ namespace {
 // Products of two coordinate differences need more than 64 bits on lines of any int ends.
 __extension__ using Wide = __int128;
 
-Wide CeilDiv(Wide a, Wide b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
+template <class T>
+T CeilDiv(T a, T b) {
+  return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+}
+
+// Lines shorter than this keep every product of the closed form within 64 bits.
+constexpr long long kNarrowMajor = 1LL << 30;
+
+// The first step whose k reaches kLo and the last whose k stays within kHi, for 0 <= kLo <= kHi
+// <= minor, minor > 0: k(i) >= K exactly when 2 i minor >= 2 major K - major.
+template <class T>
+void StepsOfK(T major, T minor, T kLo, T kHi, T& first, T& last) {
+  first = CeilDiv<T>(2 * major * kLo - major, 2 * minor);
+  last = CeilDiv<T>(2 * major * (kHi + 1) - major, 2 * minor) - 1;
+}
 
 // The steps i of a line whose major coordinate m0 + sm i lies in [mLo, mHi] and whose minor
 // coordinate n0 + sn k(i), k(i) = floor((2 i minor + major) / (2 major)), lies in [nLo, nHi];
@@ -60,14 +74,43 @@ bool StepsWithin(long long major, long long minor, long long m0, int sm, long lo
   kHi = std::min(kHi, minor);
   if (kLo > kHi) return false;
   if (minor > 0) {
-    // k(i) >= K exactly when 2 i minor >= 2 major K - major.
-    const Wide den = 2 * static_cast<Wide>(minor);
-    const Wide first = CeilDiv(2 * static_cast<Wide>(major) * kLo - major, den);
-    const Wide last = CeilDiv(2 * static_cast<Wide>(major) * (kHi + 1) - major, den) - 1;
-    from = static_cast<long long>(std::max<Wide>(from, first));
-    to = static_cast<long long>(std::min<Wide>(to, last));
+    if (major < kNarrowMajor) {
+      long long first, last;
+      StepsOfK<long long>(major, minor, kLo, kHi, first, last);
+      from = std::max(from, first);
+      to = std::min(to, last);
+    } else {
+      Wide first, last;
+      StepsOfK<Wide>(major, minor, kLo, kHi, first, last);
+      from = static_cast<long long>(std::max<Wide>(from, first));
+      to = static_cast<long long>(std::min<Wide>(to, last));
+    }
   }
   return from <= to;
+}
+
+// A run of pen dabs that lie wholly inside, stepped along the line; Pen 0 is a pen of any width.
+template <int Pen>
+void DabRun(std::uint32_t* pix, std::ptrdiff_t at, long long count, std::ptrdiff_t majorStep, std::ptrdiff_t minorStep,
+            std::ptrdiff_t rowStep, long long rem, long long step, long long den, std::uint32_t c, int w = Pen) {
+  // Offsets, not pointers, move past the last dab: only a dab inside is ever written.
+  for (long long n = 0; n < count; ++n) {
+    std::uint32_t* d = pix + at;
+    if (Pen == 1) {
+      d[0] = c;
+    } else if (Pen == 2) {
+      d[0] = d[1] = c;
+      d[rowStep] = d[rowStep + 1] = c;
+    } else {
+      for (int r = 0; r < w; ++r) std::fill(d + r * rowStep, d + r * rowStep + w, c);
+    }
+    at += majorStep;
+    rem += step;
+    if (rem >= den) {
+      rem -= den;
+      at += minorStep;
+    }
+  }
 }
 
 }  // namespace
@@ -106,6 +149,12 @@ void Raster::lineTo(int x, int y) {
   const std::uint32_t c = penColor;
   // The closed form at the first step of a run, then stepped: one division a run.
   auto start = [&](long long i, long long& k, long long& rem) {
+    if (major < kNarrowMajor) {
+      const long long num = 2 * i * minor + major;
+      k = num / den;
+      rem = num % den;
+      return;
+    }
     const Wide num = 2 * static_cast<Wide>(i) * minor + major;
     k = static_cast<long long>(num / den);
     rem = static_cast<long long>(num % den);
@@ -133,7 +182,6 @@ void Raster::lineTo(int x, int y) {
     const std::ptrdiff_t rowStep = W;
     const std::ptrdiff_t majorStep = xMajor ? sm : sm * rowStep, minorStep = xMajor ? sn * rowStep : sn;
     std::uint32_t* const pix = s_->pixels.data();
-    // Offsets, not pointers, move past the last dab: only a dab inside is ever written.
     std::ptrdiff_t at = static_cast<std::ptrdiff_t>(py - a) * rowStep + (px - a);
     const long long count = jHi - jLo + 1;
     if (minor == 0 && xMajor) {
@@ -143,32 +191,97 @@ void Raster::lineTo(int x, int y) {
         std::uint32_t* row = pix + left + r * rowStep;
         std::fill(row, row + (count - 1 + w), c);
       }
+    } else if (w == 1) {
+      DabRun<1>(pix, at, count, majorStep, minorStep, rowStep, rem, step, den, c);
+    } else if (w == 2) {
+      DabRun<2>(pix, at, count, majorStep, minorStep, rowStep, rem, step, den, c);
     } else {
-      for (long long n = 0; n < count; ++n) {
-        std::uint32_t* d = pix + at;
-        if (w == 1) {
-          d[0] = c;
-        } else if (w == 2) {
-          d[0] = d[1] = c;
-          d[rowStep] = d[rowStep + 1] = c;
-        } else {
-          for (int r = 0; r < w; ++r) std::fill(d + r * rowStep, d + r * rowStep + w, c);
-        }
-        at += majorStep;
-        rem += step;
-        if (rem >= den) {
-          rem -= den;
-          at += minorStep;
-        }
-      }
+      DabRun<0>(pix, at, count, majorStep, minorStep, rowStep, rem, step, den, c, w);
     }
   }
   clipped(std::max(iLo, jHi + 1), iHi);
 }
 
+namespace {
+
+// The row extents of the ellipses in boxes up to kTabled pixels either way, relative to the box's
+// corner, worked out once. A row's extent is ceil(cx - d - 0.5) and floor(cx + d - 0.5) + 1; with
+// the box at left instead of 0 the same doubles are only shifted by left, and the sums stay
+// exact, as long as no bound lies within rounding of a whole number. A size with such a bound is
+// left out of the table and computed row by row wherever it lies, and so is a box far off.
+class EllipseTable {
+ public:
+  static constexpr int kTabled = 32;
+  static constexpr int kNear = 1 << 20;  // |left|, |top| within which a shifted bound is exact
+
+  static const EllipseTable& Get() {
+    static const EllipseTable table;
+    return table;
+  }
+  // The extents of rows 0..h-1 as [x0, x1) pairs from the box's left edge (x1 <= x0: nothing),
+  // or null when the size is not tabled.
+  const std::int16_t* rows(int w, int h) const {
+    if (w < 1 || h < 1 || w > kTabled || h > kTabled) return nullptr;
+    const Entry& e = entries_[static_cast<size_t>((w - 1) * kTabled + (h - 1))];
+    return e.exact ? spans_.data() + e.first : nullptr;
+  }
+
+ private:
+  struct Entry {
+    size_t first = 0;
+    bool exact = false;
+  };
+  EllipseTable() {
+    entries_.resize(kTabled * kTabled);
+    for (int w = 1; w <= kTabled; ++w)
+      for (int h = 1; h <= kTabled; ++h) {
+        Entry& e = entries_[static_cast<size_t>((w - 1) * kTabled + (h - 1))];
+        e.first = spans_.size();
+        e.exact = true;
+        for (int j = 0; j < h; ++j) {
+          int x0 = 0, x1 = 0;
+          bool exact = true;
+          EllipseRowAtOrigin(w, h, j, x0, x1, exact);
+          e.exact = e.exact && exact;
+          spans_.push_back(static_cast<std::int16_t>(x0));
+          spans_.push_back(static_cast<std::int16_t>(x1));
+        }
+      }
+  }
+  // The row computed as fillEllipseSpans computes it for the box at (0, 0); exact false when a
+  // bound lies so near a whole number that a shift might round it across.
+  static void EllipseRowAtOrigin(int w, int h, int j, int& x0, int& x1, bool& exact) {
+    const double rx = w / 2.0, ry = h / 2.0, cx = rx, cy = ry;
+    const double q = (j + 0.5 - cy) / ry;
+    const double r = 1 - q * q;
+    if (r < 0) return;
+    const double d = rx * std::sqrt(r);
+    const double lo = cx - d - 0.5, hi = cx + d - 0.5;
+    auto clear = [](double v) { return std::fabs(v - std::nearbyint(v)) > 1e-6; };
+    exact = clear(lo) && clear(hi);
+    x0 = static_cast<int>(std::ceil(lo));
+    x1 = static_cast<int>(std::floor(hi)) + 1;
+  }
+
+  std::vector<Entry> entries_;
+  std::vector<std::int16_t> spans_;
+};
+
+}  // namespace
+
 void Raster::fillEllipseSpans(int left, int top, int w, int h, std::uint32_t c) {
-  const double rx = w / 2.0, ry = h / 2.0, cx = left + rx, cy = top + ry;
   const int y0 = std::max(top, 0), y1 = std::min(top + h, s_->height);
+  const std::int16_t* table = std::abs(left) < EllipseTable::kNear && std::abs(top) < EllipseTable::kNear
+                                  ? EllipseTable::Get().rows(w, h)
+                                  : nullptr;
+  if (table) {
+    for (int y = y0; y < y1; ++y) {
+      const std::int16_t* row = table + 2 * (y - top);
+      span(y, left + row[0], left + row[1], c);
+    }
+    return;
+  }
+  const double rx = w / 2.0, ry = h / 2.0, cx = left + rx, cy = top + ry;
   for (int y = y0; y < y1; ++y) {
     const double q = (y + 0.5 - cy) / ry;
     const double r = 1 - q * q;
@@ -215,35 +328,87 @@ void Raster::ellipseOutlined(int left, int top, int right, int bottom) {
   }
 }
 
+namespace {
+
+// An edge of a polygon that is not level, as the fill meets it: it crosses the centres of rows
+// first..last, at ax + (y + 0.5 - ay) * bxa / bya, the same expression from its first corner
+// whichever way it runs, so that each crossing is the one a row-by-row scan of every edge finds.
+struct FillEdge {
+  int first, last;
+  double ax, ay, bxa, bya;
+};
+
+// A handful of crossings: sorted in place.
+void SortSmall(double* v, size_t n) {
+  for (size_t i = 1; i < n; ++i) {
+    const double x = v[i];
+    size_t j = i;
+    for (; j > 0 && v[j - 1] > x; --j) v[j] = v[j - 1];
+    v[j] = x;
+  }
+}
+
+}  // namespace
+
+// Pixels whose centres lie inside by the even-odd rule. Each edge is set up once and meets only
+// the rows it crosses: a row's crossings are those of the edges active on it.
+void Raster::fillPolygon(const std::vector<PointI>& pts) {
+  const size_t n = pts.size();
+  thread_local std::vector<FillEdge> edgeStore;
+  thread_local std::vector<const FillEdge*> activeStore;
+  thread_local std::vector<double> crossStore;
+  std::vector<FillEdge>& edges = edgeStore;
+  std::vector<const FillEdge*>& active = activeStore;
+  std::vector<double>& xs = crossStore;
+  edges.clear();
+  const int H = s_->height;
+  int yFrom = H, yTo = -1;
+  for (size_t k = 0; k < n; ++k) {
+    const PointI& a = pts[k];
+    const PointI& b = pts[k + 1 == n ? 0 : k + 1];
+    if (a.y == b.y) continue;
+    // Row y's centre y + 0.5 lies in [min, max) of the ends' rows exactly for the rows min to max - 1.
+    const int first = std::max(std::min(a.y, b.y), 0);
+    const int last = static_cast<int>(std::min<long long>(static_cast<long long>(std::max(a.y, b.y)) - 1, H - 1));
+    if (first > last) continue;
+    edges.push_back({first, last, static_cast<double>(a.x), static_cast<double>(a.y),
+                     static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y});
+    yFrom = std::min(yFrom, first);
+    yTo = std::max(yTo, last);
+  }
+  if (edges.empty()) return;
+  std::sort(edges.begin(), edges.end(), [](const FillEdge& l, const FillEdge& r) { return l.first < r.first; });
+  active.clear();
+  size_t next = 0;
+  for (int y = yFrom; y <= yTo; ++y) {
+    while (next < edges.size() && edges[next].first <= y) active.push_back(&edges[next++]);
+    size_t live = 0;
+    for (const FillEdge* e : active)
+      if (e->last >= y) active[live++] = e;
+    active.resize(live);
+    const double yc = y + 0.5;
+    xs.resize(live);
+    double* x = xs.data();
+    for (size_t k = 0; k < live; ++k) {
+      const FillEdge& e = *active[k];
+      x[k] = e.ax + (yc - e.ay) * e.bxa / e.bya;
+    }
+    if (live == 2) {
+      if (x[1] < x[0]) std::swap(x[0], x[1]);
+    } else if (live <= 16) {
+      SortSmall(x, live);
+    } else {
+      std::sort(xs.begin(), xs.end());
+    }
+    for (size_t k = 0; k + 1 < live; k += 2)
+      span(y, static_cast<int>(std::ceil(x[k] - 0.5)), static_cast<int>(std::ceil(x[k + 1] - 0.5)), fillColor);
+  }
+}
+
 void Raster::polygon(const std::vector<PointI>& pts) {
   const size_t n = pts.size();
   if (n == 0) return;
-  if (fillStyle == kFillSolid && n >= 3) {
-    int yMin = pts[0].y, yMax = pts[0].y;
-    for (const PointI& p : pts) {
-      yMin = std::min(yMin, p.y);
-      yMax = std::max(yMax, p.y);
-    }
-    yMin = std::max(yMin, 0);
-    yMax = std::min(yMax, s_->height - 1);
-    std::vector<double> xs;
-    xs.reserve(n);
-    for (int y = yMin; y <= yMax; ++y) {
-      const double yc = y + 0.5;
-      xs.clear();
-      for (size_t k = 0; k < n; ++k) {
-        const PointI& a = pts[k];
-        const PointI& b = pts[(k + 1) % n];
-        if (a.y == b.y) continue;
-        const double ya = a.y, yb = b.y;
-        if ((yc >= ya && yc < yb) || (yc >= yb && yc < ya))
-          xs.push_back(a.x + (yc - ya) * (static_cast<double>(b.x) - a.x) / (yb - ya));
-      }
-      std::sort(xs.begin(), xs.end());
-      for (size_t k = 0; k + 1 < xs.size(); k += 2)
-        span(y, static_cast<int>(std::ceil(xs[k] - 0.5)), static_cast<int>(std::ceil(xs[k + 1] - 0.5)), fillColor);
-    }
-  }
+  if (fillStyle == kFillSolid && n >= 3) fillPolygon(pts);
   if (penStyle != kPenInvisible) {
     const int cx = curX_, cy = curY_;
     moveTo(pts[n - 1].x, pts[n - 1].y);

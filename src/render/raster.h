@@ -111,6 +111,7 @@ class Raster {
 
  private:
   void fillEllipseSpans(int left, int top, int w, int h, std::uint32_t c);
+  void fillPolygon(const std::vector<PointI>& pts);
   void ellipseOutlined(int left, int top, int right, int bottom);
   void span(int y, int x0, int x1, std::uint32_t c);  // [x0, x1), clipped
   void brush(int x, int y, std::uint32_t c);          // one pen dab of penWidth pixels

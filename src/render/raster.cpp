@@ -9,6 +9,11 @@
 
 namespace quillon {
 
+namespace {
+// The drawings a tape holds.
+constexpr int kOpLine = 1, kOpPolygon = 2, kOpFlood = 3, kOpBand = 4;
+}  // namespace
+
 void Raster::span(int y, int x0, int x1, std::uint32_t c) {
   if (y < 0 || y >= s_->height) return;
   x0 = std::max(x0, 0);
@@ -123,6 +128,10 @@ void Raster::lineTo(int x, int y) {
   const int x0 = curX_, y0 = curY_;
   curX_ = x;
   curY_ = y;
+  if (tape_) {
+    note(kOpLine, {x0, y0, x, y});
+    return;
+  }
   if (penStyle == kPenInvisible) return;
   const long long dx = std::llabs(static_cast<long long>(x) - x0), dy = std::llabs(static_cast<long long>(y) - y0);
   const int sx = x >= x0 ? 1 : -1, sy = y >= y0 ? 1 : -1;
@@ -408,6 +417,14 @@ void Raster::fillPolygon(const std::vector<PointI>& pts) {
 void Raster::polygon(const std::vector<PointI>& pts) {
   const size_t n = pts.size();
   if (n == 0) return;
+  if (tape_) {
+    note(kOpPolygon, {static_cast<std::int64_t>(n)});
+    for (const PointI& p : pts) {
+      tape_->push_back(p.x);
+      tape_->push_back(p.y);
+    }
+    return;
+  }
   if (fillStyle == kFillSolid && n >= 3) fillPolygon(pts);
   if (penStyle != kPenInvisible) {
     const int cx = curX_, cy = curY_;
@@ -418,7 +435,70 @@ void Raster::polygon(const std::vector<PointI>& pts) {
   }
 }
 
+void Raster::fillRowBand(int x, int y, std::uint32_t border) {
+  if (tape_) {
+    note(kOpBand, {x, y, border});
+    return;
+  }
+  Surface& s = *s_;
+  if (!s.inside(x, y) || s.row(y)[x] == border) return;
+  int top = y, bottom = y;
+  while (top > 0 && s.row(top - 1)[x] != border) --top;
+  while (bottom < s.height - 1 && s.row(bottom + 1)[x] != border) ++bottom;
+  for (int r = top; r <= bottom; ++r) std::fill(s.row(r), s.row(r) + s.width, fillColor);
+}
+
+void Raster::note(int op, std::initializer_list<std::int64_t> args) {
+  tape_->insert(tape_->end(), {op, penColor, penWidth, penStyle, fillColor, fillStyle});
+  tape_->insert(tape_->end(), args);
+}
+
+void Raster::replay(const std::vector<std::int64_t>& tape) {
+  std::vector<std::int64_t>* const keepTape = tape_;
+  tape_ = nullptr;
+  SavedPen keep(*this);
+  const int cx = curX_, cy = curY_;
+  std::vector<PointI> pts;
+  size_t k = 0;
+  auto next = [&] { return tape[k++]; };
+  while (k + 6 <= tape.size()) {
+    const auto op = static_cast<int>(next());
+    penColor = static_cast<std::uint32_t>(next());
+    penWidth = static_cast<int>(next());
+    penStyle = static_cast<int>(next());
+    fillColor = static_cast<std::uint32_t>(next());
+    fillStyle = static_cast<int>(next());
+    if (op == kOpLine) {
+      const auto x0 = static_cast<int>(next()), y0 = static_cast<int>(next());
+      const auto x1 = static_cast<int>(next()), y1 = static_cast<int>(next());
+      moveTo(x0, y0);
+      lineTo(x1, y1);
+    } else if (op == kOpPolygon) {
+      const auto n = static_cast<size_t>(next());
+      pts.resize(n);
+      for (PointI& p : pts) {
+        p.x = static_cast<int>(next());
+        p.y = static_cast<int>(next());
+      }
+      polygon(pts);
+    } else {
+      const auto x = static_cast<int>(next()), y = static_cast<int>(next());
+      const auto border = static_cast<std::uint32_t>(next());
+      if (op == kOpBand)
+        fillRowBand(x, y, border);
+      else
+        floodFill(x, y, border);
+    }
+  }
+  moveTo(cx, cy);
+  tape_ = keepTape;
+}
+
 void Raster::floodFill(int x, int y, std::uint32_t border) {
+  if (tape_) {
+    note(kOpFlood, {x, y, border});
+    return;
+  }
   if (!s_->inside(x, y) || s_->row(y)[x] == border) return;
   const int w = s_->width, h = s_->height;
   const std::uint32_t fill = fillColor;

@@ -380,8 +380,8 @@ void Raster::fillPolygon(const std::vector<PointI>& pts) {
     const int first = std::max(std::min(a.y, b.y), 0);
     const int last = static_cast<int>(std::min<long long>(static_cast<long long>(std::max(a.y, b.y)) - 1, H - 1));
     if (first > last) continue;
-    edges.push_back({first, last, static_cast<double>(a.x), static_cast<double>(a.y),
-                     static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y});
+    edges.push_back({first, last, static_cast<double>(a.x), static_cast<double>(a.y), static_cast<double>(b.x) - a.x,
+                     static_cast<double>(b.y) - a.y});
     yFrom = std::min(yFrom, first);
     yTo = std::max(yTo, last);
   }

@@ -426,7 +426,8 @@ TEST(Raster, LineClippedAtEveryBorderPaintsTheReferencePixels) {
       const long long i = sm > 0 ? mm - m0 : m0 - mm;
       if (i < 0 || i >= major) continue;
       __extension__ using Wide = __int128;
-      const auto k = static_cast<long long>((2 * static_cast<Wide>(i) * minor + major) / (2 * static_cast<Wide>(major)));
+      const auto k =
+          static_cast<long long>((2 * static_cast<Wide>(i) * minor + major) / (2 * static_cast<Wide>(major)));
       const long long nn = n0 + sn * k;
       const long long px = xMajor ? mm : nn, py = xMajor ? nn : mm;
       if (px >= 0 && py >= 0 && px < kW && py < kH) want.row(static_cast<int>(py))[px] = kInk;

@@ -162,7 +162,7 @@ TEST(Pool, CornersProjectedOnceDrawAndMarkAsEveryWallProjectingItsOwn) {
     Long cameraY, cameraH, elevation;
     bool turned, someBehind;
   } cases[] = {
-      {0, 0, 0, 0, false, false}, {2, 0, 0, 0, true, false}, {5, 0, 0, 0, false, false},
+      {0, 0, 0, 0, false, false}, {2, 0, 0, 0, true, false},       {5, 0, 0, 0, false, false},
       {7, 0, 0, 0, true, false},  {0, -100, 200, 10, false, true}, {4, 50, 150, 5, true, true},
   };
   for (const Case& c : cases) {

@@ -64,9 +64,9 @@ TEST(SceneryLayer, EveryFrameIsTheSceneryDrawnAfreshWhetherDrawnOrCopiedBack) {
   behind.cameraY = -100;  // standing in the pool: some of its corners lie behind the camera plane
   behind.cameraH = 200;
   behind.what = "in the pool";
-  const Frame frames[] = {start, start, start, start, moved, moved, start, start, start, turned, turned, turned,
-                          square, square, square, noSky, noSky, noSky, noPool, noPool, noPool, wide, wide, wide,
-                          start, start, start, behind, behind, behind, start, start};
+  const Frame frames[] = {start,  start,  start,  start,  moved, moved,  start,  start,  start,  turned, turned,
+                          turned, square, square, square, noSky, noSky,  noSky,  noPool, noPool, noPool, wide,
+                          wide,   wide,   start,  start,  start, behind, behind, behind, start,  start};
   int copied = 0;
   SceneryFrom from[sizeof frames / sizeof frames[0]];
   for (size_t k = 0; k < sizeof frames / sizeof frames[0]; ++k) {
@@ -95,7 +95,8 @@ TEST(SceneryLayer, EveryFrameIsTheSceneryDrawnAfreshWhetherDrawnOrCopiedBack) {
     EXPECT_EQ(want.cam.pictureHidden, f.what == behind.what) << what;
     if (k < 2) continue;  // the first frames may meet what an earlier drawing left
     const bool again = frames[k - 1].what == f.what, thrice = again && frames[k - 2].what == f.what;
-    const SceneryFrom expected = thrice ? SceneryFrom::CopiedBack : (again ? SceneryFrom::DrawnAndKept : SceneryFrom::Drawn);
+    const SceneryFrom expected =
+        thrice ? SceneryFrom::CopiedBack : (again ? SceneryFrom::DrawnAndKept : SceneryFrom::Drawn);
     EXPECT_EQ(static_cast<int>(from[k]), static_cast<int>(expected)) << what;
     copied += from[k] == SceneryFrom::CopiedBack;
   }

@@ -74,10 +74,17 @@ void DrawPool::signal(Waiters& w) {
   w.cv.notify_all();
 }
 
+size_t DrawPool::appliedFloor() const {
+  if (bandCount_ == 0) return applied_.load();
+  size_t least = bands_[0].applied.load();
+  for (int b = 1; b < bandCount_; ++b) least = std::min(least, bands_[b].applied.load());
+  return least;
+}
+
 bool DrawPool::computeOne() {
   size_t k = next_.load();
   for (;;) {
-    if (k >= n_ || k >= applied_.load() + window_) return false;
+    if (k >= n_ || k >= appliedFloor() + window_) return false;
     if (next_.compare_exchange_weak(k, k + 1)) break;
   }
   (*compute_)(k, k % window_);
@@ -95,6 +102,12 @@ void DrawPool::helperLoop(int me, unsigned long long seen) {
     if (me >= wanted_) continue;
     busy_.fetch_add(1);
     lock.unlock();
+    if (bandCount_ > 0) {
+      bandLoop(me + 1);
+      busy_.fetch_sub(1);
+      lock.lock();
+      continue;
+    }
     while (next_.load() < n_) {
       if (computeOne()) continue;
       // The window is full: wait until the caller has applied half of it, or the items run out.
@@ -153,6 +166,74 @@ void DrawPool::run(size_t n, int threads, const std::function<void(size_t, size_
   // Every item is computed; helpers still on their way out must leave before the caller's
   // compute goes out of scope.
   while (busy_.load() != 0) std::this_thread::yield();
+}
+
+}  // namespace quillon
+
+namespace quillon {
+
+void DrawPool::bandLoop(int band) {
+  for (size_t k = 0; k < n_; ++k) {
+    const size_t slot = k % window_;
+    // The band waits for its next item, computing others meanwhile; a band ahead of the rest
+    // finds the window full and yields its core rather than spin on it.
+    for (int idle = 0; ready_[slot].load() != k + 1;) {
+      if (computeOne()) {
+        idle = 0;
+        continue;
+      }
+      if (++idle < 2000) {
+#if defined(__SSE2__)
+        _mm_pause();
+#endif
+      } else {
+        std::this_thread::yield();
+      }
+    }
+    (*applyBand_)(k, slot, band);
+    bands_[band].applied.store(k + 1);
+  }
+}
+
+void DrawPool::runBanded(size_t n, int threads, const std::function<void(size_t, size_t)>& compute,
+                         const std::function<void(size_t, size_t, int)>& apply) {
+  threads = std::min(threads, kMaxBands);
+  if (threads <= 1) {
+    for (size_t k = 0; k < n; ++k) {
+      compute(k, 0);
+      apply(k, 0, 0);
+    }
+    return;
+  }
+  const size_t window = Window(threads);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    while (busy_.load() != 0) std::this_thread::yield();
+    grow(threads - 1);
+    if (readySize_ < window) {
+      ready_.reset(new std::atomic<size_t>[window]);
+      readySize_ = window;
+    }
+    for (size_t s = 0; s < window; ++s) ready_[s].store(0);
+    for (int b = 0; b < threads; ++b) bands_[b].applied.store(0);
+    bandCount_ = threads;
+    applyBand_ = &apply;
+    compute_ = &compute;
+    n_ = n;
+    window_ = window;
+    applied_.store(0);
+    next_.store(0);
+    wanted_ = threads - 1;
+    ++generation_;
+  }
+  wake_.notify_all();
+  bandLoop(0);
+  // The other bands may still be behind, or not even started.
+  for (int b = 1; b < threads; ++b)
+    while (bands_[b].applied.load() != n) std::this_thread::yield();
+  while (busy_.load() != 0) std::this_thread::yield();
+  std::lock_guard<std::mutex> lock(mutex_);
+  bandCount_ = 0;
 }
 
 }  // namespace quillon

@@ -1,8 +1,9 @@
 #pragma once
 // The threads that compute the drops. Work is a run of items 0..n-1: any thread computes an
-// item, and the calling thread applies the items strictly in their order, never more than a
-// window of items behind the computing. The calling thread computes too while it would wait, so
-// a run needs no helper to finish.
+// item, and the items are applied strictly in their order, never more than a window of items
+// behind the computing. In a plain run the calling thread applies every item and computes too
+// while it would wait, so the run needs no helper to finish. In a banded run every thread owns
+// one band of the picture and applies every item to it, in order, computing while it waits.
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -35,6 +36,15 @@ class DrawPool {
   // item. compute must not throw.
   void run(size_t n, int threads, const std::function<void(size_t, size_t)>& compute,
            const std::function<void(size_t, size_t)>& apply);
+  // compute(item, slot) as in run; apply(item, slot, band) for every band 0..threads - 1 and
+  // every item, each band's items in order on a thread of its own (band 0 the calling thread).
+  // A slot is reused once every band has applied its item. Every helper takes part, so threads
+  // must not exceed what the pool can start.
+  void runBanded(size_t n, int threads, const std::function<void(size_t, size_t)>& compute,
+                 const std::function<void(size_t, size_t, int)>& apply);
+  // For a band that waits on another inside apply: computes one item that is due, if any, so
+  // that the wait is not lost. Only within a banded run's apply.
+  bool lend() { return computeOne(); }
 
  private:
   void grow(int helpers);
@@ -51,6 +61,8 @@ class DrawPool {
   static void waitUntil(Waiters& w, Done&& done);
   static void signal(Waiters& w);
   void helperLoop(int me, unsigned long long seen);
+  void bandLoop(int band);
+  size_t appliedFloor() const;  // items every band has applied
   bool computeOne();  // claims and computes the next item within the window; false if none
 
   std::mutex mutex_;
@@ -70,6 +82,15 @@ class DrawPool {
   std::atomic<int> busy_{0};  // helpers inside the current run
 
   Waiters caller_, helpersWaiting_;
+
+  // A banded run: each band's items applied, on a cache line of its own.
+  struct alignas(64) BandProgress {
+    std::atomic<size_t> applied{0};
+  };
+  static constexpr int kMaxBands = 64;
+  BandProgress bands_[kMaxBands];
+  int bandCount_ = 0;  // 0: a plain run
+  const std::function<void(size_t, size_t, int)>* applyBand_ = nullptr;
 };
 
 }  // namespace quillon

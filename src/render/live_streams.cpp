@@ -1,6 +1,10 @@
 #include "render/live_streams.h"
 
 #include <algorithm>
+#include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "render/jet_random.h"
 #include "render/mix_color.h"
@@ -591,6 +595,140 @@ void ApplyJetDrops(ModelState& m, Raster& gr, const DropList& list) {
   cam.FlagVisible = CBool(visible);
   if (list.hidPicture) cam.pictureHidden = true;
   m.render.dropsEvaluated += list.drops;
+}
+
+bool ResolveRepeats(DropList& list) {
+  bool have = false;
+  std::int16_t X = 0, Y = 0;
+  for (DropFragment& f : list.frags) {
+    switch (f.kind()) {
+      case DropFragment::kDrop:
+      case DropFragment::kSplash:
+        have = true;
+        X = f.X;
+        Y = f.Y;
+        break;
+      case DropFragment::kAgain:
+      case DropFragment::kAgainSplash:
+        if (!have) return false;
+        f.X = X;
+        f.Y = Y;
+        break;
+      case DropFragment::kOutside:
+        break;
+    }
+  }
+  return true;
+}
+
+void PaintDropBoxInColumns(Surface& s, int x0, int y0, int x1, int y1, std::uint32_t colour, int c0, int c1) {
+  const int w = x1 - x0, h = y1 - y0;
+  if (w <= 0 || h <= 0) return;
+  const int lo = std::max(c0, 0), hi = std::min(c1, s.width);
+  if (w <= 2 && h <= 2) {
+    const int a = std::max(x0, lo), b = std::min(x1, hi);
+    for (int y = std::max(y0, 0); y < std::min(y1, s.height); ++y)
+      for (int x = a; x < b; ++x) s.row(y)[x] = colour;
+    return;
+  }
+  // The rows of Raster::fillEllipseSpans, to the same digits.
+  const double rx = w / 2.0, ry = h / 2.0, cx = x0 + rx, cy = y0 + ry;
+  const int ya = std::max(y0, 0), yb = std::min(y0 + h, s.height);
+  for (int y = ya; y < yb; ++y) {
+    const double q = (y + 0.5 - cy) / ry;
+    const double r = 1 - q * q;
+    if (r < 0) continue;
+    const double d = rx * std::sqrt(r);
+    const int a = std::max(static_cast<int>(std::ceil(cx - d - 0.5)), lo);
+    const int b = std::min(static_cast<int>(std::floor(cx + d - 0.5)) + 1, hi);
+    if (a < b) std::fill(s.row(y) + a, s.row(y) + b, colour);
+  }
+}
+
+void ApplyJetDropsInBand(const DropBands& bands, int b, DropList& list, std::uint64_t seq,
+                         const std::function<void()>& idle) {
+  DropBand& me = bands.bands[b];
+  Surface& surface = *bands.surface;
+  Long* const zbuf = bands.zbuf;
+  const size_t W = static_cast<size_t>(bands.zbufWidth);
+  const int c0 = me.c0, c1 = me.c1;
+  std::uint32_t* const work = me.work ? me.work->data() : nullptr;
+  // The verdict of the depth test at the fragment's centre, this band's own: a repeat takes
+  // the last one, which its list made at the same pixel.
+  auto verdict = [&](const DropFragment& f, DropFragment::Kind kind, long long at) {
+    if (kind == DropFragment::kAgain || kind == DropFragment::kAgainSplash) return me.projVisible;
+    bool visible = true;
+    if (zbuf) {
+      Long& cell = zbuf[static_cast<size_t>(f.X) + static_cast<size_t>(f.Y) * W];
+      visible = f.key < cell;
+      if (visible) cell = f.key;
+    }
+    me.projSeq = at;
+    me.projX = f.X;
+    me.projY = f.Y;
+    me.projVisible = visible;
+    return visible;
+  };
+  const size_t n = list.frags.size();
+  for (size_t i = 0; i < n; ++i) {
+    DropFragment& f = list.frags[i];
+    const long long at = static_cast<long long>(seq + i + 1);
+    const DropFragment::Kind kind = f.kind();
+    if (kind == DropFragment::kOutside) {
+      if (b == 0) {
+        me.outSeq = at;
+        me.outX = f.X;
+        me.outY = f.Y;
+      }
+      continue;
+    }
+    const int X = f.X, Y = f.Y;
+    const bool own = X >= c0 && X < c1;
+    if (kind == DropFragment::kSplash || kind == DropFragment::kAgainSplash) {
+      // One pixel, the centre's.
+      if (!own) continue;
+      if (work) ++work[X];
+      if (!verdict(f, kind, at)) continue;
+      Long fill = static_cast<Long>(f.colour());
+      MixColor(surface, X, Y, static_cast<Long>(f.colour()), -0.5f, fill);
+      if (surface.inside(X, Y)) surface.row(Y)[X] = static_cast<std::uint32_t>(fill);
+      continue;
+    }
+    const int x0 = X - f.left(), x1 = X + f.right();
+    const int y0 = Y - f.up(), y1 = Y + f.down();
+    const bool paints = x1 > x0 && y1 > y0;
+    const bool shared = paints && (x0 < c0 || x1 > c1);
+    if (own) {
+      if (work) ++work[X];
+      const bool visible = verdict(f, kind, at);
+      std::uint32_t fill = 0;
+      if (visible) {
+        // The centre lies on the picture, so the mixing never keeps the raster's last fill.
+        Long mixed = 0;
+        MixColor(surface, X, Y, static_cast<Long>(f.colour()), f.c, mixed);
+        fill = static_cast<std::uint32_t>(mixed);
+        me.fillSeq = at;
+        me.fill = fill;
+      }
+      if (shared) {
+        f.key = visible ? static_cast<Long>(fill) : -1;
+        me.published.store(static_cast<std::uint64_t>(at), std::memory_order_release);
+      }
+      if (visible && paints) PaintDropBoxInColumns(surface, x0, y0, x1, y1, fill, c0, c1);
+    } else if (paints && x1 > c0 && x0 < c1) {
+      const DropBand& owner = bands.bands[bands.ownerOf(X)];
+      for (int spin = 0; owner.published.load(std::memory_order_acquire) < static_cast<std::uint64_t>(at); ++spin) {
+        if (spin > 64) {
+          idle();
+          spin = 0;
+        }
+#if defined(__SSE2__)
+        _mm_pause();
+#endif
+      }
+      if (f.key >= 0) PaintDropBoxInColumns(surface, x0, y0, x1, y1, static_cast<std::uint32_t>(f.key), c0, c1);
+    }
+  }
 }
 
 void DrawLiveStream(ModelState& m, Raster& gr) {

@@ -7,39 +7,42 @@
 
 namespace quillon {
 
+StubLine::StubLine(Single UgolA, Single UgolB, Long Into, Single CosAz, Single SinAz, Long Xstrui, Long Ystrui,
+                   Long Zstrui)
+    : x0(Xstrui), y0(Ystrui), z0(Zstrui) {
+  const double a = (99 - static_cast<double>(UgolB)) * kAngleStep;
+  const double b = static_cast<double>(UgolA) * kAngleStep;
+  const double into = Into;
+  dx = CosAz * std::sin(a) * std::cos(b) * into - SinAz * std::cos(a);
+  dy = SinAz * std::sin(a) * std::cos(b) * into + CosAz * std::cos(a);
+  dz = std::sin(a) * std::sin(b);
+}
+
+void StubLine::point(Long s, Long& x, Long& y, Long& z) const {
+  x = CLng(dx * s + x0);
+  y = CLng(dy * s + y0);
+  z = CLng(dz * s + z0);
+}
+
 namespace {
 
-// The model direction of the jet in hand.
-struct StubDirection {
-  double dx, dy, dz;
-  explicit StubDirection(const RenderState& r) {
-    const double a = (99 - static_cast<double>(r.UgolB)) * kAngleStep;
-    const double b = static_cast<double>(r.UgolA) * kAngleStep;
-    const double into = r.dg.Into;
-    dx = r.CosAz * std::sin(a) * std::cos(b) * into - r.SinAz * std::cos(a);
-    dy = r.SinAz * std::sin(a) * std::cos(b) * into + r.CosAz * std::cos(a);
-    dz = std::sin(a) * std::sin(b);
-  }
-  void point(RenderState& r, Long s) const {
-    r.Xend = CLng(dx * s + r.Xstrui);
-    r.Yend = CLng(dy * s + r.Ystrui);
-    r.Zend = CLng(dz * s + r.Zstrui);
-  }
-};
+StubLine StubOf(const RenderState& r) {
+  return StubLine(r.UgolA, r.UgolB, r.dg.Into, r.CosAz, r.SinAz, r.Xstrui, r.Ystrui, r.Zstrui);
+}
 
 }  // namespace
 
 void StubTip(ModelState& m) {
   RenderState& r = m.render;
-  StubDirection(r).point(r, 2 * r.dg.Dstrui);
+  StubOf(r).point(2 * r.dg.Dstrui, r.Xend, r.Yend, r.Zend);
 }
 
 void DrawNasadka(ModelState& m, Raster& gr, bool plan, bool liveIn3D) {
   RenderState& r = m.render;
   const Long D = r.dg.Dstrui;
-  const StubDirection dir(r);
+  const StubLine line = StubOf(r);
   for (Long s = 0; s <= 2 * D; ++s) {
-    dir.point(r, s);
+    line.point(s, r.Xend, r.Yend, r.Zend);
     const bool visible = Project(m, r.Xend, r.Yend, r.Zend);
     // The even widths sit one pixel off centre; the shift keeps the stub under the drops.
     if (D == 2 || D == 4) m.cam.Xpic += liveIn3D ? -1 : 1;

@@ -172,36 +172,84 @@ void DrawPool::run(size_t n, int threads, const std::function<void(size_t, size_
 
 namespace quillon {
 
-void DrawPool::bandLoop(int band) {
-  for (size_t k = 0; k < n_; ++k) {
-    const size_t slot = k % window_;
-    // The band waits for its next item, computing others meanwhile; a band ahead of the rest
-    // finds the window full and yields its core rather than spin on it.
-    for (int idle = 0; ready_[slot].load() != k + 1;) {
-      if (computeOne()) {
-        idle = 0;
-        continue;
-      }
-      if (++idle < 2000) {
-#if defined(__SSE2__)
-        _mm_pause();
-#endif
-      } else {
-        std::this_thread::yield();
-      }
+bool DrawPool::advanceBand(int band) {
+  BandProgress& p = bands_[band];
+  // A band takes up an item once the band to its right is through it or waits in it: the boxes
+  // of drops reach mostly leftwards, so started earlier it would only wait for that band.
+  auto due = [&](size_t k) {
+    if (k >= n_ || ready_[k % window_].load() != k + 1) return false;
+    if (band + 1 >= bandCount_) return true;
+    const BandProgress& right = bands_[band + 1];
+    return right.applied.load() > k || right.blockedAt.load() == k + 1;
+  };
+  if (!due(p.applied.load())) return false;
+  if (p.taken.exchange(true)) return false;
+  bool moved = false;
+  for (size_t k = p.applied.load(); due(k); ++k) {
+    if (!(*applyBand_)(k, k % window_, band)) {
+      p.blockedAt.store(k + 1);
+      break;
     }
-    (*applyBand_)(k, slot, band);
-    bands_[band].applied.store(k + 1);
+    p.blockedAt.store(0);
+    p.applied.store(k + 1);
+    moved = true;
+    if (k + 1 == n_) bandsDone_.fetch_add(1);
+  }
+  p.taken.store(false);
+  return moved;
+}
+
+void DrawPool::serviceBands() {
+  if (bandCount_ == 0) return;
+  for (int b = bandCount_ - 1; b >= 0; --b) advanceBand(b);
+}
+
+void DrawPool::bandLoop(int me) {
+  // A thread keeps to a band of its own, whose columns stay in its cache, and computes while
+  // that band waits; it takes up the other bands only when there is nothing to compute, going
+  // from the right, since a band waits mostly for the one to its right.
+  const int count = bandCount_;
+  const int home = me < count ? me : -1;
+  for (int idle = 0; bandsDone_.load() < count;) {
+    if (home >= 0 && advanceBand(home)) {
+      idle = 0;
+      continue;
+    }
+    if (computeOne()) {
+      idle = 0;
+      continue;
+    }
+    bool moved = false;
+    for (int b = count - 1; b >= 0; --b) moved |= b != home && advanceBand(b);
+    if (moved) {
+      idle = 0;
+      continue;
+    }
+    if (++idle < 256) {
+#if defined(__SSE2__)
+      _mm_pause();
+#endif
+    } else {
+      std::this_thread::yield();
+    }
   }
 }
 
-void DrawPool::runBanded(size_t n, int threads, const std::function<void(size_t, size_t)>& compute,
-                         const std::function<void(size_t, size_t, int)>& apply) {
-  threads = std::min(threads, kMaxBands);
+void DrawPool::runBanded(size_t n, int threads, int bands, const std::function<void(size_t, size_t)>& compute,
+                         const std::function<bool(size_t, size_t, int)>& apply) {
+  bands = std::max(1, std::min(bands, kMaxBands));
   if (threads <= 1) {
+    // Each band in turn as far as it can go, until all are through the item.
+    std::vector<char> through(static_cast<size_t>(bands));
     for (size_t k = 0; k < n; ++k) {
       compute(k, 0);
-      apply(k, 0, 0);
+      std::fill(through.begin(), through.end(), 0);
+      for (int left = bands; left > 0;)
+        for (int b = bands - 1; b >= 0; --b)
+          if (!through[static_cast<size_t>(b)] && apply(k, 0, b)) {
+            through[static_cast<size_t>(b)] = 1;
+            --left;
+          }
     }
     return;
   }
@@ -215,8 +263,13 @@ void DrawPool::runBanded(size_t n, int threads, const std::function<void(size_t,
       readySize_ = window;
     }
     for (size_t s = 0; s < window; ++s) ready_[s].store(0);
-    for (int b = 0; b < threads; ++b) bands_[b].applied.store(0);
-    bandCount_ = threads;
+    for (int b = 0; b < bands; ++b) {
+      bands_[b].applied.store(0);
+      bands_[b].taken.store(false);
+      bands_[b].blockedAt.store(0);
+    }
+    bandsDone_.store(n == 0 ? bands : 0);
+    bandCount_ = bands;
     applyBand_ = &apply;
     compute_ = &compute;
     n_ = n;
@@ -228,9 +281,6 @@ void DrawPool::runBanded(size_t n, int threads, const std::function<void(size_t,
   }
   wake_.notify_all();
   bandLoop(0);
-  // The other bands may still be behind, or not even started.
-  for (int b = 1; b < threads; ++b)
-    while (bands_[b].applied.load() != n) std::this_thread::yield();
   while (busy_.load() != 0) std::this_thread::yield();
   std::lock_guard<std::mutex> lock(mutex_);
   bandCount_ = 0;

@@ -36,15 +36,16 @@ class DrawPool {
   // item. compute must not throw.
   void run(size_t n, int threads, const std::function<void(size_t, size_t)>& compute,
            const std::function<void(size_t, size_t)>& apply);
-  // compute(item, slot) as in run; apply(item, slot, band) for every band 0..threads - 1 and
-  // every item, each band's items in order on a thread of its own (band 0 the calling thread).
-  // A slot is reused once every band has applied its item. Every helper takes part, so threads
-  // must not exceed what the pool can start.
-  void runBanded(size_t n, int threads, const std::function<void(size_t, size_t)>& compute,
-                 const std::function<void(size_t, size_t, int)>& apply);
-  // For a band that waits on another inside apply: computes one item that is due, if any, so
-  // that the wait is not lost. Only within a banded run's apply.
-  bool lend() { return computeOne(); }
+  // compute(item, slot) as in run; apply(item, slot, band) brings band 0..threads - 1 through
+  // the item, each band's items in order, one thread at a time per band. apply answers false
+  // when the band must wait for another; it is called again for the same item later, on any
+  // thread, and goes on from where it stopped. No thread ever blocks on a band: it takes up
+  // another band or a piece to compute. A slot is reused once every band has applied its item.
+  // For a compute of a banded run, between its parts: moves the bands that are due, so that a
+  // band's item does not wait for its thread to finish a whole piece.
+  void serviceBands();
+  void runBanded(size_t n, int threads, int bands, const std::function<void(size_t, size_t)>& compute,
+                 const std::function<bool(size_t, size_t, int)>& apply);
 
  private:
   void grow(int helpers);
@@ -61,7 +62,8 @@ class DrawPool {
   static void waitUntil(Waiters& w, Done&& done);
   static void signal(Waiters& w);
   void helperLoop(int me, unsigned long long seen);
-  void bandLoop(int band);
+  void bandLoop(int me);
+  bool advanceBand(int band);  // runs the band while it can; true if it made progress
   size_t appliedFloor() const;  // items every band has applied
   bool computeOne();  // claims and computes the next item within the window; false if none
 
@@ -86,11 +88,14 @@ class DrawPool {
   // A banded run: each band's items applied, on a cache line of its own.
   struct alignas(64) BandProgress {
     std::atomic<size_t> applied{0};
+    std::atomic<bool> taken{false};  // a thread is running the band
+    std::atomic<size_t> blockedAt{0};  // item + 1 where it last had to wait for another band
   };
   static constexpr int kMaxBands = 64;
   BandProgress bands_[kMaxBands];
   int bandCount_ = 0;  // 0: a plain run
-  const std::function<void(size_t, size_t, int)>* applyBand_ = nullptr;
+  const std::function<bool(size_t, size_t, int)>* applyBand_ = nullptr;
+  std::atomic<int> bandsDone_{0};
 };
 
 }  // namespace quillon

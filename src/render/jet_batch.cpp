@@ -27,6 +27,7 @@ struct JetPlan {
   int lo = 0, hi = -1;  // bands of the stub
   std::atomic<int> arrived{0};
   std::atomic<bool> done{false};
+  std::vector<std::uint32_t> first, last;  // per band: the fragments of the jet's list it has a part in
 };
 
 namespace {
@@ -65,11 +66,12 @@ struct StepRecord {
   std::uint32_t penColor = 0, fillColor = 0;
   int penWidth = 1, penStyle = kPenSolid, fillStyle = kFillSolid;
   int curX = 0, curY = 0;
-  void take(const CameraState& cam, const Raster& gr, long long at) {
+  void take(const CameraState& cam, const Raster& gr, long long at) { take(cam.Xpic, cam.Ypic, cam.FlagVisible, gr, at); }
+  void take(Long X, Long Y, Boolean v, const Raster& gr, long long at) {
     seq = at;
-    Xpic = cam.Xpic;
-    Ypic = cam.Ypic;
-    visible = cam.FlagVisible;
+    Xpic = X;
+    Ypic = Y;
+    visible = v;
     penColor = gr.penColor;
     fillColor = gr.fillColor;
     penWidth = gr.penWidth;
@@ -83,7 +85,10 @@ struct StepRecord {
 // Puts into cam and gr the state that the frame's steps so far leave, as one thread would have
 // left it: the last projection is the latest of the bands' depth tests, the lists that ended
 // off the picture and the steps; the fill the latest painted drop's or step's.
-void Settle(const DropBands& bands, const StepRecord& step, CameraState& cam, Raster& gr) {
+void Settle(const DropBands& bands, const std::vector<StepRecord>& steps, CameraState& cam, Raster& gr) {
+  StepRecord step;
+  for (const StepRecord& s : steps)
+    if (s.seq > step.seq) step = s;
   long long proj = step.seq, fill = step.seq;
   if (step.seq >= 0) {
     cam.Xpic = step.Xpic;
@@ -295,7 +300,7 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
   if (!banded) {
     DrawPool::Shared().run(items.size(), t, compute, apply);
   } else {
-    drawBanded(m, gr, t, window, items, compute, drawJet);
+    drawBanded(m, gr, t, window, items, frame, drawJet);
   }
   if (budget.active()) {
     const double took = budget.clock->nowMs() - start;
@@ -325,17 +330,19 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
 
 
 void JetBatch::drawBanded(ModelState& m, Raster& gr, int t, size_t window, const std::vector<Piece>& items,
-                          const std::function<void(size_t, size_t)>& compute,
+                          const DropFrame& frame,
                           const std::function<void(const Piece&, size_t, DropList*)>& drawJet) {
   DrawPool& pool = DrawPool::Shared();
+  const ModelState& cm = m;
   Surface& surface = gr.surface();
   const int width = surface.width;
   std::vector<int> cuts;
-  CutBands(columnWork_, width, t, cuts);
+  const int nb = t;
+  CutBands(columnWork_, width, nb, cuts);
   columnWork_.assign(static_cast<size_t>(width), 0u);
-  std::vector<DropBand> bands(static_cast<size_t>(t));
+  std::vector<DropBand> bands(static_cast<size_t>(nb));
   std::vector<std::uint8_t> bandOfColumn(static_cast<size_t>(width));
-  for (int b = 0; b < t; ++b) {
+  for (int b = 0; b < nb; ++b) {
     DropBand& band = bands[static_cast<size_t>(b)];
     band.c0 = cuts[static_cast<size_t>(b)];
     band.c1 = cuts[static_cast<size_t>(b) + 1];
@@ -352,14 +359,22 @@ void JetBatch::drawBanded(ModelState& m, Raster& gr, int t, size_t window, const
   db.zbufWidth = W;
   db.bands = bands.data();
   db.bandOfColumn = bandOfColumn.data();
-  db.count = t;
+  db.count = nb;
 
   while (plans_.size() < window) plans_.emplace_back(new JetPlan[kPieceJets]);
   const Projection stubView = ProjectionOf(m);
   // After computing a piece, the worker plans its jets for the bands.
   const std::function<void(size_t, size_t)> computeAndPlan = [&](size_t k, size_t slot) {
-    compute(k, slot);
     const Piece& it = items[k];
+    std::vector<DropList>& out = lists_[slot];
+    if (out.size() < it.last - it.first) out.resize(it.last - it.first);
+    for (size_t j = it.first; j < it.last; ++j) {
+      const JetJob& job = jobs_[j];
+      if (job.live) ComputeJetDrops(cm, frame, groups_[groupOf_[j]], job, out[j - it.first], it.k0, it.k1);
+      // The bands wait on each other in a chain; moved between jets, they keep close behind
+      // the computing.
+      pool.serviceBands();
+    }
     for (size_t j = it.first; j < it.last; ++j) {
       const JetJob& job = jobs_[j];
       JetPlan& plan = plans_[slot][j - it.first];
@@ -385,76 +400,105 @@ void JetBatch::drawBanded(ModelState& m, Raster& gr, int t, size_t window, const
         plan.lo = db.ownerOf(static_cast<int>(least - reach));
         plan.hi = db.ownerOf(static_cast<int>(most + reach));
       }
-      if (!plan.serial && job.live && !ResolveRepeats(lists_[slot][j - it.first])) plan.serial = true;
+      plan.first.resize(static_cast<size_t>(nb));
+      plan.last.resize(static_cast<size_t>(nb));
+      if (!plan.serial && job.live && !ResolveRepeats(lists_[slot][j - it.first], db, plan.first.data(), plan.last.data()))
+        plan.serial = true;
     }
   };
 
-  std::mutex steps;  // the steps that write the model's jet and the raster: one at a time
-  StepRecord step;
+  std::mutex steps;  // the jets drawn by one thread write the model's jet and the raster
+  // The last step of each band's own (its stubs, on a raster of its own) and, last, of the jets
+  // drawn by one thread.
+  std::vector<StepRecord> records(static_cast<size_t>(nb) + 1);
+  StepRecord& step = records.back();
+  std::vector<Raster> rasters(static_cast<size_t>(nb), Raster(surface));
   std::atomic<long long> drops{0};
   std::atomic<bool> hidden{false};
-  const std::function<void()> idle = [&] {
-    if (!pool.lend()) std::this_thread::yield();
+  // Where each band stands within its item, for the next call when it had to wait.
+  struct Cursor {
+    size_t k = SIZE_MAX;  // the item
+    size_t jj = 0;        // its jet
+    int stage = 0;        // 0: at the jet's steps, 1: come to their meeting, 2: at the drops
+    size_t i = 0;         // the next fragment
   };
-  // The bands that share a step meet at it; the last to come draws it.
-  auto meet = [&](JetPlan& plan, int parties, const auto& body) {
-    if (plan.arrived.fetch_add(1) + 1 == parties) {
-      body();
-      plan.done.store(true);
-      return;
-    }
-    for (int spin = 0; !plan.done.load(); ++spin) {
-      if (spin > 64) {
-        idle();
-        spin = 0;
+  std::vector<Cursor> cursors(static_cast<size_t>(nb));
+  // The bands that share a step meet at it; the last to come draws it. Answers whether the
+  // step is drawn; a band that must wait answers false and asks again later.
+  auto meet = [&](JetPlan& plan, int parties, Cursor& at, const auto& body) {
+    if (at.stage == 0) {
+      at.stage = 1;
+      if (plan.arrived.fetch_add(1) + 1 == parties) {
+        body();
+        plan.done.store(true);
+        return true;
       }
-#if defined(__SSE2__)
-      _mm_pause();
-#endif
     }
+    return plan.done.load();
   };
-  const std::function<void(size_t, size_t, int)> apply = [&](size_t k, size_t slot, int b) {
+  const std::function<bool(size_t, size_t, int)> apply = [&](size_t k, size_t slot, int b) {
     const Piece& it = items[k];
-    for (size_t j = it.first; j < it.last; ++j) {
+    Cursor& at = cursors[static_cast<size_t>(b)];
+    if (at.k != k) at = Cursor{k, 0, 0, 0};
+    for (; at.jj < it.last - it.first; ++at.jj, at.stage = 0, at.i = 0) {
+      const size_t jj = at.jj, j = it.first + jj;
       const JetJob& job = jobs_[j];
-      const size_t jj = j - it.first;
       const std::uint64_t seq = (static_cast<std::uint64_t>(k) * kPieceJets + jj) << 32;
       JetPlan& plan = plans_[slot][jj];
       DropList* list = job.live ? &lists_[slot][jj] : nullptr;
       if (plan.serial) {
-        meet(plan, t, [&] {
-          std::lock_guard<std::mutex> lock(steps);
-          Settle(db, step, cam, gr);
-          drawJet(it, j, list);
-          step.take(cam, gr, static_cast<long long>(seq | 0xFFFFFFFFu));
-        });
+        if (!meet(plan, nb, at, [&] {
+              std::lock_guard<std::mutex> lock(steps);
+              Settle(db, records, cam, gr);
+              drawJet(it, j, list);
+              step.take(cam, gr, static_cast<long long>(seq | 0xFFFFFFFFu));
+            }))
+          return false;
         continue;
       }
-      if (plan.stub && b >= plan.lo && b <= plan.hi) {
-        meet(plan, plan.hi - plan.lo + 1, [&] {
-          std::lock_guard<std::mutex> lock(steps);
-          m.Ngr = job.g;
-          m.render.dg = groups_[groupOf_[j]];
-          LoadJet(m, job);
-          DrawNasadka(m, gr, job.plan, job.liveIn3D);
-          if (job.live) {
-            gr.penStyle = kPenInvisible;
-            gr.penWidth = 1;
-          }
-          // Stubs of distant bands may be drawn out of turn; the latest in the order stands.
-          if (static_cast<long long>(seq) > step.seq) step.take(cam, gr, static_cast<long long>(seq));
-        });
+      if (at.stage < 2 && plan.stub && b >= plan.lo && b <= plan.hi) {
+        if (!meet(plan, plan.hi - plan.lo + 1, at, [&] {
+              // Drawn on this band's raster: the stub's pixels and depth cells lie in the bands
+              // that wait for it, and no other step shares its state.
+              Raster& r = rasters[static_cast<size_t>(b)];
+              const StubLine line(job.UgolA, job.UgolB, job.Into, job.CosAz, job.SinAz, job.Xstrui, job.Ystrui,
+                                  job.Zstrui);
+              StubEnd end;
+              DrawStub(line, groups_[groupOf_[j]].Dstrui, job.plan, job.liveIn3D, stubView, cam, W, H, r, end);
+              if (end.hidden) hidden.store(true);
+              if (job.live) {
+                r.penStyle = kPenInvisible;
+                r.penWidth = 1;
+              }
+              records[static_cast<size_t>(b)].take(end.Xpic, end.Ypic, end.visible, r, static_cast<long long>(seq));
+            }))
+          return false;
       }
       if (!list) continue;
-      if (b == 0) {
-        drops.fetch_add(list->drops);
-        if (list->hidPicture) hidden.store(true);
+      const size_t to = plan.last[static_cast<size_t>(b)];
+      if (at.stage < 2) {
+        at.stage = 2;
+        at.i = plan.first[static_cast<size_t>(b)];
+        if (b == 0) {
+          drops.fetch_add(list->drops);
+          if (list->hidPicture) hidden.store(true);
+          // A list that ended off the picture leaves its last projection there, unseen.
+          if (!list->frags.empty() && list->frags.back().kind() == DropFragment::kOutside) {
+            DropBand& first = bands[0];
+            first.outSeq = static_cast<long long>(seq + list->frags.size());
+            first.outX = list->frags.back().X;
+            first.outY = list->frags.back().Y;
+          }
+        }
       }
-      ApplyJetDropsInBand(db, b, *list, seq, idle);
+      if (at.i >= to) continue;
+      at.i = ApplyJetDropsInBand(db, b, *list, seq, at.i, to);
+      if (at.i < to) return false;
     }
+    return true;
   };
-  pool.runBanded(items.size(), t, computeAndPlan, apply);
-  Settle(db, step, cam, gr);
+  pool.runBanded(items.size(), t, nb, computeAndPlan, apply);
+  Settle(db, records, cam, gr);
   m.render.dropsEvaluated += drops.load();
   if (hidden.load()) cam.pictureHidden = true;
 }

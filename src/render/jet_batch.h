@@ -55,7 +55,7 @@ class JetBatch {
   };
   // Draws the pieces on t threads, each also applying the drops of its band of columns.
   void drawBanded(ModelState& m, Raster& gr, int t, size_t window, const std::vector<Piece>& items,
-                  const std::function<void(size_t, size_t)>& compute,
+                  const DropFrame& frame,
                   const std::function<void(const Piece&, size_t, DropList*)>& drawJet);
 
   // The share of this frame on the budget: every jet draws the drops whose place in it is a

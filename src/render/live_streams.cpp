@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "render/jet_random.h"
 #include "render/mix_color.h"
@@ -597,10 +594,20 @@ void ApplyJetDrops(ModelState& m, Raster& gr, const DropList& list) {
   m.render.dropsEvaluated += list.drops;
 }
 
-bool ResolveRepeats(DropList& list) {
+bool ResolveRepeats(DropList& list, const DropBands& bands, std::uint32_t* first, std::uint32_t* last) {
+  for (int b = 0; b < bands.count; ++b) {
+    first[b] = static_cast<std::uint32_t>(list.frags.size());
+    last[b] = 0;
+  }
+  auto touch = [&](int b, std::uint32_t i) {
+    first[b] = std::min(first[b], i);
+    last[b] = i + 1;
+  };
   bool have = false;
   std::int16_t X = 0, Y = 0;
-  for (DropFragment& f : list.frags) {
+  const std::uint32_t n = static_cast<std::uint32_t>(list.frags.size());
+  for (std::uint32_t i = 0; i < n; ++i) {
+    DropFragment& f = list.frags[i];
     switch (f.kind()) {
       case DropFragment::kDrop:
       case DropFragment::kSplash:
@@ -615,8 +622,11 @@ bool ResolveRepeats(DropList& list) {
         f.Y = Y;
         break;
       case DropFragment::kOutside:
-        break;
+        // Only ever last: the band that holds the jet's state takes it from there.
+        continue;
     }
+    const int lo = bands.ownerOf(f.X - f.left()), hi = bands.ownerOf(f.X + std::max(f.right() - 1, 0));
+    for (int b = lo; b <= hi; ++b) touch(b, i);
   }
   return true;
 }
@@ -645,43 +655,50 @@ void PaintDropBoxInColumns(Surface& s, int x0, int y0, int x1, int y1, std::uint
   }
 }
 
-void ApplyJetDropsInBand(const DropBands& bands, int b, DropList& list, std::uint64_t seq,
-                         const std::function<void()>& idle) {
+size_t ApplyJetDropsInBand(const DropBands& bands, int b, DropList& list, std::uint64_t seq, size_t from, size_t to) {
   DropBand& me = bands.bands[b];
   Surface& surface = *bands.surface;
   Long* const zbuf = bands.zbuf;
   const size_t W = static_cast<size_t>(bands.zbufWidth);
   const int c0 = me.c0, c1 = me.c1;
+  const int sw = surface.width, sh = surface.height;
   std::uint32_t* const work = me.work ? me.work->data() : nullptr;
+  // The band's own last depth test and fill, kept in registers and put back on leaving.
+  long long projSeq = me.projSeq, fillSeq = me.fillSeq;
+  int projX = me.projX, projY = me.projY;
+  bool projVisible = me.projVisible;
+  std::uint32_t lastFill = me.fill;
+  auto leave = [&](size_t at) {
+    me.projSeq = projSeq;
+    me.projX = projX;
+    me.projY = projY;
+    me.projVisible = projVisible;
+    me.fillSeq = fillSeq;
+    me.fill = lastFill;
+    return at;
+  };
   // The verdict of the depth test at the fragment's centre, this band's own: a repeat takes
   // the last one, which its list made at the same pixel.
   auto verdict = [&](const DropFragment& f, DropFragment::Kind kind, long long at) {
-    if (kind == DropFragment::kAgain || kind == DropFragment::kAgainSplash) return me.projVisible;
+    if (kind == DropFragment::kAgain || kind == DropFragment::kAgainSplash) return projVisible;
     bool visible = true;
     if (zbuf) {
       Long& cell = zbuf[static_cast<size_t>(f.X) + static_cast<size_t>(f.Y) * W];
       visible = f.key < cell;
       if (visible) cell = f.key;
     }
-    me.projSeq = at;
-    me.projX = f.X;
-    me.projY = f.Y;
-    me.projVisible = visible;
+    projSeq = at;
+    projX = f.X;
+    projY = f.Y;
+    projVisible = visible;
     return visible;
   };
-  const size_t n = list.frags.size();
-  for (size_t i = 0; i < n; ++i) {
+  const size_t n = std::min(to, list.frags.size());
+  for (size_t i = from; i < n; ++i) {
     DropFragment& f = list.frags[i];
     const long long at = static_cast<long long>(seq + i + 1);
     const DropFragment::Kind kind = f.kind();
-    if (kind == DropFragment::kOutside) {
-      if (b == 0) {
-        me.outSeq = at;
-        me.outX = f.X;
-        me.outY = f.Y;
-      }
-      continue;
-    }
+    if (kind == DropFragment::kOutside) continue;
     const int X = f.X, Y = f.Y;
     const bool own = X >= c0 && X < c1;
     if (kind == DropFragment::kSplash || kind == DropFragment::kAgainSplash) {
@@ -707,28 +724,30 @@ void ApplyJetDropsInBand(const DropBands& bands, int b, DropList& list, std::uin
         Long mixed = 0;
         MixColor(surface, X, Y, static_cast<Long>(f.colour()), f.c, mixed);
         fill = static_cast<std::uint32_t>(mixed);
-        me.fillSeq = at;
-        me.fill = fill;
+        fillSeq = at;
+        lastFill = fill;
       }
       if (shared) {
         f.key = visible ? static_cast<Long>(fill) : -1;
         me.published.store(static_cast<std::uint64_t>(at), std::memory_order_release);
       }
-      if (visible && paints) PaintDropBoxInColumns(surface, x0, y0, x1, y1, fill, c0, c1);
+      if (!visible || !paints) continue;
+      if (!shared && x1 - x0 <= 2 && y1 - y0 <= 2 && x0 >= 0 && y0 >= 0 && x1 <= sw && y1 <= sh) {
+        // The usual small box, wholly in the band and on the picture.
+        for (int y = y0; y < y1; ++y) {
+          std::uint32_t* row = surface.row(y);
+          for (int x = x0; x < x1; ++x) row[x] = fill;
+        }
+      } else {
+        PaintDropBoxInColumns(surface, x0, y0, x1, y1, fill, c0, c1);
+      }
     } else if (paints && x1 > c0 && x0 < c1) {
       const DropBand& owner = bands.bands[bands.ownerOf(X)];
-      for (int spin = 0; owner.published.load(std::memory_order_acquire) < static_cast<std::uint64_t>(at); ++spin) {
-        if (spin > 64) {
-          idle();
-          spin = 0;
-        }
-#if defined(__SSE2__)
-        _mm_pause();
-#endif
-      }
+      if (owner.published.load(std::memory_order_acquire) < static_cast<std::uint64_t>(at)) return leave(i);
       if (f.key >= 0) PaintDropBoxInColumns(surface, x0, y0, x1, y1, static_cast<std::uint32_t>(f.key), c0, c1);
     }
   }
+  return leave(n);
 }
 
 void DrawLiveStream(ModelState& m, Raster& gr) {

@@ -10,7 +10,6 @@
 // so the picture is the one a single thread draws.
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -130,7 +129,7 @@ struct alignas(64) DropBand {
   bool projVisible = false;
   long long fillSeq = -1;  // its last painted drop's colour, the raster's fill after it
   std::uint32_t fill = 0;
-  long long outSeq = -1;  // band 0: the last list that ended off the picture, and where
+  long long outSeq = -1;  // band 0: the last list that ended off the picture, and where (kept by the caller)
   int outX = 0, outY = 0;
   std::vector<std::uint32_t>* work = nullptr;  // its drops per column, for the next frame's bands
   // The fragments it has handed over: every one with a smaller seq may be read.
@@ -153,13 +152,14 @@ struct DropBands {
 
 // Whether a list can be applied in bands: every point behind the camera follows a depth test
 // of its own list, whose pixel it is given. False: the list needs the state of those before it.
-bool ResolveRepeats(DropList& list);
-// Applies band b's share of a list resolved by ResolveRepeats: the pieces of the boxes in its
-// columns, and the depth tests and mixing of the drops centred there. seq is the list's place
-// (the fragment i is seq + i + 1); idle is called while the band waits for a neighbour. The
-// list's fragments of other bands' drops carry what their owners hand over.
-void ApplyJetDropsInBand(const DropBands& bands, int b, DropList& list, std::uint64_t seq,
-                         const std::function<void()>& idle);
+// Also notes for each band the fragments [first, last) it has any part in.
+bool ResolveRepeats(DropList& list, const DropBands& bands, std::uint32_t* first, std::uint32_t* last);
+// Applies band b's share of a list resolved by ResolveRepeats, fragments [from, to): the pieces
+// of the boxes in its columns, and the depth tests and mixing of the drops centred there. seq is
+// the list's place (the fragment i is seq + i + 1). The fragments of other bands' drops carry
+// what their owners hand over; answers where the band must wait for an owner, or the list's
+// end of the range once it is through.
+size_t ApplyJetDropsInBand(const DropBands& bands, int b, DropList& list, std::uint64_t seq, size_t from, size_t to);
 // Paints the columns [c0, c1) of the drop box [x0, x1) x [y0, y1) as Raster::ellipse does with
 // the invisible pen and the solid fill.
 void PaintDropBoxInColumns(Surface& s, int x0, int y0, int x1, int y1, std::uint32_t colour, int c0, int c1);

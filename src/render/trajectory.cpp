@@ -37,23 +37,49 @@ void StubTip(ModelState& m) {
   StubOf(r).point(2 * r.dg.Dstrui, r.Xend, r.Yend, r.Zend);
 }
 
-void DrawNasadka(ModelState& m, Raster& gr, bool plan, bool liveIn3D) {
-  RenderState& r = m.render;
-  const Long D = r.dg.Dstrui;
-  const StubLine line = StubOf(r);
+void DrawStub(const StubLine& line, Long D, bool plan, bool liveIn3D, const Projection& view, CameraState& cam, Long W,
+              Long H, Raster& gr, StubEnd& end) {
   for (Long s = 0; s <= 2 * D; ++s) {
-    line.point(s, r.Xend, r.Yend, r.Zend);
-    const bool visible = Project(m, r.Xend, r.Yend, r.Zend);
+    Long x, y, z, key = 0;
+    line.point(s, x, y, z);
+    // PointInGraph's verdicts: a point behind the camera keeps the last pixel and verdict.
+    switch (ProjectPoint(view, x, y, z, end.Xpic, end.Ypic, key)) {
+      case Landing::Behind:
+        end.hidden = true;
+        break;
+      case Landing::Outside:
+        end.visible = False;
+        break;
+      case Landing::Inside:
+        end.visible = CBool(DepthTest(cam, W, H, end.Xpic, end.Ypic, key));
+        break;
+    }
+    const bool visible = end.visible != False;
     // The even widths sit one pixel off centre; the shift keeps the stub under the drops.
-    if (D == 2 || D == 4) m.cam.Xpic += liveIn3D ? -1 : 1;
+    if (D == 2 || D == 4) end.Xpic += liveIn3D ? -1 : 1;
     gr.penStyle = kPenSolid;
     gr.fillStyle = kFillSolid;
     gr.penWidth = plan ? 5 : D;
     gr.penColor = kStubPen;
     gr.fillColor = kStubFill;
-    if (s == 0) gr.moveTo(m.cam.Xpic, m.cam.Ypic);
-    if (visible) gr.lineTo(m.cam.Xpic, m.cam.Ypic);
+    if (s == 0) gr.moveTo(end.Xpic, end.Ypic);
+    if (visible) gr.lineTo(end.Xpic, end.Ypic);
   }
+}
+
+void DrawNasadka(ModelState& m, Raster& gr, bool plan, bool liveIn3D) {
+  RenderState& r = m.render;
+  CameraState& cam = m.cam;
+  const Long D = r.dg.Dstrui;
+  const StubLine line = StubOf(r);
+  StubEnd end{cam.Xpic, cam.Ypic, cam.FlagVisible, false};
+  DrawStub(line, D, plan, liveIn3D, ProjectionOf(m), cam, m.GraphWidth, m.GraphHeight, gr, end);
+  cam.Xpic = end.Xpic;
+  cam.Ypic = end.Ypic;
+  cam.FlagVisible = end.visible;
+  if (end.hidden) camera_detail::HidePicture(cam);
+  // The walk leaves the tip in the jet's end point.
+  if (D >= 0) line.point(2 * D, r.Xend, r.Yend, r.Zend);
 }
 
 void DrawTraektorii(ModelState& m, Raster& gr) {

@@ -21,6 +21,21 @@ struct StubLine {
   Long x0, y0, z0;
 };
 
+// The projection state a stub starts from and leaves: the last projected pixel, the verdict of
+// its depth test and whether a point fell behind the camera.
+struct StubEnd {
+  Long Xpic = 0, Ypic = 0;
+  Boolean visible = False;
+  bool hidden = false;
+};
+struct Projection;
+struct CameraState;
+// Draws a stub as DrawNasadka does, with the view, the depth buffer of cam for a W x H picture
+// and the projection state end given apart from the model, so that stubs of distant columns
+// can be drawn at once. D is the drawing group's Dstrui.
+void DrawStub(const StubLine& line, Long D, bool plan, bool liveIn3D, const Projection& view, CameraState& cam, Long W,
+              Long H, Raster& gr, StubEnd& end);
+
 // Draws the stub of the jet set up by SetupJet along its exit direction, 2 x Dstrui cm long,
 // and leaves its tip in Xend, Yend, Zend. plan: the plan view (a 5-pixel pen); liveIn3D: the 3D
 // live-jet item, which decides the one-pixel shift of the even widths.

@@ -16,7 +16,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <climits>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -379,57 +378,6 @@ void BM_Floor(benchmark::State& state) {
   state.counters["workers"] = t;
 }
 
-void BM_FloorBand(benchmark::State& state) {
-  Fountain& f = SceneArg(state);
-  ModelState& m = f.ms;
-  std::vector<DropList> recorded;
-  FreshFrame(f, 7);
-  const DropFrame frame = DropFrameOf(m);
-  ForEachJet(f, [&] {
-    StubTip(m);
-    KeepJetTip(m);
-    WhiteLight(m);
-    JetJob job = JetOf(m);
-    job.live = true;
-    ThrowPortion(m, job);
-    recorded.emplace_back();
-    ComputeJetDrops(m, frame, m.render.dg, job, recorded.back());
-  });
-  Raster& gr = f.frmGraph.gr;
-  const int nb = static_cast<int>(state.range(1));
-  std::vector<DropBand> bands(static_cast<size_t>(nb));
-  std::vector<std::uint8_t> boc(kWidth);
-  for (int b = 0; b < nb; ++b) {
-    bands[b].c0 = b == 0 ? INT_MIN : kWidth * b / nb;
-    bands[b].c1 = b == nb - 1 ? INT_MAX : kWidth * (b + 1) / nb;
-    for (int x = std::max(0, bands[b].c0); x < std::min(kWidth, bands[b].c1); ++x) boc[x] = b;
-  }
-  DropBands db;
-  db.surface = &gr.surface();
-  db.zbuf = m.cam.Zbuf.data();
-  db.zbufWidth = m.GraphWidth;
-  db.bands = bands.data();
-  db.bandOfColumn = boc.data();
-  db.count = nb;
-  std::vector<std::uint32_t> first(nb), last(nb);
-  for (DropList& l : recorded) ResolveRepeats(l, db, first.data(), last.data());
-  Paired(
-      state, f,
-      [&] {
-        gr.penStyle = kPenInvisible;
-        gr.penWidth = 1;
-        for (const DropList& l : recorded) ApplyJetDrops(m, gr, l);
-      },
-      [&] {
-        for (auto& b : bands) b.published.store(0);
-        std::uint64_t seq = 0;
-        for (DropList& l : recorded) {
-          ++seq;
-          for (int b = nb - 1; b >= 0; --b) ApplyJetDropsInBand(db, b, l, seq << 32, 0, l.frags.size());
-        }
-      }, "serial", "bands");
-}
-
 // The whole tick against its own drops, and the tick's parts timed apart.
 void BM_Tick(benchmark::State& state) {
   Fountain& f = SceneArg(state);
@@ -558,7 +506,6 @@ void Register() {
     if (s == 2) each(benchmark::RegisterBenchmark("Tick/parts", BM_Tick))->Args({s, MaxThreads(), 1})->Iterations(it);
     each(benchmark::RegisterBenchmark("Memory/peak", BM_PeakMemory))->Args({s})->Iterations(1);
   }
-  for (int nb : {1, 2, 8}) each(benchmark::RegisterBenchmark("FloorBand", BM_FloorBand))->Args({2, nb})->Iterations(3);
   each(benchmark::RegisterBenchmark("Budget/heaviest_live_tick", BM_BudgetedHeaviest))->Iterations(30);
 }
 

@@ -74,17 +74,10 @@ void DrawPool::signal(Waiters& w) {
   w.cv.notify_all();
 }
 
-size_t DrawPool::appliedFloor() const {
-  if (bandCount_ == 0) return applied_.load();
-  size_t least = bands_[0].applied.load();
-  for (int b = 1; b < bandCount_; ++b) least = std::min(least, bands_[b].applied.load());
-  return least;
-}
-
 bool DrawPool::computeOne() {
   size_t k = next_.load();
   for (;;) {
-    if (k >= n_ || k >= appliedFloor() + window_) return false;
+    if (k >= n_ || k >= applied_.load() + window_) return false;
     if (next_.compare_exchange_weak(k, k + 1)) break;
   }
   (*compute_)(k, k % window_);
@@ -102,12 +95,6 @@ void DrawPool::helperLoop(int me, unsigned long long seen) {
     if (me >= wanted_) continue;
     busy_.fetch_add(1);
     lock.unlock();
-    if (bandCount_ > 0) {
-      bandLoop(me + 1);
-      busy_.fetch_sub(1);
-      lock.lock();
-      continue;
-    }
     while (next_.load() < n_) {
       if (computeOne()) continue;
       // The window is full: wait until the caller has applied half of it, or the items run out.
@@ -166,124 +153,6 @@ void DrawPool::run(size_t n, int threads, const std::function<void(size_t, size_
   // Every item is computed; helpers still on their way out must leave before the caller's
   // compute goes out of scope.
   while (busy_.load() != 0) std::this_thread::yield();
-}
-
-}  // namespace quillon
-
-namespace quillon {
-
-bool DrawPool::advanceBand(int band) {
-  BandProgress& p = bands_[band];
-  // A band takes up an item once the band to its right is through it or waits in it: the boxes
-  // of drops reach mostly leftwards, so started earlier it would only wait for that band.
-  auto due = [&](size_t k) {
-    if (k >= n_ || ready_[k % window_].load() != k + 1) return false;
-    if (band + 1 >= bandCount_) return true;
-    const BandProgress& right = bands_[band + 1];
-    return right.applied.load() > k || right.blockedAt.load() == k + 1;
-  };
-  if (!due(p.applied.load())) return false;
-  if (p.taken.exchange(true)) return false;
-  bool moved = false;
-  for (size_t k = p.applied.load(); due(k); ++k) {
-    if (!(*applyBand_)(k, k % window_, band)) {
-      p.blockedAt.store(k + 1);
-      break;
-    }
-    p.blockedAt.store(0);
-    p.applied.store(k + 1);
-    moved = true;
-    if (k + 1 == n_) bandsDone_.fetch_add(1);
-  }
-  p.taken.store(false);
-  return moved;
-}
-
-void DrawPool::serviceBands() {
-  if (bandCount_ == 0) return;
-  for (int b = bandCount_ - 1; b >= 0; --b) advanceBand(b);
-}
-
-void DrawPool::bandLoop(int me) {
-  // A thread keeps to a band of its own, whose columns stay in its cache, and computes while
-  // that band waits; it takes up the other bands only when there is nothing to compute, going
-  // from the right, since a band waits mostly for the one to its right.
-  const int count = bandCount_;
-  const int home = me < count ? me : -1;
-  for (int idle = 0; bandsDone_.load() < count;) {
-    if (home >= 0 && advanceBand(home)) {
-      idle = 0;
-      continue;
-    }
-    if (computeOne()) {
-      idle = 0;
-      continue;
-    }
-    bool moved = false;
-    for (int b = count - 1; b >= 0; --b) moved |= b != home && advanceBand(b);
-    if (moved) {
-      idle = 0;
-      continue;
-    }
-    if (++idle < 256) {
-#if defined(__SSE2__)
-      _mm_pause();
-#endif
-    } else {
-      std::this_thread::yield();
-    }
-  }
-}
-
-void DrawPool::runBanded(size_t n, int threads, int bands, const std::function<void(size_t, size_t)>& compute,
-                         const std::function<bool(size_t, size_t, int)>& apply) {
-  bands = std::max(1, std::min(bands, kMaxBands));
-  if (threads <= 1) {
-    // Each band in turn as far as it can go, until all are through the item.
-    std::vector<char> through(static_cast<size_t>(bands));
-    for (size_t k = 0; k < n; ++k) {
-      compute(k, 0);
-      std::fill(through.begin(), through.end(), 0);
-      for (int left = bands; left > 0;)
-        for (int b = bands - 1; b >= 0; --b)
-          if (!through[static_cast<size_t>(b)] && apply(k, 0, b)) {
-            through[static_cast<size_t>(b)] = 1;
-            --left;
-          }
-    }
-    return;
-  }
-  const size_t window = Window(threads);
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    while (busy_.load() != 0) std::this_thread::yield();
-    grow(threads - 1);
-    if (readySize_ < window) {
-      ready_.reset(new std::atomic<size_t>[window]);
-      readySize_ = window;
-    }
-    for (size_t s = 0; s < window; ++s) ready_[s].store(0);
-    for (int b = 0; b < bands; ++b) {
-      bands_[b].applied.store(0);
-      bands_[b].taken.store(false);
-      bands_[b].blockedAt.store(0);
-    }
-    bandsDone_.store(n == 0 ? bands : 0);
-    bandCount_ = bands;
-    applyBand_ = &apply;
-    compute_ = &compute;
-    n_ = n;
-    window_ = window;
-    applied_.store(0);
-    next_.store(0);
-    wanted_ = threads - 1;
-    ++generation_;
-  }
-  wake_.notify_all();
-  bandLoop(0);
-  while (busy_.load() != 0) std::this_thread::yield();
-  std::lock_guard<std::mutex> lock(mutex_);
-  bandCount_ = 0;
 }
 
 }  // namespace quillon

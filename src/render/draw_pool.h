@@ -1,9 +1,8 @@
 #pragma once
 // The threads that compute the drops. Work is a run of items 0..n-1: any thread computes an
-// item, and the items are applied strictly in their order, never more than a window of items
-// behind the computing. In a plain run the calling thread applies every item and computes too
-// while it would wait, so the run needs no helper to finish. In a banded run every thread owns
-// one band of the picture and applies every item to it, in order, computing while it waits.
+// item, and the calling thread applies the items strictly in their order, never more than a
+// window of items behind the computing. The calling thread computes too while it would wait, so
+// a run needs no helper to finish.
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -36,16 +35,6 @@ class DrawPool {
   // item. compute must not throw.
   void run(size_t n, int threads, const std::function<void(size_t, size_t)>& compute,
            const std::function<void(size_t, size_t)>& apply);
-  // compute(item, slot) as in run; apply(item, slot, band) brings band 0..threads - 1 through
-  // the item, each band's items in order, one thread at a time per band. apply answers false
-  // when the band must wait for another; it is called again for the same item later, on any
-  // thread, and goes on from where it stopped. No thread ever blocks on a band: it takes up
-  // another band or a piece to compute. A slot is reused once every band has applied its item.
-  // For a compute of a banded run, between its parts: moves the bands that are due, so that a
-  // band's item does not wait for its thread to finish a whole piece.
-  void serviceBands();
-  void runBanded(size_t n, int threads, int bands, const std::function<void(size_t, size_t)>& compute,
-                 const std::function<bool(size_t, size_t, int)>& apply);
 
  private:
   void grow(int helpers);
@@ -62,9 +51,6 @@ class DrawPool {
   static void waitUntil(Waiters& w, Done&& done);
   static void signal(Waiters& w);
   void helperLoop(int me, unsigned long long seen);
-  void bandLoop(int me);
-  bool advanceBand(int band);  // runs the band while it can; true if it made progress
-  size_t appliedFloor() const;  // items every band has applied
   bool computeOne();  // claims and computes the next item within the window; false if none
 
   std::mutex mutex_;
@@ -84,18 +70,6 @@ class DrawPool {
   std::atomic<int> busy_{0};  // helpers inside the current run
 
   Waiters caller_, helpersWaiting_;
-
-  // A banded run: each band's items applied, on a cache line of its own.
-  struct alignas(64) BandProgress {
-    std::atomic<size_t> applied{0};
-    std::atomic<bool> taken{false};  // a thread is running the band
-    std::atomic<size_t> blockedAt{0};  // item + 1 where it last had to wait for another band
-  };
-  static constexpr int kMaxBands = 64;
-  BandProgress bands_[kMaxBands];
-  int bandCount_ = 0;  // 0: a plain run
-  const std::function<bool(size_t, size_t, int)>* applyBand_ = nullptr;
-  std::atomic<int> bandsDone_{0};
 };
 
 }  // namespace quillon

@@ -3,9 +3,6 @@
 // drops are computed on the drawing threads, and each jet's stub, drops and trajectory are
 // drawn in the jets' order, so the picture is the one of a single thread.
 #include <cstdint>
-#include <deque>
-#include <functional>
-#include <memory>
 #include <vector>
 
 #include "app/model_state.h"
@@ -15,7 +12,6 @@
 namespace quillon {
 
 class Raster;
-struct JetPlan;
 
 // The drawing budget of a live frame: past it the frame is thinned. Scripts and exports hand no
 // budget and draw every drop. The clock is read only to decide the share, so the picture of a
@@ -30,11 +26,6 @@ struct DrawBudget {
 
 class JetBatch {
  public:
-  JetBatch();
-  ~JetBatch();
-  JetBatch(const JetBatch&) = delete;
-  JetBatch& operator=(const JetBatch&) = delete;
-
   // Keeps the jet in hand (after its setup, stub tip, tip history and light), and for a live
   // jet throws its new portion.
   void add(ModelState& m, bool live, bool trajectory, bool plan, bool liveIn3D);
@@ -48,16 +39,6 @@ class JetBatch {
   static constexpr std::uint32_t kMaxThin = 1u << 20;
 
  private:
-  // A piece of work handed to a thread: a run of whole jets, or one range of a jet's portions.
-  struct Piece {
-    size_t first, last;  // jets [first, last)
-    int k0, k1;          // their portions [k0, k1)
-  };
-  // Draws the pieces on t threads, each also applying the drops of its band of columns.
-  void drawBanded(ModelState& m, Raster& gr, int t, size_t window, const std::vector<Piece>& items,
-                  const DropFrame& frame,
-                  const std::function<void(const Piece&, size_t, DropList*)>& drawJet);
-
   // The share of this frame on the budget: every jet draws the drops whose place in it is a
   // multiple of the answer. unit is the frame's forecast cost at that share before the fit.
   std::uint32_t thinFor(const ModelState& m, const DropFrame& frame, const DrawBudget& budget, int threads, double& unit);
@@ -78,11 +59,6 @@ class JetBatch {
   long long lastWork_ = 0;
   std::uint32_t lastThin_ = 1;  // the last budgeted frame's share
   DropList probe_;
-  // Per slot of the pool: the pieces' drop lists and their jets' plans, kept so that frames
-  // reuse their buffers.
-  std::deque<std::vector<DropList>> lists_;
-  std::deque<std::unique_ptr<JetPlan[]>> plans_;
-  std::vector<std::uint32_t> columnWork_;  // the last banded frame's drops per column
 };
 
 }  // namespace quillon

@@ -6,9 +6,8 @@
 // A jet is drawn in two halves. Computing its drops (flight, projection, colour, shape) reads
 // only the jet's own values, the histories and the camera, and writes a list of fragments: any
 // thread may do it, for many jets at once. Applying the list (depth test, mixing with the
-// picture, painting) then runs in the order of the jets, on one thread or in bands of columns,
-// so the picture is the one a single thread draws.
-#include <atomic>
+// picture, painting) then runs on the drawing thread in the order of the jets, so the picture is
+// the one a single thread draws.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -20,7 +19,6 @@
 namespace quillon {
 
 class Raster;
-struct Surface;
 
 // Start values of the live-jet histories (speed and angles of the first nozzle's jets 1.0, turn
 // angles 0); the tip histories and the speeds of further nozzles keep what they hold.
@@ -112,57 +110,6 @@ void ComputeJetDrops(const ModelState& m, const DropFrame& frame, const DrawGrou
                      DropList& out, int k0 = 0, int k1 = kHistSlots);
 // Applies a jet's fragments to the picture and the depth buffer in their order.
 void ApplyJetDrops(ModelState& m, Raster& gr, const DropList& list);
-
-// Applying in bands of columns. A drop's depth test reads and writes the depth buffer only at
-// its centre, and its mixing reads only the pixel there, so the band that holds the centre
-// decides both from its own columns; its box may reach into a neighbour, which paints its own
-// columns of it with the verdict and colour the owner hands over in the fragment. Every band
-// walks every list in the jets' order, so each pixel and each depth cell sees the drops that
-// touch it in the order of one thread.
-//
-// What one band knows of its own drops, for the ones after them and for the state a frame
-// leaves behind. seq numbers the fragments of a frame in their order.
-struct alignas(64) DropBand {
-  int c0 = 0, c1 = 0;  // its columns [c0, c1): the first and the last reach to the picture's edges
-  long long projSeq = -1;  // its last depth test: where and with what verdict
-  int projX = 0, projY = 0;
-  bool projVisible = false;
-  long long fillSeq = -1;  // its last painted drop's colour, the raster's fill after it
-  std::uint32_t fill = 0;
-  long long outSeq = -1;  // band 0: the last list that ended off the picture, and where (kept by the caller)
-  int outX = 0, outY = 0;
-  std::vector<std::uint32_t>* work = nullptr;  // its drops per column, for the next frame's bands
-  // The fragments it has handed over: every one with a smaller seq may be read.
-  alignas(64) std::atomic<std::uint64_t> published{0};
-};
-
-// The bands of one frame over a picture and its depth buffer (none: every point visible).
-struct DropBands {
-  Surface* surface = nullptr;
-  Long* zbuf = nullptr;
-  Long zbufWidth = 0;
-  DropBand* bands = nullptr;
-  const std::uint8_t* bandOfColumn = nullptr;  // per surface column
-  int count = 0;
-  int ownerOf(int x) const {
-    const int w = surface->width;
-    return bandOfColumn[x < 0 ? 0 : (x >= w ? w - 1 : x)];
-  }
-};
-
-// Whether a list can be applied in bands: every point behind the camera follows a depth test
-// of its own list, whose pixel it is given. False: the list needs the state of those before it.
-// Also notes for each band the fragments [first, last) it has any part in.
-bool ResolveRepeats(DropList& list, const DropBands& bands, std::uint32_t* first, std::uint32_t* last);
-// Applies band b's share of a list resolved by ResolveRepeats, fragments [from, to): the pieces
-// of the boxes in its columns, and the depth tests and mixing of the drops centred there. seq is
-// the list's place (the fragment i is seq + i + 1). The fragments of other bands' drops carry
-// what their owners hand over; answers where the band must wait for an owner, or the list's
-// end of the range once it is through.
-size_t ApplyJetDropsInBand(const DropBands& bands, int b, DropList& list, std::uint64_t seq, size_t from, size_t to);
-// Paints the columns [c0, c1) of the drop box [x0, x1) x [y0, y1) as Raster::ellipse does with
-// the invisible pen and the solid fill.
-void PaintDropBoxInColumns(Surface& s, int x0, int y0, int x1, int y1, std::uint32_t colour, int c0, int c1);
 
 // Draws jet NumStrui of nozzle stchet of group Ngr for the slot i of the frame, after writing
 // that slot's portion. Draws into gr with the depth test of the projection.

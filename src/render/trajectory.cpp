@@ -7,79 +7,50 @@
 
 namespace quillon {
 
-StubLine::StubLine(Single UgolA, Single UgolB, Long Into, Single CosAz, Single SinAz, Long Xstrui, Long Ystrui,
-                   Long Zstrui)
-    : x0(Xstrui), y0(Ystrui), z0(Zstrui) {
-  const double a = (99 - static_cast<double>(UgolB)) * kAngleStep;
-  const double b = static_cast<double>(UgolA) * kAngleStep;
-  const double into = Into;
-  dx = CosAz * std::sin(a) * std::cos(b) * into - SinAz * std::cos(a);
-  dy = SinAz * std::sin(a) * std::cos(b) * into + CosAz * std::cos(a);
-  dz = std::sin(a) * std::sin(b);
-}
-
-void StubLine::point(Long s, Long& x, Long& y, Long& z) const {
-  x = CLng(dx * s + x0);
-  y = CLng(dy * s + y0);
-  z = CLng(dz * s + z0);
-}
-
 namespace {
 
-StubLine StubOf(const RenderState& r) {
-  return StubLine(r.UgolA, r.UgolB, r.dg.Into, r.CosAz, r.SinAz, r.Xstrui, r.Ystrui, r.Zstrui);
-}
+// The model direction of the jet in hand.
+struct StubDirection {
+  double dx, dy, dz;
+  explicit StubDirection(const RenderState& r) {
+    const double a = (99 - static_cast<double>(r.UgolB)) * kAngleStep;
+    const double b = static_cast<double>(r.UgolA) * kAngleStep;
+    const double into = r.dg.Into;
+    dx = r.CosAz * std::sin(a) * std::cos(b) * into - r.SinAz * std::cos(a);
+    dy = r.SinAz * std::sin(a) * std::cos(b) * into + r.CosAz * std::cos(a);
+    dz = std::sin(a) * std::sin(b);
+  }
+  void point(RenderState& r, Long s) const {
+    r.Xend = CLng(dx * s + r.Xstrui);
+    r.Yend = CLng(dy * s + r.Ystrui);
+    r.Zend = CLng(dz * s + r.Zstrui);
+  }
+};
 
 }  // namespace
 
 void StubTip(ModelState& m) {
   RenderState& r = m.render;
-  StubOf(r).point(2 * r.dg.Dstrui, r.Xend, r.Yend, r.Zend);
+  StubDirection(r).point(r, 2 * r.dg.Dstrui);
 }
 
-void DrawStub(const StubLine& line, Long D, bool plan, bool liveIn3D, const Projection& view, CameraState& cam, Long W,
-              Long H, Raster& gr, StubEnd& end) {
+void DrawNasadka(ModelState& m, Raster& gr, bool plan, bool liveIn3D) {
+  RenderState& r = m.render;
+  const Long D = r.dg.Dstrui;
+  const StubDirection dir(r);
   for (Long s = 0; s <= 2 * D; ++s) {
-    Long x, y, z, key = 0;
-    line.point(s, x, y, z);
-    // PointInGraph's verdicts: a point behind the camera keeps the last pixel and verdict.
-    switch (ProjectPoint(view, x, y, z, end.Xpic, end.Ypic, key)) {
-      case Landing::Behind:
-        end.hidden = true;
-        break;
-      case Landing::Outside:
-        end.visible = False;
-        break;
-      case Landing::Inside:
-        end.visible = CBool(DepthTest(cam, W, H, end.Xpic, end.Ypic, key));
-        break;
-    }
-    const bool visible = end.visible != False;
+    dir.point(r, s);
+    const bool visible = Project(m, r.Xend, r.Yend, r.Zend);
     // The even widths sit one pixel off centre; the shift keeps the stub under the drops.
-    if (D == 2 || D == 4) end.Xpic += liveIn3D ? -1 : 1;
+    if (D == 2 || D == 4) m.cam.Xpic += liveIn3D ? -1 : 1;
     gr.penStyle = kPenSolid;
     gr.fillStyle = kFillSolid;
     gr.penWidth = plan ? 5 : D;
     gr.penColor = kStubPen;
     gr.fillColor = kStubFill;
-    if (s == 0) gr.moveTo(end.Xpic, end.Ypic);
-    if (visible) gr.lineTo(end.Xpic, end.Ypic);
+    if (s == 0) gr.moveTo(m.cam.Xpic, m.cam.Ypic);
+    if (visible) gr.lineTo(m.cam.Xpic, m.cam.Ypic);
   }
-}
-
-void DrawNasadka(ModelState& m, Raster& gr, bool plan, bool liveIn3D) {
-  RenderState& r = m.render;
-  CameraState& cam = m.cam;
-  const Long D = r.dg.Dstrui;
-  const StubLine line = StubOf(r);
-  StubEnd end{cam.Xpic, cam.Ypic, cam.FlagVisible, false};
-  DrawStub(line, D, plan, liveIn3D, ProjectionOf(m), cam, m.GraphWidth, m.GraphHeight, gr, end);
-  cam.Xpic = end.Xpic;
-  cam.Ypic = end.Ypic;
-  cam.FlagVisible = end.visible;
-  if (end.hidden) camera_detail::HidePicture(cam);
-  // The walk leaves the tip in the jet's end point.
-  if (D >= 0) line.point(2 * D, r.Xend, r.Yend, r.Zend);
 }
 
 void DrawTraektorii(ModelState& m, Raster& gr) {

@@ -30,7 +30,7 @@ namespace {
 
 class DiscardSender : public DatagramSender {
  public:
-  std::optional<std::uint32_t> resolve(const std::string&) override { return std::nullopt; }
+  void resolve(const std::string&, Resolved done) override { done(std::nullopt); }
   bool send(std::uint32_t, std::uint16_t, const std::uint8_t* data, std::size_t size) override {
     benchmark::DoNotOptimize(data);
     bytes += size;
@@ -44,7 +44,7 @@ class SocketSender : public DatagramSender {
  public:
   SocketSender() : fd_(socket(AF_INET, SOCK_DGRAM, 0)) {}
   ~SocketSender() override { close(fd_); }
-  std::optional<std::uint32_t> resolve(const std::string&) override { return std::nullopt; }
+  void resolve(const std::string&, Resolved done) override { done(std::nullopt); }
   bool send(std::uint32_t address, std::uint16_t port, const std::uint8_t* data, std::size_t size) override {
     sockaddr_in to{};
     to.sin_family = AF_INET;

@@ -14,13 +14,7 @@ namespace {
 // The parts both kinds show alike: the caption and the colours.
 void refreshFace(QAbstractButton* btn, const Control& c, Change what) {
   if (touches(what, Change::Caption)) btn->setText(q(c.Caption()));
-  if (touches(what, Change::Colour)) {
-    applyColours(btn, c);
-    // A button paints its face, and a check box its background, in the button colour.
-    QPalette pal = btn->palette();
-    pal.setColor(QPalette::Button, color(c.BackColor()));
-    btn->setPalette(pal);
-  }
+  if (touches(what, Change::Colour)) applyButtonColours(btn, c);
 }
 
 }  // namespace

@@ -23,6 +23,13 @@ void applyColours(QWidget* w, const Control& c) {
   w->setAutoFillBackground(true);
 }
 
+void applyButtonColours(QWidget* w, const Control& c) {
+  applyColours(w, c);
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Button, color(c.BackColor()));
+  w->setPalette(pal);
+}
+
 int shiftState(Qt::KeyboardModifiers m) {
   int s = 0;
   if (m & Qt::ShiftModifier) s |= vbShiftMask;

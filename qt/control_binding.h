@@ -24,6 +24,8 @@ inline QString q(const std::string& s) { return QString::fromStdString(s); }
 QFont controlFont(int points, bool bold);
 // Back colour as the widget's window colour, fore colour as its text colours.
 void applyColours(QWidget* w, const Control& c);
+// A push button paints its face, and a check box its background, in the button colour.
+void applyButtonColours(QWidget* w, const Control& c);
 // Mouse buttons and modifier keys as the control events count them.
 int shiftState(Qt::KeyboardModifiers m);
 int mouseButton(Qt::MouseButton b);

@@ -4,13 +4,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHostAddress>
 #include <QHostInfo>
-#include <QFontMetrics>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
 #include <QSaveFile>
+#include <algorithm>
 #include <cstring>
 
 #include "platform/regular_file.h"
@@ -183,12 +184,19 @@ bool QtImageIO::save(const std::string& path, const Surface& s) {
 
 namespace quillon {
 
-std::optional<std::uint32_t> QtDatagramSender::resolve(const std::string& host) {
-  const QHostInfo info = QHostInfo::fromName(q(host));
-  if (info.error() != QHostInfo::NoError) return std::nullopt;
-  for (const QHostAddress& a : info.addresses())
-    if (a.protocol() == QAbstractSocket::IPv4Protocol) return a.toIPv4Address();
-  return std::nullopt;
+QtDatagramSender::~QtDatagramSender() {
+  for (int id : lookups_) QHostInfo::abortHostLookup(id);
+}
+
+void QtDatagramSender::resolve(const std::string& host, Resolved done) {
+  const int id = QHostInfo::lookupHost(q(host), &answers_, [this, done](const QHostInfo& info) {
+    lookups_.erase(std::remove(lookups_.begin(), lookups_.end(), info.lookupId()), lookups_.end());
+    if (info.error() == QHostInfo::NoError)
+      for (const QHostAddress& a : info.addresses())
+        if (a.protocol() == QAbstractSocket::IPv4Protocol) return done(a.toIPv4Address());
+    done(std::nullopt);
+  });
+  lookups_.push_back(id);
 }
 
 bool QtDatagramSender::send(std::uint32_t address, std::uint16_t port, const std::uint8_t* data, std::size_t size) {

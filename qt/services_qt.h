@@ -2,6 +2,7 @@
 // Qt implementations of the platform services.
 #include <QElapsedTimer>
 #include <QUdpSocket>
+#include <vector>
 
 #include "platform/services.h"
 
@@ -60,12 +61,16 @@ class QtImageIO : public ImageIO {
 // Datagrams through one unbound UDP socket; names through the system resolver.
 class QtDatagramSender : public DatagramSender {
  public:
-  std::optional<std::uint32_t> resolve(const std::string& host) override;
+  ~QtDatagramSender() override;
+  void resolve(const std::string& host, Resolved done) override;
   bool send(std::uint32_t address, std::uint16_t port, const std::uint8_t* data, std::size_t size) override;
   std::string lastError() const override { return error_; }
 
  private:
   QUdpSocket socket_;
+  // The answers of lookups go through it, so that none arrives after the sender is gone.
+  QObject answers_;
+  std::vector<int> lookups_;
   std::string error_;
 };
 

@@ -1,10 +1,13 @@
 #include "io/layout_text.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <limits>
+
+#include "platform/regular_file.h"
 
 namespace quillon {
 
@@ -253,31 +256,36 @@ bool ParseLayout(std::string_view text, LayoutKind kind, ProjectImage& out, Read
 
 bool ReadLayoutFile(const std::string& path, LayoutKind kind, ProjectImage& out, ReadError& err) {
   err = {};
-  // A pipe would keep the program waiting for ever, a device could pour out bytes without end.
-  std::error_code ec;
-  const auto st = std::filesystem::status(path, ec);
-  if (!ec && std::filesystem::exists(st) && !std::filesystem::is_regular_file(st)) {
-    err = {ReadError::CannotOpen, 0, {}, "это не обычный файл"};
-    return false;
-  }
-  std::ifstream f(path, std::ios::binary);
-  if (!f) {
-    err = {ReadError::CannotOpen, 0, {}, "файл не открывается"};
+  // A pipe would keep the program waiting for ever, a device could pour out bytes without end:
+  // the kind is checked on the opened descriptor, so a file swapped after a first look is
+  // refused too.
+  const int fd = OpenRegularFile(path);
+  if (fd < 0) {
+    if (KindOfFile(path) == FileKind::NotRegular)
+      err = {ReadError::CannotOpen, 0, {}, "это не обычный файл"};
+    else
+      err = {ReadError::CannotOpen, 0, {}, "файл не открывается"};
     return false;
   }
   std::string bytes;
   char buf[1 << 16];
-  while (f.read(buf, sizeof buf) || f.gcount() > 0) {
-    bytes.append(buf, static_cast<std::size_t>(f.gcount()));
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      err = {ReadError::CannotOpen, 0, {}, "ошибка чтения"};
+      return false;
+    }
+    bytes.append(buf, static_cast<std::size_t>(n));
     if (bytes.size() > kMaxLayoutFileBytes) {
+      ::close(fd);
       err = {ReadError::TooLarge, 0, {}, {}};
       return false;
     }
   }
-  if (f.bad()) {
-    err = {ReadError::CannotOpen, 0, {}, "ошибка чтения"};
-    return false;
-  }
+  ::close(fd);
   return ParseLayout(bytes, kind, out, err);
 }
 

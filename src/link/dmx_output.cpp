@@ -156,7 +156,10 @@ std::optional<std::string> CheckDmxUniverses(int protocol, Long firstUniverse) {
   return std::nullopt;
 }
 
-DmxTarget CheckDmxTarget(int protocol, const std::string& address, Long firstUniverse, DatagramSender* sender) {
+bool NeedsLookup(const std::string& address) { return !ParseIpv4(address) && IsHostName(address); }
+
+DmxTarget CheckDmxTarget(int protocol, const std::string& address, Long firstUniverse,
+                         std::optional<std::uint32_t> looked) {
   DmxTarget t;
   if (const auto why = CheckDmxUniverses(protocol, firstUniverse)) {
     t.message = *why;
@@ -172,7 +175,7 @@ DmxTarget CheckDmxTarget(int protocol, const std::string& address, Long firstUni
     return t;
   }
   std::optional<std::uint32_t> ip = ParseIpv4(address);
-  if (!ip && IsHostName(address) && sender) ip = sender->resolve(address);
+  if (!ip && IsHostName(address)) ip = looked;
   if (!ip) {
     t.message = "Неверный адрес: " + address;
     return t;

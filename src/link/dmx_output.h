@@ -42,9 +42,13 @@ struct DmxTarget {
   bool multicast = false;
   std::string message;  // why not, in the words Label1 shows
 };
+// A host name to be looked up before the address can be checked.
+bool NeedsLookup(const std::string& address);
 // The target typed for a protocol (1 Art-Net, 2 sACN) and a first universe. An empty address
-// means multicast for sACN and is refused for Art-Net.
-DmxTarget CheckDmxTarget(int protocol, const std::string& address, Long firstUniverse, DatagramSender* sender);
+// means multicast for sACN and is refused for Art-Net. A host name stands for what its lookup
+// answered (nothing: it did not resolve).
+DmxTarget CheckDmxTarget(int protocol, const std::string& address, Long firstUniverse,
+                         std::optional<std::uint32_t> looked = std::nullopt);
 // Why the four universes from firstUniverse do not exist in a protocol, or nothing when they do.
 std::optional<std::string> CheckDmxUniverses(int protocol, Long firstUniverse);
 

@@ -36,11 +36,20 @@ std::optional<std::string> ScriptedFileDialog::take(const std::vector<FileFilter
   return a;
 }
 
-std::optional<std::uint32_t> RecordingDatagramSender::resolve(const std::string& host) {
+void RecordingDatagramSender::resolve(const std::string& host, Resolved done) {
   ++lookups;
-  const auto it = hosts.find(host);
-  if (it == hosts.end()) return std::nullopt;
-  return it->second;
+  pending.emplace_back(host, std::move(done));
+  if (!defer) answerLookups();
+}
+
+void RecordingDatagramSender::answerLookups() {
+  // An answer may start the next lookup: take the queue as it stands.
+  auto asked = std::move(pending);
+  pending.clear();
+  for (auto& [host, done] : asked) {
+    const auto it = hosts.find(host);
+    done(it == hosts.end() ? std::nullopt : std::optional<std::uint32_t>(it->second));
+  }
 }
 
 bool RecordingDatagramSender::send(std::uint32_t address, std::uint16_t port, const std::uint8_t* data,

@@ -178,12 +178,16 @@ class RecordingDatagramSender : public DatagramSender {
     std::uint16_t port;
     std::vector<std::uint8_t> bytes;
   };
-  std::optional<std::uint32_t> resolve(const std::string& host) override;
+  void resolve(const std::string& host, Resolved done) override;
+  // With defer set, lookups wait for answerLookups, as a slow name service would.
+  void answerLookups();
+  bool defer = false;
   bool send(std::uint32_t address, std::uint16_t port, const std::uint8_t* data, std::size_t size) override;
   std::string lastError() const override { return error; }
   std::vector<Datagram> sent;
   std::map<std::string, std::uint32_t> hosts{{"localhost", 0x7F000001u}};
   int lookups = 0;  // names asked for
+  std::vector<std::pair<std::string, Resolved>> pending;
   // Set to make every send fail with this text.
   std::string failWith;
   std::string error;

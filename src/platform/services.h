@@ -3,6 +3,7 @@
 // implementations, tests and the script runner pass the headless ones of headless.h.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -220,9 +221,12 @@ class SerialPort {
 class DatagramSender {
  public:
   virtual ~DatagramSender() = default;
-  // The IPv4 address a host name stands for, or nothing when it does not resolve. Dotted
-  // addresses are read by the caller; this is asked only for names.
-  virtual std::optional<std::uint32_t> resolve(const std::string& host) = 0;
+  // Looks up the IPv4 address a host name stands for and hands it to done, or nothing when it
+  // does not resolve. A name service may take seconds to answer, so done may run later, from
+  // the event loop; a later lookup does not cancel an earlier one's answer. Dotted addresses
+  // are read by the caller; this is asked only for names.
+  using Resolved = std::function<void(std::optional<std::uint32_t>)>;
+  virtual void resolve(const std::string& host, Resolved done) = 0;
   // Sends one datagram; false when it could not be sent, with the reason in lastError().
   virtual bool send(std::uint32_t address, std::uint16_t port, const std::uint8_t* data, std::size_t size) = 0;
   virtual std::string lastError() const = 0;

@@ -59,12 +59,31 @@ int DmxWindow::selected() const { return optProtocol(2).Value() ? 2 : (optProtoc
 
 void DmxWindow::apply(int k) {
   DmxLinkState& dmx = f.ms.dmx;
+  // Whatever a name lookup still under way answers, it answers for a choice no longer made.
+  ++lookup_;
   if (k == 0) {
     StartDmxOutput(dmx, 0, DmxTarget{}, hsbUniverse.Value(), f.sv.datagrams);
     Label1.setCaption(kOff);
     return;
   }
-  const DmxTarget t = CheckDmxTarget(k, txtAddress.Text(), hsbUniverse.Value(), f.sv.datagrams);
+  const std::string address = txtAddress.Text();
+  if (NeedsLookup(address) && !CheckDmxUniverses(k, hsbUniverse.Value()) && f.sv.datagrams) {
+    // The window keeps answering while the name service does; nothing goes out until the
+    // name is known.
+    if (dmx.protocol != 0) StartDmxOutput(dmx, 0, DmxTarget{}, hsbUniverse.Value(), f.sv.datagrams);
+    Label1.setCaption("Поиск узла: " + address);
+    const unsigned ticket = lookup_;
+    f.sv.datagrams->resolve(address, [this, k, ticket, address](std::optional<std::uint32_t> ip) {
+      if (ticket != lookup_ || selected() != k || txtAddress.Text() != address) return;
+      start(k, CheckDmxTarget(k, address, hsbUniverse.Value(), ip));
+    });
+    return;
+  }
+  start(k, CheckDmxTarget(k, address, hsbUniverse.Value()));
+}
+
+void DmxWindow::start(int k, const DmxTarget& t) {
+  DmxLinkState& dmx = f.ms.dmx;
   if (!t.ok) {
     refuse(t.message);
     return;
@@ -85,18 +104,10 @@ void DmxWindow::refuse(const std::string& why) {
 
 void DmxWindow::wire() {
   for (int k = 0; k < 3; ++k) optProtocol(k).Click = [this, k] { apply(k); };
-  // A running output never goes to a target it has not checked. A typed address is checked at
-  // once; a host name waits for the protocol to be chosen again, so that typing never waits on
-  // the name service keystroke by keystroke.
+  // A running output never goes to a target it has not checked: a changed address is checked
+  // at once, a name as soon as it is looked up.
   txtAddress.Change = [this] {
-    const int k = selected();
-    if (k == 0) return;
-    const std::string& text = txtAddress.Text();
-    if (ParseIpv4(text) || (text.empty() && k == 2) || !IsHostName(text)) {
-      apply(k);
-      return;
-    }
-    refuse("Имя узла: выберите протокол снова");
+    if (const int k = selected()) apply(k);
   };
   // The target stays as it was checked (a name is not looked up again); only the universes are.
   hsbUniverse.Change = [this] {
@@ -109,6 +120,11 @@ void DmxWindow::wire() {
     }
     if (const auto why = CheckDmxUniverses(k, hsbUniverse.Value())) {
       refuse(*why);
+      return;
+    }
+    // Still waiting for a name: the answer will start the output on the new universes.
+    if (dmx.protocol == 0) {
+      apply(k);
       return;
     }
     DmxTarget t;

@@ -29,6 +29,9 @@ class DmxWindow : public Window {
   // Switches the output to protocol k with the target as typed; a target that does not check
   // out leaves the output off and says why.
   void apply(int k);
+  // Switches to protocol k with a target that was checked.
+  void start(int k, const DmxTarget& t);
+  unsigned lookup_ = 0;  // the name lookup whose answer is awaited
   // Leaves the output off with the reason in Label1.
   void refuse(const std::string& why);
   int selected() const;

@@ -1,5 +1,8 @@
 #include "ui/main_window.h"
 
+#include <memory>
+#include <set>
+
 #include "ui/fountain.h"
 #include "ui/startup.h"
 #include "ui/layout.h"
@@ -74,12 +77,25 @@ void MainWindow::wire() {
   opens(mnuNasadki, f.frmNasadki);
   opens(mnuProgaControl, f.frmProgram);
   opens(mnuProgaEdit, f.frmParam);
-  opens(mnuProgrKam, f.frmProgrKam);
+  // Panels with no place in the start layout open the first time centred over the main window,
+  // rather than in its corner over the menu bar; after that where the user left them.
+  auto placed = std::make_shared<std::set<const Form*>>();
+  auto opensCentred = [this, placed](MenuItem& m, Form& w) {
+    m.Click = [this, &w, placed] {
+      if (placed->insert(&w).second && !w.Visible()) {
+        const Form& mdi = *this;
+        w.Move(mdi.Left() + (mdi.Width() - w.Width()) / 2, mdi.Top() + (mdi.Height() - w.Height()) / 2, w.Width(),
+               w.Height());
+      }
+      w.Show(this);
+    };
+  };
+  opensCentred(mnuProgrKam, f.frmProgrKam);
   // "Коммуникации" holds the serial panel and the DMX output; the runner may still click it
   // for the serial panel, as before it had items.
-  opens(mnuCom, f.frmCom);
-  opens(mnuComPort, f.frmCom);
-  opens(mnuDmx, f.frmDmx);
+  opensCentred(mnuCom, f.frmCom);
+  opensCentred(mnuComPort, f.frmCom);
+  opensCentred(mnuDmx, f.frmDmx);
 
   mnuRealVisual.Click = [this] { choose({&mnuRealVisual, &mnuFastlVisual}, mnuRealVisual); };
   mnuFastlVisual.Click = [this] { choose({&mnuRealVisual, &mnuFastlVisual}, mnuFastlVisual); };

@@ -141,7 +141,9 @@ TEST(DmxTarget, AddressesAndUniversesAreChecked) {
       {2, "127.0.0.1", 32767, true, kLoopback, false},
   };
   for (const Case& c : cases) {
-    const DmxTarget t = CheckDmxTarget(c.protocol, c.address, c.universe, &net);
+    std::optional<std::uint32_t> looked;
+    if (NeedsLookup(c.address)) net.resolve(c.address, [&](std::optional<std::uint32_t> ip) { looked = ip; });
+    const DmxTarget t = CheckDmxTarget(c.protocol, c.address, c.universe, looked);
     EXPECT_EQ(t.ok, c.ok) << c.protocol << " '" << c.address << "' " << c.universe;
     EXPECT_EQ(t.message.empty(), c.ok) << c.address;
     if (t.ok) {

@@ -265,17 +265,20 @@ TEST(Desktop, TheImageLoaderHandsOver24BitColoursAndRefusesWhatIsNoFile) {
 }
 
 namespace {
-// The share of a widget's pixels that are clearly green (green well above red and blue).
-double greenShare(QWidget* w) {
+// The share of a widget's pixels whose colour channel `main` (0 red, 1 green, 2 blue) is strong
+// and well above the other two.
+double shareOf(QWidget* w, int main) {
   const QImage img = w->grab().toImage();
-  int green = 0;
+  int hits = 0;
   for (int y = 0; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x) {
       const QColor c = img.pixelColor(x, y);
-      if (c.green() > 120 && c.green() > c.red() + 60 && c.green() > c.blue() + 60) ++green;
+      const int ch[3] = {c.red(), c.green(), c.blue()};
+      if (ch[main] > 120 && ch[main] > ch[(main + 1) % 3] + 60 && ch[main] > ch[(main + 2) % 3] + 60) ++hits;
     }
-  return img.isNull() ? 0.0 : static_cast<double>(green) / (img.width() * img.height());
+  return img.isNull() ? 0.0 : static_cast<double>(hits) / (img.width() * img.height());
 }
+double greenShare(QWidget* w) { return shareOf(w, 1); }
 }  // namespace
 
 TEST(Desktop, TheSoloButtonIsDrawnGreenInBothStates) {
@@ -294,6 +297,21 @@ TEST(Desktop, TheSoloButtonIsDrawnGreenInBothStates) {
   f.frmSwitchGroupe.chkSolo.setValue(1);
   QApplication::processEvents();
   EXPECT_GT(greenShare(solo), 0.5);
+}
+
+TEST(Desktop, APlainButtonIsDrawnInItsOwnColour) {
+  // The camera program's small button that ends a scene is red, with no caption to tell it by.
+  HeadlessServices hs;
+  Fountain f(hs.services());
+  Desktop desktop(f);
+  desktop.start();
+  QApplication::processEvents();
+  FormView* cam = desktop.viewOf(f.frmProgrKam);
+  ASSERT_NE(cam, nullptr);
+  QWidget* end = cam->widgetOf(&f.frmProgrKam.Command2);
+  ASSERT_NE(end, nullptr);
+  ASSERT_EQ(f.frmProgrKam.Command2.BackColor(), RGB(255, 0, 0));
+  EXPECT_GT(shareOf(end, 0), 0.5);
 }
 
 // The desktop's frame clock gives the live view its drawing budget; a program without it (the

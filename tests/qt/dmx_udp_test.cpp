@@ -161,6 +161,28 @@ TEST(DmxNetwork, HalfHeadThroughTheQtSender) {
   }
 }
 
+TEST(DmxNetwork, AHostNameIsLookedUpWhileTheProgramRunsOn) {
+  HeadlessServices hs;
+  QtDatagramSender net;
+  Services sv = hs.services();
+  sv.datagrams = &net;
+  Fountain f(sv);
+  f.load();
+  f.ms.dmx.address = 0;  // so that only the answer can put loopback there
+  f.frmDmx.txtAddress.setText("localhost");
+  f.frmDmx.optProtocol(1).setValue(true);
+  // The click returns before the name service answers; the answer starts the output.
+  EXPECT_EQ(f.frmDmx.Label1.Caption(), "Поиск узла: localhost");
+  EXPECT_EQ(f.ms.dmx.protocol, 0);
+  QElapsedTimer t;
+  t.start();
+  while (f.ms.dmx.protocol != 1 && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  ASSERT_EQ(f.ms.dmx.protocol, 1) << f.frmDmx.Label1.Caption();
+  EXPECT_TRUE(f.frmDmx.optProtocol(1).Value());
+  EXPECT_EQ(f.ms.dmx.address, 0x7F000001u);
+  EXPECT_EQ(f.frmDmx.Label1.Caption(), "Отправлено пакетов: 0");
+}
+
 TEST(DmxNetwork, TheWindowOnTheDesktop) {
   Listener l(kArtNetPort);
   ASSERT_TRUE(l.ok());

@@ -103,11 +103,17 @@ TEST(DmxWindow, ATargetChangedWhileSendingIsCheckedAtOnce) {
   EXPECT_TRUE(s.w.optProtocol(1).Value());
   FrameTick(s.f);
   EXPECT_EQ(s.hs.datagrams.sent.back().address, 0x0A000009u);
-  // A name is looked up when the protocol is chosen, never keystroke by keystroke.
+  // A name is looked up without waiting for the answer: nothing goes out meanwhile, and the
+  // output starts when the answer comes.
+  s.hs.datagrams.defer = true;
   s.w.txtAddress.setText("controller.local");
-  EXPECT_TRUE(s.w.optProtocol(0).Value());
-  EXPECT_EQ(s.w.Label1.Caption(), "Имя узла: выберите протокол снова");
-  s.w.optProtocol(1).setValue(true);
+  EXPECT_TRUE(s.w.optProtocol(1).Value());
+  EXPECT_EQ(s.w.Label1.Caption(), "Поиск узла: controller.local");
+  size_t before = s.hs.datagrams.sent.size();
+  FrameTick(s.f);
+  EXPECT_EQ(s.hs.datagrams.sent.size(), before);
+  s.hs.datagrams.answerLookups();
+  EXPECT_EQ(s.w.Label1.Caption(), "Отправлено пакетов: 0");
   FrameTick(s.f);
   EXPECT_EQ(s.hs.datagrams.sent.back().address, 0x0A000005u);
   const int lookups = s.hs.datagrams.lookups;
@@ -124,6 +130,37 @@ TEST(DmxWindow, ATargetChangedWhileSendingIsCheckedAtOnce) {
   s.w.txtAddress.setText("10.0.0.");
   EXPECT_TRUE(s.w.optProtocol(0).Value());
   EXPECT_EQ(s.w.Label1.Caption(), "Неверный адрес: 10.0.0.");
+  const size_t sent = s.hs.datagrams.sent.size();
+  FrameTick(s.f);
+  EXPECT_EQ(s.hs.datagrams.sent.size(), sent);
+}
+
+TEST(DmxWindow, ALateNameAnswerCountsOnlyForTheChoiceStillMade) {
+  Started s;
+  s.hs.datagrams.hosts["old.local"] = 0x0A000001u;
+  s.hs.datagrams.hosts["new.local"] = 0x0A000002u;
+  s.hs.datagrams.defer = true;
+  s.w.txtAddress.setText("old.local");
+  s.w.optProtocol(1).setValue(true);
+  // Typed on before the first answer: only the name now in the box counts.
+  s.w.txtAddress.setText("new.local");
+  s.hs.datagrams.answerLookups();
+  FrameTick(s.f);
+  ASSERT_FALSE(s.hs.datagrams.sent.empty());
+  EXPECT_EQ(s.hs.datagrams.sent.back().address, 0x0A000002u);
+  // Switched off while a lookup is under way: its answer starts nothing.
+  s.w.txtAddress.setText("old.local");
+  s.w.optProtocol(0).setValue(true);
+  s.hs.datagrams.answerLookups();
+  EXPECT_EQ(s.dmx.protocol, 0);
+  EXPECT_EQ(s.w.Label1.Caption(), "Выкл");
+  // A name that does not resolve is refused when the answer comes.
+  s.w.txtAddress.setText("nosuch.local");
+  s.w.optProtocol(2).setValue(true);
+  EXPECT_EQ(s.w.Label1.Caption(), "Поиск узла: nosuch.local");
+  s.hs.datagrams.answerLookups();
+  EXPECT_TRUE(s.w.optProtocol(0).Value());
+  EXPECT_EQ(s.w.Label1.Caption(), "Неверный адрес: nosuch.local");
   const size_t sent = s.hs.datagrams.sent.size();
   FrameTick(s.f);
   EXPECT_EQ(s.hs.datagrams.sent.size(), sent);

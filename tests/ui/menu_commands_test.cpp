@@ -57,6 +57,27 @@ TEST(MenuCommands, EveryCommandEitherRunsOrSaysItIsNotAvailableYet) {
   }
 }
 
+TEST(MenuCommands, APanelOutsideTheLayoutOpensCentredOverTheMainWindowOnce) {
+  test::StartedProgram p;
+  const Form& mdi = p.f.frmMDI;
+  struct Case {
+    MenuItem& item;
+    Form& panel;
+  } cases[] = {{p.f.frmMDI.mnuDmx, p.f.frmDmx}, {p.f.frmMDI.mnuComPort, p.f.frmCom}, {p.f.frmMDI.mnuProgrKam, p.f.frmProgrKam}};
+  for (const Case& c : cases) {
+    c.item.choose();
+    EXPECT_TRUE(c.panel.Visible()) << c.panel.name();
+    EXPECT_EQ(c.panel.Left(), mdi.Left() + (mdi.Width() - c.panel.Width()) / 2) << c.panel.name();
+    EXPECT_EQ(c.panel.Top(), mdi.Top() + (mdi.Height() - c.panel.Height()) / 2) << c.panel.name();
+    // Moved and closed by the user, it opens again where it was left.
+    c.panel.Move(120, 240, c.panel.Width(), c.panel.Height());
+    c.panel.Hide();
+    c.item.choose();
+    EXPECT_EQ(c.panel.Left(), 120) << c.panel.name();
+    EXPECT_EQ(c.panel.Top(), 240) << c.panel.name();
+  }
+}
+
 TEST(MenuCommands, TheCommandNameDropsPaddingAndDialogDots) {
   EXPECT_EQ(Fountain::notReadyText("  Экспорт...  "), "«Экспорт»: эта функция пока недоступна.");
   EXPECT_EQ(Fountain::notReadyText("Коммуникации"), "«Коммуникации»: эта функция пока недоступна.");

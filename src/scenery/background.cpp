@@ -22,6 +22,7 @@ void OpenDC(ModelState& m) {
 void CloseDC(ModelState& m) {
   m.scenery.fon = Surface{};
   m.scenery.fonOpen = false;
+  m.scenery.kept = KeptScenery{};
   FreeZbuf(m);
 }
 

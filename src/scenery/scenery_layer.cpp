@@ -12,15 +12,6 @@ namespace quillon {
 
 namespace {
 
-// One a drawing thread: the desktop draws its view on one.
-struct KeptScenery {
-  std::vector<std::int64_t> tape, last;  // this frame's drawing and the last one's
-  int width = -1, height = -1;           // the picture last drew on
-  Surface picture;                       // what last drew, once it was drawn twice running
-  std::vector<std::int64_t> rowColour;   // per row of it: its one colour, or kMixed
-  bool kept = false;
-};
-
 constexpr std::int64_t kMixed = -1;
 
 // Rows of one colour (the sky, the horizon, the black below a small pool) are filled, not
@@ -50,7 +41,7 @@ void CopyBack(const KeptScenery& keep, Surface& picture) {
 }  // namespace
 
 SceneryFrom DrawBlankScenery3D(ModelState& m, Surface& picture, bool horizon, bool ground, bool pool) {
-  thread_local KeptScenery keep;
+  KeptScenery& keep = m.scenery.kept;
   Raster gr(picture);
   keep.tape.clear();
   gr.record(&keep.tape);

@@ -69,10 +69,13 @@ TEST(SceneryLayer, EveryFrameIsTheSceneryDrawnAfreshWhetherDrawnOrCopiedBack) {
                           wide,   wide,   start,  start,  start, behind, behind, behind, start,  start};
   int copied = 0;
   SceneryFrom from[sizeof frames / sizeof frames[0]];
+  // What the frames keep goes from each frame's model to the next, as in one program's state.
+  KeptScenery kept;
   for (size_t k = 0; k < sizeof frames / sizeof frames[0]; ++k) {
     const Frame& f = frames[k];
     ModelState got, want;
     SetUpView(got, f);
+    got.scenery.kept = std::move(kept);
     SetUpView(want, f);
     got.cam.Xpic = want.cam.Xpic = 11;
     got.cam.Ypic = want.cam.Ypic = 13;
@@ -80,6 +83,7 @@ TEST(SceneryLayer, EveryFrameIsTheSceneryDrawnAfreshWhetherDrawnOrCopiedBack) {
     gotPicture.resize(f.width, f.height);
     wantPicture.resize(f.width, f.height);
     from[k] = DrawBlankScenery3D(got, gotPicture, f.horizon, f.ground, f.pool);
+    kept = std::move(got.scenery.kept);
     Raster gr(wantPicture);
     if (f.horizon) DrawGorizont(want, gr, true);
     if (f.ground) DrawZemlya(want, gr);
@@ -93,8 +97,7 @@ TEST(SceneryLayer, EveryFrameIsTheSceneryDrawnAfreshWhetherDrawnOrCopiedBack) {
     EXPECT_EQ(got.cam.pictureHidden, want.cam.pictureHidden) << what;
     EXPECT_EQ(got.CosUgolRot, want.CosUgolRot) << what;
     EXPECT_EQ(want.cam.pictureHidden, f.what == behind.what) << what;
-    if (k < 2) continue;  // the first frames may meet what an earlier drawing left
-    const bool again = frames[k - 1].what == f.what, thrice = again && frames[k - 2].what == f.what;
+    const bool again = k >= 1 && frames[k - 1].what == f.what, thrice = again && k >= 2 && frames[k - 2].what == f.what;
     const SceneryFrom expected =
         thrice ? SceneryFrom::CopiedBack : (again ? SceneryFrom::DrawnAndKept : SceneryFrom::Drawn);
     EXPECT_EQ(static_cast<int>(from[k]), static_cast<int>(expected)) << what;

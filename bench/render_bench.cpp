@@ -10,7 +10,9 @@
 //   FillRect:  the same, each drop painted with QPainter::fillRect.
 //   Floor:     one frame's fragments recorded, then replayed: the depth test, the mixing and the
 //              boxes with no arithmetic at all. Nothing that draws these drops can do less.
-//   Tick:      the whole frame tick, and its parts (clear, sky, ground, pool, drops) timed apart.
+//   Tick:      the whole frame tick, and its parts (clear, sky, ground, pool, drops) timed apart;
+//              scenery is the sky, ground and pool as the tick draws them (copied back while
+//              they repeat).
 // Scenes, all at 800 x 600: 0 the start-up fountain; 1 eight groups of 16 type-5 nozzles;
 // 2 sixteen groups of 64.
 #include <benchmark/benchmark.h>
@@ -38,6 +40,7 @@
 #include "render/trajectory.h"
 #include "scenery/background.h"
 #include "scenery/pool.h"
+#include "scenery/scenery_layer.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
 #include "ui/view_scenery.h"
@@ -386,7 +389,7 @@ void BM_Tick(benchmark::State& state) {
   const bool keyPoints = state.range(2) != 0;
   m.render.drawThreads = t;
   if (keyPoints) f.frmMDI.mnuFastlVisual.choose();
-  std::vector<double> tick, clear, sky, ground, pool, drops;
+  std::vector<double> tick, clear, sky, ground, pool, scenery, drops;
   for (auto _ : state) {
     double t0 = Now();
     FrameTick(f);
@@ -404,6 +407,11 @@ void BM_Tick(benchmark::State& state) {
     t0 = Now();
     DrawBassein3D(m, gr);
     pool.push_back(Now() - t0);
+    // The same three as the tick draws them: recorded, and copied back while they repeat.
+    PrepareFrame(f);
+    t0 = Now();
+    DrawBlankScenery3D(m, f.frmGraph.pic1.surface(), true, true, true);
+    scenery.push_back(Now() - t0);
     m.render.jetsThisFrame = 0;
     t0 = Now();
     OursFrame(f, t);
@@ -420,6 +428,7 @@ void BM_Tick(benchmark::State& state) {
   state.counters["sky_ms"] = median(sky);
   state.counters["ground_ms"] = median(ground);
   state.counters["pool_ms"] = median(pool);
+  state.counters["scenery_ms"] = median(scenery);
   state.counters["drops_ms"] = median(drops);
   state.counters["tick_per_drops"] = median(tick) / median(drops);
   state.counters["workers"] = t;

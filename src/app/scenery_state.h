@@ -1,7 +1,9 @@
 #pragma once
 // Working state of the pool, background and ground kept in ModelState: the background picture
 // of the view window and the memory raster built from it for the 3D background.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/numbers.h"
 #include "controls/surface.h"
@@ -26,6 +28,16 @@ struct PoolSettings {
   Long GridYmin = -5000;  // plan grid, near Y, cm
 };
 
+// The 3D view's scenery over a blank picture as the last frames drew it: while a frame draws
+// what the last one drew, the picture is copied back instead of drawn again.
+struct KeptScenery {
+  std::vector<std::int64_t> tape, last;  // this frame's drawing and the last one's
+  int width = -1, height = -1;           // the picture last drawn on
+  Surface picture;                       // what was drawn, once it was drawn twice running
+  std::vector<std::int64_t> rowColour;   // per row of it: its one colour, or -1 (mixed)
+  bool kept = false;
+};
+
 // The pictures behind the scenery.
 struct SceneryState {
   // The view window's picture, loaded from GrafFile; empty when there is none.
@@ -35,6 +47,7 @@ struct SceneryState {
   // picture, released by CloseDC; with no picture it holds nothing and the background stays black.
   Surface fon;
   bool fonOpen = false;
+  KeptScenery kept;
 };
 
 }  // namespace quillon

@@ -11,6 +11,7 @@
 #include "render/trajectory.h"
 #include "scenery/background.h"
 #include "scenery/pool.h"
+#include "scenery/scenery_layer.h"
 #include "show/audio_sync.h"
 #include "show/camera_program.h"
 #include "show/modulation.h"
@@ -148,7 +149,11 @@ void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture, boo
   // of its own on the view picture draws exactly as the view's.
   Raster gr(picture);
   m.cam.perspective = sw.perspective;
-  if (sw.perspective) {
+  const bool backgroundPicture = sw.fonPersp && m.Fon == 0;
+  if (sw.perspective && pictureBlank && !backgroundPicture) {
+    // The usual frame: its scenery is most often the last frame's, and is then copied back in.
+    DrawBlankScenery3D(m, picture, sw.fonPersp && m.Fon == 1, sw.zemlyaPersp, sw.basseinPersp);
+  } else if (sw.perspective) {
     if (sw.fonPersp) {
       if (m.Fon == 0)
         DrawFonPicture(m, gr);

@@ -12,6 +12,7 @@
 //  - getPixel answers -1 outside the picture, setPixel outside does nothing.
 // The small primitives stay inline here: the drop loop calls them per drop.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,6 +73,15 @@ class Raster {
   void polygon(const std::vector<PointI>& pts);
   // Fills with the fill colour the region around (x, y) bounded by pixels of the border colour.
   void floodFill(int x, int y, std::uint32_t border);
+  // The flood fill from (x, y) on a picture whose every row is all of one colour: the band of
+  // rows around y up to rows of the border colour in column x, each filled across.
+  void fillRowBand(int x, int y, std::uint32_t border);
+
+  // While a tape is attached, lineTo, polygon, floodFill and fillRowBand are written onto it
+  // with the pen and fill they would draw with, and not drawn; replay draws a tape's drawing.
+  // Two equal tapes replayed on equal pictures paint the same pixels.
+  void record(std::vector<std::int64_t>* tape) { tape_ = tape; }
+  void replay(const std::vector<std::int64_t>& tape);
   void setPixel(int x, int y, std::uint32_t c) {
     if (s_->inside(x, y)) s_->row(y)[x] = c;
   }
@@ -111,11 +121,15 @@ class Raster {
 
  private:
   void fillEllipseSpans(int left, int top, int w, int h, std::uint32_t c);
+  void fillPolygon(const std::vector<PointI>& pts);
   void ellipseOutlined(int left, int top, int right, int bottom);
   void span(int y, int x0, int x1, std::uint32_t c);  // [x0, x1), clipped
   void brush(int x, int y, std::uint32_t c);          // one pen dab of penWidth pixels
 
+  void note(int op, std::initializer_list<std::int64_t> args);
+
   Surface* s_;
+  std::vector<std::int64_t>* tape_ = nullptr;
   int curX_ = 0, curY_ = 0;
   double ux1_ = 0, uy1_ = 0, ux2_ = 1, uy2_ = 1;
   bool userScale_ = false;

@@ -22,6 +22,7 @@ void OpenDC(ModelState& m) {
 void CloseDC(ModelState& m) {
   m.scenery.fon = Surface{};
   m.scenery.fonOpen = false;
+  m.scenery.kept = KeptScenery{};
   FreeZbuf(m);
 }
 
@@ -117,22 +118,6 @@ void DrawFonPicture(ModelState& m, Raster& gr) {
   gr.copyFrom(0, 0, static_cast<int>(m.GraphWidth), static_cast<int>(m.GraphHeight), s.fon, 0, 0);
 }
 
-namespace {
-
-// The sky of a picture that was blank before the horizon: every row is then all black or all
-// horizon colour (the line spans the picture), so the region a flood fill from the seed would
-// reach is the band of rows around the seed up to the line, filled row by row.
-void FillSkyBand(Raster& gr, int x, int y, std::uint32_t border) {
-  Surface& s = gr.surface();
-  if (!s.inside(x, y) || s.row(y)[x] == border) return;
-  int top = y, bottom = y;
-  while (top > 0 && s.row(top - 1)[x] != border) --top;
-  while (bottom < s.height - 1 && s.row(bottom + 1)[x] != border) ++bottom;
-  for (int r = top; r <= bottom; ++r) std::fill(s.row(r), s.row(r) + s.width, gr.fillColor);
-}
-
-}  // namespace
-
 void DrawGorizont(ModelState& m, Raster& gr, bool pictureBlank) {
   SavedPen keep(gr);
   Pen(gr, 16, 39, 0, 2);
@@ -151,9 +136,11 @@ void DrawGorizont(ModelState& m, Raster& gr, bool pictureBlank) {
   gr.fillColor = static_cast<std::uint32_t>(RGB(0, 0, 64));
   const int seedX = static_cast<int>(m.cam.Xpic), seedY = static_cast<int>(m.cam.Ypic) - 3;
   const auto border = static_cast<std::uint32_t>(RGB(16, 39, 0));
-  // The line runs from -10 to 10000: across any picture up to 10000 pixels wide.
+  // The line runs from -10 to 10000: across any picture up to 10000 pixels wide. Every row of a
+  // picture that was blank is then all black or all horizon colour, so the region a flood fill
+  // from the seed would reach is the band of rows around the seed up to the line.
   if (pictureBlank && gr.width() <= 10000)
-    FillSkyBand(gr, seedX, seedY, border);
+    gr.fillRowBand(seedX, seedY, border);
   else
     gr.floodFill(seedX, seedY, border);
 }

@@ -49,11 +49,7 @@ PointI Corner(ModelState& m, int c, Long z) {
   return {static_cast<int>(m.cam.Xpic), static_cast<int>(m.cam.Ypic)};
 }
 
-void WaterSurface(ModelState& m, Raster& gr, std::uint32_t outline, std::uint32_t fill) {
-  const int n = PoolCorners(m);
-  std::vector<PointI> pts;
-  pts.reserve(static_cast<size_t>(n));
-  for (int c = 0; c < n; ++c) pts.push_back(Corner(m, c, m.SmZscr));
+void WaterSurface(Raster& gr, const std::vector<PointI>& pts, std::uint32_t outline, std::uint32_t fill) {
   gr.penStyle = kPenSolid;
   gr.penWidth = 2;
   gr.penColor = outline;
@@ -62,29 +58,73 @@ void WaterSurface(ModelState& m, Raster& gr, std::uint32_t outline, std::uint32_
   gr.polygon(pts);
 }
 
+// The corners 0..n at height z, each projected once.
+void Corners(ModelState& m, int n, Long z, std::vector<PointI>& out) {
+  out.clear();
+  for (int c = 0; c <= n; ++c) out.push_back(Corner(m, c, z));
+}
+
 }  // namespace
 
 void DrawBassein3D(ModelState& m, Raster& gr) {
   SavedPen keep(gr);
   const int n = PoolCorners(m);
+  const Long Z = m.SmZscr;
+  // Each corner is projected once, not once for every wall it bounds and again for the water:
+  // the projection's depth marks keep the nearest point of each cell whatever the order, and
+  // the last corner the water names is projected again at the end, so the projection is left
+  // as the walls-then-water order leaves it. A corner at or behind the camera plane takes the
+  // pixel of the point projected before it, so then the corners go in that order after all.
+  thread_local std::vector<PointI> top, ground;
+  const bool wasHidden = m.cam.pictureHidden;
+  const Long X = m.cam.Xpic, Y = m.cam.Ypic;
+  const Boolean visible = m.cam.FlagVisible;
+  m.cam.pictureHidden = false;
+  Corners(m, n, Z, top);
+  Corners(m, n, 0, ground);
+  const bool behind = m.cam.pictureHidden;
+  m.cam.pictureHidden = wasHidden || behind;
+  if (behind) {
+    m.cam.Xpic = X;
+    m.cam.Ypic = Y;
+    m.cam.FlagVisible = visible;
+  }
   gr.penStyle = kPenInvisible;
   gr.fillStyle = kFillSolid;
   std::vector<PointI> wall(4);
   for (int c = 0; c < n; ++c) {
-    wall[0] = Corner(m, c, m.SmZscr);
-    wall[1] = Corner(m, c + 1, m.SmZscr);
-    wall[2] = Corner(m, c + 1, 0);
-    wall[3] = Corner(m, c, 0);
+    const size_t k = static_cast<size_t>(c);
+    if (behind) {
+      wall[0] = Corner(m, c, Z);
+      wall[1] = Corner(m, c + 1, Z);
+      wall[2] = Corner(m, c + 1, 0);
+      wall[3] = Corner(m, c, 0);
+    } else {
+      wall[0] = top[k];
+      wall[1] = top[k + 1];
+      wall[2] = ground[k + 1];
+      wall[3] = ground[k];
+    }
     const int g = static_cast<int>(CLng(96.0 * (c + 1) / n));
     gr.fillColor = static_cast<std::uint32_t>(RGB(g, g, g));
     gr.polygon(wall);
   }
-  WaterSurface(m, gr, static_cast<std::uint32_t>(RGB(200, 200, 200)), static_cast<std::uint32_t>(RGB(0, 0, 128)));
+  if (behind) {
+    for (int c = 0; c < n; ++c) top[static_cast<size_t>(c)] = Corner(m, c, Z);
+  } else {
+    Corner(m, n - 1, Z);
+  }
+  top.resize(static_cast<size_t>(n));
+  WaterSurface(gr, top, static_cast<std::uint32_t>(RGB(200, 200, 200)), static_cast<std::uint32_t>(RGB(0, 0, 128)));
 }
 
 void DrawBasseinPlan(ModelState& m, Raster& gr) {
   SavedPen keep(gr);
-  WaterSurface(m, gr, static_cast<std::uint32_t>(RGB(255, 96, 96)), static_cast<std::uint32_t>(RGB(33, 104, 112)));
+  const int n = PoolCorners(m);
+  std::vector<PointI> pts;
+  pts.reserve(static_cast<size_t>(n));
+  for (int c = 0; c < n; ++c) pts.push_back(Corner(m, c, m.SmZscr));
+  WaterSurface(gr, pts, static_cast<std::uint32_t>(RGB(255, 96, 96)), static_cast<std::uint32_t>(RGB(33, 104, 112)));
 }
 
 }  // namespace quillon

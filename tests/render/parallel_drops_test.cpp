@@ -141,6 +141,57 @@ TEST(ParallelDrops, CameraAmongTheJetsGivesTheSamePictureOnEveryThreadCount) {
   ExpectSame(one, Render(8, 7, 12, inside), "8 threads, camera inside");
 }
 
+// Wide jets of several groups crossing one another in front of the camera: their drop boxes
+// (ellipses of up to 7 x 12 pixels) reach across many pixels either way, and drops of
+// different jets fall on the same pixels, translucent over what is there, so that any drawing
+// that splits the picture among threads (bands or tiles) paints boxes across its borders and
+// must still give every pixel and depth cell its drops in the jets' order.
+void Crossing(Fountain& f) {
+  ModelState& m = f.ms;
+  const int types[5] = {5, 0, 9, 2, 5};
+  const int widths[5] = {6, 3, 5, 4, 2};
+  for (int g = 0; g < 5; ++g) {
+    m.GR(g, grp::GroupeView) = 1;
+    m.GR(g, grp::Nstr) = 5;
+    m.GR(g, grp::TypeNasadki) = types[g];
+    m.GR(g, grp::Height) = 250 + 40 * g;
+    m.GR(g, grp::Rad) = 40;
+    m.GR(g, grp::Dstrui) = widths[g];
+    // Close together, so that their water overlaps on the picture.
+    m.GR(g, grp::Xbeg) = 30 * g - 60;
+    m.GR(g, grp::Ybeg) = 20 * (g % 2);
+  }
+  m.GR(1, grp::Angle) = 45;
+  GeomAllGroupes(m);
+  StruiAllGroupes(m);
+  f.frmMDI.mnuColorStreamPersp.choose();
+}
+
+TEST(ParallelDrops, WideBoxesAcrossBandBordersGiveTheSamePicture) {
+  // Among the jets the camera sees stubs run off the picture and points fall behind it, whose
+  // drops repeat the last projection of whatever was drawn before them.
+  auto cameraAmong = [](Fountain& f) {
+    Crossing(f);
+    f.ms.KameraY = 100;
+    f.ms.KameraH = 180;
+    f.ms.KameraInCentr = 0;
+    ChooseElevation(f.ms);
+    DeriveCamera(f.ms);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Fountain&)> setup;
+  };
+  const Case cases[] = {{"wide crossing jets", Crossing}, {"camera among them", cameraAmong}};
+  for (const Case& c : cases) {
+    const Outcome one = Render(1, 31, 14, c.setup, 240, 160);
+    ASSERT_GT(one.drops, 50000) << c.name;
+    ASSERT_GT(Lit(one), 4000) << c.name;
+    for (int threads : {2, 3, 8})
+      ExpectSame(one, Render(threads, 31, 14, c.setup, 240, 160), std::string(c.name) + ", " + std::to_string(threads) + " threads");
+  }
+}
+
 TEST(ParallelDrops, SeedRepeatsARenderAndAnotherSeedDoesNot) {
   const Outcome a = Render(8, 99, 20, Busy), b = Render(8, 99, 20, Busy), c = Render(8, 100, 20, Busy);
   ExpectSame(a, b, "same seed");

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <utility>
@@ -341,4 +344,210 @@ TEST(Raster, FloodFillMatchesAPlainRegionSearch) {
   }
 }
 
+}  // namespace quillon
+
+namespace quillon {
+namespace {
+
+// The line by its definition, pixel by pixel: step i paints a dab of the pen at the major
+// coordinate plus i and the minor coordinate plus i * dminor / dmajor rounded half up, each
+// pixel of the dab checked against the picture.
+void ReferenceLine(Surface& s, int x0, int y0, int x1, int y1, int pen, std::uint32_t c) {
+  const long long dx = std::llabs(static_cast<long long>(x1) - x0), dy = std::llabs(static_cast<long long>(y1) - y0);
+  const bool xMajor = dx >= dy;
+  const long long major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+  const int sx = x1 >= x0 ? 1 : -1, sy = y1 >= y0 ? 1 : -1;
+  const int w = pen > 1 ? pen : 1, a = (w - 1) / 2;
+  for (long long i = 0; i < major; ++i) {
+    const long long k = (2 * i * minor + major) / (2 * major);
+    const long long px = xMajor ? x0 + sx * i : x0 + sx * k;
+    const long long py = xMajor ? y0 + sy * k : y0 + sy * i;
+    for (long long yy = py - a; yy < py - a + w; ++yy)
+      for (long long xx = px - a; xx < px - a + w; ++xx)
+        if (xx >= 0 && yy >= 0 && xx < s.width && yy < s.height) s.row(static_cast<int>(yy))[xx] = c;
+  }
+}
+
+TEST(Raster, LineClippedAtEveryBorderPaintsTheReferencePixels) {
+  // Ends inside, on and beyond every edge and corner, every direction, pens of 1 to 5 pixels
+  // and one wider than the picture: the lines' runs inside are written without checks, so
+  // each border and pen must still end exactly where the pixel-by-pixel line does.
+  std::uint32_t state = 2024;
+  auto next = [&](int lo, int hi) {
+    state = state * 1103515245u + 12345u;
+    return lo + static_cast<int>((state >> 8) % static_cast<unsigned>(hi - lo + 1));
+  };
+  constexpr int kW = 17, kH = 11;
+  int cases = 0;
+  for (int pen : {1, 2, 3, 4, 5, 40}) {
+    for (int trial = 0; trial < 600; ++trial) {
+      int x0 = next(-8, kW + 8), y0 = next(-8, kH + 8), x1 = next(-8, kW + 8), y1 = next(-8, kH + 8);
+      if (trial % 7 == 0) y1 = y0;  // level lines are written as blocks of rows
+      if (trial % 11 == 0) x1 = x0;
+      if (trial % 13 == 0) x1 = x0 + (y1 - y0);
+      Surface got, want;
+      got.resize(kW, kH);
+      want.resize(kW, kH);
+      Raster r(got);
+      r.penColor = kInk;
+      r.penWidth = pen;
+      r.moveTo(x0, y0);
+      r.lineTo(x1, y1);
+      ReferenceLine(want, x0, y0, x1, y1, pen, kInk);
+      ASSERT_EQ(got.pixels, want.pixels) << "pen " << pen << ": " << x0 << "," << y0 << " to " << x1 << "," << y1;
+      ++cases;
+    }
+  }
+  EXPECT_EQ(cases, 3600);
+  // Ends as far apart as ints go: the products of the closed form exceed 64 bits.
+  const int far[][4] = {{-2147483647, -2147483647, 2147483647, 2147483647},
+                        {2147483647, 5, -2147483647, 6},
+                        {-2147483647, 2147483647, 2147483647, -2147483647},
+                        {3, -2147483647, 4, 2147483647}};
+  for (const auto& l : far) {
+    Surface got;
+    got.resize(kW, kH);
+    Raster r(got);
+    r.penColor = kInk;
+    r.moveTo(l[0], l[1]);
+    r.lineTo(l[2], l[3]);
+    // The pixels of the far line that fall inside, found by its closed form for those steps.
+    Surface want;
+    want.resize(kW, kH);
+    const long long dx = std::llabs(static_cast<long long>(l[2]) - l[0]),
+                    dy = std::llabs(static_cast<long long>(l[3]) - l[1]);
+    const bool xMajor = dx >= dy;
+    const long long major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+    const int sm = (xMajor ? l[2] >= l[0] : l[3] >= l[1]) ? 1 : -1;
+    const int sn = (xMajor ? l[3] >= l[1] : l[2] >= l[0]) ? 1 : -1;
+    const long long m0 = xMajor ? l[0] : l[1], n0 = xMajor ? l[1] : l[0];
+    const int limit = xMajor ? kW : kH;
+    for (int mm = 0; mm < limit; ++mm) {
+      const long long i = sm > 0 ? mm - m0 : m0 - mm;
+      if (i < 0 || i >= major) continue;
+      __extension__ using Wide = __int128;
+      const auto k =
+          static_cast<long long>((2 * static_cast<Wide>(i) * minor + major) / (2 * static_cast<Wide>(major)));
+      const long long nn = n0 + sn * k;
+      const long long px = xMajor ? mm : nn, py = xMajor ? nn : mm;
+      if (px >= 0 && py >= 0 && px < kW && py < kH) want.row(static_cast<int>(py))[px] = kInk;
+    }
+    EXPECT_FALSE(Painted(want, kInk).empty());
+    EXPECT_EQ(got.pixels, want.pixels) << l[0] << "," << l[1] << " to " << l[2] << "," << l[3];
+  }
+}
+
+}  // namespace
+}  // namespace quillon
+
+namespace quillon {
+namespace {
+
+// The even-odd fill by its definition: every row, every edge, the crossings of the row's
+// centre sorted and paired.
+void ReferencePolygonFill(Surface& s, const std::vector<PointI>& pts, std::uint32_t c) {
+  const size_t n = pts.size();
+  for (int y = 0; y < s.height; ++y) {
+    const double yc = y + 0.5;
+    std::vector<double> xs;
+    for (size_t k = 0; k < n; ++k) {
+      const PointI& a = pts[k];
+      const PointI& b = pts[(k + 1) % n];
+      const double ya = a.y, yb = b.y;
+      if (a.y != b.y && ((yc >= ya && yc < yb) || (yc >= yb && yc < ya)))
+        xs.push_back(a.x + (yc - ya) * (static_cast<double>(b.x) - a.x) / (yb - ya));
+    }
+    std::sort(xs.begin(), xs.end());
+    for (size_t k = 0; k + 1 < xs.size(); k += 2)
+      for (int x = std::max(0, static_cast<int>(std::ceil(xs[k] - 0.5)));
+           x < std::min(s.width, static_cast<int>(std::ceil(xs[k + 1] - 0.5))); ++x)
+        s.row(y)[x] = c;
+  }
+}
+
+TEST(Raster, PolygonFillMeetsOnlyTheRowsEachEdgeCrossesAndPaintsTheReferencePixels) {
+  // Convex, concave and self-crossing outlines of 3 to 40 corners, reaching beyond every edge,
+  // with level and repeated corners: the same pixels as the scan of every edge on every row.
+  std::uint32_t state = 77;
+  auto next = [&](int lo, int hi) {
+    state = state * 1103515245u + 12345u;
+    return lo + static_cast<int>((state >> 8) % static_cast<unsigned>(hi - lo + 1));
+  };
+  constexpr int kW = 23, kH = 19;
+  for (int trial = 0; trial < 2000; ++trial) {
+    const int corners = trial < 1000 ? next(3, 6) : next(3, 40);
+    std::vector<PointI> pts;
+    for (int k = 0; k < corners; ++k) {
+      PointI p{next(-10, kW + 10), next(-10, kH + 10)};
+      if (k > 0 && trial % 5 == 0) p.y = pts.back().y;  // level edges
+      if (k > 0 && trial % 9 == 0) p = pts.back();      // a corner twice
+      pts.push_back(p);
+    }
+    Surface got, want;
+    got.resize(kW, kH);
+    want.resize(kW, kH);
+    Raster r(got);
+    r.penStyle = kPenInvisible;
+    r.fillColor = kInk;
+    r.polygon(pts);
+    ReferencePolygonFill(want, pts, kInk);
+    ASSERT_EQ(got.pixels, want.pixels) << "trial " << trial << ", " << corners << " corners";
+  }
+}
+
+}  // namespace
+}  // namespace quillon
+
+namespace quillon {
+namespace {
+
+// The filled ellipse row by row from its definition: pixel centres inside the inscribed ellipse.
+void ReferenceEllipseFill(Surface& s, int left, int top, int w, int h, std::uint32_t c) {
+  const double rx = w / 2.0, ry = h / 2.0, cx = left + rx, cy = top + ry;
+  for (int y = std::max(top, 0); y < std::min(top + h, s.height); ++y) {
+    const double q = (y + 0.5 - cy) / ry;
+    const double r = 1 - q * q;
+    if (r < 0) continue;
+    const double d = rx * std::sqrt(r);
+    const int x0 = static_cast<int>(std::ceil(cx - d - 0.5)), x1 = static_cast<int>(std::floor(cx + d - 0.5)) + 1;
+    for (int x = std::max(x0, 0); x < std::min(x1, s.width); ++x) s.row(y)[x] = c;
+  }
+}
+
+TEST(Raster, EllipseFromItsRowTableIsTheEllipseComputedRowByRow) {
+  // Every box of 1 to 34 pixels either way (the table holds up to 32, so the sizes beyond it are
+  // computed), odd and even, put at places along a wide and a tall picture and across their
+  // edges: the rows looked up and shifted must be the rows computed where the box lies.
+  struct Strip {
+    int width, height;
+    std::vector<PointI> places;
+  } strips[] = {
+      {1100, 40, {{-7, -5}, {0, 0}, {3, 1}, {517, 3}, {1070, 2}, {1090, 20}}},
+      {40, 1100, {{-5, -7}, {1, 3}, {2, 517}, {20, 1070}, {3, 1090}}},
+  };
+  int painted = 0;
+  for (const Strip& strip : strips) {
+    Surface got, want;
+    got.resize(strip.width, strip.height);
+    want.resize(strip.width, strip.height);
+    for (int w = 1; w <= 34; ++w)
+      for (int h = 1; h <= 34; ++h) {
+        if (w <= 2 && h <= 2) continue;  // boxes of one or two pixels either way are plain boxes
+        for (const PointI& at : strip.places) {
+          std::fill(got.pixels.begin(), got.pixels.end(), 0u);
+          std::fill(want.pixels.begin(), want.pixels.end(), 0u);
+          Raster r(got);
+          r.penStyle = kPenInvisible;
+          r.fillColor = kInk;
+          r.ellipse(at.x, at.y, at.x + w, at.y + h);
+          ReferenceEllipseFill(want, at.x, at.y, w, h, kInk);
+          ASSERT_EQ(got.pixels, want.pixels) << w << " x " << h << " at " << at.x << "," << at.y;
+          painted += std::count(got.pixels.begin(), got.pixels.end(), kInk) > 0;
+        }
+      }
+  }
+  EXPECT_GT(painted, 10000);
+}
+
+}  // namespace
 }  // namespace quillon

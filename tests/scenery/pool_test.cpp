@@ -122,3 +122,86 @@ TEST(Pool, PlanFillsTheOutlineAroundTheMirror) {
 
 }  // namespace
 }  // namespace quillon
+
+namespace quillon {
+namespace {
+
+// The 3D pool drawn the plain way: every wall projects its four corners, then the water its
+// own, one after another.
+void ReferenceBassein3D(ModelState& m, Raster& gr) {
+  const int n = PoolCorners(m);
+  auto corner = [&](int c, Long z) {
+    Long dx, dy;
+    PoolCorner(m, c, dx, dy);
+    PointInGraph(m, m.SmXscr + dx, m.SmYscr + dy, z);
+    return PointI{static_cast<int>(m.cam.Xpic), static_cast<int>(m.cam.Ypic)};
+  };
+  gr.penStyle = kPenInvisible;
+  gr.fillStyle = kFillSolid;
+  for (int c = 0; c < n; ++c) {
+    std::vector<PointI> wall{corner(c, m.SmZscr), corner(c + 1, m.SmZscr), corner(c + 1, 0), corner(c, 0)};
+    const int g = static_cast<int>(CLng(96.0 * (c + 1) / n));
+    gr.fillColor = static_cast<std::uint32_t>(RGB(g, g, g));
+    gr.polygon(wall);
+  }
+  std::vector<PointI> water;
+  for (int c = 0; c < n; ++c) water.push_back(corner(c, m.SmZscr));
+  gr.penStyle = kPenSolid;
+  gr.penWidth = 2;
+  gr.penColor = static_cast<std::uint32_t>(RGB(200, 200, 200));
+  gr.fillColor = static_cast<std::uint32_t>(RGB(0, 0, 128));
+  gr.polygon(water);
+}
+
+TEST(Pool, CornersProjectedOnceDrawAndMarkAsEveryWallProjectingItsOwn) {
+  // The picture, the depth marks and what the projection is left with, for pools of every kind
+  // seen from the start-up camera, from a turned scene and from a camera standing in the pool
+  // (corners behind it, which take the pixel of the point projected before them).
+  struct Case {
+    int type;
+    Long cameraY, cameraH, elevation;
+    bool turned, someBehind;
+  } cases[] = {
+      {0, 0, 0, 0, false, false}, {2, 0, 0, 0, true, false},       {5, 0, 0, 0, false, false},
+      {7, 0, 0, 0, true, false},  {0, -100, 200, 10, false, true}, {4, 50, 150, 5, true, true},
+  };
+  for (const Case& c : cases) {
+    auto setUp = [&c](ModelState& v) {
+      ApplyPoolPreset(v, c.type);
+      if (c.cameraY != 0) {
+        v.KameraInCentr = 0;
+        v.KameraY = c.cameraY;
+        v.KameraH = c.cameraH;
+        v.threeD = c.elevation;
+        ChooseElevation(v);
+        DeriveCamera(v);
+      }
+      if (c.turned) {
+        v.CosUgolRot = 0.6f;
+        v.SinUgolRot = 0.8f;
+      }
+      v.cam.Xpic = 17;
+      v.cam.Ypic = 23;
+    };
+    ModelState m = View(true), want = View(true);
+    setUp(m);
+    setUp(want);
+    Surface got, wantPicture;
+    got.resize(600, 400);
+    wantPicture.resize(600, 400);
+    Raster gr(got), wantGr(wantPicture);
+    DrawBassein3D(m, gr);
+    ReferenceBassein3D(want, wantGr);
+    const std::string what = "type " + std::to_string(c.type) + " camera " + std::to_string(c.cameraY);
+    EXPECT_EQ(want.cam.pictureHidden, c.someBehind) << what;
+    EXPECT_EQ(got.pixels, wantPicture.pixels) << what;
+    EXPECT_EQ(m.cam.Zbuf, want.cam.Zbuf) << what;
+    EXPECT_EQ(m.cam.Xpic, want.cam.Xpic) << what;
+    EXPECT_EQ(m.cam.Ypic, want.cam.Ypic) << what;
+    EXPECT_EQ(m.cam.FlagVisible, want.cam.FlagVisible) << what;
+    EXPECT_EQ(m.cam.pictureHidden, want.cam.pictureHidden) << what;
+  }
+}
+
+}  // namespace
+}  // namespace quillon

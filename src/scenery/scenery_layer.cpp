@@ -1,0 +1,72 @@
+#include "scenery/scenery_layer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "render/raster.h"
+#include "scenery/background.h"
+#include "scenery/pool.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr std::int64_t kMixed = -1;
+
+// Rows of one colour (the sky, the horizon, the black below a small pool) are filled, not
+// copied: the copy is the price of a kept frame, and the sky is a third of the picture.
+void Keep(KeptScenery& keep, const Surface& picture) {
+  keep.picture = picture;
+  keep.rowColour.assign(static_cast<size_t>(picture.height), kMixed);
+  for (int y = 0; y < picture.height; ++y) {
+    const std::uint32_t* row = picture.row(y);
+    const std::uint32_t* end = row + picture.width;
+    if (picture.width > 0 && std::all_of(row, end, [c = row[0]](std::uint32_t v) { return v == c; }))
+      keep.rowColour[static_cast<size_t>(y)] = row[0];
+  }
+}
+
+void CopyBack(const KeptScenery& keep, Surface& picture) {
+  for (int y = 0; y < picture.height; ++y) {
+    const std::int64_t c = keep.rowColour[static_cast<size_t>(y)];
+    std::uint32_t* row = picture.row(y);
+    if (c == kMixed)
+      std::copy(keep.picture.row(y), keep.picture.row(y) + picture.width, row);
+    else if (c != 0)  // a black row is as the picture already has it
+      std::fill(row, row + picture.width, static_cast<std::uint32_t>(c));
+  }
+}
+
+}  // namespace
+
+SceneryFrom DrawBlankScenery3D(ModelState& m, Surface& picture, bool horizon, bool ground, bool pool) {
+  KeptScenery& keep = m.scenery.kept;
+  Raster gr(picture);
+  keep.tape.clear();
+  gr.record(&keep.tape);
+  if (horizon) DrawGorizont(m, gr, true);
+  if (ground) DrawZemlya(m, gr);
+  if (pool) DrawBassein3D(m, gr);
+  gr.record(nullptr);
+  if (keep.tape != keep.last || picture.width != keep.width || picture.height != keep.height) {
+    // A new drawing (the camera or the pool moved): drawn, and kept only once it repeats, so a
+    // moving scene pays no copy.
+    gr.replay(keep.tape);
+    std::swap(keep.tape, keep.last);
+    keep.width = picture.width;
+    keep.height = picture.height;
+    keep.kept = false;
+    return SceneryFrom::Drawn;
+  }
+  if (keep.kept) {
+    CopyBack(keep, picture);
+    return SceneryFrom::CopiedBack;
+  }
+  gr.replay(keep.tape);
+  Keep(keep, picture);
+  keep.kept = true;
+  return SceneryFrom::DrawnAndKept;
+}
+
+}  // namespace quillon

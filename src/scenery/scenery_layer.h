@@ -1,0 +1,19 @@
+#pragma once
+// The scenery of the 3D view over a blank picture, kept from frame to frame. The horizon, the
+// ground and the pool go through the projection every frame, so its depth marks and what it is
+// left with are as ever; only their pixels are kept: while a frame draws exactly what the last
+// one drew, onto a picture of the same size, the picture the drawing made is copied back in.
+#include "app/model_state.h"
+#include "controls/surface.h"
+
+namespace quillon {
+
+// How a frame's scenery came to the picture: drawn (a drawing unlike the last frame's), drawn and
+// kept (the last frame's drawing again), or copied back (the same a third time or more).
+enum class SceneryFrom { Drawn, DrawnAndKept, CopiedBack };
+
+// As DrawGorizont (of a blank picture), DrawZemlya and DrawBassein3D in that order, each when
+// asked, onto picture, which must be all black.
+SceneryFrom DrawBlankScenery3D(ModelState& m, Surface& picture, bool horizon, bool ground, bool pool);
+
+}  // namespace quillon

@@ -196,18 +196,27 @@ TEST(Desktop, TheFrameClockRunsAtItsPeriodAndSleepsBetweenFrames) {
   Desktop desktop(f);
   desktop.start();
   QApplication::processEvents();
-  // What one tick of the default scene and the repaint of its picture cost here (a sanitizer
-  // build costs several times more).
-  FormView* graph = desktop.viewOf(f.frmGraph);
-  ASSERT_NE(graph, nullptr);
-  QWidget* pic = graph->widgetOf(&f.frmGraph.pic1);
-  ASSERT_NE(pic, nullptr);
-  double tickCpu = CpuMs();
-  for (int k = 0; k < 10; ++k) {
-    FrameTick(f);
-    pic->repaint();
-  }
-  tickCpu = (CpuMs() - tickCpu) / 10;
+  // What one tick of the default scene and the repaint of its pictures cost here (a sanitizer
+  // build costs several times more): the clock repaints every picture of a shown window.
+  std::vector<QWidget*> pictures;
+  for (Form* form : f.forms())
+    if (FormView* v = form == &f.frmMDI ? nullptr : desktop.viewOf(*form); v && v->isVisible())
+      for (Control* c : form->controls())
+        if (c->kind() == ControlKind::PictureBox)
+          if (QWidget* w = v->widgetOf(c)) pictures.push_back(w);
+  ASSERT_FALSE(pictures.empty());
+  // The live jets fill their histories over the first 100 frames, so a tick costs more the
+  // longer the fountain runs: the cost is taken before and after the run, and their mean is
+  // that of the frames in between.
+  auto tickCost = [&] {
+    const double start = CpuMs();
+    for (int k = 0; k < 10; ++k) {
+      FrameTick(f);
+      for (QWidget* w : pictures) w->repaint();
+    }
+    return (CpuMs() - start) / 10;
+  };
+  const double tickBefore = tickCost();
   f.Timer4.fire();
   QApplication::processEvents();
   const long long first = desktop.frameClock().loop().framesEnded();
@@ -221,6 +230,7 @@ TEST(Desktop, TheFrameClockRunsAtItsPeriodAndSleepsBetweenFrames) {
   const double ms = static_cast<double>(wall.elapsed());
   const double cpu = CpuMs() - cpuBefore;
   const long long frames = desktop.frameClock().loop().framesEnded() - first;
+  const double tickCpu = (tickBefore + tickCost()) / 2;
   std::printf("%lld frames, %.0f ms CPU in %.0f ms, %.1f ms a tick\n", frames, cpu, ms, tickCpu);
   // Every frame lasts at least the period of 40 ms, so at most 2000 / 40 fit (one more for the
   // frame under way at the start); a clock that waited for nothing would run hundreds.
@@ -228,8 +238,12 @@ TEST(Desktop, TheFrameClockRunsAtItsPeriodAndSleepsBetweenFrames) {
   EXPECT_GE(frames, static_cast<long long>(ms / 40 * 0.7)) << "frames late by far more than a busy machine explains";
   // Between ticks the process sleeps: beyond the ticks and their repaints it uses well under a
   // third of a core. A wait that polls would take all the rest of one.
-  EXPECT_LT(cpu, 0.8 * ms) << "well under one core";
   EXPECT_LT(cpu - frames * tickCpu, 0.3 * ms) << cpu << " ms of CPU in " << ms << " ms";
+  // Where the ticks themselves are cheap, the whole stays well under one core (a sanitizer
+  // build's ticks alone take half of one).
+  if (frames * tickCpu < 0.4 * ms) {
+    EXPECT_LT(cpu, 0.8 * ms) << "well under one core";
+  }
 }
 
 TEST(Desktop, TheImageLoaderHandsOver24BitColoursAndRefusesWhatIsNoFile) {

@@ -624,20 +624,28 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
   const std::int16_t *const columnOf = p.columnOf, *const rowOf = p.rowOf;
   const std::uint32_t dropBox = dropBox_;
   LastLanding last = last_;
+  // A flash needs CSng(0.7 u1) > c and CSng(-0.7 u2) < c, and those lie within [-0.7, 0.7] as
+  // singles: beyond them no drop of the portion flashes, and its third random position is not
+  // drawn. A streak needs c < 0: above it no drop streaks, and its coin and tail are not made.
+  const bool mayFlash = !(c > 0.7f) && !(c < -0.7f), mayStreak = c < 0;
   for (Long j = pv.j0; j < pv.n;) {
     // The random numbers, one drop after another: the hash takes 64-bit products.
     int count = 0;
     for (; count < N && j < pv.n; ++count, j += pv.step) {
       const std::uint64_t base = 1 + (pv.first + static_cast<std::uint64_t>(j)) * kDrawsPerDrop;
-      const std::uint64_t z0 = rnd_.at(base), z1 = rnd_.at(base + 1), z2 = rnd_.at(base + 2);
+      const std::uint64_t z0 = rnd_.at(base), z1 = rnd_.at(base + 1);
       b.base[count] = base;
       b.j[count] = j;
       b.rv[count] = static_cast<std::int32_t>(z0 >> 40);
       b.ra[count] = static_cast<std::int32_t>(z1 >> 40);
       b.rb[count] = static_cast<std::int32_t>((z1 >> 8) & 0xFFFFFFu);
-      b.u1[count] = static_cast<std::int32_t>(z2 >> 40);
-      b.u2[count] = static_cast<std::int32_t>((z2 >> 8) & 0xFFFFFFu);
-      b.streak[count] = static_cast<std::int32_t>(((((z0 >> 32) & 0xFFu) << 8 | (z0 & 0xFFu)) << 8) | (z1 & 0xFFu));
+      if (mayFlash) {
+        const std::uint64_t z2 = rnd_.at(base + 2);
+        b.u1[count] = static_cast<std::int32_t>(z2 >> 40);
+        b.u2[count] = static_cast<std::int32_t>((z2 >> 8) & 0xFFFFFFu);
+      }
+      if (mayStreak)
+        b.streak[count] = static_cast<std::int32_t>(((((z0 >> 32) & 0xFFu) << 8 | (z0 & 0xFFu)) << 8) | (z1 & 0xFFu));
       b.phi[count] = static_cast<std::uint32_t>((z0 >> 8) & 0xFFFFFFu);
     }
     // TurnTable::at for u = phi / 2^24: x = u x 4096 is phi / 4096 exactly, its whole part the
@@ -656,9 +664,10 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
     // Lanes go in pairs: an odd batch repeats its first drop in the last lane, computed and dropped.
     const int used = (count + 1) & ~1;
     for (int i = count; i < used; ++i) {
-      b.j[i] = b.j[0], b.rv[i] = b.rv[0], b.ra[i] = b.ra[0], b.rb[i] = b.rb[0], b.u1[i] = b.u1[0];
-      b.u2[i] = b.u2[0], b.phiF[i] = b.phiF[0], b.c0[i] = b.c0[0], b.s0[i] = b.s0[0], b.c1[i] = b.c1[0];
-      b.s1[i] = b.s1[0];
+      b.j[i] = b.j[0], b.rv[i] = b.rv[0], b.ra[i] = b.ra[0], b.rb[i] = b.rb[0], b.phiF[i] = b.phiF[0];
+      b.c0[i] = b.c0[0], b.s0[i] = b.s0[0], b.c1[i] = b.c1[0], b.s1[i] = b.s1[0];
+      if (mayFlash) b.u1[i] = b.u1[0], b.u2[i] = b.u2[0];
+      if (mayStreak) b.streak[i] = b.streak[0];
     }
     // Speed, angles and time, and the small turns of the portion's sines and cosines (TurnBy).
     int big = 0;
@@ -726,16 +735,22 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
       }
       const D2 cz = Load(b.cosPhi + i) * cAz - Load(b.sinPhi + i) * sAz;
       D2 w = OneMinus(Abs(cz * cz) * cw);
-      const D2 flash = And(Less(cc, Sng(ToD(LoadI(b.u1 + i)) * f07)), Less(Sng(ToD(LoadI(b.u2 + i)) * fm07), cc));
-      w = w + OneIf(flash) * OneMinus(w);
+      // Without a flash w gains +0: w itself.
+      if (mayFlash) {
+        const D2 flash =
+            And(Less(cc, Sng(ToD(LoadI(b.u1 + i)) * f07)), Less(Sng(ToD(LoadI(b.u2 + i)) * fm07), cc));
+        w = w + OneIf(flash) * OneMinus(w);
+      }
       for (int q = 0; q < channels; ++q) StoreI(b.chI[q] + i, Round(Min(Max(light[q] * w, zero), top)));
-      const D2 e = Max((sb * sa - e07) * e333, zero);
-      StoreI(b.tailI + i, Trunc(Abs(e * cc) * three));
-      // A streak where c < 0 and -ustreak > c (ustreak < -c, compared exactly as reals): taken
-      // as a mask, since it is a coin toss on every falling drop.
-      const int streaks = Bits(And(Less(cc, zero), Less(ToD(LoadI(b.streak + i)) * unit, zero - cc)));
-      b.streakMask[i] = 0u - static_cast<std::uint32_t>(streaks & 1);
-      b.streakMask[i + 1] = 0u - static_cast<std::uint32_t>(streaks >> 1);
+      if (mayStreak) {
+        const D2 e = Max((sb * sa - e07) * e333, zero);
+        StoreI(b.tailI + i, Trunc(Abs(e * cc) * three));
+        // A streak where c < 0 and -ustreak > c (ustreak < -c, compared exactly as reals): taken
+        // as a mask, since it is a coin toss on every falling drop.
+        const int streaks = Bits(Less(ToD(LoadI(b.streak + i)) * unit, zero - cc));
+        b.streakMask[i] = 0u - static_cast<std::uint32_t>(streaks & 1);
+        b.streakMask[i + 1] = 0u - static_cast<std::uint32_t>(streaks >> 1);
+      }
     }
     // The fragments, in the drops' order, gathered here and appended once a batch: a store into
     // the list could be a store into anything the loop reads.
@@ -815,8 +830,12 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
                                          : static_cast<std::uint32_t>(RGB(b.chI[0][i], b.chI[1][i], b.chI[2][i]));
       f.colourKind = colour | kind << 24;
       f.c = c;
-      const std::uint32_t streak = b.streakMask[i];
-      f.box = (DropFragment::Box(1, 1, 1, 1 + b.tailI[i]) & streak) | (dropBox & ~streak);
+      if (mayStreak) {
+        const std::uint32_t streak = b.streakMask[i];
+        f.box = (DropFragment::Box(1, 1, 1, 1 + b.tailI[i]) & streak) | (dropBox & ~streak);
+      } else {
+        f.box = dropBox;
+      }
       ++nMade;
     }
     out_.frags.insert(out_.frags.end(), made, made + nMade);

@@ -324,25 +324,21 @@ class JetDrops {
         sy = sy == 0 ? kHistSlots - 1 : sy - 1;
       }
     }
-    Single Vp = h_.V[i], Ap = h_.A[i], Bp = h_.B[i];
-    int s = i;
+    // Portion k reads slot s and its younger neighbour, the slot read before it (portion 0 is
+    // its own): most portions of a jet have sunk, and those read only their counts.
+    int s = i, younger = i;
     std::uint64_t drop = 0;  // the drop's place in the jet: its block of random positions
-    for (int k = 0; k < kEnd; ++k) {
-      const Single V = h_.V[s], Ak = h_.A[s], Bk = h_.B[s];
-      const Single c = cOf[k];
+    const std::uint64_t thin = fr_.thin;
+    for (int k = 0; k < kEnd; ++k, younger = s, s = s == 0 ? kHistSlots - 1 : s - 1) {
       const Long n = nOf[k];
       if (k < k0) {
         drop += static_cast<std::uint64_t>(n);
-        Vp = V;
-        Ap = Ak;
-        Bp = Bk;
-        s = s == 0 ? kHistSlots - 1 : s - 1;
         continue;
       }
       // A thinned frame takes the drops whose place in the jet is a multiple of thin: the same
       // share of every jet, each drop with the random numbers it has in the full picture.
-      const std::uint64_t thin = fr_.thin;
       const std::uint64_t first = drop;
+      drop += static_cast<std::uint64_t>(n);
       // A full frame (thin 1, n at least 1) takes every drop without the 64-bit divisions.
       Long j0 = 0;
       if (thin == 1) {
@@ -351,14 +347,15 @@ class JetDrops {
         j0 = static_cast<Long>((thin - first % thin) % thin);
         if (j0 < n) out_.drops += (n - 1 - j0) / static_cast<Long>(thin) + 1;
       }
-      cosAz_ = h_.cosAz[s];
-      sinAz_ = h_.sinAz[s];
-      x0_ = h_.x0[s];
-      y0_ = h_.y0[s];
-      const double absC = std::fabs(static_cast<double>(c));
-      if (j0 >= n || sunkOf[k]) {
-        drop += static_cast<std::uint64_t>(n);
-      } else {
+      if (j0 >= n || sunkOf[k]) continue;
+      {
+        const Single V = h_.V[s], Vp = h_.V[younger], Ap = h_.A[younger], Bp = h_.B[younger];
+        const Single c = cOf[k];
+        cosAz_ = h_.cosAz[s];
+        sinAz_ = h_.sinAz[s];
+        x0_ = h_.x0[s];
+        y0_ = h_.y0[s];
+        const double absC = std::fabs(static_cast<double>(c));
         const double scatter = Clamp(1 - c * 1.4, 0.0, 1.0);
         const double spread = (absC + 0.3) * ka2 * scatter;
         const double growth = absC * (static_cast<double>(V) - Vp);
@@ -369,7 +366,6 @@ class JetDrops {
         SinCos(a0, sa0, ca0);
         SinCos(b0, sb0, cb0);
         const Long step = static_cast<Long>(thin);
-        drop = first + static_cast<std::uint64_t>(n);
         if constexpr (kBatched) {
           Portion pv;
           pv.Vp = Vp, pv.Ap = Ap, pv.Bp = Bp, pv.c = c;
@@ -437,10 +433,6 @@ class JetDrops {
           }
         }
       }
-      Vp = V;
-      Ap = Ak;
-      Bp = Bk;
-      s = s == 0 ? kHistSlots - 1 : s - 1;
     }
     if (last_.outside) {
       DropFragment f{};

@@ -245,6 +245,37 @@ bool PortionSunk(double vb, double t0, double t1, Long mirror) {
   return worst(vb) < limit && worst(-vb) < limit;
 }
 
+// PortionSunk of portions k0 up to kEnd, each with its speed bound vb[k] and flight times from k dt
+// to (k + 1) dt; two portions at a time where there are lanes, with the same operations on each.
+void SunkPortions(const double* vb, int k0, int kEnd, double dt, Long mirror, bool* sunk) {
+  for (int k = 0; k < kEnd; ++k) sunk[k] = false;
+  if (!(dt > 0)) return;
+  auto t0Of = [&](double k) { return k * dt * (1 - 1e-6) - 1e-9; };
+  auto t1Of = [&](double k) { return (k + 1) * dt * (1 + 1e-6) + 1e-9; };
+  int k = k0;
+#if defined(__SSE2__)
+  using namespace lanes;
+  const D2 zero = Splat(0.0), half = Splat(0.5), g = Splat(981), g2 = Splat(490.5), twoG = Splat(kTwoG),
+           share = Splat(0.15), m = Splat(static_cast<double>(mirror)), limit = Splat(mirror - 1.0);
+  for (; k + 1 < kEnd; k += 2) {
+    const double ks[2] = {static_cast<double>(k), static_cast<double>(k + 1)};
+    const double t0s[2] = {t0Of(ks[0]), t0Of(ks[1])}, t1s[2] = {t1Of(ks[0]), t1Of(ks[1])};
+    const D2 t0 = Load(t0s), t1 = Load(t1s);
+    auto worst = [&](D2 vz) {
+      const D2 q = vz / g;
+      const D2 tv = Select(Less(q, t0), t0, Select(Less(t1, q), t1, q));
+      const D2 rise = tv * vz - g2 * tv * tv;
+      return rise + half + share * Max(zero, vz * vz / twoG - m + half);
+    };
+    const D2 v = Load(vb + k);
+    const int bits = Bits(And(Less(worst(v), limit), Less(worst(zero - v), limit)));
+    sunk[k] = (bits & 1) != 0;
+    sunk[k + 1] = (bits & 2) != 0;
+  }
+#endif
+  for (; k < kEnd; ++k) sunk[k] = PortionSunk(vb[k], t0Of(k), t1Of(k), mirror);
+}
+
 template <class R>
 inline Flight FlightOf(Single V, const FlightAngles& g, Single t) {
   Flight f;
@@ -292,6 +323,7 @@ class JetDrops {
     Single cOf[kHistSlots];
     Long nOf[kHistSlots];
     bool sunkOf[kHistSlots];
+    double vbOf[kHistSlots];  // a bound of the portion's drops' speeds
     {
       Single Vy = h_.V[i];
       int sy = i;
@@ -318,12 +350,12 @@ class JetDrops {
                           1e-6;
         cOf[k] = c;
         nOf[k] = n;
-        sunkOf[k] =
-            k >= k0 && dt > 0 && PortionSunk(vb, k * dt * (1 - 1e-6) - 1e-9, (k + 1) * dt * (1 + 1e-6) + 1e-9, mirror_);
+        vbOf[k] = vb;
         Vy = V;
         sy = sy == 0 ? kHistSlots - 1 : sy - 1;
       }
     }
+    SunkPortions(vbOf, k0, kEnd, dt, mirror_, sunkOf);
     // Portion k reads slot s and its younger neighbour, the slot read before it (portion 0 is
     // its own): most portions of a jet have sunk, and those read only their counts.
     int s = i, younger = i;

@@ -653,19 +653,24 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
   // singles: beyond them no drop of the portion flashes, and its third random position is not
   // drawn. A streak needs c < 0: above it no drop streaks, and its coin and tail are not made.
   const bool mayFlash = !(c > 0.7f) && !(c < -0.7f), mayStreak = c < 0;
+  const std::uint64_t baseStep = static_cast<std::uint64_t>(pv.step) * kDrawsPerDrop,
+                      argStep = baseStep * JetRandom::kGamma;
   for (Long j = pv.j0; j < pv.n;) {
     // The random numbers, one drop after another: the hash takes 64-bit products.
+    // The hash of position p is Mix64(key + p kGamma), modulo 2^64: the argument of a drop's
+    // first position goes up by its block times kGamma from one drop to the next.
     int count = 0;
-    for (; count < N && j < pv.n; ++count, j += pv.step) {
-      const std::uint64_t base = 1 + (pv.first + static_cast<std::uint64_t>(j)) * kDrawsPerDrop;
-      const std::uint64_t z0 = rnd_.at(base), z1 = rnd_.at(base + 1);
+    std::uint64_t base = 1 + (pv.first + static_cast<std::uint64_t>(j)) * kDrawsPerDrop;
+    std::uint64_t arg = rnd_.key + base * JetRandom::kGamma;
+    for (; count < N && j < pv.n; ++count, j += pv.step, base += baseStep, arg += argStep) {
+      const std::uint64_t z0 = Mix64(arg), z1 = Mix64(arg + JetRandom::kGamma);
       b.base[count] = base;
       b.j[count] = j;
       b.rv[count] = static_cast<std::int32_t>(z0 >> 40);
       b.ra[count] = static_cast<std::int32_t>(z1 >> 40);
       b.rb[count] = static_cast<std::int32_t>((z1 >> 8) & 0xFFFFFFu);
       if (mayFlash) {
-        const std::uint64_t z2 = rnd_.at(base + 2);
+        const std::uint64_t z2 = Mix64(arg + 2 * JetRandom::kGamma);
         b.u1[count] = static_cast<std::int32_t>(z2 >> 40);
         b.u2[count] = static_cast<std::int32_t>((z2 >> 8) & 0xFFFFFFu);
       }

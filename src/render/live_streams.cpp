@@ -641,7 +641,6 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
   // Held here rather than read through the members: see the fragments below.
   const Long mirror = mirror_, kameraOrt = p.KameraOrt, dMost = p.dMost, pxLo = p.pxLo, pxHi = p.pxHi, pyLo = p.pyLo,
              pyHi = p.pyHi, xMost = p.width - 2, yMost = p.height - 2;
-  const D2 mirrorD = Splat(static_cast<double>(mirror));
   const bool tiny = xMost < 1 || yMost < 1;
   const std::uint32_t xSpan = tiny ? 0u : static_cast<std::uint32_t>(xMost - 1),
                       ySpan = tiny ? 0u : static_cast<std::uint32_t>(yMost - 1);
@@ -739,14 +738,11 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
         TurnBy(pv.b0, pv.sb0, pv.cb0, (b.A[i] - pv.Ap) * kAngleStep, b.sb[i], b.cb[i]);
       }
     // The flight, the place, the projection up to the depth scale, the colour and the streak.
-    unsigned splashes = 0;  // bit i for drop i
     for (int i = 0; i < used; i += 2) {
       const D2 V = Load(b.V + i), sa = Load(b.sa + i), sb = Load(b.sb + i), td = Load(b.t + i);
       const D2 vz = Sng(V * sa * sb);
       Store(b.vz + i, vz);
       const I2 h = Round(td * vz - td * td * g981 * half);
-      // vz == 0 or h <= mirror: the drop splashes (h and the mirror are integers, exact as doubles).
-      splashes |= static_cast<unsigned>(Bits(Or(Equal(vz, zero), LessEq(ToD(h), mirrorD)))) << i;
       const I2 Li = Round(td * Sng(V * sa * Load(b.cb + i))), Oi = Round(td * Sng(V * Load(b.ca + i)));
       const D2 L = ToD(Li), O = ToD(Oi);
       StoreI(b.h + i, h);
@@ -790,7 +786,7 @@ void JetDrops<R>::batchedDrops(const Portion& pv) {
     DropFragment made[N];
     int nMade = 0;
     for (int i = 0; i < count; ++i) {
-      if ((splashes >> i) & 1u) {
+      if (b.vz[i] == 0 || b.h[i] <= mirror) {
         out_.frags.insert(out_.frags.end(), made, made + nMade);
         nMade = 0;
         Drop d;

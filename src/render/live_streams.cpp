@@ -325,55 +325,34 @@ class JetDrops {
     bool sunkOf[kHistSlots];
     double vbOf[kHistSlots];  // a bound of the portion's drops' speeds
     {
-      // The speed of portion k and of its younger neighbour (portion 0 is its own).
-      double Vk[kHistSlots], Vyk[kHistSlots];
-      for (int k = 0, sy = i, younger = i; k < kEnd; ++k, younger = sy, sy = sy == 0 ? kHistSlots - 1 : sy - 1) {
-        Vk[k] = h_.V[sy];
-        Vyk[k] = h_.V[younger];
-      }
-      const int type = dg_.TypeZapoln;
-      const Long nFlat = CLng(dop / 600 * H);
-      // The count from its unrounded value (of the types that have one).
-      auto count = [&](int k, Single c, double x) {
-        Long n = type == 1 || type == 2 ? CLng(x) : nFlat;
-        if (n < 1 || std::fabs(Vk[k] - Vyk[k]) > 100) n = 1;
-        cOf[k] = c;
-        nOf[k] = n;
-      };
-      int k = 0;
-#if defined(__SSE2__)
-      {
-        // Two portions at a time, the same operations on each lane.
-        using namespace lanes;
-        const D2 dtL = Splat(dt), g = Splat(981.0), milli = Splat(0.001), lo = Splat(-1.0), hi = Splat(1.0),
-                 f09 = Splat(0.9), HL = Splat(H), dopL = Splat(dop), dop1 = Splat(dop - 1), c600 = Splat(600),
-                 kvb = Splat(1 + std::fabs(kv2)), grow = Splat(1 + 1e-6), least = Splat(1e-6);
-        for (; k + 1 < kEnd; k += 2) {
-          const double ks[2] = {static_cast<double>(k), static_cast<double>(k + 1)};
-          const D2 V = Load(Vk + k), Vy = Load(Vyk + k);
-          const D2 tk = Sng(Load(ks) * dtL);
-          D2 c = Sng((V - g * tk + milli) / (V + milli));
-          c = Select(Less(c, lo), lo, Select(Less(hi, c), hi, c));
-          const D2 x = type == 1 ? HL * ((c * f09 + hi) * dop1 + hi) / c600 : HL * (dopL * OneMinus(c * f09) / c600);
-          Store(vbOf + k, Max(Abs(V), Abs(Vy)) * kvb * grow + least);
-          double cs[2], xs[2];
-          Store(cs, c);
-          Store(xs, x);
-          count(k, static_cast<Single>(cs[0]), xs[0]);
-          count(k + 1, static_cast<Single>(cs[1]), xs[1]);
-        }
-      }
-#endif
-      for (; k < kEnd; ++k) {
-        const double V = Vk[k], Vy = Vyk[k];
+      Single Vy = h_.V[i];
+      int sy = i;
+      for (int k = 0; k < kEnd; ++k) {
+        const Single V = h_.V[sy];
         const Single tk = CSng(k * dt);
         Single c = CSng((V - 981.0 * tk + 0.001) / (V + 0.001));
         c = Clamp(c, -1.0f, 1.0f);
-        double x = 0;
-        if (type == 1) x = H * ((c * 0.9 + 1) * (dop - 1) + 1) / 600;
-        if (type == 2) x = H * (dop * (1 - c * 0.9) / 600);
-        count(k, c, x);
-        vbOf[k] = std::max(std::fabs(V), std::fabs(Vy)) * (1 + std::fabs(kv2)) * (1 + 1e-6) + 1e-6;
+        Long n;
+        switch (dg_.TypeZapoln) {
+          case 1:
+            n = CLng(H * ((c * 0.9 + 1) * (dop - 1) + 1) / 600);
+            break;
+          case 2:
+            n = CLng(H * (dop * (1 - c * 0.9) / 600));
+            break;
+          default:
+            n = CLng(dop / 600 * H);
+            break;
+        }
+        if (n < 1 || std::fabs(static_cast<double>(V) - Vy) > 100) n = 1;
+        const double vb = std::max(std::fabs(static_cast<double>(V)), std::fabs(static_cast<double>(Vy))) *
+                              (1 + std::fabs(kv2)) * (1 + 1e-6) +
+                          1e-6;
+        cOf[k] = c;
+        nOf[k] = n;
+        vbOf[k] = vb;
+        Vy = V;
+        sy = sy == 0 ? kHistSlots - 1 : sy - 1;
       }
     }
     SunkPortions(vbOf, k0, kEnd, dt, mirror_, sunkOf);

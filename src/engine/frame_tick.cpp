@@ -128,19 +128,42 @@ void DrawTitle(Raster& gr, TextDrawer* text) {
   gr.print(*text, std::to_string(gr.width()) + " X " + std::to_string(gr.height()));
 }
 
-}  // namespace
-
-// Frame preparation: the picture shown and made visible, painted black, a fresh Zbuf. Without a
-// depth buffer the frame draws without depth test.
-void PrepareFrame(ModelState& m, const DisplaySwitches& sw, ViewTickPanel& view, MessageBox* messages) {
+// The frame preparation but for the black paint.
+void ShowPictureAndRenewZbuf(ModelState& m, const DisplaySwitches& sw, ViewTickPanel& view, MessageBox* messages) {
   m.cam.perspective = sw.perspective;
   PictureBox& pic = view.pic1;
   pic.refresh();
   m.cam.pictureHidden = false;
   pic.setVisible(true);
-  Raster gr(pic.surface());
-  gr.fillBlack(0, 0, gr.width(), gr.height());
   if (!RenewZbuf(m) && messages) messages->error("Ошибка при открытии Z-буфера");
+}
+
+// The 3D view over the sky (no loaded picture) draws its scenery through the kept layer.
+bool SceneryKept(const ModelState& m, const DisplaySwitches& sw) {
+  return sw.perspective && !(sw.fonPersp && m.Fon == 0);
+}
+
+}  // namespace
+
+// Frame preparation: the picture shown and made visible, painted black, a fresh Zbuf. Without a
+// depth buffer the frame draws without depth test.
+void PrepareFrame(ModelState& m, const DisplaySwitches& sw, ViewTickPanel& view, MessageBox* messages) {
+  ShowPictureAndRenewZbuf(m, sw, view, messages);
+  Raster gr(view.pic1.surface());
+  gr.fillBlack(0, 0, gr.width(), gr.height());
+}
+
+void PrepareFrameAndScenery(ModelState& m, const DisplaySwitches& sw, ViewTickPanel& view, MessageBox* messages) {
+  Surface& picture = view.pic1.surface();
+  if (!SceneryKept(m, sw)) {
+    PrepareFrame(m, sw, view, messages);
+    DrawScenery(m, sw, picture, true);
+    return;
+  }
+  // A kept scenery copied back writes every row of the picture, so the black paint is left to
+  // the scenery layer, which paints it only when it draws.
+  ShowPictureAndRenewZbuf(m, sw, view, messages);
+  DrawBlankScenery3D(m, picture, sw.fonPersp && m.Fon == 1, sw.zemlyaPersp, sw.basseinPersp, false);
 }
 
 // Background, ground and pool (3D view) or pool and grid (plan), each under its menu item.
@@ -149,8 +172,7 @@ void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture, boo
   // of its own on the view picture draws exactly as the view's.
   Raster gr(picture);
   m.cam.perspective = sw.perspective;
-  const bool backgroundPicture = sw.fonPersp && m.Fon == 0;
-  if (sw.perspective && pictureBlank && !backgroundPicture) {
+  if (pictureBlank && SceneryKept(m, sw)) {
     // The usual frame: its scenery is most often the last frame's, and is then copied back in.
     DrawBlankScenery3D(m, picture, sw.fonPersp && m.Fon == 1, sw.zemlyaPersp, sw.basseinPersp);
   } else if (sw.perspective) {
@@ -206,8 +228,7 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
 
   if (sw.diagramOpen) rasters.diagram.clear();
   if (sw.viewOpen) {
-    PrepareFrame(m, sw, panels.view, sv.messages);
-    DrawScenery(m, sw, panels.view.pic1.surface(), true);
+    PrepareFrameAndScenery(m, sw, panels.view, sv.messages);
   }
 
   ShowStep(m, panels, sw.period, sv.sound);

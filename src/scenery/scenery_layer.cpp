@@ -27,20 +27,23 @@ void Keep(KeptScenery& keep, const Surface& picture) {
   }
 }
 
-void CopyBack(const KeptScenery& keep, Surface& picture) {
+// blackened: the picture is all black already, and its black rows are left as they are.
+// Otherwise every row is written, so the copy is the frame's only pass over the picture.
+void CopyBack(const KeptScenery& keep, Surface& picture, bool blackened) {
   for (int y = 0; y < picture.height; ++y) {
     const std::int64_t c = keep.rowColour[static_cast<size_t>(y)];
     std::uint32_t* row = picture.row(y);
     if (c == kMixed)
       std::copy(keep.picture.row(y), keep.picture.row(y) + picture.width, row);
-    else if (c != 0)  // a black row is as the picture already has it
+    else if (c != 0 || !blackened)
       std::fill(row, row + picture.width, static_cast<std::uint32_t>(c));
   }
 }
 
 }  // namespace
 
-SceneryFrom DrawBlankScenery3D(ModelState& m, Surface& picture, bool horizon, bool ground, bool pool) {
+SceneryFrom DrawBlankScenery3D(ModelState& m, Surface& picture, bool horizon, bool ground, bool pool,
+                               bool blackened) {
   KeptScenery& keep = m.scenery.kept;
   Raster gr(picture);
   keep.tape.clear();
@@ -49,7 +52,15 @@ SceneryFrom DrawBlankScenery3D(ModelState& m, Surface& picture, bool horizon, bo
   if (ground) DrawZemlya(m, gr);
   if (pool) DrawBassein3D(m, gr);
   gr.record(nullptr);
-  if (keep.tape != keep.last || picture.width != keep.width || picture.height != keep.height) {
+  const bool repeats = keep.tape == keep.last && picture.width == keep.width && picture.height == keep.height;
+  if (repeats && keep.kept) {
+    CopyBack(keep, picture, blackened);
+    return SceneryFrom::CopiedBack;
+  }
+  // Recording reads no pixel: a picture still to be blackened is blackened only now, before the
+  // replay (whose flood fill reads the picture).
+  if (!blackened) gr.fillBlack(0, 0, picture.width, picture.height);
+  if (!repeats) {
     // A new drawing (the camera or the pool moved): drawn, and kept only once it repeats, so a
     // moving scene pays no copy.
     gr.replay(keep.tape);
@@ -58,10 +69,6 @@ SceneryFrom DrawBlankScenery3D(ModelState& m, Surface& picture, bool horizon, bo
     keep.height = picture.height;
     keep.kept = false;
     return SceneryFrom::Drawn;
-  }
-  if (keep.kept) {
-    CopyBack(keep, picture);
-    return SceneryFrom::CopiedBack;
   }
   gr.replay(keep.tape);
   Keep(keep, picture);

@@ -13,7 +13,9 @@ namespace quillon {
 enum class SceneryFrom { Drawn, DrawnAndKept, CopiedBack };
 
 // As DrawGorizont (of a blank picture), DrawZemlya and DrawBassein3D in that order, each when
-// asked, onto picture, which must be all black.
-SceneryFrom DrawBlankScenery3D(ModelState& m, Surface& picture, bool horizon, bool ground, bool pool);
+// asked, onto picture painted all black. blackened: the picture is all black already; else it
+// is painted black here, in the same pass as the copy when the kept picture is copied back.
+SceneryFrom DrawBlankScenery3D(ModelState& m, Surface& picture, bool horizon, bool ground, bool pool,
+                               bool blackened = true);
 
 }  // namespace quillon

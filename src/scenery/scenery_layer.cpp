@@ -29,8 +29,8 @@ void Keep(KeptScenery& keep, const Surface& picture) {
 
 // blackened: the picture is all black already, and its black rows are left as they are.
 // Otherwise every row is written, so the copy is the frame's only pass over the picture.
-void CopyBack(const KeptScenery& keep, Surface& picture, bool blackened) {
-  for (int y = 0; y < picture.height; ++y) {
+void CopyBack(const KeptScenery& keep, Surface& picture, bool blackened, int y0, int y1) {
+  for (int y = y0; y < y1; ++y) {
     const std::int64_t c = keep.rowColour[static_cast<size_t>(y)];
     std::uint32_t* row = picture.row(y);
     if (c == kMixed)
@@ -42,8 +42,24 @@ void CopyBack(const KeptScenery& keep, Surface& picture, bool blackened) {
 
 }  // namespace
 
+void SceneryCopy::rows(size_t part, size_t parts) const {
+  // The copy is of the picture's size when kept; a picture resized since is not written to.
+  if (!keep || parts == 0 || picture->width != keep->width || picture->height != keep->height) return;
+  const auto h = static_cast<size_t>(picture->height);
+  CopyBack(*keep, *picture, blackened, static_cast<int>(part * h / parts), static_cast<int>((part + 1) * h / parts));
+}
+
 SceneryFrom DrawBlankScenery3D(ModelState& m, Surface& picture, bool horizon, bool ground, bool pool,
                                bool blackened) {
+  SceneryCopy now;
+  const SceneryFrom from = DrawBlankScenery3D(m, picture, horizon, ground, pool, blackened, now);
+  now.rows(0, 1);
+  return from;
+}
+
+SceneryFrom DrawBlankScenery3D(ModelState& m, Surface& picture, bool horizon, bool ground, bool pool,
+                               bool blackened, SceneryCopy& later) {
+  later = SceneryCopy();
   KeptScenery& keep = m.scenery.kept;
   Raster gr(picture);
   keep.tape.clear();
@@ -54,7 +70,9 @@ SceneryFrom DrawBlankScenery3D(ModelState& m, Surface& picture, bool horizon, bo
   gr.record(nullptr);
   const bool repeats = keep.tape == keep.last && picture.width == keep.width && picture.height == keep.height;
   if (repeats && keep.kept) {
-    CopyBack(keep, picture, blackened);
+    later.keep = &keep;
+    later.picture = &picture;
+    later.blackened = blackened;
     return SceneryFrom::CopiedBack;
   }
   // Recording reads no pixel: a picture still to be blackened is blackened only now, before the

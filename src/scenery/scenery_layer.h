@@ -18,4 +18,19 @@ enum class SceneryFrom { Drawn, DrawnAndKept, CopiedBack };
 SceneryFrom DrawBlankScenery3D(ModelState& m, Surface& picture, bool horizon, bool ground, bool pool,
                                bool blackened = true);
 
+// The copy of a kept scenery into the picture, left for later: the frame's projection is done,
+// and only the pixels remain to be written, by rows in parts, before anything else is drawn.
+struct SceneryCopy {
+  const KeptScenery* keep = nullptr;  // nothing to copy while null
+  Surface* picture = nullptr;
+  bool blackened = true;
+  // Rows part * height / parts up to (part + 1) * height / parts.
+  void rows(size_t part, size_t parts) const;
+};
+
+// As DrawBlankScenery3D, but a copy back is only handed to later: the picture holds its scenery
+// once later.rows has run for every part (later.keep stays null when the scenery was drawn).
+SceneryFrom DrawBlankScenery3D(ModelState& m, Surface& picture, bool horizon, bool ground, bool pool,
+                               bool blackened, SceneryCopy& later);
+
 }  // namespace quillon

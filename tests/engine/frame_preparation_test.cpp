@@ -11,6 +11,7 @@
 #include "render/camera.h"
 #include "support/started_program.h"
 #include "ui/frame_tick.h"
+#include "ui/fountain.h"
 
 namespace quillon {
 namespace {
@@ -96,6 +97,27 @@ TEST(FramePreparation, SceneryAsTickedIsThePreparedFrameWithTheSceneryDrawnAfres
   // Copied back from the third frame of a drawing on (the background picture and the plan leave
   // the kept drawing as it was, so the start frames after the picture are kept at once).
   EXPECT_EQ(copiedBack, 12);
+}
+
+TEST(FramePreparation, TickWithTheSceneryCopiedOnTheDrawingThreadsIsTheTickThatDrawsItAfresh) {
+  // The kept scenery's pixels are written on the drawing threads beside the drops' computing;
+  // the stubs and drops must still land on the whole scenery. The other tick forgets its kept
+  // scenery before every frame, so it draws the scenery afresh on this thread.
+  for (const int threads : {1, 3, 8}) {
+    test::StartedProgram got(320, 240), want(320, 240);
+    got.m.render.drawThreads = want.m.render.drawThreads = threads;
+    got.hs.random.seed(7);
+    want.hs.random.seed(7);
+    for (int k = 0; k < 8; ++k) {
+      FrameTick(got.f);
+      want.m.scenery.kept = KeptScenery();
+      FrameTick(want.f);
+      const std::string what = std::to_string(threads) + " threads, frame " + std::to_string(k);
+      ASSERT_EQ(got.f.frmGraph.pic1.surface().pixels, want.f.frmGraph.pic1.surface().pixels) << what;
+      EXPECT_EQ(got.m.cam.Zbuf, want.m.cam.Zbuf) << what;
+    }
+    EXPECT_TRUE(got.m.scenery.kept.kept) << "the scenery was copied back";
+  }
 }
 
 }  // namespace

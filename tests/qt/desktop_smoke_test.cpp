@@ -292,40 +292,36 @@ double shareOf(QWidget* w, int main) {
     }
   return img.isNull() ? 0.0 : static_cast<double>(hits) / (img.width() * img.height());
 }
-double greenShare(QWidget* w) { return shareOf(w, 1); }
 }  // namespace
 
-TEST(Desktop, TheSoloButtonIsDrawnGreenInBothStates) {
+TEST(Desktop, AButtonIsDrawnInItsOwnColourUpOrDown) {
   HeadlessServices hs;
   Fountain f(hs.services());
   Desktop desktop(f);
   desktop.start();
   QApplication::processEvents();
-  FormView* sw = desktop.viewOf(f.frmSwitchGroupe);
-  ASSERT_NE(sw, nullptr);
-  QWidget* solo = sw->widgetOf(&f.frmSwitchGroupe.chkSolo);
-  ASSERT_NE(solo, nullptr);
-  ASSERT_EQ(f.frmSwitchGroupe.chkSolo.BackColor(), RGB(0, 255, 0));
-  // Its face, not only an outline: most of the button is green, up or down.
-  EXPECT_GT(greenShare(solo), 0.5);
-  f.frmSwitchGroupe.chkSolo.setValue(1);
-  QApplication::processEvents();
-  EXPECT_GT(greenShare(solo), 0.5);
-}
-
-TEST(Desktop, APlainButtonIsDrawnInItsOwnColour) {
-  // The camera program's small button that ends a scene is red, with no caption to tell it by.
-  HeadlessServices hs;
-  Fountain f(hs.services());
-  Desktop desktop(f);
-  desktop.start();
-  QApplication::processEvents();
-  FormView* cam = desktop.viewOf(f.frmProgrKam);
-  ASSERT_NE(cam, nullptr);
-  QWidget* end = cam->widgetOf(&f.frmProgrKam.Command2);
-  ASSERT_NE(end, nullptr);
-  ASSERT_EQ(f.frmProgrKam.Command2.BackColor(), RGB(255, 0, 0));
-  EXPECT_GT(shareOf(end, 0), 0.5);
+  // The Solo switch is green; the camera program's small button that ends a scene is red, with
+  // no caption to tell it by. Their faces, not only an outline: most of each button.
+  struct Case {
+    Form& form;
+    Control& button;
+    std::int32_t colour;
+    int channel;  // 0 red, 1 green
+    CheckBox* toggle;
+  } cases[] = {{f.frmSwitchGroupe, f.frmSwitchGroupe.chkSolo, RGB(0, 255, 0), 1, &f.frmSwitchGroupe.chkSolo},
+               {f.frmProgrKam, f.frmProgrKam.Command2, RGB(255, 0, 0), 0, nullptr}};
+  for (const Case& c : cases) {
+    FormView* view = desktop.viewOf(c.form);
+    ASSERT_NE(view, nullptr);
+    QWidget* button = view->widgetOf(&c.button);
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(c.button.BackColor(), c.colour) << c.button.name();
+    EXPECT_GT(shareOf(button, c.channel), 0.5) << c.button.name();
+    if (!c.toggle) continue;
+    c.toggle->setValue(1);
+    QApplication::processEvents();
+    EXPECT_GT(shareOf(button, c.channel), 0.5) << c.button.name() << " down";
+  }
 }
 
 // The desktop's frame clock gives the live view its drawing budget; a program without it (the

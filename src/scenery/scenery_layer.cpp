@@ -43,8 +43,11 @@ void CopyBack(const KeptScenery& keep, Surface& picture, bool blackened, int y0,
 }  // namespace
 
 void SceneryCopy::rows(size_t part, size_t parts) const {
-  // The copy is of the picture's size when kept; a picture resized since is not written to.
-  if (!keep || parts == 0 || picture->width != keep->width || picture->height != keep->height) return;
+  // Nothing between the frame preparation and the jets' drawing resizes the picture or forgets
+  // the kept scenery; should either happen, nothing is written rather than rows of another size.
+  if (!keep || parts == 0 || picture->width != keep->picture.width || picture->height != keep->picture.height ||
+      keep->rowColour.size() != static_cast<size_t>(picture->height))
+    return;
   const auto h = static_cast<size_t>(picture->height);
   CopyBack(*keep, *picture, blackened, static_cast<int>(part * h / parts), static_cast<int>((part + 1) * h / parts));
 }

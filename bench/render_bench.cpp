@@ -12,7 +12,9 @@
 //              boxes with no arithmetic at all. Nothing that draws these drops can do less.
 //   Tick:      the whole frame tick, and its parts (clear, sky, ground, pool, drops) timed apart;
 //              scenery is the sky, ground and pool as the tick draws them (copied back while
-//              they repeat).
+//              they repeat) on a blank picture; prepared is the frame preparation and the
+//              scenery together as the tick makes them (one pass over the picture while the
+//              scenery is copied back).
 // Scenes, all at 800 x 600: 0 the start-up fountain; 1 eight groups of 16 type-5 nozzles;
 // 2 sixteen groups of 64.
 #include <benchmark/benchmark.h>
@@ -389,7 +391,7 @@ void BM_Tick(benchmark::State& state) {
   const bool keyPoints = state.range(2) != 0;
   m.render.drawThreads = t;
   if (keyPoints) f.frmMDI.mnuFastlVisual.choose();
-  std::vector<double> tick, clear, sky, ground, pool, scenery, drops;
+  std::vector<double> tick, clear, sky, ground, pool, scenery, prepared, drops;
   for (auto _ : state) {
     double t0 = Now();
     FrameTick(f);
@@ -412,6 +414,12 @@ void BM_Tick(benchmark::State& state) {
     t0 = Now();
     DrawBlankScenery3D(m, f.frmGraph.pic1.surface(), true, true, true);
     scenery.push_back(Now() - t0);
+    // The frame preparation and the scenery as the tick makes them, over the picture as a frame
+    // leaves it: painted black only where the scenery is drawn afresh.
+    const DisplaySwitches sw = ReadDisplaySwitches(f);
+    t0 = Now();
+    PrepareFrameAndScenery(m, sw, f.frmGraph.tickPanel, f.sv.messages);
+    prepared.push_back(Now() - t0);
     m.render.jetsThisFrame = 0;
     t0 = Now();
     OursFrame(f, t);
@@ -429,6 +437,7 @@ void BM_Tick(benchmark::State& state) {
   state.counters["ground_ms"] = median(ground);
   state.counters["pool_ms"] = median(pool);
   state.counters["scenery_ms"] = median(scenery);
+  state.counters["prepared_ms"] = median(prepared);
   state.counters["drops_ms"] = median(drops);
   state.counters["tick_per_drops"] = median(tick) / median(drops);
   state.counters["workers"] = t;

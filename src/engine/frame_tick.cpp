@@ -59,7 +59,7 @@ void DrawJets(ModelState& m, const DisplaySwitches& sw, JetBatch& batch) {
 }
 
 std::uint32_t DrawGroups(ModelState& m, const DisplaySwitches& sw, TickRasters& rasters, TickPanels& panels,
-                         const Services& sv, const DrawBudget& budget) {
+                         const Services& sv, const DrawBudget& budget, const JetBatch::Prelude& before) {
   NozzleTickPanel& nozzles = panels.nozzles;
   const ExportServices exports = ExportServicesOf(sv);
   static JetBatch batch;  // kept between frames for its buffers; the tick runs on one thread
@@ -89,7 +89,7 @@ std::uint32_t DrawGroups(ModelState& m, const DisplaySwitches& sw, TickRasters& 
   }
   // The jets' drops are computed on the drawing threads; the stubs, drops and trajectories go
   // into the picture in the jets' order.
-  const std::uint32_t thinned = batch.draw(m, rasters.view, m.render.drawThreads, budget);
+  const std::uint32_t thinned = batch.draw(m, rasters.view, m.render.drawThreads, budget, before);
   m.Ngr = current;
   return thinned;
 }
@@ -128,19 +128,55 @@ void DrawTitle(Raster& gr, TextDrawer* text) {
   gr.print(*text, std::to_string(gr.width()) + " X " + std::to_string(gr.height()));
 }
 
-}  // namespace
-
-// Frame preparation: the picture shown and made visible, painted black, a fresh Zbuf. Without a
-// depth buffer the frame draws without depth test.
-void PrepareFrame(ModelState& m, const DisplaySwitches& sw, ViewTickPanel& view, MessageBox* messages) {
+// The frame preparation but for the black paint.
+void ShowPictureAndRenewZbuf(ModelState& m, const DisplaySwitches& sw, ViewTickPanel& view, MessageBox* messages) {
   m.cam.perspective = sw.perspective;
   PictureBox& pic = view.pic1;
   pic.refresh();
   m.cam.pictureHidden = false;
   pic.setVisible(true);
-  Raster gr(pic.surface());
-  gr.fillBlack(0, 0, gr.width(), gr.height());
   if (!RenewZbuf(m) && messages) messages->error("Ошибка при открытии Z-буфера");
+}
+
+// The 3D view over the sky (no loaded picture) draws its scenery through the kept layer.
+bool SceneryKept(const ModelState& m, const DisplaySwitches& sw) {
+  return sw.perspective && !(sw.fonPersp && m.Fon == 0);
+}
+
+}  // namespace
+
+// Frame preparation: the picture shown and made visible, painted black, a fresh Zbuf. Without a
+// depth buffer the frame draws without depth test.
+void PrepareFrame(ModelState& m, const DisplaySwitches& sw, ViewTickPanel& view, MessageBox* messages) {
+  ShowPictureAndRenewZbuf(m, sw, view, messages);
+  Raster gr(view.pic1.surface());
+  gr.fillBlack(0, 0, gr.width(), gr.height());
+}
+
+namespace {
+
+// As PrepareFrameAndScenery, but a kept scenery's copy is left to later.
+void PrepareFrameAndScenery(ModelState& m, const DisplaySwitches& sw, ViewTickPanel& view, MessageBox* messages,
+                            SceneryCopy& later) {
+  later = SceneryCopy();
+  Surface& picture = view.pic1.surface();
+  if (!SceneryKept(m, sw)) {
+    PrepareFrame(m, sw, view, messages);
+    DrawScenery(m, sw, picture, true);
+    return;
+  }
+  // A kept scenery copied back writes every row of the picture, so the black paint is left to
+  // the scenery layer, which paints it only when it draws.
+  ShowPictureAndRenewZbuf(m, sw, view, messages);
+  DrawBlankScenery3D(m, picture, sw.fonPersp && m.Fon == 1, sw.zemlyaPersp, sw.basseinPersp, false, later);
+}
+
+}  // namespace
+
+void PrepareFrameAndScenery(ModelState& m, const DisplaySwitches& sw, ViewTickPanel& view, MessageBox* messages) {
+  SceneryCopy later;
+  PrepareFrameAndScenery(m, sw, view, messages, later);
+  later.rows(0, 1);
 }
 
 // Background, ground and pool (3D view) or pool and grid (plan), each under its menu item.
@@ -149,8 +185,7 @@ void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture, boo
   // of its own on the view picture draws exactly as the view's.
   Raster gr(picture);
   m.cam.perspective = sw.perspective;
-  const bool backgroundPicture = sw.fonPersp && m.Fon == 0;
-  if (sw.perspective && pictureBlank && !backgroundPicture) {
+  if (pictureBlank && SceneryKept(m, sw)) {
     // The usual frame: its scenery is most often the last frame's, and is then copied back in.
     DrawBlankScenery3D(m, picture, sw.fonPersp && m.Fon == 1, sw.zemlyaPersp, sw.basseinPersp);
   } else if (sw.perspective) {
@@ -205,15 +240,17 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
   if (sw.cameraMotion) Kamera(m, panels.camera);
 
   if (sw.diagramOpen) rasters.diagram.clear();
-  if (sw.viewOpen) {
-    PrepareFrame(m, sw, panels.view, sv.messages);
-    DrawScenery(m, sw, panels.view.pic1.surface(), true);
-  }
+  // The kept scenery's pixels are copied on the drawing threads beside the drops' computing:
+  // nothing reads or writes the picture between the frame preparation and the jets' drawing.
+  SceneryCopy sceneryLater;
+  if (sw.viewOpen) PrepareFrameAndScenery(m, sw, panels.view, sv.messages, sceneryLater);
 
   ShowStep(m, panels, sw.period, sv.sound);
 
   m.render.heads.clear();
-  const std::uint32_t thinned = DrawGroups(m, sw, rasters, panels, sv, budget);
+  JetBatch::Prelude copyScenery;
+  if (sceneryLater.keep) copyScenery = [&sceneryLater](size_t part, size_t parts) { sceneryLater.rows(part, parts); };
+  const std::uint32_t thinned = DrawGroups(m, sw, rasters, panels, sv, budget, copyScenery);
   if (m.Pusk) m.CtKadrov += 1;
   DrawTitle(rasters.view, sv.text);
   if (sw.viewOpen) DrawThinnedNote(rasters.view, sv.text, thinned, sw.english);

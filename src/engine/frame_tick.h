@@ -71,6 +71,9 @@ void PrepareFrame(ModelState& m, const DisplaySwitches& sw, ViewTickPanel& view,
 // Background, ground and pool (3D view) or pool and grid (plan), each under its menu item.
 // pictureBlank: the picture is all black, as the frame preparation leaves it.
 void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture, bool pictureBlank = false);
+// The two as the tick makes them, the picture exactly as PrepareFrame then DrawScenery of a blank
+// picture leave it; the 3D view over the sky paints it black only where it is drawn afresh.
+void PrepareFrameAndScenery(ModelState& m, const DisplaySwitches& sw, ViewTickPanel& view, MessageBox* messages);
 
 // The show position of the tick: the sound-track step while a track is open, else the beat
 // step; then the current scene's tempo and first frame, the current-scene bar and the scene zoom.

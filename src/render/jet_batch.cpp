@@ -104,8 +104,12 @@ std::uint32_t JetBatch::thinFor(const ModelState& m, const DropFrame& frame, con
   return eased;
 }
 
-std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawBudget& budget) {
-  if (jobs_.empty()) return 1;
+std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawBudget& budget,
+                             const Prelude& before) {
+  if (jobs_.empty()) {
+    if (before) before(0, 1);
+    return 1;
+  }
   // What the tick left in hand, put back afterwards: drawing loads each jet in turn.
   const JetJob inHand = JetOf(m);
   const DrawGroup dgInHand = m.render.dg;
@@ -152,8 +156,14 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
   const size_t window = t > 1 ? DrawPool::Window(t) : 1;
   while (lists.size() < window) lists.emplace_back();
   const ModelState& cm = m;
+  // The prelude's parts are the run's first items, one a worker, applied as nothing.
+  const size_t lead = before ? (t > 1 ? static_cast<size_t>(t) : 1) : 0;
   auto compute = [&](size_t k, size_t slot) {
-    const Piece& it = items[k];
+    if (k < lead) {
+      before(k, lead);
+      return;
+    }
+    const Piece& it = items[k - lead];
     std::vector<DropList>& out = lists[slot];
     if (out.size() < it.last - it.first) out.resize(it.last - it.first);
     for (size_t j = it.first; j < it.last; ++j) {
@@ -162,7 +172,8 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
     }
   };
   auto apply = [&](size_t k, size_t slot) {
-    const Piece& it = items[k];
+    if (k < lead) return;
+    const Piece& it = items[k - lead];
     for (size_t j = it.first; j < it.last; ++j) {
       const JetJob& job = jobs_[j];
       if (it.k0 == 0) {
@@ -180,7 +191,7 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
       if (it.k1 == kHistSlots && job.trajectory) DrawTraektorii(m, gr);
     }
   };
-  DrawPool::Shared().run(items.size(), t, compute, apply);
+  DrawPool::Shared().run(lead + items.size(), t, compute, apply);
   if (budget.active()) {
     const double took = budget.clock->nowMs() - start;
     // The forecast ran on one thread and without the painting: the frame's own time corrects it

@@ -3,6 +3,7 @@
 // drops are computed on the drawing threads, and each jet's stub, drops and trajectory are
 // drawn in the jets' order, so the picture is the one of a single thread.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "app/model_state.h"
@@ -34,7 +35,12 @@ class JetBatch {
   // Draws every kept jet into gr, on threads threads (0: the default, 1: this thread only), and
   // empties the batch. The jet in hand is left as the last add left it. Answers the share the
   // frame drew: 1 of every so many drops of each jet (1: all of them).
-  std::uint32_t draw(ModelState& m, Raster& gr, int threads, const DrawBudget& budget = {});
+  // before(part, parts), when given, is called once for each part 0..parts-1 before anything is
+  // drawn, on the drawing threads and beside the drops' computing (which must not read what it
+  // writes): picture work of the frame that nothing reads until the jets are drawn.
+  using Prelude = std::function<void(size_t part, size_t parts)>;
+  std::uint32_t draw(ModelState& m, Raster& gr, int threads, const DrawBudget& budget = {},
+                     const Prelude& before = {});
   // The largest share a frame thins to: one drop in so many.
   static constexpr std::uint32_t kMaxThin = 1u << 20;
 

@@ -27,20 +27,42 @@ void Keep(KeptScenery& keep, const Surface& picture) {
   }
 }
 
-void CopyBack(const KeptScenery& keep, Surface& picture) {
-  for (int y = 0; y < picture.height; ++y) {
+// blackened: the picture is all black already, and its black rows are left as they are.
+// Otherwise every row is written, so the copy is the frame's only pass over the picture.
+void CopyBack(const KeptScenery& keep, Surface& picture, bool blackened, int y0, int y1) {
+  for (int y = y0; y < y1; ++y) {
     const std::int64_t c = keep.rowColour[static_cast<size_t>(y)];
     std::uint32_t* row = picture.row(y);
     if (c == kMixed)
       std::copy(keep.picture.row(y), keep.picture.row(y) + picture.width, row);
-    else if (c != 0)  // a black row is as the picture already has it
+    else if (c != 0 || !blackened)
       std::fill(row, row + picture.width, static_cast<std::uint32_t>(c));
   }
 }
 
 }  // namespace
 
-SceneryFrom DrawBlankScenery3D(ModelState& m, Surface& picture, bool horizon, bool ground, bool pool) {
+void SceneryCopy::rows(size_t part, size_t parts) const {
+  // Nothing between the frame preparation and the jets' drawing resizes the picture or forgets
+  // the kept scenery; should either happen, nothing is written rather than rows of another size.
+  if (!keep || parts == 0 || picture->width != keep->picture.width || picture->height != keep->picture.height ||
+      keep->rowColour.size() != static_cast<size_t>(picture->height))
+    return;
+  const auto h = static_cast<size_t>(picture->height);
+  CopyBack(*keep, *picture, blackened, static_cast<int>(part * h / parts), static_cast<int>((part + 1) * h / parts));
+}
+
+SceneryFrom DrawBlankScenery3D(ModelState& m, Surface& picture, bool horizon, bool ground, bool pool,
+                               bool blackened) {
+  SceneryCopy now;
+  const SceneryFrom from = DrawBlankScenery3D(m, picture, horizon, ground, pool, blackened, now);
+  now.rows(0, 1);
+  return from;
+}
+
+SceneryFrom DrawBlankScenery3D(ModelState& m, Surface& picture, bool horizon, bool ground, bool pool,
+                               bool blackened, SceneryCopy& later) {
+  later = SceneryCopy();
   KeptScenery& keep = m.scenery.kept;
   Raster gr(picture);
   keep.tape.clear();
@@ -49,7 +71,17 @@ SceneryFrom DrawBlankScenery3D(ModelState& m, Surface& picture, bool horizon, bo
   if (ground) DrawZemlya(m, gr);
   if (pool) DrawBassein3D(m, gr);
   gr.record(nullptr);
-  if (keep.tape != keep.last || picture.width != keep.width || picture.height != keep.height) {
+  const bool repeats = keep.tape == keep.last && picture.width == keep.width && picture.height == keep.height;
+  if (repeats && keep.kept) {
+    later.keep = &keep;
+    later.picture = &picture;
+    later.blackened = blackened;
+    return SceneryFrom::CopiedBack;
+  }
+  // Recording reads no pixel: a picture still to be blackened is blackened only now, before the
+  // replay (whose flood fill reads the picture).
+  if (!blackened) gr.fillBlack(0, 0, picture.width, picture.height);
+  if (!repeats) {
     // A new drawing (the camera or the pool moved): drawn, and kept only once it repeats, so a
     // moving scene pays no copy.
     gr.replay(keep.tape);
@@ -58,10 +90,6 @@ SceneryFrom DrawBlankScenery3D(ModelState& m, Surface& picture, bool horizon, bo
     keep.height = picture.height;
     keep.kept = false;
     return SceneryFrom::Drawn;
-  }
-  if (keep.kept) {
-    CopyBack(keep, picture);
-    return SceneryFrom::CopiedBack;
   }
   gr.replay(keep.tape);
   Keep(keep, picture);

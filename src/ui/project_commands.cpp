@@ -97,26 +97,24 @@ void InterfaceAfterLoad(Fountain& f, LayoutKind kind) {
   }
 }
 
-void LoadProgFount_qln(Fountain& f) {
+namespace {
+
+// A load of either kind: staged and checked whole, then applied and shown.
+void LoadLayout(Fountain& f, LayoutKind kind) {
   auto img = std::make_unique<ProjectImage>();
   std::string path;
   Surface picture;
   bool hasPicture = false;
-  if (!StageLoad(f, LayoutKind::Project, *img, path, picture, hasPicture)) return;
-  ApplyProjectImage(f.ms, *img, hasPicture ? &picture : nullptr);
-  InterfaceAfterLoad(f, LayoutKind::Project);
+  if (!StageLoad(f, kind, *img, path, picture, hasPicture)) return;
+  (kind == LayoutKind::Project ? ApplyProjectImage : ApplyPlayerImage)(f.ms, *img, hasPicture ? &picture : nullptr);
+  InterfaceAfterLoad(f, kind);
   ReportMissingPicture(f, img->grafFile, hasPicture);
 }
 
-void LoadProgFount_trm(Fountain& f) {
-  auto img = std::make_unique<ProjectImage>();
-  std::string path;
-  Surface picture;
-  bool hasPicture = false;
-  if (!StageLoad(f, LayoutKind::Player, *img, path, picture, hasPicture)) return;
-  ApplyPlayerImage(f.ms, *img, hasPicture ? &picture : nullptr);
-  InterfaceAfterLoad(f, LayoutKind::Player);
-  ReportMissingPicture(f, img->grafFile, hasPicture);
-}
+}  // namespace
+
+void LoadProgFount_qln(Fountain& f) { LoadLayout(f, LayoutKind::Project); }
+
+void LoadProgFount_trm(Fountain& f) { LoadLayout(f, LayoutKind::Player); }
 
 }  // namespace quillon

@@ -17,6 +17,10 @@ class Form : public Control {
 
   // Outer rectangle (title bar and border included), twips.
   void Move(int left, int top, int width, int height) override;
+  // Moves the window, its size kept, to the middle of other; halves are cut toward zero.
+  void centreOver(const Form& other) {
+    Move(other.Left() + (other.Width() - Width()) / 2, other.Top() + (other.Height() - Height()) / 2, Width(), Height());
+  }
   // Client area, twips.
   int ScaleWidth() const { return Width() - 2 * frameX_; }
   int ScaleHeight() const { return Height() - titleY_ - frameX_ - frameBottom(); }

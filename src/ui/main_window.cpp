@@ -82,11 +82,7 @@ void MainWindow::wire() {
   auto placed = std::make_shared<std::set<const Form*>>();
   auto opensCentred = [this, placed](MenuItem& m, Form& w) {
     m.Click = [this, &w, placed] {
-      if (placed->insert(&w).second && !w.Visible()) {
-        const Form& mdi = *this;
-        w.Move(mdi.Left() + (mdi.Width() - w.Width()) / 2, mdi.Top() + (mdi.Height() - w.Height()) / 2, w.Width(),
-               w.Height());
-      }
+      if (placed->insert(&w).second && !w.Visible()) w.centreOver(*this);
       w.Show(this);
     };
   };
@@ -155,10 +151,7 @@ void MainWindow::load() {
   StartUp(f);
   loaded_ = true;
   StartPosWindModel(f);
-  Form& about = f.frmAbout;
-  Form& graph = f.frmGraph;
-  about.Move(graph.Left() + (graph.Width() - about.Width()) / 2, graph.Top() + (graph.Height() - about.Height()) / 2,
-             about.Width(), about.Height());
+  f.frmAbout.centreOver(f.frmGraph);
 }
 
 AboutWindow::AboutWindow(Fountain& f) : Window(f, "frmAbout", "  О программе QLN.m", 5400, 2400, RGB(192, 192, 192)) {

@@ -440,8 +440,7 @@ void ProgramEditorWindow::ensureLoaded() {
   if (loaded_) return;
   loaded_ = true;
   // Opened centred over the main window, as a screen-centred window would be there.
-  const Form& mdi = f.frmMDI;
-  Move(mdi.Left() + (mdi.Width() - Width()) / 2, mdi.Top() + (mdi.Height() - Height()) / 2, Width(), Height());
+  centreOver(f.frmMDI);
   hsbCtScen.setValue(f.ms.CtScen);
   InterfaceScen(f);
   Shape5.setPxWidth(0);

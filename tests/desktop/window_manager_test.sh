@@ -68,6 +68,11 @@ stack_index() {
 above() { (($(stack_index "$1") > $(stack_index "$2"))); }
 viewable() { xwininfo -id "$1" | grep -q IsViewable; }
 settle() { sleep "${1:-0.6}"; }
+# True once the command holds, tried for up to 3 s: the window manager restacks and maps in
+# steps of its own, later on a busy machine.
+eventually() { for _ in $(seq 15); do "$@" && return 0; sleep 0.2; done; return 1; }
+hidden() { ! viewable "$1"; }
+iconic() { xprop -id "$1" WM_STATE | grep -q Iconic; }
 
 main_title="Verdane-Quillon.m v4.0"
 wait_for win "$main_title" || { echo "FAIL: the main window did not appear"; wmctrl -l; ps -o pid,stat,time,cmd -p $app; exit 1; }
@@ -124,8 +129,8 @@ EOF_FRAMES
 
 # The view window stays above the main window whatever the user clicks.
 check_graph_on_top() {
-  viewable "$graph" || fail "after $1 the view window is not shown"
-  above "$graph" "$main" || fail "after $1 the view window is behind the main window"
+  eventually viewable "$graph" || fail "after $1 the view window is not shown"
+  eventually above "$graph" "$main" || fail "after $1 the view window is behind the main window"
 }
 read -r ml mt mr mb < <(frame "$main")
 xdotool mousemove $((ml + 30)) $((mt + 30)) click 1; settle 0.4; xdotool key Escape; settle
@@ -147,17 +152,17 @@ settle
 jets=$(win "  Струи")
 if [[ -n "$jets" ]]; then
   [[ $(($(transient_for "$jets"))) -eq $((grp)) ]] || fail "the jets window is not owned by the group window"
-  above "$jets" "$grp" || fail "the jets window opened behind the group window"
+  eventually above "$jets" "$grp" || fail "the jets window opened behind the group window"
   read -r jl jt jr jb < <(frame "$jets")
   read -r gl gt gr gb < <(frame "$grp")
   dx=$(((jl + jr) - (gl + gr))) dy=$(((jt + jb) - (gt + gb)))
   ((dx >= -3 && dx <= 3 && dy >= -3 && dy <= 3)) ||
     fail "the jets window is not centred over the group window (centre off by $((dx / 2)), $((dy / 2)) px; jets $jl $jt $jr $jb, group $gl $gt $gr $gb)"
   xdotool mousemove $(((gl + gr) / 2)) $((gt + 8)) click 1; settle
-  above "$jets" "$grp" || fail "a click on the group window covered the jets window"
+  eventually above "$jets" "$grp" || fail "a click on the group window covered the jets window"
   import -window root "$out/jets_window.png"
   xdotool windowactivate --sync "$jets" key Escape; settle
-  viewable "$jets" && fail "Esc did not close the jets window"
+  eventually hidden "$jets" || fail "Esc did not close the jets window"
 fi
 
 # The layout follows the main window: moved to (100, 100), then maximised.
@@ -205,21 +210,21 @@ import -window root "$out/maximised.png"
 # Owned windows go away with a minimised main window and come back with it.
 xdotool windowactivate --sync "$main"; settle 0.3
 xdotool windowminimize "$main"; settle 1
-xprop -id "$main" WM_STATE | grep -q Iconic || fail "the main window did not minimise"
-viewable "$graph" && fail "the view window stayed on the screen with the main window minimised"
+eventually iconic "$main" || fail "the main window did not minimise"
+eventually hidden "$graph" || fail "the view window stayed on the screen with the main window minimised"
 wmctrl -i -a "$main"; settle 1.2
-viewable "$graph" || fail "the view window did not come back with the main window"
-above "$graph" "$main" || fail "the view window came back behind the main window"
+eventually viewable "$graph" || fail "the view window did not come back with the main window"
+eventually above "$graph" "$main" || fail "the view window came back behind the main window"
 
 # The start layout menu item brings back a hidden window.
 xdotool windowactivate --sync "$graph" key Escape; settle
-viewable "$graph" && fail "Esc did not hide the view window"
+eventually hidden "$graph" || fail "Esc did not hide the view window"
 xdotool windowactivate --sync "$main"; settle 0.3
 read -r ml mt mr mb < <(frame "$main")
 # "Окна" sits at x 470..500 of the menu bar in the condensed face; its only item is the start layout.
 xdotool mousemove $((ml + 484)) $((mt + 28)) click 1; settle 0.5
 xdotool key Down Return; settle 1
-viewable "$graph" || fail "the start layout did not bring back the view window"
+eventually viewable "$graph" || fail "the start layout did not bring back the view window"
 import -window root "$out/start_layout_again.png"
 
 ((fails == 0)) && echo "window manager checks passed"

@@ -143,6 +143,8 @@ void FreshFrame(Fountain& f, std::uint64_t seed) {
   frozen::FrozenRandom().seed(static_cast<std::uint32_t>(seed));
   Surface& s = f.frmGraph.pic1.surface();
   std::fill(s.pixels.begin(), s.pixels.end(), 0u);
+  // The frozen loop writes the depth buffer behind the clear's back: clear all of it.
+  std::fill(m.cam.Zbuf.begin(), m.cam.Zbuf.end(), 0);
   RenewZbuf(m);
 }
 

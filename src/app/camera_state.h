@@ -48,11 +48,22 @@ struct CameraState {
   // when the allocation failed): the projection then treats points inside as visible.
   std::vector<Long> Zbuf;
   int zbufWidth = 0, zbufHeight = 0;
+  // For each row of Zbuf, the first and last column written since it was last cleared (first >
+  // last: none). A frame writes a small part of the picture, and the next clear zeroes only that
+  // part; every write to a cell goes through TouchZbuf.
+  std::vector<std::int32_t> zbufTouched;  // 2 per row
 
   // Set by the projection when a point lies at or behind the camera plane: the view picture is
   // hidden until the next frame preparation shows it again. The window that owns the picture
   // reads it after each step that projects (the frame tick returns it).
   bool pictureHidden = false;
 };
+
+// Notes that the cell (X, Y) of Zbuf is written; X, Y within the buffer.
+inline void TouchZbuf(CameraState& cam, Long X, Long Y) {
+  std::int32_t* span = cam.zbufTouched.data() + 2 * static_cast<size_t>(Y);
+  if (X < span[0]) span[0] = X;
+  if (X > span[1]) span[1] = X;
+}
 
 }  // namespace quillon

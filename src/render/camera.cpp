@@ -67,23 +67,40 @@ void PixelTables::attach(Projection& p) {
   p.rowOf = rows_.data();
 }
 
+namespace {
+// The first column of an untouched row: past any column.
+constexpr std::int32_t kUntouched = 0x7FFFFFFF;
+}  // namespace
+
 bool RenewZbuf(ModelState& m) {
   CameraState& cam = m.cam;
   const long long w = m.GraphWidth, h = m.GraphHeight;
   // The picture keeps its size from frame to frame: the buffer is kept and cleared.
-  if (w > 0 && h > 0 && cam.zbufWidth == w && cam.zbufHeight == h && cam.Zbuf.size() == static_cast<size_t>(w * h)) {
-    std::fill(cam.Zbuf.begin(), cam.Zbuf.end(), 0);
+  if (w > 0 && h > 0 && cam.zbufWidth == w && cam.zbufHeight == h && cam.Zbuf.size() == static_cast<size_t>(w * h) &&
+      cam.zbufTouched.size() == static_cast<size_t>(2 * h)) {
+    std::int32_t* span = cam.zbufTouched.data();
+    for (size_t row = 0; row < static_cast<size_t>(h); ++row, span += 2) {
+      if (span[0] > span[1]) continue;
+      Long* cells = cam.Zbuf.data() + row * static_cast<size_t>(w);
+      std::fill(cells + span[0], cells + span[1] + 1, 0);
+      span[0] = kUntouched;
+      span[1] = -1;
+    }
     return true;
   }
   FreeZbuf(m);
   if (w <= 0 || h <= 0) return true;  // nothing to test: every point is off the picture
   try {
     cam.Zbuf.assign(static_cast<size_t>(w * h), 0);
+    cam.zbufTouched.assign(static_cast<size_t>(2 * h), -1);
+    for (size_t row = 0; row < static_cast<size_t>(h); ++row) cam.zbufTouched[2 * row] = kUntouched;
   } catch (const std::bad_alloc&) {
     cam.Zbuf.clear();
+    cam.zbufTouched.clear();
     return false;
   } catch (const std::length_error&) {
     cam.Zbuf.clear();
+    cam.zbufTouched.clear();
     return false;
   }
   cam.zbufWidth = static_cast<int>(w);
@@ -93,6 +110,7 @@ bool RenewZbuf(ModelState& m) {
 
 void FreeZbuf(ModelState& m) {
   std::vector<Long>().swap(m.cam.Zbuf);
+  std::vector<std::int32_t>().swap(m.cam.zbufTouched);
   m.cam.zbufWidth = 0;
   m.cam.zbufHeight = 0;
 }

@@ -156,6 +156,7 @@ inline bool DepthTest(CameraState& cam, Long width, Long height, Long X, Long Y,
   Long& cell = cam.Zbuf[static_cast<size_t>(X) + static_cast<size_t>(Y) * static_cast<size_t>(width)];
   if (key < cell) {
     cell = key;
+    TouchZbuf(cam, X, Y);
     return true;
   }
   return false;

@@ -14,7 +14,7 @@ namespace {
 
 // Drops worth a thread: below this many drops a frame the helpers would cost more to wake than
 // they save, and a small frame wakes only as many as its drops are worth.
-constexpr long long kDropsPerThread = 3000;
+constexpr long long kDropsPerThread = 1000;
 // A piece of work handed to a thread: whole jets up to about this many drops, and no more jets
 // than this, so that the cost of handing it over stays small beside the work.
 constexpr long long kPieceDrops = 6000;
@@ -128,6 +128,7 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
   // With few jets a frame, a jet's portions are shared out in ranges, so that every worker has
   // several pieces to take and none waits for the one big jet.
   const size_t want = static_cast<size_t>(t) * 4;
+  const long long pieceDrops = std::clamp<long long>(work / static_cast<long long>(want), 300, kPieceDrops);
   const int pieces = t > 1 && jobs_.size() < want ? static_cast<int>(std::min<size_t>(10, (want + jobs_.size() - 1) / jobs_.size())) : 1;
   // A piece is a run of whole jets, enough drops to be worth handing to a thread, or one range
   // of a jet's portions.
@@ -148,7 +149,7 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
     }
     size_t last = j;
     long long drops = 0;
-    while (last < jobs_.size() && last - j < kPieceJets && (drops < kPieceDrops || last == j)) drops += worth(workOf_[last++]);
+    while (last < jobs_.size() && last - j < kPieceJets && (drops < pieceDrops || last == j)) drops += worth(workOf_[last++]);
     items.push_back({j, last, 0, kHistSlots});
     j = last;
   }

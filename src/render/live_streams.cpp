@@ -930,7 +930,10 @@ void ApplyJetDrops(ModelState& m, Raster& gr, const DropList& list) {
         if (zbuf) {
           Long& cell = zbuf[static_cast<size_t>(X) + static_cast<size_t>(Y) * static_cast<size_t>(W)];
           visible = f.key < cell;
-          if (visible) cell = f.key;
+          if (visible) {
+            cell = f.key;
+            TouchZbuf(cam, X, Y);
+          }
         } else {
           visible = true;
         }

@@ -120,5 +120,31 @@ TEST(FramePreparation, TickWithTheSceneryCopiedOnTheDrawingThreadsIsTheTickThatD
   }
 }
 
+TEST(FramePreparation, TheDepthClearZeroesEveryCellTheLastFrameWrote) {
+  // The clear zeroes only the columns each row was written in: every writer must say where.
+  // Frames of drops and scenery from several views, sizes and thread counts, each checked against
+  // a buffer zeroed whole.
+  test::StartedProgram p(320, 240);
+  const Frame views[] = {{320, 240, 10, true, 1, true, true, "start"},   {320, 240, 20, true, 1, true, true, "higher"},
+                         {320, 240, 3, true, -1, true, true, "lower, no sky"},    {320, 240, 10, false, 1, true, true, "plan"},
+                         {400, 300, 10, true, 1, true, true, "resized"}, {400, 300, 25, true, 0, true, true, "picture"}};
+  for (const int threads : {1, 4}) {
+    p.m.render.drawThreads = threads;
+    for (const Frame& v : views) {
+      SetUpFrame(p, v);
+      (v.perspective ? p.f.frmMDI.mnuVievPersp : p.f.frmMDI.mnuVievIzo).choose();
+      for (int k = 0; k < 3; ++k) {
+        FrameTick(p.f);
+        const std::string what = std::string(v.what) + ", " + std::to_string(threads) + " threads, frame " + std::to_string(k);
+        size_t written = 0;
+        for (Long cell : p.m.cam.Zbuf) written += cell != 0;
+        EXPECT_GT(written, 50u) << what << ": the frame wrote its depth marks";
+        ASSERT_TRUE(RenewZbuf(p.m));
+        for (size_t i = 0; i < p.m.cam.Zbuf.size(); ++i) ASSERT_EQ(p.m.cam.Zbuf[i], 0) << what << ", cell " << i;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quillon

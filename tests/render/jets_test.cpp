@@ -270,9 +270,8 @@ struct Drawing : Started {
   }
   void clear() {
     std::fill(sf.pixels.begin(), sf.pixels.end(), 0u);
-    m.cam.Zbuf.assign(static_cast<size_t>(sf.width) * static_cast<size_t>(sf.height), 0);
-    m.cam.zbufWidth = sf.width;
-    m.cam.zbufHeight = sf.height;
+    FreeZbuf(m);
+    RenewZbuf(m);
   }
   void stub() {
     nozzle();

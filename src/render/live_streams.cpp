@@ -1,6 +1,7 @@
 #include "render/live_streams.h"
 
 #include <algorithm>
+#include <atomic>
 #include <type_traits>
 
 #include "render/drop_lanes.h"
@@ -14,6 +15,28 @@ namespace live_detail {
 const TurnTable& Turns() {
   static const TurnTable table;
   return table;
+}
+
+namespace {
+bool WideLanesAvailable() {
+#if defined(QUILLON_WIDE_LANES)
+  static const bool available = [] {
+    __builtin_cpu_init();  // may run before the constructor that does it
+    return __builtin_cpu_supports("avx") != 0;
+  }();
+  return available;
+#else
+  return false;
+#endif
+}
+std::atomic<bool> wideLanes{WideLanesAvailable()};
+}  // namespace
+
+bool WideLanes() { return wideLanes.load(std::memory_order_relaxed); }
+
+bool UseWideLanes(bool on) {
+  wideLanes.store(on && WideLanesAvailable());
+  return WideLanes();
 }
 }  // namespace live_detail
 
@@ -405,7 +428,12 @@ class JetDrops {
           pv.a0 = a0, pv.sa0 = sa0, pv.ca0 = ca0, pv.b0 = b0, pv.sb0 = sb0, pv.cb0 = cb0;
           pv.cAz = cAz, pv.sAz = sAz;
           pv.first = first, pv.j0 = j0, pv.n = n, pv.step = step;
-          batchedDrops(pv);
+#if defined(QUILLON_WIDE_LANES)
+          if (live_detail::WideLanes())
+            batchedDropsWide(pv);
+          else
+#endif
+            batchedDrops(pv);
         } else {
           for (Long j = j0; j < n; j += step) {
             base_ = 1 + (first + static_cast<std::uint64_t>(j)) * kDrawsPerDrop;
@@ -499,6 +527,11 @@ class JetDrops {
   // colour in straight lines over the lanes, then their fragments made in the drops' order (the
   // splashes and the repeats of a point behind the camera depend on the one before).
   void batchedDrops(const Portion& pv);
+#if defined(QUILLON_WIDE_LANES)
+  // The same, four lanes at a time, for processors with AVX; never inlined into a caller built
+  // without it.
+  __attribute__((noinline)) QUILLON_WIDE_TARGET void batchedDropsWide(const Portion& pv);
+#endif
 
   struct Drop {
     Single V, A, B, t;  // speed, angle A, 99 minus angle B, flight time
@@ -606,270 +639,15 @@ class JetDrops {
 template <class R>
 void JetDrops<R>::batchedDrops(const Portion& pv) {
   using namespace lanes;
-  constexpr int N = 8;
-  struct alignas(16) Lanes {
-    // The random numbers as the 24-bit integers they are drawn as; the turn table's two rows.
-    std::int32_t j[N], rv[N], ra[N], rb[N], u1[N], u2[N], streak[N], phiF[N];
-    double c0[N], c1[N], s0[N], s1[N];
-    double cosPhi[N], sinPhi[N];
-    double V[N], A[N], B[N], t[N], sa[N], ca[N], sb[N], cb[N];
-    double vz[N];
-    std::int32_t h[N], L[N], O[N], x[N], y[N], z[N], xr[N], yr[N], D[N], v[N], tailI[N];
-    std::int32_t chI[3][N];
-    std::uint32_t streakMask[N];  // all ones for a streak
-    std::uint32_t phi[N];
-    std::uint64_t base[N];
-  } b;
-  const TurnTable& turns = Turns();
-  const Projection& p = fr_.proj;
-  const bool perspective = p.perspective, unturned = p.unturned;
-  const D2 one = Splat(1.0), zero = Splat(0.0), half = Splat(0.5), Vp = Splat(pv.Vp), Ap = Splat(pv.Ap),
-           Bp = Splat(pv.Bp), growth = Splat(pv.growth), spread = Splat(pv.spread), invN = Splat(pv.invN),
-           kd = Splat(pv.k), dt = Splat(pv.dt), step = Splat(kAngleStep), small = Splat(0.005), sa0 = Splat(pv.sa0),
-           ca0 = Splat(pv.ca0), sb0 = Splat(pv.sb0), cb0 = Splat(pv.cb0), c6 = Splat(1.0 / 6), c20 = Splat(1.0 / 20),
-           c12 = Splat(1.0 / 12), c30 = Splat(1.0 / 30), g981 = Splat(981), cosAz = Splat(cosAz_),
-           sinAz = Splat(sinAz_), into = Splat(job_.Into), x0 = Splat(x0_), y0 = Splat(y0_), zEnd = Splat(job_.Zend),
-           cr = Splat(p.cr), sr = Splat(p.sr), pc = Splat(p.c), pt = Splat(p.t), tKY = Splat(p.t * p.KameraY),
-           KHc = Splat(p.KameraH * p.c), cAz = Splat(pv.cAz), sAz = Splat(pv.sAz), cw = Splat(0.4), cc = Splat(pv.c),
-           f07 = Splat(0.7 / 16777216), fm07 = Splat(-0.7 / 16777216), kv2Unit = Splat(pv.kv2 / 16777216),
-           halfUnit = Splat(8388608), e07 = Splat(0.7), e333 = Splat(3.33), three = Splat(3), top = Splat(255),
-           tableStep = Splat(1.0 / 4096), unit = Splat(1.0 / 16777216);
-  const D2 light[3] = {Splat(job_.colorR * 255.0), Splat(job_.colorG * 255.0), Splat(job_.colorB * 255.0)};
-  const bool white = white_;
-  const int channels = white ? 1 : 3;
-  const Single c = pv.c;
-  // Held here rather than read through the members: see the fragments below.
-  const Long mirror = mirror_, kameraOrt = p.KameraOrt, dMost = p.dMost, pxLo = p.pxLo, pxHi = p.pxHi, pyLo = p.pyLo,
-             pyHi = p.pyHi, xMost = p.width - 2, yMost = p.height - 2;
-  const bool tiny = xMost < 1 || yMost < 1;
-  const std::uint32_t xSpan = tiny ? 0u : static_cast<std::uint32_t>(xMost - 1),
-                      ySpan = tiny ? 0u : static_cast<std::uint32_t>(yMost - 1);
-  const float* const scaleOf = p.scaleOf;
-  const std::int16_t *const columnOf = p.columnOf, *const rowOf = p.rowOf;
-  const std::uint32_t dropBox = dropBox_;
-  LastLanding last = last_;
-  // A flash needs CSng(0.7 u1) > c and CSng(-0.7 u2) < c, and those lie within [-0.7, 0.7] as
-  // singles: beyond them no drop of the portion flashes, and its third random position is not
-  // drawn. A streak needs c < 0: above it no drop streaks, and its coin and tail are not made.
-  const bool mayFlash = !(c > 0.7f) && !(c < -0.7f), mayStreak = c < 0;
-  const std::uint64_t baseStep = static_cast<std::uint64_t>(pv.step) * kDrawsPerDrop,
-                      argStep = baseStep * JetRandom::kGamma;
-  for (Long j = pv.j0; j < pv.n;) {
-    // The random numbers, one drop after another: the hash takes 64-bit products.
-    // The hash of position p is Mix64(key + p kGamma), modulo 2^64: the argument of a drop's
-    // first position goes up by its block times kGamma from one drop to the next.
-    int count = 0;
-    std::uint64_t base = 1 + (pv.first + static_cast<std::uint64_t>(j)) * kDrawsPerDrop;
-    std::uint64_t arg = rnd_.key + base * JetRandom::kGamma;
-    for (; count < N && j < pv.n; ++count, j += pv.step, base += baseStep, arg += argStep) {
-      const std::uint64_t z0 = Mix64(arg), z1 = Mix64(arg + JetRandom::kGamma);
-      b.base[count] = base;
-      b.j[count] = j;
-      b.rv[count] = static_cast<std::int32_t>(z0 >> 40);
-      b.ra[count] = static_cast<std::int32_t>(z1 >> 40);
-      b.rb[count] = static_cast<std::int32_t>((z1 >> 8) & 0xFFFFFFu);
-      if (mayFlash) {
-        const std::uint64_t z2 = Mix64(arg + 2 * JetRandom::kGamma);
-        b.u1[count] = static_cast<std::int32_t>(z2 >> 40);
-        b.u2[count] = static_cast<std::int32_t>((z2 >> 8) & 0xFFFFFFu);
-      }
-      if (mayStreak)
-        b.streak[count] = static_cast<std::int32_t>(((((z0 >> 32) & 0xFFu) << 8 | (z0 & 0xFFu)) << 8) | (z1 & 0xFFu));
-      b.phi[count] = static_cast<std::uint32_t>((z0 >> 8) & 0xFFFFFFu);
-    }
-    // TurnTable::at for u = phi / 2^24: x = u x 4096 is phi / 4096 exactly, its whole part the
-    // upper 12 bits and the rest the lower 12 over 4096. The rows are read in a loop of their
-    // own, so that the reads of the batch overlap.
-    for (int i = 0; i < count; ++i) {
-      const std::uint32_t phi = b.phi[i];
-      const double* row = turns.cs[phi >> 12];
-      const double* next = turns.cs[(phi >> 12) + 1];
-      b.phiF[i] = static_cast<std::int32_t>(phi & 0xFFFu);
-      b.c0[i] = row[0];
-      b.s0[i] = row[1];
-      b.c1[i] = next[0];
-      b.s1[i] = next[1];
-    }
-    // Lanes go in pairs: an odd batch repeats its first drop in the last lane, computed and dropped.
-    const int used = (count + 1) & ~1;
-    for (int i = count; i < used; ++i) {
-      b.j[i] = b.j[0], b.rv[i] = b.rv[0], b.ra[i] = b.ra[0], b.rb[i] = b.rb[0], b.phiF[i] = b.phiF[0];
-      b.c0[i] = b.c0[0], b.s0[i] = b.s0[0], b.c1[i] = b.c1[0], b.s1[i] = b.s1[0];
-      if (mayFlash) b.u1[i] = b.u1[0], b.u2[i] = b.u2[0];
-      if (mayStreak) b.streak[i] = b.streak[0];
-    }
-    // Speed, angles and time, and the small turns of the portion's sines and cosines (TurnBy).
-    int big = 0;
-    for (int i = 0; i < used; i += 2) {
-      const D2 share = ToD(LoadI(b.j + i)) * invN;
-      // A random unit times a factor is the 24-bit integer times the factor over 2^24: one
-      // rounding of the same product either way.
-      const D2 V = Sng((ToD(LoadI(b.rv + i)) * kv2Unit + one) * (Vp + growth * share));
-      // Sign(0.5 - r): whether the integer is below or above 2^23.
-      const D2 ra = ToD(LoadI(b.ra + i)), rb = ToD(LoadI(b.rb + i));
-      const D2 sA = OneIf(Less(ra, halfUnit)) - OneIf(Less(halfUnit, ra));
-      const D2 sB = OneIf(Less(rb, halfUnit)) - OneIf(Less(halfUnit, rb));
-      const D2 f = ToD(LoadI(b.phiF + i)) * tableStep, c0 = Load(b.c0 + i), s0 = Load(b.s0 + i);
-      const D2 cosPhi = c0 + (Load(b.c1 + i) - c0) * f, sinPhi = s0 + (Load(b.s1 + i) - s0) * f;
-      Store(b.cosPhi + i, cosPhi);
-      Store(b.sinPhi + i, sinPhi);
-      const D2 A = Sng(spread * cosPhi * sA + Ap);
-      const D2 B = Sng(spread * sinPhi * sB + Bp);
-      Store(b.V + i, V);
-      Store(b.A + i, A);
-      Store(b.B + i, B);
-      Store(b.t + i, Sng((share + kd) * dt));
-      auto turn = [&](D2 d, D2 sb, D2 cb, double* s, double* co) {
-        const D2 z = d * d;
-        const D2 sd = d * OneMinus(z * c6 * OneMinus(z * c20));
-        const D2 cd = OneMinus(z * half * OneMinus(z * c12 * OneMinus(z * c30)));
-        const D2 none = Equal(d, zero);
-        Store(s, Select(none, sb, sb * cd + cb * sd));
-        Store(co, Select(none, cb, cb * cd - sb * sd));
-        big |= Bits(Less(Abs(d), small)) ^ 3;
-      };
-      turn((B - Bp) * step, sa0, ca0, b.sa + i, b.ca + i);
-      turn((A - Ap) * step, sb0, cb0, b.sb + i, b.cb + i);
-    }
-    // The scatter beyond a few tenths of a degree, seldom: the full turn, lane by lane.
-    if (big)
-      for (int i = 0; i < count; ++i) {
-        TurnBy(pv.a0, pv.sa0, pv.ca0, (b.B[i] - pv.Bp) * kAngleStep, b.sa[i], b.ca[i]);
-        TurnBy(pv.b0, pv.sb0, pv.cb0, (b.A[i] - pv.Ap) * kAngleStep, b.sb[i], b.cb[i]);
-      }
-    // The flight, the place, the projection up to the depth scale, the colour and the streak.
-    for (int i = 0; i < used; i += 2) {
-      const D2 V = Load(b.V + i), sa = Load(b.sa + i), sb = Load(b.sb + i), td = Load(b.t + i);
-      const D2 vz = Sng(V * sa * sb);
-      Store(b.vz + i, vz);
-      const I2 h = Round(td * vz - td * td * g981 * half);
-      const I2 Li = Round(td * Sng(V * sa * Load(b.cb + i))), Oi = Round(td * Sng(V * Load(b.ca + i)));
-      const D2 L = ToD(Li), O = ToD(Oi);
-      StoreI(b.h + i, h);
-      StoreI(b.L + i, Li);
-      StoreI(b.O + i, Oi);
-      const I2 xi = Round(cosAz * L * into + x0 - sinAz * O), yi = Round(sinAz * L * into + y0 + cosAz * O);
-      const D2 x = ToD(xi), y = ToD(yi);
-      const D2 z = zEnd + ToD(h);
-      StoreI(b.x + i, xi);
-      StoreI(b.y + i, yi);
-      StoreI(b.z + i, Round(z));
-      if (perspective) {
-        const I2 xri = unturned ? xi : Round(cr * x - sr * y), yri = unturned ? yi : Round(sr * x + cr * y);
-        const D2 yr = ToD(yri);
-        StoreI(b.xr + i, xri);
-        StoreI(b.yr + i, yri);
-        StoreI(b.D + i, Round(yr * pc - pt * z));
-        StoreI(b.v + i, Round(pt * yr + z * pc - tKY - KHc));
-      }
-      const D2 cz = Load(b.cosPhi + i) * cAz - Load(b.sinPhi + i) * sAz;
-      D2 w = OneMinus(Abs(cz * cz) * cw);
-      // Without a flash w gains +0: w itself.
-      if (mayFlash) {
-        const D2 flash =
-            And(Less(cc, Sng(ToD(LoadI(b.u1 + i)) * f07)), Less(Sng(ToD(LoadI(b.u2 + i)) * fm07), cc));
-        w = w + OneIf(flash) * OneMinus(w);
-      }
-      for (int q = 0; q < channels; ++q) StoreI(b.chI[q] + i, Round(Min(Max(light[q] * w, zero), top)));
-      if (mayStreak) {
-        const D2 e = Max((sb * sa - e07) * e333, zero);
-        StoreI(b.tailI + i, Trunc(Abs(e * cc) * three));
-        // A streak where c < 0 and -ustreak > c (ustreak < -c, compared exactly as reals): taken
-        // as a mask, since it is a coin toss on every falling drop.
-        const int streaks = Bits(Less(ToD(LoadI(b.streak + i)) * unit, zero - cc));
-        b.streakMask[i] = 0u - static_cast<std::uint32_t>(streaks & 1);
-        b.streakMask[i + 1] = 0u - static_cast<std::uint32_t>(streaks >> 1);
-      }
-    }
-    // The fragments, in the drops' order, gathered here and appended once a batch: a store into
-    // the list could be a store into anything the loop reads.
-    DropFragment made[N];
-    int nMade = 0;
-    for (int i = 0; i < count; ++i) {
-      if (b.vz[i] == 0 || b.h[i] <= mirror) {
-        out_.frags.insert(out_.frags.end(), made, made + nMade);
-        nMade = 0;
-        Drop d;
-        d.V = static_cast<Single>(b.V[i]);
-        d.A = static_cast<Single>(b.A[i]);
-        d.B = static_cast<Single>(b.B[i]);
-        d.t = static_cast<Single>(b.t[i]);
-        d.ang = FlightAngles{b.sa[i], b.ca[i], b.sb[i], b.cb[i]};
-        d.fl.vz = static_cast<Single>(b.vz[i]);
-        d.fl.h = b.h[i];
-        d.fl.L = b.L[i];
-        d.fl.O = b.O[i];
-        base_ = b.base[i];
-        last_ = last;
-        splash(d);
-        last = last_;
-        continue;
-      }
-      Long X = 0, Y = 0, key = 0;
-      Landing where;
-      if (perspective) {
-        const Long D = b.D[i] - kameraOrt;
-        if (D <= 0) {
-          where = Landing::Behind;
-        } else {
-          // The depth scale is looked up by depth: one lane at a time.
-          const double mm = D <= dMost ? scaleOf[D] : CSng(1 - p.size / D);
-          const double xr = b.xr[i], v = b.v[i];
-          const Long px = R::r(xr - mm * xr), py = R::r(v - mm * v);
-          if (px >= pxLo && px <= pxHi) {
-            X = columnOf[px - pxLo];
-          } else {
-            X = Clamp<Long>(R::r(px / 5000.0 * p.gh + p.gw / 2 + p.PosXpic), -32000, 32000);
-          }
-          if (py >= pyLo && py <= pyHi) {
-            Y = rowOf[py - pyLo];
-          } else {
-            Y = Clamp<Long>(R::r((0.5 - py / 5000.0) * p.gh - p.PosYpic), -32000, 32000);
-          }
-          // X < 1 || X > xMost, and the same of Y, without branches (X and Y are within 32000).
-          const bool off =
-              tiny | (static_cast<std::uint32_t>(X - 1) > xSpan) | (static_cast<std::uint32_t>(Y - 1) > ySpan);
-          where = off ? Landing::Outside : Landing::Inside;
-          key = camera_detail::Sat(static_cast<long long>(b.yr[i]) - 1000000);
-        }
-      } else {
-        where = ProjectPoint<R>(p, b.x[i], b.y[i], b.z[i], X, Y, key);
-      }
-      // land() on a point already projected.
-      DropFragment& f = made[nMade];
-      if (where == Landing::Outside) {
-        last.outside = true;
-        last.X = X;
-        last.Y = Y;
-        continue;
-      }
-      std::uint32_t kind = DropFragment::kDrop;
-      if (where == Landing::Behind) {
-        out_.hidPicture = true;
-        if (last.outside) continue;
-        kind = DropFragment::kAgain;
-        X = Y = key = 0;
-      } else {
-        last.outside = false;
-      }
-      f.X = static_cast<std::int16_t>(X);
-      f.Y = static_cast<std::int16_t>(Y);
-      f.key = key;
-      const std::uint32_t colour = white ? static_cast<std::uint32_t>(b.chI[0][i]) * 0x10101u
-                                         : static_cast<std::uint32_t>(RGB(b.chI[0][i], b.chI[1][i], b.chI[2][i]));
-      f.colourKind = colour | kind << 24;
-      f.c = c;
-      if (mayStreak) {
-        const std::uint32_t streak = b.streakMask[i];
-        f.box = (DropFragment::Box(1, 1, 1, 1 + b.tailI[i]) & streak) | (dropBox & ~streak);
-      } else {
-        f.box = dropBox;
-      }
-      ++nMade;
-    }
-    out_.frags.insert(out_.frags.end(), made, made + nMade);
-  }
-  last_ = last;
+#include "render/drop_batch_body.inc"
+}
+#endif
+
+#if defined(QUILLON_WIDE_LANES)
+template <class R>
+QUILLON_WIDE_TARGET void JetDrops<R>::batchedDropsWide(const Portion& pv) {
+  using namespace wide;
+#include "render/drop_batch_body.inc"
 }
 #endif
 

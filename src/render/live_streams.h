@@ -198,6 +198,12 @@ void ComputeJetDropsOneByOne(const ModelState& m, const DropFrame& frame, const 
 // branch on a coin toss is mispredicted every other drop.
 inline double Sign(double v) { return static_cast<double>(static_cast<int>(v > 0) - static_cast<int>(v < 0)); }
 
+// Whether the drop batches go four lanes at a time: on when the processor has AVX. Tests turn it
+// off to hold the two-lane batches to the same fragments; turning it on where the processor
+// lacks AVX leaves it off. Answers whether the wide lanes are in use afterwards.
+bool WideLanes();
+bool UseWideLanes(bool on);
+
 }  // namespace live_detail
 
 }  // namespace quillon

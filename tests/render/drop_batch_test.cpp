@@ -1,10 +1,11 @@
-// The drop loop works eight drops at a time, two lanes per instruction, wherever every rounding
+// The drop loop works eight drops at a time, two or four lanes per instruction, wherever every rounding
 // of a jet is proved in range. Its fragments must be exactly those of the drop-by-drop loop with
 // every rounding checked: same kinds, pixels, depth keys, colours, factors and boxes, in the same
 // order, on every kind of jet and view.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <sstream>
@@ -192,22 +193,36 @@ TEST(DropBatches, FragmentsAreThoseOfTheDropByDropLoop) {
        200, 150, false, 1, true, false, false},
       {"thinned frame", Groups, 200, 150, false, 3, true, false, false},
   };
-  for (const Case& c : cases) {
-    const Seen seen = CompareFrame(c);
-    if (HasFailure()) return;
-    // Each case reaches what it is there for: many drops, partial batches, and its own kind of
-    // fragment.
-    EXPECT_GT(seen.drops, 10000) << c.name;
-    EXPECT_GT(seen.oddJets, 0) << c.name;
-    if (c.splashes) {
-      EXPECT_GT(seen.splashes, 0) << c.name;
+  // Both widths of batch where the processor has the wide one; the default is left as it was.
+  const bool wideByDefault = live_detail::WideLanes();
+  struct Restore {
+    bool wide;
+    ~Restore() { live_detail::UseWideLanes(wide); }
+  } restore{wideByDefault};
+  for (const bool wide : {true, false}) {
+    if (live_detail::UseWideLanes(wide) != wide) {
+      std::printf("no wide lanes on this processor: only the two-lane batches are compared\n");
+      continue;
     }
-    if (c.behind) {
-      EXPECT_TRUE(seen.hid) << c.name;
-      EXPECT_GT(seen.again, 0) << c.name;
-    }
-    if (c.outside) {
-      EXPECT_GT(seen.outside, 0) << c.name;
+    for (Case c : cases) {
+      const std::string name = std::string(c.name) + (wide ? ", four lanes" : ", two lanes");
+      c.name = name.c_str();
+      const Seen seen = CompareFrame(c);
+      if (HasFailure()) return;
+      // Each case reaches what it is there for: many drops, partial batches, and its own kind of
+      // fragment.
+      EXPECT_GT(seen.drops, 10000) << c.name;
+      EXPECT_GT(seen.oddJets, 0) << c.name;
+      if (c.splashes) {
+        EXPECT_GT(seen.splashes, 0) << c.name;
+      }
+      if (c.behind) {
+        EXPECT_TRUE(seen.hid) << c.name;
+        EXPECT_GT(seen.again, 0) << c.name;
+      }
+      if (c.outside) {
+        EXPECT_GT(seen.outside, 0) << c.name;
+      }
     }
   }
 }

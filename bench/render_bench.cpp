@@ -228,6 +228,26 @@ void BM_GainSingleThread(benchmark::State& state) {
   Paired(state, f, [&] { OursFrame(f, 1); }, [&] { FrozenFrame(f); }, "ours1", "frozen");
 }
 
+// The drop batches four lanes at a time against two, on one thread; where the processor has no
+// wide lanes both run two.
+void BM_WideLanes(benchmark::State& state) {
+  Fountain& f = SceneArg(state);
+  const bool wide = live_detail::WideLanes();
+  Paired(
+      state, f,
+      [&] {
+        live_detail::UseWideLanes(wide);
+        OursFrame(f, 1);
+      },
+      [&] {
+        live_detail::UseWideLanes(false);
+        OursFrame(f, 1);
+      },
+      "wide", "narrow");
+  live_detail::UseWideLanes(wide);
+  state.counters["has_wide"] = wide;
+}
+
 void BM_ThreadScaling(benchmark::State& state) {
   Fountain& f = SceneArg(state);
   const int t = static_cast<int>(state.range(1));
@@ -512,6 +532,7 @@ void Register() {
   for (int s = 0; s < 3; ++s) {
     const int it = IterationsOf(s);
     each(benchmark::RegisterBenchmark("Gain/single_thread_vs_frozen", BM_GainSingleThread))->Args({s})->Iterations(it);
+    each(benchmark::RegisterBenchmark("Lanes/four_vs_two", BM_WideLanes))->Args({s})->Iterations(it);
     for (int t : {2, 4, 8})
       if (t <= Cores()) each(benchmark::RegisterBenchmark("Threads/T_vs_1", BM_ThreadScaling))->Args({s, t})->Iterations(it);
 #if defined(QUILLON_HAVE_QT)

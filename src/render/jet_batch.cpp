@@ -14,7 +14,7 @@ namespace {
 
 // Drops worth a thread: below this many drops a frame the helpers would cost more to wake than
 // they save, and a small frame wakes only as many as its drops are worth.
-constexpr long long kDropsPerThread = 1000;
+constexpr long long kDropsPerThread = 3000;
 // A piece of work handed to a thread: whole jets up to about this many drops, and no more jets
 // than this, so that the cost of handing it over stays small beside the work.
 constexpr long long kPieceDrops = 6000;

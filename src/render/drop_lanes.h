@@ -71,8 +71,8 @@ QUILLON_LANE int Bits(D2 mask) { return _mm_movemask_pd(mask.v); }
 // The names the drop batch is written in (render/drop_batch_body.inc), for either width.
 using Dv = D2;
 using Iv = I2;
-constexpr int kW = 2;        // lanes a register
-constexpr int kAll = 3;      // Bits of a mask true in every lane
+constexpr int kW = 2;    // lanes a register
+constexpr int kAll = 3;  // Bits of a mask true in every lane
 QUILLON_LANE D2 LoadD(const double* p) { return Load(p); }
 QUILLON_LANE D2 SplatD(double x) { return Splat(x); }
 
@@ -115,7 +115,9 @@ QUILLON_WIDE D4 operator-(D4 a, D4 b) { return {_mm256_sub_pd(a.v, b.v)}; }
 QUILLON_WIDE D4 operator*(D4 a, D4 b) { return {_mm256_mul_pd(a.v, b.v)}; }
 QUILLON_WIDE D4 operator/(D4 a, D4 b) { return {_mm256_div_pd(a.v, b.v)}; }
 QUILLON_WIDE D4 Abs(D4 a) { return {_mm256_andnot_pd(_mm256_set1_pd(-0.0), a.v)}; }
-QUILLON_WIDE D4 OneMinus(D4 a) { return {_mm256_add_pd(_mm256_xor_pd(a.v, _mm256_set1_pd(-0.0)), _mm256_set1_pd(1.0))}; }
+QUILLON_WIDE D4 OneMinus(D4 a) {
+  return {_mm256_add_pd(_mm256_xor_pd(a.v, _mm256_set1_pd(-0.0)), _mm256_set1_pd(1.0))};
+}
 // std::max and std::min as the two-lane forms: the second operand where they tie or are unordered.
 QUILLON_WIDE D4 Max(D4 a, D4 b) { return {_mm256_max_pd(b.v, a.v)}; }
 QUILLON_WIDE D4 Min(D4 a, D4 b) { return {_mm256_min_pd(b.v, a.v)}; }

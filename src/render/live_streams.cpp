@@ -270,12 +270,47 @@ bool PortionSunk(double vb, double t0, double t1, Long mirror) {
 
 // PortionSunk of portions k0 up to kEnd, each with its speed bound vb[k] and flight times from k dt
 // to (k + 1) dt; two portions at a time where there are lanes, with the same operations on each.
+#if defined(QUILLON_WIDE_LANES)
+// The portions' verdicts four at a time, from k up to the last whole four before kEnd; answers
+// where it stopped. The same operations, lane by lane, as the two-lane and scalar verdicts.
+QUILLON_WIDE_TARGET int SunkPortionsWide(const double* vb, int k, int kEnd, double dt, Long mirror, bool* sunk) {
+  using namespace wide;
+  const D4 zero = SplatD(0.0), half = SplatD(0.5), g = SplatD(981), g2 = SplatD(490.5), twoG = SplatD(kTwoG),
+           share = SplatD(0.15), m = SplatD(static_cast<double>(mirror)), limit = SplatD(mirror - 1.0), d = SplatD(dt),
+           lo = SplatD(1 - 1e-6), hi = SplatD(1 + 1e-6), eps = SplatD(1e-9), one = SplatD(1.0);
+  for (; k + 3 < kEnd; k += 4) {
+    const double ks[4] = {static_cast<double>(k), static_cast<double>(k + 1), static_cast<double>(k + 2),
+                          static_cast<double>(k + 3)};
+    const D4 kv = LoadD(ks);
+    const D4 t0 = kv * d * lo - eps, t1 = (kv + one) * d * hi + eps;
+    const D4 v = LoadD(vb + k);
+    D4 verdict = SplatD(0.0);
+    // The worst drop of either end of the speed range, written out for each (no lambda: it would
+    // not carry the target).
+    for (int end = 0; end < 2; ++end) {
+      const D4 vz = end == 0 ? v : zero - v;
+      const D4 q = vz / g;
+      const D4 tv = Select(Less(q, t0), t0, Select(Less(t1, q), t1, q));
+      const D4 rise = tv * vz - g2 * tv * tv;
+      const D4 worst = rise + half + share * Max(zero, vz * vz / twoG - m + half);
+      verdict = end == 0 ? Less(worst, limit) : And(verdict, Less(worst, limit));
+    }
+    const int bits = Bits(verdict);
+    for (int l = 0; l < 4; ++l) sunk[k + l] = (bits >> l & 1) != 0;
+  }
+  return k;
+}
+#endif
+
 void SunkPortions(const double* vb, int k0, int kEnd, double dt, Long mirror, bool* sunk) {
   for (int k = 0; k < kEnd; ++k) sunk[k] = false;
   if (!(dt > 0)) return;
   auto t0Of = [&](double k) { return k * dt * (1 - 1e-6) - 1e-9; };
   auto t1Of = [&](double k) { return (k + 1) * dt * (1 + 1e-6) + 1e-9; };
   int k = k0;
+#if defined(QUILLON_WIDE_LANES)
+  if (live_detail::WideLanes()) k = SunkPortionsWide(vb, k, kEnd, dt, mirror, sunk);
+#endif
 #if defined(__SSE2__)
   using namespace lanes;
   const D2 zero = Splat(0.0), half = Splat(0.5), g = Splat(981), g2 = Splat(490.5), twoG = Splat(kTwoG),
@@ -625,8 +660,8 @@ class JetDrops {
   DropList& out_;
   JetRandom rnd_;
   std::uint64_t base_ = 0;
-  std::uint64_t spare_ = 0;
-  std::uint32_t dropBox_ = 0;  // the drop box of the group's Dstrui  // 24 bits of the drop's first two positions not used by its speed and angles
+  std::uint64_t spare_ = 0;     // 24 bits of the drop's first two positions not used by its speed and angles
+  std::uint32_t dropBox_ = 0;  // the drop box of the group's Dstrui
   Long mirror_ = 0;
   Long splashColour_ = 0;
   Single cosAz_ = 1, sinAz_ = 0;
@@ -669,6 +704,14 @@ void ComputeJetDrops(const ModelState& m, const DropFrame& frame, const DrawGrou
   } else {
     JetDrops<CheckedRound>(frame, dg, job, h, out).run(m.render.frameSeed, k0, k1);
   }
+}
+
+bool live_detail::PortionSunkOne(double vb, double t0, double t1, Long mirror) {
+  return PortionSunk(vb, t0, t1, mirror);
+}
+
+void live_detail::PortionsSunk(const double* vb, int k0, int kEnd, double dt, Long mirror, bool* sunk) {
+  SunkPortions(vb, k0, kEnd, dt, mirror, sunk);
 }
 
 void live_detail::ComputeJetDropsOneByOne(const ModelState& m, const DropFrame& frame, const DrawGroup& dg,
@@ -731,7 +774,8 @@ void ApplyJetDrops(ModelState& m, Raster& gr, const DropList& list) {
       MixColor(surface, X, Y, static_cast<Long>(f.colour()), f.c, fill);
       gr.fillColor = static_cast<std::uint32_t>(fill);
       const int x0 = X - f.left(), y0 = Y - f.up(), x1 = X + f.right(), y1 = Y + f.down();
-      if (plainBoxes && x1 - x0 <= 2 && y1 - y0 <= 2 && x0 >= 0 && y0 >= 0 && x1 <= pixels.width && y1 <= pixels.height) {
+      if (plainBoxes && x1 - x0 <= 2 && y1 - y0 <= 2 && x0 >= 0 && y0 >= 0 && x1 <= pixels.width &&
+          y1 <= pixels.height) {
         for (int y = y0; y < y1; ++y) {
           std::uint32_t* row = pixels.row(y);
           for (int x = x0; x < x1; ++x) row[x] = gr.fillColor;

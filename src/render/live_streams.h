@@ -194,6 +194,12 @@ inline void TurnBy(double base, double sb, double cb, double d, double& s, doubl
 void ComputeJetDropsOneByOne(const ModelState& m, const DropFrame& frame, const DrawGroup& dg, const JetJob& job,
                              DropList& out, int k0 = 0, int k1 = kHistSlots);
 
+// Whether no drop of a portion can show (speeds within vb, flight times within [t0, t1]), and the
+// same for portions k0 up to kEnd of a jet, several at a time, into sunk[k]: portion k flies
+// from k dt to (k + 1) dt, widened by a part in a million. The drop loop skips sunk portions.
+bool PortionSunkOne(double vb, double t0, double t1, Long mirror);
+void PortionsSunk(const double* vb, int k0, int kEnd, double dt, Long mirror, bool* sunk);
+
 // The decisions below are taken on random numbers, so they are written without branches: a
 // branch on a coin toss is mispredicted every other drop.
 inline double Sign(double v) { return static_cast<double>(static_cast<int>(v > 0) - static_cast<int>(v < 0)); }

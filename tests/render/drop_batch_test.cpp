@@ -151,6 +151,41 @@ Seen CompareFrame(const Case& c) {
   return seen;
 }
 
+TEST(DropBatches, SunkPortionsAreThoseOfTheOneByOneVerdict) {
+  // A sunk portion is skipped whole, so a wrong verdict in lanes would drop water unseen by the
+  // fragment comparison: the verdicts of every width against the scalar one, on speeds, steps and
+  // mirrors around the edge of sinking.
+  const bool wideByDefault = live_detail::WideLanes();
+  std::uint64_t state = 12345;
+  auto next = [&] {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<double>(state >> 11) / 9007199254740992.0;
+  };
+  int sunk = 0, flying = 0;
+  for (int trial = 0; trial < 400; ++trial) {
+    double vb[kHistSlots];
+    for (double& v : vb) v = next() < 0.1 ? 0 : next() * 900;
+    const double dt = trial % 50 == 0 ? 0.0 : 0.005 + next() * 0.05;
+    const Long mirror = static_cast<Long>(next() * 400) - 300;
+    const int k0 = trial % 7, kEnd = kHistSlots - trial % 5;
+    bool want[kHistSlots] = {};
+    for (int k = k0; k < kEnd && dt > 0; ++k)
+      want[k] =
+          live_detail::PortionSunkOne(vb[k], k * dt * (1 - 1e-6) - 1e-9, (k + 1) * dt * (1 + 1e-6) + 1e-9, mirror);
+    for (const bool wide : {true, false}) {
+      if (live_detail::UseWideLanes(wide) != wide) continue;
+      bool got[kHistSlots];
+      live_detail::PortionsSunk(vb, k0, kEnd, dt, mirror, got);
+      for (int k = 0; k < kEnd; ++k)
+        ASSERT_EQ(got[k], want[k]) << "trial " << trial << " portion " << k << (wide ? ", four lanes" : ", two lanes");
+    }
+    for (int k = k0; k < kEnd; ++k) (want[k] ? sunk : flying) += 1;
+  }
+  live_detail::UseWideLanes(wideByDefault);
+  EXPECT_GT(sunk, 1000);
+  EXPECT_GT(flying, 1000);
+}
+
 TEST(DropBatches, FragmentsAreThoseOfTheDropByDropLoop) {
   const Case cases[] = {
       {"perspective", Groups, 200, 150, false, 1, true, false, false},

@@ -736,7 +736,21 @@ void ApplyJetDrops(ModelState& m, Raster& gr, const DropList& list) {
   // rectangles, written here directly when they lie inside the picture.
   const bool plainBoxes = gr.penStyle == kPenInvisible && gr.fillStyle == kFillSolid;
   Surface& pixels = gr.surface();
-  for (const DropFragment& f : list.frags) {
+  const DropFragment* const frags = list.frags.data();
+  const size_t count = list.frags.size();
+  // The depth cells and pixels of drops a few fragments on are fetched ahead: they lie anywhere
+  // in two buffers of the picture's size, and their reads would otherwise wait in turn.
+  constexpr size_t kAhead = 8;
+  auto fetch = [&](const DropFragment& f) {
+    if (f.kind() > DropFragment::kSplash) return;
+    const size_t cell = static_cast<size_t>(f.X) + static_cast<size_t>(f.Y) * static_cast<size_t>(W);
+    if (zbuf) __builtin_prefetch(zbuf + cell, 1);
+    __builtin_prefetch(pixels.pixels.data() + cell, 1);
+  };
+  const bool fetchAhead = static_cast<Long>(pixels.width) == W && static_cast<Long>(pixels.height) == H;
+  for (size_t k = 0; k < count; ++k) {
+    const DropFragment& f = frags[k];
+    if (fetchAhead && k + kAhead < count) fetch(frags[k + kAhead]);
     const DropFragment::Kind kind = f.kind();
     switch (kind) {
       case DropFragment::kOutside:

@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -465,6 +466,55 @@ void BM_Tick(benchmark::State& state) {
   state.counters["workers"] = t;
 }
 
+// How long the pool's helpers take to arrive at a run, 5 ms after the last one (as a live frame
+// finds them asleep): a run of 2000 items of 2 microseconds each on T threads, every thread
+// noting when it took its first. The run lasts about 4 ms on one thread, so that every helper
+// can arrive before it ends.
+void BM_PoolWake(benchmark::State& state) {
+  const int t = static_cast<int>(state.range(0));
+  DrawPool& pool = DrawPool::Shared();
+  std::vector<double> firstArrival, lastArrival, arrived;
+  static std::atomic<int> run{0};
+  for (auto _ : state) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const int me = ++run;
+    std::vector<double> arrival(static_cast<size_t>(t), -1);
+    std::atomic<int> count{0};
+    const std::thread::id caller = std::this_thread::get_id();
+    const double start = Now();
+    pool.run(
+        2000, t,
+        [&](size_t, size_t) {
+          thread_local int seen = 0;
+          const double now = Now();
+          if (seen != me) {
+            seen = me;
+            const int k = count.fetch_add(1);
+            if (std::this_thread::get_id() != caller && k < t) arrival[static_cast<size_t>(k)] = now - start;
+          }
+          while (Now() - now < 0.002) {
+          }
+        },
+        [](size_t, size_t) {});
+    std::vector<double> helpers;
+    for (double a : arrival)
+      if (a >= 0) helpers.push_back(a * 1000);
+    arrived.push_back(static_cast<double>(helpers.size()));
+    if (helpers.empty()) continue;
+    std::sort(helpers.begin(), helpers.end());
+    firstArrival.push_back(helpers.front());
+    lastArrival.push_back(helpers.back());
+  }
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+  };
+  state.counters["first_helper_us"] = median(firstArrival);
+  state.counters["last_helper_us"] = median(lastArrival);
+  state.counters["helpers_arrived"] = median(arrived);
+  state.counters["workers"] = t;
+}
+
 // Peak resident memory of the process so far, MB (VmHWM): run alone with a filter for one scene.
 void BM_PeakMemory(benchmark::State& state) {
   Fountain& f = SceneArg(state);
@@ -548,6 +598,8 @@ void Register() {
     each(benchmark::RegisterBenchmark("Memory/peak", BM_PeakMemory))->Args({s})->Iterations(1);
   }
   each(benchmark::RegisterBenchmark("Budget/heaviest_live_tick", BM_BudgetedHeaviest))->Iterations(30);
+  for (int t : {2, 4, 8})
+    if (t <= Cores()) each(benchmark::RegisterBenchmark("Pool/wake", BM_PoolWake))->Args({t})->Iterations(40);
 }
 
 }  // namespace

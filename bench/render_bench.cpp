@@ -191,6 +191,12 @@ void PeerFrame(Fountain& f, Painter& p) {
   });
 }
 
+// The middle value of a run's figures (the upper of the two middle ones).
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
 // Runs a and b in turn once per iteration and reports their times and the ratio time(b) /
 // time(a): how many times faster a is. The ratio is the median of the per-iteration ratios;
 // its least and greatest show the noise.
@@ -211,13 +217,9 @@ void Paired(benchmark::State& state, Fountain& f, A&& a, B&& b, const char* aNam
     tb.push_back(db);
     ratio.push_back(db / da);
   }
-  auto median = [](std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-  };
-  state.counters[std::string(aName) + "_ms"] = median(ta);
-  state.counters[std::string(bName) + "_ms"] = median(tb);
-  state.counters["ratio"] = median(ratio);
+  state.counters[std::string(aName) + "_ms"] = Median(ta);
+  state.counters[std::string(bName) + "_ms"] = Median(tb);
+  state.counters["ratio"] = Median(ratio);
   state.counters["ratio_min"] = ratio.empty() ? 0 : *std::min_element(ratio.begin(), ratio.end());
   state.counters["ratio_max"] = ratio.empty() ? 0 : *std::max_element(ratio.begin(), ratio.end());
 }
@@ -450,19 +452,15 @@ void BM_Tick(benchmark::State& state) {
   }
   if (keyPoints) f.frmMDI.mnuRealVisual.choose();
   m.render.drawThreads = 0;
-  auto median = [](std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-  };
-  state.counters["tick_ms"] = median(tick);
-  state.counters["clear_ms"] = median(clear);
-  state.counters["sky_ms"] = median(sky);
-  state.counters["ground_ms"] = median(ground);
-  state.counters["pool_ms"] = median(pool);
-  state.counters["scenery_ms"] = median(scenery);
-  state.counters["prepared_ms"] = median(prepared);
-  state.counters["drops_ms"] = median(drops);
-  state.counters["tick_per_drops"] = median(tick) / median(drops);
+  state.counters["tick_ms"] = Median(tick);
+  state.counters["clear_ms"] = Median(clear);
+  state.counters["sky_ms"] = Median(sky);
+  state.counters["ground_ms"] = Median(ground);
+  state.counters["pool_ms"] = Median(pool);
+  state.counters["scenery_ms"] = Median(scenery);
+  state.counters["prepared_ms"] = Median(prepared);
+  state.counters["drops_ms"] = Median(drops);
+  state.counters["tick_per_drops"] = Median(tick) / Median(drops);
   state.counters["workers"] = t;
 }
 
@@ -505,13 +503,9 @@ void BM_PoolWake(benchmark::State& state) {
     firstArrival.push_back(helpers.front());
     lastArrival.push_back(helpers.back());
   }
-  auto median = [](std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-  };
-  state.counters["first_helper_us"] = median(firstArrival);
-  state.counters["last_helper_us"] = median(lastArrival);
-  state.counters["helpers_arrived"] = median(arrived);
+  state.counters["first_helper_us"] = Median(firstArrival);
+  state.counters["last_helper_us"] = Median(lastArrival);
+  state.counters["helpers_arrived"] = Median(arrived);
   state.counters["workers"] = t;
 }
 

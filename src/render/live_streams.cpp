@@ -751,6 +751,8 @@ void ApplyJetDrops(ModelState& m, Raster& gr, const DropList& list) {
   for (size_t k = 0; k < count; ++k) {
     const DropFragment& f = frags[k];
     if (fetchAhead && k + kAhead < count) fetch(frags[k + kAhead]);
+    // The list was written on another core: its lines are asked for well ahead.
+    if (k % 4 == 0 && k + 32 < count) __builtin_prefetch(frags + k + 32);
     const DropFragment::Kind kind = f.kind();
     switch (kind) {
       case DropFragment::kOutside:

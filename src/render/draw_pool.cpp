@@ -68,10 +68,13 @@ void DrawPool::waitUntil(Waiters& w, Done&& done) {
   w.asleep.fetch_sub(1);
 }
 
-void DrawPool::signal(Waiters& w) {
+void DrawPool::signal(Waiters& w, bool all) {
   if (w.asleep.load() == 0) return;
   { std::lock_guard<std::mutex> lock(w.mutex); }
-  w.cv.notify_all();
+  if (all)
+    w.cv.notify_all();
+  else
+    w.cv.notify_one();
 }
 
 bool DrawPool::computeOne() {
@@ -82,7 +85,7 @@ bool DrawPool::computeOne() {
   }
   (*compute_)(k, k % window_);
   ready_[k % window_].store(k + 1);
-  signal(caller_);
+  signal(caller_, true);
   return true;
 }
 
@@ -96,7 +99,14 @@ void DrawPool::helperLoop(int me, unsigned long long seen) {
     busy_.fetch_add(1);
     lock.unlock();
     while (next_.load() < n_) {
-      if (computeOne()) continue;
+      if (computeOne()) {
+        // Helpers asleep for want of room are woken by those awake, one at a time while there is
+        // room for them: a wake-up costs the thread that asks for it dearly (on a virtual machine
+        // it may lose its core for a while), and the calling thread is the one that paints.
+        const size_t next = next_.load();
+        if (next < n_ && next + window_ / 2 <= applied_.load() + window_) signal(helpersWaiting_, false);
+        continue;
+      }
       // The window is full: wait until the caller has applied half of it, or the items run out.
       waitUntil(helpersWaiting_, [&] {
         const size_t next = next_.load();
@@ -147,8 +157,12 @@ void DrawPool::run(size_t n, int threads, const std::function<void(size_t, size_
     }
     apply(k, slot);
     applied_.store(k + 1);
-    // Helpers wait for half the window: waking them each quarter is soon enough.
-    if ((k + 1) % quarter == 0 || k + 1 == n) signal(helpersWaiting_);
+    // Helpers wait for half the window: waking them each quarter is soon enough, and only when
+    // none is awake to do it; at the end every one must leave.
+    if (k + 1 == n)
+      signal(helpersWaiting_, true);
+    else if ((k + 1) % quarter == 0 && busy_.load() <= helpersWaiting_.asleep.load())
+      signal(helpersWaiting_, false);
   }
   // Every item is computed; helpers still on their way out must leave before the caller's
   // compute goes out of scope.

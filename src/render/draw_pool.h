@@ -46,10 +46,11 @@ class DrawPool {
     std::atomic<int> asleep{0};
   };
   // Waits until done() holds: a short spin, then asleep until signalled. Every change that can
-  // make the condition true is followed by signal(w).
+  // make the condition true is followed by signal(w, ...).
   template <class Done>
   static void waitUntil(Waiters& w, Done&& done);
-  static void signal(Waiters& w);
+  // Wakes every waiter, or one.
+  static void signal(Waiters& w, bool all);
   void helperLoop(int me, unsigned long long seen);
   bool computeOne();  // claims and computes the next item within the window; false if none
 

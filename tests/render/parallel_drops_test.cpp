@@ -3,6 +3,8 @@
 // number of threads, and a seed must repeat a render exactly.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -230,6 +232,34 @@ TEST(ParallelDrops, PoolAppliesInOrderWhateverFinishesFirst) {
     ASSERT_EQ(applied.size(), 200u) << threads;
     for (size_t k = 0; k < applied.size(); ++k) ASSERT_EQ(applied[k], k) << threads;
   }
+}
+
+TEST(ParallelDrops, PoolRunsBackToBackWithASlowPainterFinishEveryItem) {
+  // A painter slower than the computing fills the window: helpers fall asleep for want of room
+  // and are woken by one another, runs follow one another at once with other thread counts, and
+  // each must still compute every item once and apply it in order.
+  std::vector<std::atomic<int>> computed(400);
+  int runs = 0;
+  for (int round = 0; round < 40; ++round) {
+    const int threads = 2 + round * 5 % 7;
+    const size_t n = static_cast<size_t>(round * 37 % 400);
+    for (size_t k = 0; k < n; ++k) computed[k].store(0);
+    size_t next = 0;
+    DrawPool::Shared().run(
+        n, threads, [&](size_t k, size_t) { computed[k].fetch_add(1); },
+        [&](size_t k, size_t) {
+          ASSERT_EQ(k, next) << "round " << round;
+          ASSERT_EQ(computed[k].load(), 1) << "round " << round << " item " << k;
+          ++next;
+          const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(k % 3 == 0 ? 40 : 2);
+          while (std::chrono::steady_clock::now() < until) {
+          }
+        });
+    ASSERT_EQ(next, n) << "round " << round;
+    for (size_t k = 0; k < n; ++k) ASSERT_EQ(computed[k].load(), 1) << "round " << round << " item " << k;
+    ++runs;
+  }
+  EXPECT_EQ(runs, 40);
 }
 
 TEST(ParallelDrops, JetStreamsDependOnSeedAndJetOnly) {

@@ -95,17 +95,6 @@ void DrawPool::helperLoop(int me, unsigned long long seen) {
     wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
     if (stopping_) return;
     seen = generation_;
-    // The run woke one helper; the first awake wakes the others, since a wake-up costs the
-    // thread that asks for it dearly (on a virtual machine, hundreds of microseconds for a few
-    // helpers) and the calling thread has the run to get on with.
-    if (relayed_ != seen) {
-      relayed_ = seen;
-      lock.unlock();
-      wake_.notify_all();
-      lock.lock();
-      if (stopping_) return;
-      if (generation_ != seen) continue;
-    }
     if (me >= wanted_) continue;
     busy_.fetch_add(1);
     lock.unlock();
@@ -158,7 +147,10 @@ void DrawPool::run(size_t n, int threads, const std::function<void(size_t, size_
     wanted_ = threads - 1;
     ++generation_;
   }
-  wake_.notify_one();
+  // Every helper is woken at once: the first of them arrives much sooner than any one alone
+  // would (tens of microseconds rather than a millisecond on a virtual machine), though the
+  // waking costs this thread more.
+  wake_.notify_all();
   const size_t quarter = std::max<size_t>(1, window / 4);
   for (size_t k = 0; k < n; ++k) {
     const size_t slot = k % window;

@@ -59,7 +59,6 @@ class DrawPool {
   std::vector<std::thread> helpers_;
   bool stopping_ = false;
   unsigned long long generation_ = 0;  // runs started, under mutex_
-  unsigned long long relayed_ = 0;     // the last run whose wake-up a helper passed on, under mutex_
   int wanted_ = 0;                     // helpers that take part in the current run
 
   // The current run.

@@ -268,40 +268,25 @@ bool PortionSunk(double vb, double t0, double t1, Long mirror) {
   return worst(vb) < limit && worst(-vb) < limit;
 }
 
-// PortionSunk of portions k0 up to kEnd, each with its speed bound vb[k] and flight times from k dt
-// to (k + 1) dt; two portions at a time where there are lanes, with the same operations on each.
+// The portions' verdicts a register of lanes at a time, from k up to the last whole register
+// before kEnd; answers where they stopped. One body for both widths, each compiled for its own
+// target.
+#if defined(__SSE2__)
+int SunkPortionsNarrow(const double* vb, int k, int kEnd, double dt, Long mirror, bool* sunk) {
+  using namespace lanes;
+#include "render/sunk_portions_body.inc"
+}
+#endif
 #if defined(QUILLON_WIDE_LANES)
-// The portions' verdicts four at a time, from k up to the last whole four before kEnd; answers
-// where it stopped. The same operations, lane by lane, as the two-lane and scalar verdicts.
 QUILLON_WIDE_TARGET int SunkPortionsWide(const double* vb, int k, int kEnd, double dt, Long mirror, bool* sunk) {
   using namespace wide;
-  const D4 zero = SplatD(0.0), half = SplatD(0.5), g = SplatD(981), g2 = SplatD(490.5), twoG = SplatD(kTwoG),
-           share = SplatD(0.15), m = SplatD(static_cast<double>(mirror)), limit = SplatD(mirror - 1.0), d = SplatD(dt),
-           lo = SplatD(1 - 1e-6), hi = SplatD(1 + 1e-6), eps = SplatD(1e-9), one = SplatD(1.0);
-  for (; k + 3 < kEnd; k += 4) {
-    const double ks[4] = {static_cast<double>(k), static_cast<double>(k + 1), static_cast<double>(k + 2),
-                          static_cast<double>(k + 3)};
-    const D4 kv = LoadD(ks);
-    const D4 t0 = kv * d * lo - eps, t1 = (kv + one) * d * hi + eps;
-    const D4 v = LoadD(vb + k);
-    D4 verdict = SplatD(0.0);
-    // The worst drop of either end of the speed range, written out for each (no lambda: it would
-    // not carry the target).
-    for (int end = 0; end < 2; ++end) {
-      const D4 vz = end == 0 ? v : zero - v;
-      const D4 q = vz / g;
-      const D4 tv = Select(Less(q, t0), t0, Select(Less(t1, q), t1, q));
-      const D4 rise = tv * vz - g2 * tv * tv;
-      const D4 worst = rise + half + share * Max(zero, vz * vz / twoG - m + half);
-      verdict = end == 0 ? Less(worst, limit) : And(verdict, Less(worst, limit));
-    }
-    const int bits = Bits(verdict);
-    for (int l = 0; l < 4; ++l) sunk[k + l] = (bits >> l & 1) != 0;
-  }
-  return k;
+#include "render/sunk_portions_body.inc"
 }
 #endif
 
+// PortionSunk of portions k0 up to kEnd, each with its speed bound vb[k] and flight times from k dt
+// to (k + 1) dt; two or four portions at a time where there are lanes, with the same operations
+// on each.
 void SunkPortions(const double* vb, int k0, int kEnd, double dt, Long mirror, bool* sunk) {
   for (int k = 0; k < kEnd; ++k) sunk[k] = false;
   if (!(dt > 0)) return;
@@ -312,24 +297,7 @@ void SunkPortions(const double* vb, int k0, int kEnd, double dt, Long mirror, bo
   if (live_detail::WideLanes()) k = SunkPortionsWide(vb, k, kEnd, dt, mirror, sunk);
 #endif
 #if defined(__SSE2__)
-  using namespace lanes;
-  const D2 zero = Splat(0.0), half = Splat(0.5), g = Splat(981), g2 = Splat(490.5), twoG = Splat(kTwoG),
-           share = Splat(0.15), m = Splat(static_cast<double>(mirror)), limit = Splat(mirror - 1.0);
-  for (; k + 1 < kEnd; k += 2) {
-    const double ks[2] = {static_cast<double>(k), static_cast<double>(k + 1)};
-    const double t0s[2] = {t0Of(ks[0]), t0Of(ks[1])}, t1s[2] = {t1Of(ks[0]), t1Of(ks[1])};
-    const D2 t0 = Load(t0s), t1 = Load(t1s);
-    auto worst = [&](D2 vz) {
-      const D2 q = vz / g;
-      const D2 tv = Select(Less(q, t0), t0, Select(Less(t1, q), t1, q));
-      const D2 rise = tv * vz - g2 * tv * tv;
-      return rise + half + share * Max(zero, vz * vz / twoG - m + half);
-    };
-    const D2 v = Load(vb + k);
-    const int bits = Bits(And(Less(worst(v), limit), Less(worst(zero - v), limit)));
-    sunk[k] = (bits & 1) != 0;
-    sunk[k + 1] = (bits & 2) != 0;
-  }
+  k = SunkPortionsNarrow(vb, k, kEnd, dt, mirror, sunk);
 #endif
   for (; k < kEnd; ++k) sunk[k] = PortionSunk(vb[k], t0Of(k), t1Of(k), mirror);
 }

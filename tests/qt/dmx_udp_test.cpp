@@ -23,6 +23,7 @@
 #include "link/dmx_packets.h"
 #include "platform/headless.h"
 #include "services_qt.h"
+#include "support/started_program.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
 
@@ -140,16 +141,21 @@ TEST(DmxNetwork, SacnFromTheProgram) {
   }
 }
 
+// The started program with its datagrams sent through Qt; the sender is a base listed first, so
+// that it exists when the start-up runs.
+struct QtSender {
+  QtDatagramSender net;
+};
+struct ProgramOnQtSender : QtSender, test::StartedProgram {
+  ProgramOnQtSender() : StartedProgram(0, 0, [this](Services& s) { s.datagrams = &net; }) {}
+};
+
 TEST(DmxNetwork, HalfHeadThroughTheQtSender) {
   for (quint16 port : {kArtNetPort, kSacnPort}) {
     Listener l(port);
     ASSERT_TRUE(l.ok());
-    HeadlessServices hs;
-    QtDatagramSender net;
-    Services sv = hs.services();
-    sv.datagrams = &net;
-    Fountain f(sv);
-    f.load();
+    ProgramOnQtSender p;
+    Fountain& f = p.f;
     f.frm1.hsbNstr.setValue(4);
     f.ms.Scen(0, scen::SmSm, 0) = 50;
     f.frmDmx.txtAddress.setText(l.address.toStdString());
@@ -162,12 +168,8 @@ TEST(DmxNetwork, HalfHeadThroughTheQtSender) {
 }
 
 TEST(DmxNetwork, AHostNameIsLookedUpWhileTheProgramRunsOn) {
-  HeadlessServices hs;
-  QtDatagramSender net;
-  Services sv = hs.services();
-  sv.datagrams = &net;
-  Fountain f(sv);
-  f.load();
+  ProgramOnQtSender p;
+  Fountain& f = p.f;
   f.ms.dmx.address = 0;  // so that only the answer can put loopback there
   f.frmDmx.txtAddress.setText("localhost");
   f.frmDmx.optProtocol(1).setValue(true);

@@ -127,16 +127,21 @@ TEST(ParallelDrops, FewJetsSplitIntoPiecesGiveTheSamePicture) {
   for (int threads : {3, 8, 16}) ExpectSame(one, Render(threads, 11, 25, none, 400, 300), std::to_string(threads) + " threads");
 }
 
+// The camera set by hand at distance y and height h, not aimed at the centre.
+void CameraAt(Fountain& f, Long y, Long h) {
+  f.ms.KameraY = y;
+  f.ms.KameraH = h;
+  f.ms.KameraInCentr = 0;
+  ChooseElevation(f.ms);
+  DeriveCamera(f.ms);
+}
+
 TEST(ParallelDrops, CameraAmongTheJetsGivesTheSamePictureOnEveryThreadCount) {
   // The camera stands inside the fountain: drops behind it hide the picture and repeat the last
   // projection, which must be the same last projection whatever thread computed them.
   auto inside = [](Fountain& f) {
     Busy(f);
-    f.ms.KameraY = 150;
-    f.ms.KameraH = 200;
-    f.ms.KameraInCentr = 0;
-    ChooseElevation(f.ms);
-    DeriveCamera(f.ms);
+    CameraAt(f, 150, 200);
   };
   const Outcome one = Render(1, 7, 12, inside);
   ASSERT_TRUE(one.hidden);
@@ -174,11 +179,7 @@ TEST(ParallelDrops, WideBoxesAcrossBandBordersGiveTheSamePicture) {
   // drops repeat the last projection of whatever was drawn before them.
   auto cameraAmong = [](Fountain& f) {
     Crossing(f);
-    f.ms.KameraY = 100;
-    f.ms.KameraH = 180;
-    f.ms.KameraInCentr = 0;
-    ChooseElevation(f.ms);
-    DeriveCamera(f.ms);
+    CameraAt(f, 100, 180);
   };
   struct Case {
     const char* name;

@@ -368,15 +368,20 @@ void ReferenceLine(Surface& s, int x0, int y0, int x1, int y1, int pen, std::uin
   }
 }
 
+// Whole numbers from lo to hi, the same run for the same seed.
+struct Draws {
+  std::uint32_t state;
+  int operator()(int lo, int hi) {
+    state = state * 1103515245u + 12345u;
+    return lo + static_cast<int>((state >> 8) % static_cast<unsigned>(hi - lo + 1));
+  }
+};
+
 TEST(Raster, LineClippedAtEveryBorderPaintsTheReferencePixels) {
   // Ends inside, on and beyond every edge and corner, every direction, pens of 1 to 5 pixels
   // and one wider than the picture: the lines' runs inside are written without checks, so
   // each border and pen must still end exactly where the pixel-by-pixel line does.
-  std::uint32_t state = 2024;
-  auto next = [&](int lo, int hi) {
-    state = state * 1103515245u + 12345u;
-    return lo + static_cast<int>((state >> 8) % static_cast<unsigned>(hi - lo + 1));
-  };
+  Draws next{2024};
   constexpr int kW = 17, kH = 11;
   int cases = 0;
   for (int pen : {1, 2, 3, 4, 5, 40}) {
@@ -468,11 +473,7 @@ void ReferencePolygonFill(Surface& s, const std::vector<PointI>& pts, std::uint3
 TEST(Raster, PolygonFillMeetsOnlyTheRowsEachEdgeCrossesAndPaintsTheReferencePixels) {
   // Convex, concave and self-crossing outlines of 3 to 40 corners, reaching beyond every edge,
   // with level and repeated corners: the same pixels as the scan of every edge on every row.
-  std::uint32_t state = 77;
-  auto next = [&](int lo, int hi) {
-    state = state * 1103515245u + 12345u;
-    return lo + static_cast<int>((state >> 8) % static_cast<unsigned>(hi - lo + 1));
-  };
+  Draws next{77};
   constexpr int kW = 23, kH = 19;
   for (int trial = 0; trial < 2000; ++trial) {
     const int corners = trial < 1000 ? next(3, 6) : next(3, 40);

@@ -9,6 +9,7 @@
 #include "app/group_state.h"
 #include "app/link_state.h"
 #include "app/playback_state.h"
+#include "app/project_extra.h"
 #include "app/render_state.h"
 #include "app/scenery_state.h"
 #include "app/stores.h"
@@ -27,6 +28,10 @@ struct ModelState : GroupWorkingCopy,
   CameraState cam;       // projection results and the depth buffer
   SceneryState scenery;  // background picture and the raster behind the 3D view
   RenderState render;    // drawing copy, jet in hand and the portion histories
+  // The project's settings beyond the file's fixed layout, key=value, kept in file order. A
+  // subsystem writes its keys here when the user changes its settings and reads them back after
+  // a load or an undo (Fountain::onExtraRestored).
+  ProjectExtra extra;
 };
 
 }  // namespace quillon

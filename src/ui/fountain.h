@@ -72,6 +72,12 @@ class Fountain {
   void end();
   bool ended() const { return ended_; }
   std::function<void()> onEnd;
+  // Raised after a load, an undo or a redo has put a new ProjectExtra into ms.extra: each
+  // subsystem with keys there rebuilds its own settings and windows from them.
+  std::vector<std::function<void()>> onExtraRestored;
+  void extraRestored() {
+    for (auto& f : onExtraRestored) f();
+  }
   // Raised when the start timer fires: a front end starts its frame clock then.
   std::function<void()> onFrameClockStart;
   bool frameClockRunning = false;

@@ -12,7 +12,7 @@ work=$2
 rm -rf "$work"
 mkdir -p "$work"
 fail() { echo "FAIL: $*"; exit 1; }
-for tool in git cmake cpack lintian desktop-file-validate appstreamcli xdg-mime update-mime-database \
+for tool in git cmake cpack lintian desktop-file-validate appstreamcli xdg-mime mimetype update-mime-database \
             update-desktop-database dpkg-deb; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh --tests installs it)"
 done
@@ -33,7 +33,7 @@ appstreamcli validate --no-net "$work/src/packaging/io.github.quillon.Quillon.me
 echo "== file types through the desktop's own lookup"
 stage="$work/stage"
 dpkg-deb -x "$deb" "$stage"
-update-mime-database "$stage/usr/share/mime" >/dev/null
+update-mime-database "$stage/usr/share/mime" >/dev/null 2>&1
 update-desktop-database "$stage/usr/share/applications"
 printf 'VRD_QLN\r\n' >"$work/demo.qln"
 type=$(XDG_DATA_DIRS="$stage/usr/share" XDG_DATA_HOME="$work/home" xdg-mime query filetype "$work/demo.qln")

@@ -44,6 +44,11 @@ void SaveProgFount_qln(Fountain& f) {
     f.message("Ошибка!  Файл " + path + " не сохранён: путь к изображению фона содержит перевод строки");
     return;
   }
+  const std::string badExtra = ExtraUnwritable(m.extra);
+  if (!badExtra.empty()) {
+    f.message("Ошибка!  Файл " + path + " не сохранён: " + badExtra);
+    return;
+  }
   if (!f.sv.writer) {
     f.message("Ошибка!  Файл " + path + " не сохранён: запись файлов недоступна");
     return;
@@ -116,6 +121,9 @@ void LoadLayout(Fountain& f, LayoutKind kind) {
   if (!StageLoad(f, kind, *img, path, picture, hasPicture)) return;
   (kind == LayoutKind::Project ? ApplyProjectImage : ApplyPlayerImage)(f.ms, *img, hasPicture ? &picture : nullptr);
   InterfaceAfterLoad(f, kind);
+  // A player file carries no extra settings: the import keeps them, as it keeps the rest of the
+  // design the file does not carry (the camera program, show parameters 20..49).
+  if (kind == LayoutKind::Project) f.extraRestored();
   ReportMissingPicture(f, img->grafFile, hasPicture);
 }
 

@@ -23,12 +23,13 @@ struct BeatGrid {
   }
 };
 
-// What the detection saw beside its result, for the accuracy figures.
+// What the detection saw beside its result, for the accuracy figures: the tracker's own beats
+// and the two tempo estimates, so that the choice between them can be measured.
 struct BeatDetectReport {
   double trackerBpm = 0;     // aubio's own tempo estimate at the end of the track
   double soundTouchBpm = 0;  // SoundTouch's BPMDetect over the whole track
-  int trackerBeats = 0;      // beats aubio gave before the phase choice
-  int movedToOffBeat = 0;    // of those, how many the onset strengths moved half a beat
+  std::vector<double> trackerMarks;  // the beats aubio's tracker gave, ms
+  int movedToOffBeat = 0;    // of those, how many lay nearer the off-beat than a mark
 };
 
 // Mono samples in -1..1 at `rate` Hz. Stops early with an empty grid when cancel becomes true.

@@ -250,7 +250,11 @@ void BeatTrack::tick() {
     grid_ = detector_.result();
     writeExtra();
     showInfo();
+    drawnCursorX_ = -1000000;
   }
+  // The waveform of a long track arrives some ticks after the track opened.
+  const bool peaks = f_.frmParam.sound.wavePeaks() != nullptr;
+  if (peaks != drawnWithPeaks_) drawnCursorX_ = -1000000;
   ModelState& m = f_.ms;
   const double P = f_.period();
   // The click: once for every mark the track has passed since the last tick, while it plays.
@@ -355,6 +359,7 @@ void BeatTrack::redraw() {
   c.draggedMark = drag_ == Drag::Mark ? dragIndex_ : -1;
   DrawTrackStrip(PictureTrack.surface(), f_.sv.text, scale_, c);
   drawnCursorX_ = std::lround(scale_.xOf(c.cursorFrame));
+  drawnWithPeaks_ = c.peaks != nullptr;
   PictureTrack.refresh();
 }
 

@@ -97,6 +97,7 @@ class BeatTrack {
   double downX_ = 0, downY_ = 0;
   double dragEndFrame_ = 0;
   long drawnCursorX_ = -1000000;
+  bool drawnWithPeaks_ = false;
 };
 
 }  // namespace quillon

@@ -8,6 +8,7 @@ want=(cmake g++ qt6-base-dev qt6-multimedia-dev qt6-serialport-dev
 want+=(libaubio-dev libsoundtouch-dev)  # beat detection of the sound track
 if [[ "${1:-}" == "--tests" ]]; then
   want+=(xvfb xauth imagemagick socat openbox xdotool wmctrl x11-utils clang)
+  want+=(dpkg-dev lintian desktop-file-utils appstream xdg-utils shared-mime-info libfile-mimeinfo-perl debootstrap)  # the package test
 fi
 missing=()
 for p in "${want[@]}"; do

@@ -149,7 +149,9 @@ void TempChange(Stores& st, Long temp) {
 }
 
 void SoundTrackStep(ModelState& m, double P, SoundDevice* device, SoundTrackPanel& panel) {
-  const double pos = device ? device->positionMs() : 0;
+  // A sound system with latency plays what the device reports this much later: the show
+  // follows what is heard.
+  const double pos = (device ? device->positionMs() : 0) - m.AudioOffsetMs;
   m.PositionWaveMsec = CLng(std::floor(pos > 0 ? pos : 0));
   panel.Label66.setCaption(TrackTimeText(m.PositionWaveMsec));
   m.PositionWaveFrame = P > 0 ? FloorL(m.PositionWaveMsec / P) : 0;

@@ -13,6 +13,7 @@
 #include "app/render_state.h"
 #include "app/scenery_state.h"
 #include "app/stores.h"
+#include "app/timecode_state.h"
 
 namespace quillon {
 
@@ -32,6 +33,7 @@ struct ModelState : GroupWorkingCopy,
   // subsystem writes its keys here when the user changes its settings and reads them back after
   // a load or an undo (Fountain::onExtraRestored).
   ProjectExtra extra;
+  TimecodeState timecode;  // timecode out and the chase of a timecode source
 };
 
 }  // namespace quillon

@@ -12,6 +12,7 @@
 
 #include "controls/picture_shape.h"
 #include "platform/regular_file.h"
+#include "script/timecode_commands.h"
 #include "script/variables.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
@@ -486,6 +487,7 @@ void ScriptRunner::runLine(const std::string& line) {
     // Opening a FIFO for writing waits for a reader; a directory or a device is no picture file.
     if (KindOfFile(w[1]) == FileKind::NotRegular) fail("cannot write " + w[1] + ": not a regular file");
     if (!f_.sv.images || !f_.sv.images->save(w[1], f_.frmGraph.pic1.surface())) fail("cannot write " + w[1]);
+  } else if (RunTimecodeCommand(f_, w)) {
   } else {
     fail("unknown command " + cmd);
   }

@@ -20,6 +20,7 @@
 #include "ui/pool_window.h"
 #include "ui/program_editor_window.h"
 #include "ui/program_window.h"
+#include "ui/timecode_window.h"
 #include "ui/view_panel_window.h"
 #include "ui/view_window.h"
 
@@ -51,6 +52,7 @@ class Fountain {
   ProgramEditorWindow frmParam{*this};
   ComWindow frmCom{*this};
   DmxWindow frmDmx{*this};
+  TimecodeWindow frmTimecode{*this};
 
   // The one-shot start timer: enters the frame clock half a second after start-up.
   Timer Timer4{nullptr, "Timer4"};

@@ -271,7 +271,7 @@ void TimecodeWindow::beforeTick() {
   t.trackRunning = true;
 }
 
-void TimecodeWindow::afterTick() {
+void TimecodeWindow::frameDone(const FinishedFrame& frame) {
   TimecodeState& t = f.ms.timecode;
   const DmxLinkState& dmx = f.ms.dmx;
   TimecodeTargets to;
@@ -282,7 +282,7 @@ void TimecodeWindow::afterTick() {
     to.artNetAddress = ParseIpv4(f.frmDmx.txtAddress.Text());
   to.midi = f.sv.timecode.midi;
   to.audio = f.sv.timecode.audioOut;
-  link_.output(t, showMs(), to);
+  link_.output(t, t.source != TcSource::None ? t.chaseMs : frame.showTimeMs, to);
   const bool lost = t.source != TcSource::None && t.status == ChaseStatus::NoSignal;
   lblTimecode.setCaption(lost ? kNoSignal : TimecodeText(TimecodeOf(t.shown, t.rate)));
   lblTimecode.setForeColor(lost ? kRed : kReadoutColour);

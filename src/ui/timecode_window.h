@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/frame_sink.h"
 #include "link/timecode_link.h"
 #include "ui/window.h"
 
@@ -26,7 +27,7 @@ class RecordedAudioInput : public AudioInput {
 
 // frmTimecode: the show's timecode out (Art-Net, MIDI Time Code, LTC audio) and the chase of a
 // timecode source, at one rate and under one offset, with a large readout of the label.
-class TimecodeWindow : public Window {
+class TimecodeWindow : public Window, public FrameSink {
  public:
   explicit TimecodeWindow(Fountain& f);
 
@@ -50,8 +51,9 @@ class TimecodeWindow : public Window {
   // The chase's part of a tick, before the show step: the source's labels, the show time they
   // give and an open sound track set to follow it.
   void beforeTick();
-  // The output's part, after the frame is drawn: the label of the show time out, and the readout.
-  void afterTick();
+  // The output's part, a sink of the finished frame: the label of its show time out (the chased
+  // time while chasing), and the readout.
+  void frameDone(const FinishedFrame& frame) override;
   // `ltc-in`: a recording as the LTC input from now on.
   bool feedRecording(const std::string& path, std::string& why);
   // `ltc-out`: the LTC of `seconds` s of show from its current position, as a WAV file's bytes.

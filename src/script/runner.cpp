@@ -13,6 +13,7 @@
 #include "controls/picture_shape.h"
 #include "script/beat_commands.h"
 #include "platform/regular_file.h"
+#include "script/timecode_commands.h"
 #include "script/variables.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
@@ -490,6 +491,7 @@ void ScriptRunner::runLine(const std::string& line) {
     if (KindOfFile(w[1]) == FileKind::NotRegular) fail("cannot write " + w[1] + ": not a regular file");
     if (!f_.sv.images || !f_.sv.images->save(w[1], f_.frmGraph.pic1.surface())) fail("cannot write " + w[1]);
   } else if (RunBeatCommand(f_, w)) {
+  } else if (RunTimecodeCommand(f_, w)) {
   } else {
     fail("unknown command " + cmd);
   }

@@ -22,6 +22,7 @@
 #include "ui/pool_window.h"
 #include "ui/program_editor_window.h"
 #include "ui/program_window.h"
+#include "ui/timecode_window.h"
 #include "ui/view_panel_window.h"
 #include "ui/view_window.h"
 
@@ -53,6 +54,7 @@ class Fountain {
   ProgramEditorWindow frmParam{*this};
   ComWindow frmCom{*this};
   DmxWindow frmDmx{*this};
+  TimecodeWindow frmTimecode{*this};
 
   // Where each finished frame goes; the program's own outputs are added at construction.
   FrameSinks frameSinks;

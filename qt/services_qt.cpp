@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/bmp_whole.h"
 #include "platform/regular_file.h"
 
 namespace quillon {
@@ -156,6 +157,8 @@ bool QtImageIO::load(const std::string& path, Surface& out) {
   // Read through the core's reader, which refuses FIFOs and devices without blocking on them.
   const auto bytes = ReadRegularFile(path, kMaxReadBytes);
   if (!bytes) return false;
+  // The toolkit's reader shows a cut BMP with its missing rows black; the program refuses it.
+  if (!BmpIsWhole(bytes->data(), bytes->size())) return false;
   QImage img;
   if (!img.loadFromData(bytes->data(), static_cast<int>(bytes->size())) || img.isNull()) return false;
   img = img.convertToFormat(QImage::Format_RGBX8888);

@@ -11,6 +11,8 @@
 
 #include "binding.h"
 #include "files_qt.h"
+#include "process_qt.h"
+#include "progress_qt.h"
 #include "platform/headless.h"
 #include "script/runner.h"
 #include "serial_port_qt.h"
@@ -34,6 +36,7 @@ int runScript(const char* path) {
   QtFileWriter writer;
   WholeFileSaver binaryFiles{writer};
   QtFilePatcher patcher;
+  QtProcessRunner processes;
   Services sv = hs.services();
   sv.text = &text;
   sv.images = &images;
@@ -41,6 +44,7 @@ int runScript(const char* path) {
   sv.serial = &serial;
   sv.binaryFiles = &binaryFiles;
   sv.patcher = &patcher;
+  sv.processes = &processes;
   hs.messages.sink = [](const std::string& m) { std::cout << "message: " << m << "\n"; };
   hs.messages.beepSink = [] { std::cout << "beep\n"; };
   hs.sound.clickSink = [] { std::cout << "beep\n"; };
@@ -75,8 +79,10 @@ int runDesktop(QApplication& app) {
   QtFileWriter writer;
   WholeFileSaver binaryFiles{writer};
   QtFilePatcher patcher;
+  QtProcessRunner processes;
+  QtProgressReporter progress;
   Fountain f(Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &datagrams,
-                      &binaryFiles, &patcher, &writer});
+                      &binaryFiles, &patcher, &writer, &processes, &progress});
   Desktop desktop(f);
   desktop.start();
   if (f.ended()) return 0;

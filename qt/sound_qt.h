@@ -28,6 +28,7 @@ class QtSoundDevice : public SoundDevice {
   void seek(double ms) override;
   double lengthMs() override { return length_; }
   double positionMs() override;
+  bool isPlaying() override { return open_ && playing_; }
   void click() override;
   // The click itself, whether or not there is an audio device to hear it.
   void playClick();

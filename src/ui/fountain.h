@@ -22,6 +22,7 @@
 #include "ui/program_editor_window.h"
 #include "ui/program_window.h"
 #include "ui/view_panel_window.h"
+#include "ui/video_export_window.h"
 #include "ui/view_window.h"
 
 namespace quillon {
@@ -52,11 +53,12 @@ class Fountain {
   ProgramEditorWindow frmParam{*this};
   ComWindow frmCom{*this};
   DmxWindow frmDmx{*this};
+  VideoExportWindow frmVideo{*this};
 
   // Where each finished frame goes; the program's own outputs are added at construction.
   FrameSinks frameSinks;
   TplRecordingSink tplSink{ms, ms, frmMDI.exportPanel, sv};
-  AnimationFramesSink animationSink{ms, ms, frmMDI.exportPanel, sv};
+  AnimationFramesSink animationSink{ms, ms, ms, frmMDI.exportPanel, sv};
   ComLinkSink comSink{ms, ms, frmCom.tickPanel(), sv};
   DmxSink dmxSink{ms, frmDmx.tickPanel, sv};
 

@@ -51,7 +51,7 @@ void VideoExportWindow::build() {
     int k = 0;
     for (const char* c : captions) {
       opts.add(this, name, k);
-      place(opts(k), 120 + 2880 * k, 270, k == 0 ? 2700 : width, 300).setCaption(c);
+      place(opts(k), 120 + 2880 * k, top + 270, k == 0 ? 2700 : width, 300).setCaption(c);
       opts(k).setContainer(&frame);
       ++k;
     }
@@ -68,10 +68,10 @@ void VideoExportWindow::build() {
   place(Label3, 4680, 1260, 240, 255).setCaption("x");
   place(txtHeight, 4980, 1230, 840, 315);
   options(fraRange, optRange, "optRange", "Диапазон", 1680, {"Вся программа", "Сцены"}, 1020);
-  place(Label4, 3960, 300, 240, 255).setCaption("с");
-  place(txtFrom, 4200, 270, 720, 315).setText("0");
-  place(Label5, 4980, 300, 300, 255).setCaption("по");
-  place(txtTo, 5280, 270, 660, 315).setText("0");
+  place(Label4, 3960, 1980, 240, 255).setCaption("с");
+  place(txtFrom, 4200, 1950, 720, 315).setText("0");
+  place(Label5, 4980, 1980, 300, 255).setCaption("по");
+  place(txtTo, 5280, 1950, 660, 315).setText("0");
   for (Control* c : std::initializer_list<Control*>{&Label4, &txtFrom, &Label5, &txtTo}) c->setContainer(&fraRange);
   place(Label6, 120, 2520, 1440, 255).setCaption("Качество:");
   place(cboQuality, 1620, 2490, 2040, 315);

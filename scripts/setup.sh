@@ -8,6 +8,7 @@ want=(cmake g++ qt6-base-dev qt6-multimedia-dev qt6-serialport-dev
 if [[ "${1:-}" == "--tests" ]]; then
   want+=(xvfb xauth imagemagick socat openbox xdotool wmctrl x11-utils clang)
 fi
+want+=(ffmpeg)  # the video export encodes through the ffmpeg program and checks with ffprobe
 missing=()
 for p in "${want[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -69,9 +69,9 @@ std::string FrameRateText(int periodMs) {
 
 X264Choice X264For(int quality) {
   switch (quality) {
-    case 0: return {28, "veryfast"};
+    case 0: return {28, "ultrafast"};
     case 2: return {16, "slow"};
-    default: return {21, "fast"};
+    default: return {21, "veryfast"};
   }
 }
 

@@ -96,6 +96,33 @@ void VideoExportWindow::wire() {
   KeyPress = [this](int& key) {
     if (key == 27) Hide();
   };
+  // Every change the user makes is kept in the project at once, so that it is saved, loaded and
+  // undone with the rest of it.
+  for (TextBox* t : {&txtFile, &txtWidth, &txtHeight, &txtFrom, &txtTo}) t->Change = [this] { remember(); };
+  for (ComboBox* c : {&cboSize, &cboQuality}) {
+    Handler before = c->Click;
+    c->Click = [this, before] {
+      if (before) before();
+      remember();
+    };
+  }
+  for (CheckBox* c : {&chkSound, &chkCamera}) c->Click = [this] { remember(); };
+  for (ControlArray<OptionButton>* a : {&optFormat, &optRange, &optView})
+    for (int k = 0; k < a->size(); ++k) {
+      Handler before = (*a)(k).Click;
+      (*a)(k).Click = [this, before] {
+        if (before) before();
+        remember();
+      };
+    }
+}
+
+void VideoExportWindow::remember() {
+  if (quiet_ || !Visible()) return;
+  VideoSettings v;
+  const std::string status = lblStatus.Caption();
+  if (read(v)) StoreVideoSettings(f.ms.extra, v);
+  lblStatus.setCaption(status);
 }
 
 void VideoExportWindow::sizeChosen() {
@@ -156,14 +183,14 @@ bool VideoExportWindow::read(VideoSettings& v) {
 }
 
 void VideoExportWindow::show(const VideoSettings& v) {
+  const bool wasQuiet = quiet_;
+  quiet_ = true;
   optFormat(v.format == VideoFormat::PngSequence ? 1 : 0).setValue(true);
   txtFile.setText(v.path);
   int k = kTypedSize;
   for (int i = 1; i < kTypedSize; ++i)
     if (kSizes[i].w == v.width && kSizes[i].h == v.height) k = i;
-  quiet_ = true;
   cboSize.setListIndex(k);
-  quiet_ = false;
   sizeChosen();
   txtWidth.setText(std::to_string(v.width));
   txtHeight.setText(std::to_string(v.height));
@@ -174,9 +201,18 @@ void VideoExportWindow::show(const VideoSettings& v) {
   chkSound.setValue(v.sound ? 1 : 0);
   chkCamera.setValue(v.cameraProgram ? 1 : 0);
   optView(v.perspective ? 0 : 1).setValue(true);
+  quiet_ = wasQuiet;
 }
 
 void VideoExportWindow::open() {
+  // Registered here, not in the constructor: the program's list of restore hooks is made after
+  // its windows. Until the dialog has been open it shows nothing to refresh.
+  if (!hooked_) {
+    hooked_ = true;
+    f.onExtraRestored.push_back([this] {
+      if (Visible()) show(LoadVideoSettings(f.ms.extra));
+    });
+  }
   VideoSettings v = LoadVideoSettings(f.ms.extra);
   // The camera program and the view as they are now.
   v.cameraProgram = f.frmView.chkRotation.Value() == 1;
@@ -195,10 +231,13 @@ void VideoExportWindow::exportNow() {
   StoreVideoSettings(f.ms.extra, v);
   lblStatus.setCaption("Идёт экспорт...");
   last_ = ExportVideo(f, v, ExportSeed(f));
-  if (last_.ok)
+  if (last_.ok) {
     lblStatus.setCaption("Записано кадров: " + std::to_string(last_.frames));
-  else
-    lblStatus.setCaption(last_.message);
+    return;
+  }
+  lblStatus.setCaption(last_.message);
+  // Without the encoder the PNG sequence still works: it is offered by choosing it.
+  if (last_.message == MissingFfmpegText()) optFormat(1).setValue(true);
 }
 
 }  // namespace quillon

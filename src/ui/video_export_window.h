@@ -53,8 +53,11 @@ class VideoExportWindow : public Window {
   void build();
   void wire();
   void sizeChosen();
+  // The settings as the controls give them into the project's video keys, when they are usable.
+  void remember();
   void browse();
   bool quiet_ = false;
+  bool hooked_ = false;
   VideoOutcome last_;
 };
 

@@ -28,8 +28,8 @@ class QtSoundDevice : public SoundDevice {
   void seek(double ms) override;
   double lengthMs() override { return length_; }
   double positionMs() override;
-  bool isPlaying() override { return open_ && playing_; }
   void click() override;
+  bool isPlaying() const override { return open_ && playing_; }
   // The click itself, whether or not there is an audio device to hear it.
   void playClick();
   QMediaPlayer* clickPlayer() const { return clickPlayer_.get(); }

@@ -8,6 +8,7 @@
 #include "render/jet_batch.h"
 #include "render/jets.h"
 #include "render/live_streams.h"
+#include "render/render_context.h"
 #include "render/trajectory.h"
 #include "scenery/background.h"
 #include "scenery/pool.h"
@@ -61,9 +62,10 @@ void DrawJets(ModelState& m, const DisplaySwitches& sw, JetBatch& batch) {
 std::uint32_t DrawGroups(ModelState& m, const DisplaySwitches& sw, TickRasters& rasters, TickPanels& panels,
                          const Services& sv, const DrawBudget& budget, const JetBatch::Prelude& before) {
   NozzleTickPanel& nozzles = panels.nozzles;
-  static JetBatch batch;  // kept between frames for its buffers; the tick runs on one thread
+  JetBatch& batch = RenderContextOf(m).batch;  // kept between frames for its buffers
   const bool anyColour = sw.colouredPersp || sw.colouredIzo;
-  const Long current = m.ProjectRecord[prj::Ngr];
+  // The group in hand after the tick; the record keeps whatever group a file named.
+  const Long current = Clamp<Long>(m.ProjectRecord[prj::Ngr], 0, kGroups - 1);
   const int first = m.NgrBeg, last = Clamp<int>(m.NgrEnd, 0, kGroups - 1);
   for (int g = first; g <= last; ++g) {
     if (m.GR(g, grp::GroupeView) != 1) continue;
@@ -182,6 +184,7 @@ void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture, boo
   // The scenery sets every pen and fill it uses and leaves them as it found them, so a raster
   // of its own on the view picture draws exactly as the view's.
   Raster gr(picture);
+  gr.borrowFills(RenderContextOf(m).fills);
   m.cam.perspective = sw.perspective;
   if (pictureBlank && SceneryKept(m, sw)) {
     // The usual frame: its scenery is most often the last frame's, and is then copied back in.
@@ -202,7 +205,9 @@ void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture, boo
 }
 
 void ShowStep(ModelState& m, TickPanels& panels, double P, SoundDevice* sound) {
-  if (m.FlagOpenWave)
+  if (m.timecode.source != TcSource::None)
+    SoundTrackStepAt(m, P, m.timecode.chaseMs, sound, panels.sound);
+  else if (m.FlagOpenWave)
     SoundTrackStep(m, P, sound, panels.sound);
   else
     BeatStep(m, panels.beat, panels.timeline);

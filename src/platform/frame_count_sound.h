@@ -17,7 +17,7 @@ class FrameCountSound : public SoundDevice {
   void seek(double ms) override;
   double lengthMs() override { return open_ ? length_ : 0; }
   double positionMs() override { return open_ ? static_cast<double>(frame_) * periodMs_ : 0; }
-  bool isPlaying() override { return open_ && playing_; }
+  bool isPlaying() const override { return open_ && playing_; }
 
   void setPeriod(double ms) { periodMs_ = ms > 0 ? ms : 1; }
   void setFrame(long long n) { frame_ = n < 0 ? 0 : n; }

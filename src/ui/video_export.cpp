@@ -114,8 +114,7 @@ OfflineShow::OfflineShow(Fountain& live, const VideoSettings& v, std::uint32_t s
   f.frmView.chkRotation.setValue(v.cameraProgram ? 1 : 0);
   f.frmGraph.resizePicture(v.width, v.height);
   f.liveDrawBudgetMs = 0;
-  for (FrameSink* sink : std::initializer_list<FrameSink*>{&f.tplSink, &f.animationSink, &f.comSink, &f.dmxSink})
-    f.frameSinks.remove(*sink);
+  f.frameSinks.clear();
 
   if (live.ms.FlagOpenWave && !live.frmParam.sound.trackPath().empty()) {
     f.frmParam.sound.OpenAudio(live.frmParam.sound.trackPath());

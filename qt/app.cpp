@@ -12,6 +12,8 @@
 
 #include "binding.h"
 #include "files_qt.h"
+#include "process_qt.h"
+#include "progress_qt.h"
 #include "platform/headless.h"
 #include "script/runner.h"
 #include "serial_port_qt.h"
@@ -48,6 +50,7 @@ int runScript(const char* path, const StartOptions& options) {
   QtFileWriter writer;
   WholeFileSaver binaryFiles{writer};
   QtFilePatcher patcher;
+  QtProcessRunner processes;
   Services sv = hs.services();
   sv.text = &text;
   sv.images = &images;
@@ -55,6 +58,7 @@ int runScript(const char* path, const StartOptions& options) {
   sv.serial = &serial;
   sv.binaryFiles = &binaryFiles;
   sv.patcher = &patcher;
+  sv.processes = &processes;
   hs.messages.sink = [](const std::string& m) { std::cout << "message: " << m << "\n"; };
   hs.messages.beepSink = [] { std::cout << "beep\n"; };
   hs.sound.clickSink = [] { std::cout << "beep\n"; };
@@ -90,8 +94,10 @@ int runDesktop(QApplication& app, const StartOptions& options) {
   QtFileWriter writer;
   WholeFileSaver binaryFiles{writer};
   QtFilePatcher patcher;
+  QtProcessRunner processes;
+  QtProgressReporter progress;
   Fountain f(Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &datagrams,
-                      &binaryFiles, &patcher, &writer, {}});
+                      &binaryFiles, &patcher, &writer, TimecodeIo{}, &processes, &progress});
   Desktop desktop(f);
   desktop.start();
   if (f.ended()) return 0;

@@ -10,6 +10,7 @@ if [[ "${1:-}" == "--tests" ]]; then
   want+=(xvfb xauth imagemagick socat openbox xdotool wmctrl x11-utils clang)
   want+=(dpkg-dev lintian desktop-file-utils appstream xdg-utils shared-mime-info libfile-mimeinfo-perl debootstrap)  # the package test
 fi
+want+=(ffmpeg)  # the video export encodes through the ffmpeg program and checks with ffprobe
 missing=()
 for p in "${want[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -235,6 +235,47 @@ class DatagramSender {
   virtual std::string lastError() const = 0;
 };
 
+// A program run beside this one: fed through its standard input (the video encoder), or run to
+// its end for what it prints (the checker of the encoded file).
+class ChildProcess {
+ public:
+  virtual ~ChildProcess() = default;
+  // Starts program (a name looked up on PATH, or a path); false, with the reason in error, when
+  // it cannot be started at all (not installed).
+  virtual bool start(const std::string& program, const std::vector<std::string>& args, std::string& error) = 0;
+  virtual bool running() = 0;
+  // Queues bytes for the program's input; false when it has gone or refuses them.
+  virtual bool write(const char* data, std::size_t size) = 0;
+  // Bytes queued and not yet taken by the program.
+  virtual std::int64_t bytesToWrite() = 0;
+  // Lets the queue drain for up to ms.
+  virtual void waitForBytesWritten(int ms) = 0;
+  // Closes the input and waits up to ms for the program to end; false when it did not end in
+  // time. exitCode is its exit code, or -1 after a crash.
+  virtual bool finish(int ms, int& exitCode) = 0;
+  virtual void kill() = 0;
+  // What the program printed so far on its standard output and its error output.
+  virtual std::string output() = 0;
+  virtual std::string errorOutput() = 0;
+};
+
+class ProcessRunner {
+ public:
+  virtual ~ProcessRunner() = default;
+  virtual std::unique_ptr<ChildProcess> create() = 0;
+};
+
+// The progress of a long piece of work that the user may cancel: a dialog on the desktop, lines
+// of output in a script.
+class ProgressReporter {
+ public:
+  virtual ~ProgressReporter() = default;
+  virtual void begin(const std::string& title, long long total) = 0;
+  // done of total, with a line of detail; false once the user has asked to cancel.
+  virtual bool update(long long done, const std::string& detail) = 0;
+  virtual void end() = 0;
+};
+
 // The services one program instance runs with.
 struct Services {
   Clock* clock = nullptr;
@@ -251,6 +292,8 @@ struct Services {
   FilePatcher* patcher = nullptr;
   FileWriter* writer = nullptr;
   TimecodeIo timecode;  // the network, MIDI and audio ends of timecode
+  ProcessRunner* processes = nullptr;
+  ProgressReporter* progress = nullptr;
 };
 
 }  // namespace quillon

@@ -15,6 +15,7 @@
 #include "platform/regular_file.h"
 #include "script/timecode_commands.h"
 #include "script/variables.h"
+#include "script/video_commands.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
 #include "ui/view_scenery.h"
@@ -490,6 +491,7 @@ void ScriptRunner::runLine(const std::string& line) {
     // Opening a FIFO for writing waits for a reader; a directory or a device is no picture file.
     if (KindOfFile(w[1]) == FileKind::NotRegular) fail("cannot write " + w[1] + ": not a regular file");
     if (!f_.sv.images || !f_.sv.images->save(w[1], f_.frmGraph.pic1.surface())) fail("cannot write " + w[1]);
+  } else if (RunVideoCommand(f_, w, out_)) {
   } else if (RunBeatCommand(f_, w)) {
   } else if (RunTimecodeCommand(f_, w)) {
   } else {

@@ -24,6 +24,7 @@
 #include "ui/program_window.h"
 #include "ui/timecode_window.h"
 #include "ui/view_panel_window.h"
+#include "ui/video_export_window.h"
 #include "ui/view_window.h"
 
 namespace quillon {
@@ -54,12 +55,13 @@ class Fountain {
   ProgramEditorWindow frmParam{*this};
   ComWindow frmCom{*this};
   DmxWindow frmDmx{*this};
+  VideoExportWindow frmVideo{*this};
   TimecodeWindow frmTimecode{*this};
 
   // Where each finished frame goes; the program's own outputs are added at construction.
   FrameSinks frameSinks;
   TplRecordingSink tplSink{ms, ms, frmMDI.exportPanel, sv};
-  AnimationFramesSink animationSink{ms, ms, frmMDI.exportPanel, sv};
+  AnimationFramesSink animationSink{ms, ms, ms, frmMDI.exportPanel, sv};
   ComLinkSink comSink{ms, ms, frmCom.tickPanel(), sv};
   DmxSink dmxSink{ms, frmDmx.tickPanel, sv};
 

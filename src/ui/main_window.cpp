@@ -58,6 +58,7 @@ void MainWindow::wire() {
     else if (ChooseAnimationFolder(f.ms, ExportServicesOf(f.sv)))
       mnuAnimation.setChecked(true);
   };
+  mnuExportVideo.Click = [this] { f.frmVideo.open(); };
   mnuCreateTPL.Click = [this] {
     if (mnuCreateTPL.Checked()) {
       mnuCreateTPL.setChecked(false);

@@ -23,6 +23,7 @@ class MainWindow : public Window {
   MenuItem mnuFileSep3{this, "mnuFileSep3", "-", &mnuFile};
   MenuItem mnuAnimation{this, "mnuAnimation", "Создать анимацию...", &mnuFile};
   MenuItem mnuCreateTPL{this, "mnuCreateTPL", "Создать TPL файл...", &mnuFile};
+  MenuItem mnuExportVideo{this, "mnuExportVideo", "Экспорт видео...", &mnuFile};
   MenuItem mnuFileSep4{this, "mnuFileSep4", "-", &mnuFile};
   MenuItem mnuEnd{this, "mnuEnd", "Закрыть", &mnuFile};
 

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "controls/user_action.h"
 #include "frame_clock_qt.h"
 #include "ui/fountain.h"
 #include "ui/layout.h"
@@ -167,10 +168,12 @@ void FormView::adoptFrame(int frameX, int titleY, int bottom) {
 }
 
 void FormView::mouseDoubleClickEvent(QMouseEvent*) {
+  UserAction action(form_);
   if (form_.DblClick) form_.DblClick();
 }
 
 void FormView::mousePressEvent(QMouseEvent* e) {
+  UserAction action(form_);
   if (form_.MouseDown)
     form_.MouseDown(mouseButton(e->button()), shiftState(e->modifiers()), static_cast<float>(e->position().x()),
                     static_cast<float>(e->position().y()));
@@ -190,7 +193,10 @@ MainView::MainView(Fountain& f) : f_(f) {
   for (MenuItem* top : mdi.menuBar()) {
     if (top->children().empty()) {
       QAction* a = menuBar()->addAction(q(top->Caption()));
-      QObject::connect(a, &QAction::triggered, [top] { top->choose(); });
+      QObject::connect(a, &QAction::triggered, [top] {
+        UserAction action(*top);
+        top->choose();
+      });
     } else {
       bindMenu(menuBar()->addMenu(q(top->Caption())), *top);
     }
@@ -235,6 +241,7 @@ class KeyRouter : public QObject {
     auto* k = static_cast<QKeyEvent*>(e);
     int code = k->key() == Qt::Key_Escape ? 27 : (k->text().isEmpty() ? 0 : k->text().at(0).unicode());
     if (code <= 0 || code > 255) return false;
+    UserAction action(view->form());
     view->form().keyPress(code);
     return code == 27;
   }

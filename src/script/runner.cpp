@@ -11,7 +11,9 @@
 #include <sstream>
 
 #include "controls/picture_shape.h"
+#include "controls/user_action.h"
 #include "platform/regular_file.h"
+#include "script/edit_commands.h"
 #include "script/variables.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
@@ -312,6 +314,7 @@ std::string evaluate(Fountain& f, const std::vector<std::string>& w) {
     if (w.size() != 5) fail("print point X Y Z");
     return PrintPoint(f, ParseInteger(w[2]), ParseInteger(w[3]), ParseInteger(w[4]));
   }
+  if (std::string v; w.size() == 2 && PrintEditWord(f, what, v)) return v;
   auto pr = printers().find(what);
   if (pr != printers().end()) return pr->second(f, args);
   if (w.size() == 2) {
@@ -404,21 +407,28 @@ void ScriptRunner::runLine(const std::string& line) {
     out_ << expr << " = " << value << "\n";
   } else if (cmd == "set") {
     need(3, 3);
-    setProperty(resolve(f_, w[1]), w[2]);
+    const Name n = resolve(f_, w[1]);
+    UserAction action(*n.control);
+    setProperty(n, w[2]);
   } else if (cmd == "scroll") {
     need(3, 3);
     Name n = resolve(f_, w[1]);
     auto* sb = dynamic_cast<ScrollBar*>(n.control);
     if (!sb) fail(w[1] + " is not a scroll bar");
     requireUsable(*sb);
-    sb->drag(ParseInt(w[2]));
+    const int v = ParseInt(w[2]);
+    UserAction action(*sb);
+    sb->drag(v);
   } else if (cmd == "click") {
     need(2, 2);
-    click(*resolve(f_, w[1]).control);
+    Control& c = *resolve(f_, w[1]).control;
+    UserAction action(c);
+    click(c);
   } else if (cmd == "dblclick") {
     if (w.size() != 2 && w.size() != 4) fail("dblclick NAME [X Y]");
     Control& c = *resolve(f_, w[1]).control;
     requireUsable(c);
+    UserAction action(c);
     if (w.size() == 4) {
       const float x = ParseSingle(w[2]), y = ParseSingle(w[3]);
       if (c.MouseMove) c.MouseMove(0, 0, x, y);
@@ -441,12 +451,15 @@ void ScriptRunner::runLine(const std::string& line) {
     const float x = ParseSingle(w[w.size() - 2]);
     const float y = ParseSingle(w[w.size() - 1]);
     const MouseHandler& h = down ? c.MouseDown : c.MouseUp;
+    UserAction action(c);
     if (h) h(button, shift, x, y);
   } else if (cmd == "key") {
     need(3, 3);
     Form* fm = f_.form(w[1]);
     if (!fm) fail("unknown window " + w[1]);
-    fm->keyPress(static_cast<int>(ParseInteger(w[2], 0, 255)));
+    const int code = static_cast<int>(ParseInteger(w[2], 0, 255));
+    UserAction action(*fm);
+    fm->keyPress(code);
   } else if (cmd == "size") {
     need(3, 3);
     auto wd = ParseInteger(w[1]), ht = ParseInteger(w[2]);

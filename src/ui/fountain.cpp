@@ -8,6 +8,7 @@ Fountain::Fountain(Services services) : sv(services) {
             &frmNasadki, &frmView,  &frmPosition, &frmFon,         &frmGraph,
             &frmDiagram, &frmProgram, &frmParam,  &frmProgrKam,    &frmCom,
             &frmDmx};
+  for (Form* fm : forms_) fm->actionSink = &journal;
   for (Form* fm : forms_)
     fm->unhandledChoice = [this](MenuItem& item) { notice(notReadyText(item.Caption(), frmMDI.mnuEnglish.Checked())); };
   Timer4.setInterval(500);

@@ -12,6 +12,7 @@
 #include "ui/com_window.h"
 #include "ui/diagram_window.h"
 #include "ui/dmx_window.h"
+#include "ui/edit_journal.h"
 #include "ui/group_parameters_window.h"
 #include "ui/group_switch_window.h"
 #include "ui/jets_window.h"
@@ -51,6 +52,9 @@ class Fountain {
   ProgramEditorWindow frmParam{*this};
   ComWindow frmCom{*this};
   DmxWindow frmDmx{*this};
+
+  // The design's history of steps, fed by the doors of user input.
+  EditJournal journal{*this};
 
   // The one-shot start timer: enters the frame clock half a second after start-up.
   Timer Timer4{nullptr, "Timer4"};

@@ -28,12 +28,16 @@ MainWindow::MainWindow(Fountain& f) : Window(f, "frmMDI", "Verdane-Quillon.m v4.
   mnuWhiteStreamIzo.setChecked(true);
   mnuBasseinIzo.setChecked(true);
   mnuKoordSetka.setChecked(true);
+  mnuUndo.shortcuts = {"Ctrl+Z"};
+  mnuRedo.shortcuts = {"Ctrl+Y", "Ctrl+Shift+Z"};
+  mnuUndo.setEnabled(false);
+  mnuRedo.setEnabled(false);
   wire();
 }
 
 std::vector<MenuItem*> MainWindow::menuBar() const {
   auto* self = const_cast<MainWindow*>(this);
-  return {&self->mnuFile, &self->mnuEdit, &self->mnuVizualization, &self->mhe,
+  return {&self->mnuFile, &self->mnuRedaktor, &self->mnuEdit, &self->mnuVizualization, &self->mhe,
           &self->mnuCom,  &self->mnuWindow, &self->mnuAbout};
 }
 
@@ -68,6 +72,8 @@ void MainWindow::wire() {
     if (!CreateTPLfile(f.ms, ExportServicesOf(f.sv))) mnuCreateTPL.setChecked(false);
   };
   mnuEnd.Click = [this] { f.end(); };
+  mnuUndo.Click = [this] { f.journal.undo(); };
+  mnuRedo.Click = [this] { f.journal.redo(); };
 
   opens(mnuViewEdit, f.frmView);
   opens(mnuFon, f.frmFon);

@@ -26,6 +26,10 @@ class MainWindow : public Window {
   MenuItem mnuFileSep4{this, "mnuFileSep4", "-", &mnuFile};
   MenuItem mnuEnd{this, "mnuEnd", "Закрыть", &mnuFile};
 
+  MenuItem mnuRedaktor{this, "mnuRedaktor", "Правка"};
+  MenuItem mnuUndo{this, "mnuUndo", "Отменить", &mnuRedaktor};
+  MenuItem mnuRedo{this, "mnuRedo", "Повторить", &mnuRedaktor};
+
   MenuItem mnuEdit{this, "mnuEdit", "Моделирование"};
   MenuItem mnuViewEdit{this, "mnuViewEdit", "Вид", &mnuEdit};
   MenuItem mnuFon{this, "mnuFon", "Фон", &mnuEdit};

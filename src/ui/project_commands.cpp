@@ -54,7 +54,11 @@ void SaveProgFount_qln(Fountain& f) {
     return;
   }
   const std::string error = WriteWholeFile(*f.sv.writer, path, ProjectFileText(m));
-  if (!error.empty()) f.message("Ошибка!  Файл " + path + " не сохранён: " + error);
+  if (!error.empty()) {
+    f.message("Ошибка!  Файл " + path + " не сохранён: " + error);
+    return;
+  }
+  f.journal.markSaved(path);
 }
 
 namespace {
@@ -115,7 +119,10 @@ void LoadLayout(Fountain& f, LayoutKind kind) {
   InterfaceAfterLoad(f, kind);
   // A player file carries no extra settings: the import keeps them, as it keeps the rest of the
   // design the file does not carry (the camera program, show parameters 20..49).
-  if (kind == LayoutKind::Project) f.extraRestored();
+  if (kind == LayoutKind::Project) {
+    f.extraRestored();
+    f.journal.markSaved(path);
+  }
   ReportMissingPicture(f, img->grafFile, hasPicture);
 }
 

@@ -14,6 +14,7 @@
 #include "frame_clock_qt.h"
 #include "ui/fountain.h"
 #include "ui/layout.h"
+#include "ui/project_commands.h"
 
 namespace quillon {
 
@@ -207,6 +208,11 @@ MainView::MainView(Fountain& f) : f_(f) {
 }
 
 void MainView::closeEvent(QCloseEvent* e) {
+  // Cancel on the question about unsaved changes keeps the program open.
+  if (!MayDiscardDesign(f_)) {
+    e->ignore();
+    return;
+  }
   e->accept();
   if (f_.frmMDI.Unload) f_.frmMDI.Unload();
   else f_.end();

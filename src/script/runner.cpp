@@ -473,6 +473,14 @@ void ScriptRunner::runLine(const std::string& line) {
     if (!s_.files) fail("no scripted dialogs");
     if (w[1] == "cancel") s_.files->answers.push_back(std::nullopt);
     else s_.files->answers.push_back(w[1]);
+  } else if (cmd == "answer") {
+    need(2, 2);
+    static const char* words[] = {"save", "discard", "cancel", "write", "recover", "open"};
+    bool known = false;
+    for (const char* a : words) known = known || w[1] == a;
+    if (!known) fail("answer save|discard|cancel|write|recover|open");
+    if (!questions_) fail("no scripted questions");
+    questions_->answers.push_back(w[1]);
   } else if (cmd == "track") {
     need(2, 2);
     if (!s_.sound) fail("no scripted sound track");

@@ -1,4 +1,5 @@
 #include "ui/fountain.h"
+#include "ui/recent_files.h"
 
 
 namespace quillon {
@@ -9,6 +10,7 @@ Fountain::Fountain(Services services) : sv(services) {
             &frmDiagram, &frmProgram, &frmParam,  &frmProgrKam,    &frmCom,
             &frmDmx};
   for (Form* fm : forms_) fm->actionSink = &journal;
+  WireRecentFiles(*this);
   for (Form* fm : forms_)
     fm->unhandledChoice = [this](MenuItem& item) { notice(notReadyText(item.Caption(), frmMDI.mnuEnglish.Checked())); };
   Timer4.setInterval(500);

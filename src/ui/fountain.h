@@ -82,6 +82,8 @@ class Fountain {
   void extraRestored() {
     for (auto& f : onExtraRestored) f();
   }
+  // Raised after a project file was saved or loaded under path (the recent files follow it).
+  std::function<void(const std::string& path)> onProjectFile;
   // Raised when the start timer fires: a front end starts its frame clock then.
   std::function<void()> onFrameClockStart;
   bool frameClockRunning = false;

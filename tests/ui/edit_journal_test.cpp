@@ -65,6 +65,7 @@ struct Journaled : test::StartedProgram {
   int restoredHook = 0;
 
   Journaled() {
+    run.answerQuestionsIn(&hs.messages);
     hs.clock.set(0);
     Surface s;
     s.resize(6, 4);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controls/surface.h"
+#include "platform/timecode_io.h"
 
 namespace quillon {
 
@@ -155,6 +156,8 @@ class SoundDevice {
   virtual double positionMs() = 0;
   // The metronome's short click, made in memory; nothing without an audio device.
   virtual void click() {}
+  // Whether play() is in force (not paused, stopped or closed since).
+  virtual bool isPlaying() const { return false; }
 };
 
 // Small values the program keeps between runs (the last folder of a file dialog).
@@ -261,6 +264,7 @@ struct Services {
   BinaryFileWriter* binaryFiles = nullptr;
   FilePatcher* patcher = nullptr;
   FileWriter* writer = nullptr;
+  TimecodeIo timecode;  // the network, MIDI and audio ends of timecode
 };
 
 }  // namespace quillon

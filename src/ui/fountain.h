@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "app/model_state.h"
+#include "engine/output_sinks.h"
 #include "platform/services.h"
 #include "ui/background_window.h"
+#include "ui/beat_track.h"
 #include "ui/camera_program_window.h"
 #include "ui/com_window.h"
 #include "ui/diagram_window.h"
@@ -21,6 +23,7 @@
 #include "ui/pool_window.h"
 #include "ui/program_editor_window.h"
 #include "ui/program_window.h"
+#include "ui/timecode_window.h"
 #include "ui/view_panel_window.h"
 #include "ui/view_window.h"
 
@@ -52,6 +55,14 @@ class Fountain {
   ProgramEditorWindow frmParam{*this};
   ComWindow frmCom{*this};
   DmxWindow frmDmx{*this};
+  TimecodeWindow frmTimecode{*this};
+
+  // Where each finished frame goes; the program's own outputs are added at construction.
+  FrameSinks frameSinks;
+  TplRecordingSink tplSink{ms, ms, frmMDI.exportPanel, sv};
+  AnimationFramesSink animationSink{ms, ms, frmMDI.exportPanel, sv};
+  ComLinkSink comSink{ms, ms, frmCom.tickPanel(), sv};
+  DmxSink dmxSink{ms, frmDmx.tickPanel, sv};
 
   // The design's history of steps, fed by the doors of user input.
   EditJournal journal{*this};
@@ -92,6 +103,8 @@ class Fountain {
   double liveDrawBudgetMs = 0;
   // What the last tick thinned its frame to (1: nothing).
   std::uint32_t lastThinned = 1;
+  // The track strip and the beats; last, for it hooks into the callbacks above.
+  BeatTrack beats{*this};
 
  private:
   std::vector<Form*> forms_;

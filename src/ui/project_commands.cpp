@@ -70,6 +70,9 @@ bool SaveProject(Fountain& f, bool askName) {
 
 namespace {
 
+bool StageLoadFrom(Fountain& f, LayoutKind kind, const std::string& path, ProjectImage& img, Surface& picture,
+                   bool& hasPicture);
+
 // Reads the file named by the open dialog (or given) and its background picture; nothing in
 // the program changes here. False when the dialog was cancelled or the file refused (with its
 // message).
@@ -83,6 +86,11 @@ bool StageLoad(Fountain& f, LayoutKind kind, ProjectImage& img, std::string& pat
     path = *chosen;
   }
   f.frmMDI.dlgOpenFileName = path;
+  return StageLoadFrom(f, kind, path, img, picture, hasPicture);
+}
+
+bool StageLoadFrom(Fountain& f, LayoutKind kind, const std::string& path, ProjectImage& img, Surface& picture,
+                   bool& hasPicture) {
   ReadError err;
   if (!ReadLayoutFile(path, kind, img, err)) {
     f.message(ReadErrorMessage(path, err));
@@ -138,6 +146,27 @@ void LoadLayout(Fountain& f, LayoutKind kind, std::string path = {}) {
 }
 
 }  // namespace
+
+bool OpenLayoutPath(Fountain& f, const std::string& path) {
+  const std::size_t dot = path.find_last_of('.');
+  std::string ext = dot == std::string::npos ? std::string() : path.substr(dot);
+  for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  const LayoutKind kind = ext == ".trm" ? LayoutKind::Player : LayoutKind::Project;
+  auto img = std::make_unique<ProjectImage>();
+  Surface picture;
+  bool hasPicture = false;
+  if (!StageLoadFrom(f, kind, path, *img, picture, hasPicture)) return false;
+  f.frmMDI.dlgOpenFileName = path;
+  (kind == LayoutKind::Project ? ApplyProjectImage : ApplyPlayerImage)(f.ms, *img, hasPicture ? &picture : nullptr);
+  InterfaceAfterLoad(f, kind);
+  if (kind == LayoutKind::Project) {
+    f.extraRestored();
+    f.journal.markSaved(path);
+    if (f.onProjectFile) f.onProjectFile(path);
+  }
+  ReportMissingPicture(f, img->grafFile, hasPicture);
+  return true;
+}
 
 void LoadProgFount_qln(Fountain& f) { LoadLayout(f, LayoutKind::Project); }
 

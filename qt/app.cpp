@@ -61,6 +61,7 @@ int runScript(const char* path, const StartOptions& options) {
   sv.processes = &processes;
   hs.messages.sink = [](const std::string& m) { std::cout << "message: " << m << "\n"; };
   hs.messages.beepSink = [] { std::cout << "beep\n"; };
+  hs.messages.questionSink = [](const std::string& m) { std::cout << "question: " << m << "\n"; };
   hs.sound.clickSink = [] { std::cout << "beep\n"; };
   std::ifstream file;
   std::istream* in = &std::cin;
@@ -77,6 +78,7 @@ int runScript(const char* path, const StartOptions& options) {
   applyStartOptions(f, options);
   ScriptServices scripted{&hs.files, &hs.sound, &hs.random, &hs.clock, WaitWithEvents};
   ScriptRunner runner(f, scripted, std::cout, std::cerr);
+  runner.answerQuestionsIn(&hs.messages);
   return runner.run(*in);
 }
 

@@ -2,6 +2,7 @@
 #include <QMouseEvent>
 
 #include "control_binding.h"
+#include "controls/user_action.h"
 #include "controls/static_controls.h"
 
 namespace quillon {
@@ -14,9 +15,11 @@ class ClickableLabel : public QLabel {
 
  protected:
   void mouseReleaseEvent(QMouseEvent*) override {
+    UserAction action(c_);
     if (c_.Click) c_.Click();
   }
   void mouseDoubleClickEvent(QMouseEvent*) override {
+    UserAction action(c_);
     if (c_.DblClick) c_.DblClick();
   }
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "control_binding.h"
+#include "controls/user_action.h"
 #include "controls/picture_box.h"
 
 namespace quillon {
@@ -34,17 +35,20 @@ class PictureView : public QWidget {
   void mousePressEvent(QMouseEvent* e) override { send(pic_.MouseDown, e); }
   void mouseReleaseEvent(QMouseEvent* e) override { send(pic_.MouseUp, e); }
   void mouseMoveEvent(QMouseEvent* e) override {
+    UserAction action(pic_);
     if (pic_.MouseMove)
       pic_.MouseMove(e->buttons() & Qt::RightButton ? vbRightButton : (e->buttons() ? vbLeftButton : 0),
                      shiftState(e->modifiers()), static_cast<float>(e->position().x()),
                      static_cast<float>(e->position().y()));
   }
   void mouseDoubleClickEvent(QMouseEvent*) override {
+    UserAction action(pic_);
     if (pic_.DblClick) pic_.DblClick();
   }
 
  private:
   void send(MouseHandler& h, QMouseEvent* e) {
+    UserAction action(pic_);
     if (h)
       h(mouseButton(e->button()), shiftState(e->modifiers()), static_cast<float>(e->position().x()),
         static_cast<float>(e->position().y()));

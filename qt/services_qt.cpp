@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QSaveFile>
 #include <algorithm>
 #include <cstring>
@@ -67,6 +68,29 @@ void QtMessageBox::notice(const std::string& text) {
 }
 
 void QtMessageBox::beep() { QApplication::beep(); }
+
+std::string QtMessageBox::ask(const std::string& text, const std::vector<Button>& buttons, const std::string& safe,
+                              const std::string& quiet) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Сообщение"), q(text), QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  std::vector<std::pair<QAbstractButton*, std::string>> made;
+  for (const Button& b : buttons) {
+    const QMessageBox::ButtonRole role = b.word == "cancel" ? QMessageBox::RejectRole
+                                         : b.word == safe    ? QMessageBox::AcceptRole
+                                                             : QMessageBox::DestructiveRole;
+    QPushButton* p = box.addButton(q(b.caption), role);
+    made.emplace_back(p, b.word);
+    if (b.word == safe) box.setDefaultButton(p);
+    if (b.word == "cancel") box.setEscapeButton(p);
+  }
+  box.exec();
+  for (const auto& [p, word] : made)
+    if (box.clickedButton() == p) return word;
+  // Closed by its title bar without Cancel among the buttons.
+  for (const Button& b : buttons)
+    if (b.word == "cancel") return "cancel";
+  return quiet;
+}
 
 std::optional<std::string> QtFileDialog::open(const std::string& title, const std::vector<FileFilter>& filters,
                                               const std::string& start) {

@@ -22,6 +22,8 @@ class QtClock : public Clock {
 
 class QtMessageBox : public MessageBox {
  public:
+  std::string ask(const std::string& text, const std::vector<Button>& buttons, const std::string& safe,
+                  const std::string& quiet) override;
   void error(const std::string& text) override;
   void notice(const std::string& text) override;
   void beep() override;

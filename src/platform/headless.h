@@ -41,6 +41,12 @@ class RecordingMessageBox : public MessageBox {
   int beeps = 0;
   std::function<void(const std::string&)> sink;
   std::function<void()> beepSink;
+  // Answers queued for the next questions (a script's `answer`); without one the quiet answer.
+  std::string ask(const std::string& text, const std::vector<Button>& buttons, const std::string& safe,
+                  const std::string& quiet) override;
+  std::deque<std::string> answers;
+  std::vector<std::string> asked;
+  std::function<void(const std::string&)> questionSink;
 };
 
 // Answers dialogs from a queue; an empty queue or a queued cancel answers nothing.

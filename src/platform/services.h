@@ -30,6 +30,20 @@ class MessageBox {
   // error where the front end has nothing gentler.
   virtual void notice(const std::string& text) { error(text); }
   virtual void beep() {}
+  // A question with buttons (each a word of the automation guide: "save", "discard", "cancel",
+  // "write", "recover", "open") and their captions; the answer is one of the words. safe is
+  // the default button of a desktop; quiet is what a front end without a user answers, the one
+  // that keeps the program's behaviour from before it asked.
+  struct Button {
+    std::string word, caption;
+  };
+  virtual std::string ask(const std::string& text, const std::vector<Button>& buttons, const std::string& safe,
+                          const std::string& quiet) {
+    (void)text;
+    (void)buttons;
+    (void)safe;
+    return quiet;
+  }
 };
 
 struct FileFilter {

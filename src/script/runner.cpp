@@ -11,8 +11,10 @@
 #include <sstream>
 
 #include "controls/picture_shape.h"
+#include "controls/user_action.h"
 #include "script/beat_commands.h"
 #include "platform/regular_file.h"
+#include "script/edit_commands.h"
 #include "script/timecode_commands.h"
 #include "script/variables.h"
 #include "script/video_commands.h"
@@ -315,6 +317,7 @@ std::string evaluate(Fountain& f, const std::vector<std::string>& w) {
     if (w.size() != 5) fail("print point X Y Z");
     return PrintPoint(f, ParseInteger(w[2]), ParseInteger(w[3]), ParseInteger(w[4]));
   }
+  if (std::string v; w.size() == 2 && PrintEditWord(f, what, v)) return v;
   auto pr = printers().find(what);
   if (pr != printers().end()) return pr->second(f, args);
   if (w.size() == 2) {
@@ -409,21 +412,28 @@ void ScriptRunner::runLine(const std::string& line) {
     out_ << expr << " = " << value << "\n";
   } else if (cmd == "set") {
     need(3, 3);
-    setProperty(resolve(f_, w[1]), w[2]);
+    const Name n = resolve(f_, w[1]);
+    UserAction action(*n.control);
+    setProperty(n, w[2]);
   } else if (cmd == "scroll") {
     need(3, 3);
     Name n = resolve(f_, w[1]);
     auto* sb = dynamic_cast<ScrollBar*>(n.control);
     if (!sb) fail(w[1] + " is not a scroll bar");
     requireUsable(*sb);
-    sb->drag(ParseInt(w[2]));
+    const int v = ParseInt(w[2]);
+    UserAction action(*sb);
+    sb->drag(v);
   } else if (cmd == "click") {
     need(2, 2);
-    click(*resolve(f_, w[1]).control);
+    Control& c = *resolve(f_, w[1]).control;
+    UserAction action(c);
+    click(c);
   } else if (cmd == "dblclick") {
     if (w.size() != 2 && w.size() != 4) fail("dblclick NAME [X Y]");
     Control& c = *resolve(f_, w[1]).control;
     requireUsable(c);
+    UserAction action(c);
     if (w.size() == 4) {
       const float x = ParseSingle(w[2]), y = ParseSingle(w[3]);
       if (c.MouseMove) c.MouseMove(0, 0, x, y);
@@ -446,12 +456,15 @@ void ScriptRunner::runLine(const std::string& line) {
     const float x = ParseSingle(w[w.size() - 2]);
     const float y = ParseSingle(w[w.size() - 1]);
     const MouseHandler& h = down ? c.MouseDown : c.MouseUp;
+    UserAction action(c);
     if (h) h(button, shift, x, y);
   } else if (cmd == "key") {
     need(3, 3);
     Form* fm = f_.form(w[1]);
     if (!fm) fail("unknown window " + w[1]);
-    fm->keyPress(static_cast<int>(ParseInteger(w[2], 0, 255)));
+    const int code = static_cast<int>(ParseInteger(w[2], 0, 255));
+    UserAction action(*fm);
+    fm->keyPress(code);
   } else if (cmd == "size") {
     need(3, 3);
     auto wd = ParseInteger(w[1]), ht = ParseInteger(w[2]);
@@ -465,6 +478,14 @@ void ScriptRunner::runLine(const std::string& line) {
     if (!s_.files) fail("no scripted dialogs");
     if (w[1] == "cancel") s_.files->answers.push_back(std::nullopt);
     else s_.files->answers.push_back(w[1]);
+  } else if (cmd == "answer") {
+    need(2, 2);
+    static const char* words[] = {"save", "discard", "cancel", "write", "recover", "open"};
+    bool known = false;
+    for (const char* a : words) known = known || w[1] == a;
+    if (!known) fail("answer save|discard|cancel|write|recover|open");
+    if (!questions_) fail("no scripted questions");
+    questions_->answers.push_back(w[1]);
   } else if (cmd == "track") {
     need(2, 2);
     if (!s_.sound) fail("no scripted sound track");

@@ -1,4 +1,5 @@
 #include "ui/fountain.h"
+#include "ui/recent_files.h"
 
 #include "ui/show_transport.h"
 
@@ -11,6 +12,8 @@ Fountain::Fountain(Services services) : sv(services) {
             &frmDiagram, &frmProgram, &frmParam,  &frmProgrKam,    &frmCom,
             &frmDmx,   &frmVideo,
             &frmTimecode};
+  for (Form* fm : forms_) fm->actionSink = &journal;
+  WireRecentFiles(*this);
   for (Form* fm : forms_)
     fm->unhandledChoice = [this](MenuItem& item) { notice(notReadyText(item.Caption(), frmMDI.mnuEnglish.Checked())); };
   onExtraRestored.push_back([this] { frmTimecode.restore(); });

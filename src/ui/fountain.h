@@ -14,6 +14,7 @@
 #include "ui/com_window.h"
 #include "ui/diagram_window.h"
 #include "ui/dmx_window.h"
+#include "ui/edit_journal.h"
 #include "ui/group_parameters_window.h"
 #include "ui/group_switch_window.h"
 #include "ui/jets_window.h"
@@ -65,6 +66,9 @@ class Fountain {
   ComLinkSink comSink{ms, ms, frmCom.tickPanel(), sv};
   DmxSink dmxSink{ms, frmDmx.tickPanel, sv};
 
+  // The design's history of steps, fed by the doors of user input.
+  EditJournal journal{*this};
+
   // The one-shot start timer: enters the frame clock half a second after start-up.
   Timer Timer4{nullptr, "Timer4"};
 
@@ -91,6 +95,8 @@ class Fountain {
   void extraRestored() {
     for (auto& f : onExtraRestored) f();
   }
+  // Raised after a project file was saved or loaded under path (the recent files follow it).
+  std::function<void(const std::string& path)> onProjectFile;
   // Raised when the start timer fires: a front end starts its frame clock then.
   std::function<void()> onFrameClockStart;
   bool frameClockRunning = false;

@@ -28,12 +28,18 @@ MainWindow::MainWindow(Fountain& f) : Window(f, "frmMDI", "Verdane-Quillon.m v4.
   mnuWhiteStreamIzo.setChecked(true);
   mnuBasseinIzo.setChecked(true);
   mnuKoordSetka.setChecked(true);
+  mnuSave.shortcuts = {"Ctrl+S"};
+  mnuLoadFileProg_qln.shortcuts = {"Ctrl+O"};
+  mnuUndo.shortcuts = {"Ctrl+Z"};
+  mnuRedo.shortcuts = {"Ctrl+Y", "Ctrl+Shift+Z"};
+  mnuUndo.setEnabled(false);
+  mnuRedo.setEnabled(false);
   wire();
 }
 
 std::vector<MenuItem*> MainWindow::menuBar() const {
   auto* self = const_cast<MainWindow*>(this);
-  return {&self->mnuFile, &self->mnuEdit, &self->mnuVizualization, &self->mhe,
+  return {&self->mnuFile, &self->mnuRedaktor, &self->mnuEdit, &self->mnuVizualization, &self->mhe,
           &self->mnuCom,  &self->mnuWindow, &self->mnuAbout};
 }
 
@@ -68,7 +74,12 @@ void MainWindow::wire() {
     mnuCreateTPL.setChecked(true);
     if (!CreateTPLfile(f.ms, ExportServicesOf(f.sv))) mnuCreateTPL.setChecked(false);
   };
-  mnuEnd.Click = [this] { f.end(); };
+  mnuSave.Click = [this] { SaveProject(f, false); };
+  mnuEnd.Click = [this] {
+    if (MayDiscardDesign(f)) f.end();
+  };
+  mnuUndo.Click = [this] { f.journal.undo(); };
+  mnuRedo.Click = [this] { f.journal.redo(); };
 
   opens(mnuViewEdit, f.frmView);
   opens(mnuFon, f.frmFon);
@@ -128,12 +139,15 @@ void MainWindow::wire() {
   toggle(mnuBasseinIzo);
   toggle(mnuKoordSetka);
 
+  // A language switch resets the design: the unsaved one is offered for saving first.
   mnuRus.Click = [this] {
+    if (!MayDiscardDesign(f)) return;
     mnuRus.setChecked(true);
     mnuEnglish.setChecked(false);
     StartUp(f);
   };
   mnuEnglish.Click = [this] {
+    if (!MayDiscardDesign(f)) return;
     mnuEnglish.setChecked(true);
     StartUp(f);
   };

@@ -68,13 +68,14 @@ std::size_t BuildSacnDiscovery(Byte* out, const SacnCid& cid, const std::uint16_
   return size;
 }
 
-void BuildSacnData(Byte* out, const SacnCid& cid, int universe, Byte sequence, const Byte* slots, bool terminated) {
+void BuildSacnData(Byte* out, const SacnCid& cid, int universe, Byte sequence, const Byte* slots, bool terminated,
+                   Byte priority) {
   PutRoot(out, kSacnDataSize, 0x00000004, cid);  // VECTOR_ROOT_E131_DATA
   // Framing layer.
   PutFlagsLength(out + 38, kSacnDataSize - 38);
   Put32(out + 40, 0x00000002);  // VECTOR_E131_DATA_PACKET
   PutSourceName(out + 44);
-  out[108] = kSacnPriority;
+  out[108] = priority;
   Put16(out + 109, 0);  // no synchronisation universe
   out[111] = sequence;
   out[112] = terminated ? 0x40 : 0x00;

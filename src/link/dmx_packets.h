@@ -51,7 +51,7 @@ void BuildArtDmx(Byte* out, int portAddress, Byte sequence, const Byte* slots);
 // An E1.31 data packet of 512 slots (start code 0) into out[0..637]. `terminated` sets the
 // Stream_Terminated option, which tells receivers to drop this source at once.
 void BuildSacnData(Byte* out, const SacnCid& cid, int universe, Byte sequence, const Byte* slots,
-                   bool terminated = false);
+                   bool terminated = false, Byte priority = kSacnPriority);
 
 // An E1.31 universe discovery packet listing `count` universes (at most 512, sorted) as page 0
 // of 0 into out, which holds kSacnDiscoveryHeader + 2 count bytes; answers the size.

@@ -286,13 +286,17 @@ std::string evaluate(Fountain& f, const std::vector<std::string>& w) {
     return s;
   }
   if (what == "dmx") {
-    // The slot values of the DMX frame last sent, from channel C (128 g + n) on.
+    // The slot values of the DMX frame last sent, from channel C on: slot C mod 512 of the
+    // universe C / 512 after the first (today's layout puts nozzle n of group g at 128 g + n).
     if (w.size() != 3 && w.size() != 4) fail("print dmx CHANNEL [COUNT]");
-    const auto c = tableIndex(w, 2, kGroups * kMaxNozzles);
+    const long long span = static_cast<long long>(SentUniverseSpan(m.dmx)) * kDmxSlots;
+    const auto c = tableIndex(w, 2, span);
     const long long n = w.size() == 4 ? ParseInteger(w[3]) : 1;
-    if (n < 1 || n > kGroups * kMaxNozzles - c) fail("print dmx: count out of range");
+    if (n < 1 || n > span - c) fail("print dmx: count out of range");
     std::string s;
-    for (long long k = 0; k < n; ++k) s += (k ? " " : "") + std::to_string(m.dmx.sent[static_cast<size_t>(c + k)]);
+    for (long long k = c; k < c + n; ++k)
+      s += (k > c ? " " : "") +
+           std::to_string(SentSlot(m.dmx, static_cast<int>(m.dmx.firstUniverse + k / kDmxSlots), static_cast<int>(k % kDmxSlots)));
     return s;
   }
   if (what == "pixel") {

@@ -431,9 +431,32 @@ void DmxStep(ModelState& m, DmxTickPanel& panel, DatagramSender* sender, double 
   dmx.heads.fill(0);
 }
 
-void SetDmxPatch(DmxLinkState& dmx, const DmxPatch& patch) {
+void SetDmxPatch(DmxLinkState& dmx, const DmxPatch& patch, DatagramSender* sender) {
+  const std::vector<int> before = dmx.universes;
+  const std::vector<Byte> artBefore = dmx.artSequence, sacnBefore = dmx.sacnSequence;
   dmx.patch = patch;
+  if (dmx.protocol == 0) return;
   PrepareDevices(dmx);
+  // A universe that stays keeps its sequence, so that receivers take its next packet; one no
+  // device uses any more is ended for sACN receivers at once rather than after their timeout.
+  std::array<Byte, kSacnDataSize> packet;
+  const std::array<Byte, kDmxSlots> zero{};
+  for (size_t k = 0; k < before.size() && k < artBefore.size() && k < sacnBefore.size(); ++k) {
+    const auto it = std::lower_bound(dmx.universes.begin(), dmx.universes.end(), before[k]);
+    if (it != dmx.universes.end() && *it == before[k]) {
+      const size_t u = static_cast<size_t>(it - dmx.universes.begin());
+      dmx.artSequence[u] = artBefore[k];
+      dmx.sacnSequence[u] = sacnBefore[k];
+    } else if (dmx.protocol == 2 && sender) {
+      Byte sequence = sacnBefore[k];
+      for (int rep = 0; rep < 3; ++rep) {
+        BuildSacnData(packet.data(), dmx.cid, before[k], ++sequence, zero.data(), true,
+                      static_cast<Byte>(UniversePriority(dmx.patch, before[k])));
+        sender->send(dmx.multicast ? SacnMulticastAddress(before[k]) : dmx.address, kSacnPort, packet.data(),
+                     packet.size());
+      }
+    }
+  }
 }
 
 }  // namespace quillon

@@ -70,8 +70,9 @@ bool SendDmxUniverses(DmxLinkState& dmx, DatagramSender* sender);
 Byte SentSlot(const DmxLinkState& dmx, int universe, int slot);
 // How many universes from the first one the sent frame reaches: at least today's four.
 int SentUniverseSpan(const DmxLinkState& dmx);
-// Puts a new patch in place; the output carries on with its devices (pumps from rest).
-void SetDmxPatch(DmxLinkState& dmx, const DmxPatch& patch);
+// Puts a new patch in place; a running output carries on with its devices (pumps from rest)
+// and ends the sACN streams of universes it no longer uses.
+void SetDmxPatch(DmxLinkState& dmx, const DmxPatch& patch, DatagramSender* sender);
 
 // The hardware test's chase moves on to the next device this often.
 constexpr double kDmxChaseStepMs = 1000;

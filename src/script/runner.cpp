@@ -12,6 +12,7 @@
 
 #include "controls/picture_shape.h"
 #include "platform/regular_file.h"
+#include "script/dmx_commands.h"
 #include "script/variables.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
@@ -299,6 +300,7 @@ std::string evaluate(Fountain& f, const std::vector<std::string>& w) {
            std::to_string(SentSlot(m.dmx, static_cast<int>(m.dmx.firstUniverse + k / kDmxSlots), static_cast<int>(k % kDmxSlots)));
     return s;
   }
+  if (what == "patch") return PrintPatch(f);
   if (what == "pixel") {
     if (w.size() != 4 && w.size() != 5) fail("print pixel [FORM.PICTURE] X Y");
     const Surface* picture = &f.frmGraph.pic1.surface();
@@ -490,6 +492,7 @@ void ScriptRunner::runLine(const std::string& line) {
     // Opening a FIFO for writing waits for a reader; a directory or a device is no picture file.
     if (KindOfFile(w[1]) == FileKind::NotRegular) fail("cannot write " + w[1] + ": not a regular file");
     if (!f_.sv.images || !f_.sv.images->save(w[1], f_.frmGraph.pic1.surface())) fail("cannot write " + w[1]);
+  } else if (RunDmxCommand(f_, w)) {
   } else {
     fail("unknown command " + cmd);
   }

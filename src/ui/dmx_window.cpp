@@ -1,5 +1,6 @@
 #include "ui/dmx_window.h"
 
+#include "link/dmx_patch.h"
 #include "ui/fountain.h"
 
 namespace quillon {
@@ -45,7 +46,8 @@ void DmxWindow::build() {
   place(Label3, 120, 990, 1020, 255).setCaption("Вселенная:");
   place(lblUniverse, 1200, 990, 1200, 255).setCaption("1");
   place(hsbUniverse, 120, 1260, 3720, 255);
-  hsbUniverse.setRange(0, kArtNetMaxUniverse);
+  // sACN numbers its universes up to 63999; Art-Net's stop at 32767 and are checked on use.
+  hsbUniverse.setRange(0, kSacnMaxUniverse);
   hsbUniverse.setLargeChange(4);
   hsbUniverse.setValue(1);
   place(Label4, 120, 1680, 1500, 255).setCaption("Задержка, мс");
@@ -88,6 +90,12 @@ void DmxWindow::start(int k, const DmxTarget& t) {
     refuse(t.message);
     return;
   }
+  // Two devices on the same slots would fight: nothing goes out until the patch is mended.
+  const PatchCheck check = CheckPatch(PatchDevices(dmx.patch, hsbUniverse.Value()), k);
+  if (!check.ok) {
+    refuse(check.message);
+    return;
+  }
   if (k == 2) LoadSacnCid(dmx, f.sv.settings);
   StartDmxOutput(dmx, k, t, hsbUniverse.Value(), f.sv.datagrams);
   Label1.setCaption("Отправлено пакетов: 0");
@@ -114,6 +122,8 @@ void DmxWindow::wire() {
     lblUniverse.setCaption(std::to_string(hsbUniverse.Value()));
     DmxLinkState& dmx = f.ms.dmx;
     const int k = selected();
+    // Today's layout moves with the first universe.
+    if (!dmx.patch.custom) f.frmPatch.refresh();
     if (k == 0) {
       dmx.firstUniverse = hsbUniverse.Value();
       return;
@@ -131,6 +141,10 @@ void DmxWindow::wire() {
     t.ok = true;
     t.address = dmx.address;
     t.multicast = dmx.multicast;
+    if (const PatchCheck check = CheckPatch(PatchDevices(dmx.patch, hsbUniverse.Value()), k); !check.ok) {
+      refuse(check.message);
+      return;
+    }
     StartDmxOutput(dmx, k, t, hsbUniverse.Value(), f.sv.datagrams);
     Label1.setCaption("Отправлено пакетов: 0");
   };

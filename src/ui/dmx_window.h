@@ -23,6 +23,11 @@ class DmxWindow : public Window {
 
   DmxTickPanel tickPanel{Label1};
 
+  // The protocol chosen, 0 off.
+  int selectedProtocol() const { return selected(); }
+  // Switches the output off with the reason in Label1.
+  void stop(const std::string& why) { refuse(why); }
+
  private:
   void build();
   void wire();

@@ -16,6 +16,7 @@
 #include "ui/group_switch_window.h"
 #include "ui/jets_window.h"
 #include "ui/main_window.h"
+#include "ui/patch_window.h"
 #include "ui/nozzle_bank_window.h"
 #include "ui/pool_window.h"
 #include "ui/program_editor_window.h"
@@ -51,6 +52,7 @@ class Fountain {
   ProgramEditorWindow frmParam{*this};
   ComWindow frmCom{*this};
   DmxWindow frmDmx{*this};
+  PatchWindow frmPatch{*this};
 
   // The one-shot start timer: enters the frame clock half a second after start-up.
   Timer Timer4{nullptr, "Timer4"};

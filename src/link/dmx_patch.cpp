@@ -255,6 +255,20 @@ void RenderDeviceLevel(const DmxDevice& d, double fraction, Byte* slots) {
   }
 }
 
+SlotOwner FindSlotOwner(const std::vector<DmxDevice>& devices, int universe, int slot) {
+  SlotOwner o;
+  for (size_t k = 0; k < devices.size(); ++k) {
+    const DmxDevice& d = devices[k];
+    const int at = slot - (d.address - 1);
+    if (d.universe != universe || at < 0 || at >= DeviceChannels(d)) continue;
+    o.device = static_cast<int>(k);
+    o.nozzle = d.first + (d.perGroup ? 0 : at / UnitChannels(d));
+    o.channel = at % UnitChannels(d);
+    return o;
+  }
+  return o;
+}
+
 std::vector<int> PatchUniverses(const std::vector<DmxDevice>& devices) {
   std::vector<int> u;
   for (const DmxDevice& d : devices) u.push_back(d.universe);

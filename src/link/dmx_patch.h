@@ -65,6 +65,15 @@ void RenderDevice(const DmxDevice& d, const Single* heads, const LightColour& co
 // Every slot of device d at one fraction (the hardware test): a two-channel pump keeps its mode.
 void RenderDeviceLevel(const DmxDevice& d, double fraction, Byte* slots);
 
+// Which device owns slot (0..511) of a universe, and the nozzle (the first of the range for a
+// unit of the whole group) it answers to.
+struct SlotOwner {
+  int device = -1;  // row, -1 for none
+  int nozzle = -1;
+  int channel = 0;  // slot within the unit, from 0
+};
+SlotOwner FindSlotOwner(const std::vector<DmxDevice>& devices, int universe, int slot);
+
 // The sorted universes the devices use.
 std::vector<int> PatchUniverses(const std::vector<DmxDevice>& devices);
 // The sACN priority of a universe (100 unless set).

@@ -7,7 +7,7 @@ Fountain::Fountain(Services services) : sv(services) {
   forms_ = {&frmMDI,   &frmAbout,   &frm1,       &frmSwitchGroupe, &frmParStream,
             &frmNasadki, &frmView,  &frmPosition, &frmFon,         &frmGraph,
             &frmDiagram, &frmProgram, &frmParam,  &frmProgrKam,    &frmCom,
-            &frmDmx, &frmPatch};
+            &frmDmx, &frmPatch, &frmDmxMonitor};
   for (Form* fm : forms_)
     fm->unhandledChoice = [this](MenuItem& item) { notice(notReadyText(item.Caption(), frmMDI.mnuEnglish.Checked())); };
   onExtraRestored.push_back([this] { frmPatch.restore(); });

@@ -11,6 +11,7 @@
 #include "ui/camera_program_window.h"
 #include "ui/com_window.h"
 #include "ui/diagram_window.h"
+#include "ui/dmx_monitor_window.h"
 #include "ui/dmx_window.h"
 #include "ui/group_parameters_window.h"
 #include "ui/group_switch_window.h"
@@ -53,6 +54,7 @@ class Fountain {
   ComWindow frmCom{*this};
   DmxWindow frmDmx{*this};
   PatchWindow frmPatch{*this};
+  DmxMonitorWindow frmDmxMonitor{*this};
 
   // The one-shot start timer: enters the frame clock half a second after start-up.
   Timer Timer4{nullptr, "Timer4"};

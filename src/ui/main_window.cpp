@@ -93,6 +93,7 @@ void MainWindow::wire() {
   opensCentred(mnuComPort, f.frmCom);
   opensCentred(mnuDmx, f.frmDmx);
   opensCentred(mnuPatch, f.frmPatch);
+  opensCentred(mnuDmxMonitor, f.frmDmxMonitor);
 
   mnuRealVisual.Click = [this] { choose({&mnuRealVisual, &mnuFastlVisual}, mnuRealVisual); };
   mnuFastlVisual.Click = [this] { choose({&mnuRealVisual, &mnuFastlVisual}, mnuFastlVisual); };

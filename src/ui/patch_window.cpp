@@ -75,15 +75,15 @@ std::string ExportPatchCsv(Fountain& f, const std::string& path) {
   return WriteWholeFile(*f.sv.writer, path, PatchCsv(PatchDevices(f.ms.dmx.patch, f.frmDmx.hsbUniverse.Value())));
 }
 
-PatchWindow::PatchWindow(Fountain& f) : Window(f, "frmPatch", "  Коммутация DMX", 9480, 5400, RGB(192, 192, 192)) {
+PatchWindow::PatchWindow(Fountain& f) : Window(f, "frmPatch", "  Коммутация DMX", 10440, 6240, RGB(192, 192, 192)) {
   setKeyPreview(true);
   build();
   wire();
 }
 
 void PatchWindow::build() {
-  place(lstDevices, 120, 120, 5760, 4080);
-  const int x = 6000, lx = 1560, w = 1800, h = 315;
+  place(lstDevices, 120, 120, 6600, 4800);
+  const int x = 6840, lx = 1560, w = 1920, h = 315;
   int y = 120;
   auto row = [&](Label& l, const char* caption, Control& c) {
     place(l, x, y + 30, lx - 60, 255).setCaption(caption);
@@ -109,12 +109,12 @@ void PatchWindow::build() {
   place(chkFollows, x, y, lx + w, h).setCaption("Следует за напором");
   y += 360;
   row(lblLatency, "Задержка, мс:", txtLatency);
-  const int by = 4320;
-  place(cmdAdd, 120, by, 1350, 375).setCaption("Добавить");
-  place(cmdDelete, 1590, by, 1350, 375).setCaption("Удалить");
-  place(cmdDefault, 3060, by, 1350, 375).setCaption("Как сейчас");
-  place(cmdExport, 4530, by, 1350, 375).setCaption("Экспорт CSV...");
-  place(lblState, 120, 4800, 9240, 480);
+  const int by = 5040;
+  place(cmdAdd, 120, by, 1560, 375).setCaption("Добавить");
+  place(cmdDelete, 1800, by, 1560, 375).setCaption("Удалить");
+  place(cmdDefault, 3480, by, 1560, 375).setCaption("Как сейчас");
+  place(cmdExport, 5160, by, 1560, 375).setCaption("Экспорт CSV...");
+  place(lblState, 120, 5640, 10200, 480);
   refresh();
 }
 

@@ -5,6 +5,7 @@
 
 #include "render/camera.h"
 #include "render/raster.h"
+#include "render/render_context.h"
 
 namespace quillon {
 
@@ -75,7 +76,9 @@ void DrawBassein3D(ModelState& m, Raster& gr) {
   // the last corner the water names is projected again at the end, so the projection is left
   // as the walls-then-water order leaves it. A corner at or behind the camera plane takes the
   // pixel of the point projected before it, so then the corners go in that order after all.
-  thread_local std::vector<PointI> top, ground;
+  RenderContext& rc = RenderContextOf(m);
+  std::vector<PointI>& top = rc.poolTop;
+  std::vector<PointI>& ground = rc.poolGround;
   const bool wasHidden = m.cam.pictureHidden;
   const Long X = m.cam.Xpic, Y = m.cam.Ypic;
   const Boolean visible = m.cam.FlagVisible;

@@ -1,5 +1,7 @@
 #include "ui/fountain.h"
 
+#include "ui/show_transport.h"
+
 
 namespace quillon {
 
@@ -11,6 +13,9 @@ Fountain::Fountain(Services services) : sv(services) {
   for (Form* fm : forms_)
     fm->unhandledChoice = [this](MenuItem& item) { notice(notReadyText(item.Caption(), frmMDI.mnuEnglish.Checked())); };
   onExtraRestored.push_back([this] { frmPatch.restore(); });
+  for (FrameSink* sink : std::initializer_list<FrameSink*>{&tplSink, &animationSink, &comSink, &dmxSink})
+    frameSinks.add(*sink);
+  InstallSpaceKey(*this);
   Timer4.setInterval(500);
   Timer4.TimerEvent = [this] {
     frmView.Check2.setValue(1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -288,4 +289,63 @@ TEST(DmxMonitor, SlotsNameTheirDeviceAndTheTestRestoresTheShow) {
   FrameTick(s.f);
   EXPECT_EQ(s.slots(1, 19, 1).at(0), 255);
   EXPECT_EQ(s.slots(1, 0, 1).at(0), 252);
+}
+
+TEST(PatchWindow, TheExportedTableMatchesThePatch) {
+  Patched s;
+  DmxDevice pump = s.device(DmxDeviceKind::Pump2, 0, 0, 127, 1, 1);
+  pump.perGroup = true;
+  pump.wide = true;
+  DmxDevice valves = s.device(DmxDeviceKind::Valve, 1, 10, 41, 1, 10);
+  DmxDevice lights = s.device(DmxDeviceKind::Rgb, 15, 0, 127, 4, 100);
+  s.use({pump, valves, lights});
+  const std::string path = ::testing::TempDir() + "quillon_patch_table.csv";
+  s.hs.files.answers.push_back(path);
+  s.w.cmdExport.Click();
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(in, nullptr);
+  std::string text;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, in)) > 0;) text.append(buf, n);
+  std::fclose(in);
+  std::remove(path.c_str());
+  // Row by row: the number, the group and nozzles from 1, the kind's caption, where it starts
+  // and how many slots it takes.
+  std::vector<std::vector<std::string>> rows;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = text.find('\n', at);
+    const std::string line = text.substr(at, end - at);
+    at = end == std::string::npos ? text.size() : end + 1;
+    std::vector<std::string> cells;
+    size_t c = 0;
+    // The caption of a two-channel pump holds a comma of its own: the fields around it are
+    // counted from both ends.
+    std::vector<std::string> parts;
+    for (size_t k; (k = line.find(',', c)) != std::string::npos; c = k + 1) parts.push_back(line.substr(c, k - c));
+    parts.push_back(line.substr(c));
+    cells.assign(parts.begin(), parts.begin() + 3);
+    std::string type = parts[3];
+    for (size_t k = 4; k + 3 < parts.size(); ++k) type += "," + parts[k];
+    cells.push_back(type);
+    cells.insert(cells.end(), parts.end() - 3, parts.end());
+    rows.push_back(cells);
+  }
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"device", "group", "nozzles", "type", "universe", "address", "channels"}));
+  const std::vector<DmxDevice>& devices = s.m.dmx.patch.devices;
+  for (size_t k = 0; k < devices.size(); ++k) {
+    const DmxDevice& d = devices[k];
+    const std::vector<std::string> want = {std::to_string(k + 1),
+                                           std::to_string(d.group + 1),
+                                           std::to_string(d.first + 1) + "-" + std::to_string(d.last + 1),
+                                           DeviceKindCaption(d.kind),
+                                           std::to_string(d.universe),
+                                           std::to_string(d.address),
+                                           std::to_string(DeviceChannels(d))};
+    EXPECT_EQ(rows[k + 1], want) << k;
+  }
+  EXPECT_EQ(rows[1][6], "3");     // mode, then a 16-bit speed
+  EXPECT_EQ(rows[2][6], "32");    // a slot per valve
+  EXPECT_EQ(rows[3][6], "384");   // three per light
 }

@@ -49,6 +49,7 @@ struct DmxLinkState {
   double discoveryMs = 0;                          // frame time since the last sACN universe list, ms
   long long packetsSent = 0;                       // datagrams sent since the output was switched on
   std::string error;                               // last send error; empty while packets go out
+  std::string portNote;                            // why answers to an ArtPoll cannot arrive; empty when they can
 };
 
 struct LinkState {

@@ -423,7 +423,8 @@ void DmxStep(ModelState& m, DmxTickPanel& panel, DatagramSender* sender, double 
     if (dmx.testMode != 0 && Stopped(m)) ApplyTest(dmx, P);
     SendSacnDiscovery(dmx, sender, P);
     if (SendDmxUniverses(dmx, sender))
-      panel.Label1.setCaption("Отправлено пакетов: " + std::to_string(dmx.packetsSent));
+      panel.Label1.setCaption("Отправлено пакетов: " + std::to_string(dmx.packetsSent) +
+                              (dmx.portNote.empty() ? "" : "; " + dmx.portNote));
     else
       panel.Label1.setCaption("Ошибка отправки: " + dmx.error);
   }

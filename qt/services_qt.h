@@ -70,12 +70,19 @@ class QtDatagramSender : public DatagramSender {
   void resolve(const std::string& host, Resolved done) override;
   bool send(std::uint32_t address, std::uint16_t port, const std::uint8_t* data, std::size_t size) override;
   std::string lastError() const override { return error_; }
+  void onReceive(Received received) override;
+  bool useArtNetPort(std::string& why) override;
+  // The address the sends leave from (0: any). A test gives the program a loopback address of
+  // its own, so that a receiver on the same machine keeps the Art-Net port of its own address.
+  std::uint32_t localAddress = 0;
 
  private:
   QUdpSocket socket_;
   // The answers of lookups go through it, so that none arrives after the sender is gone.
   QObject answers_;
   std::vector<int> lookups_;
+  Received received_;
+  bool connected_ = false;
   std::string error_;
 };
 

@@ -192,6 +192,17 @@ class RecordingDatagramSender : public DatagramSender {
   bool send(std::uint32_t address, std::uint16_t port, const std::uint8_t* data, std::size_t size) override;
   std::string lastError() const override { return error; }
   std::vector<Datagram> sent;
+  void onReceive(Received r) override { received = std::move(r); }
+  bool useArtNetPort(std::string& why) override {
+    why = portBusy;
+    return portBusy.empty();
+  }
+  // A datagram arriving from `from`, as a node's answer would.
+  void deliver(std::uint32_t from, std::uint16_t port, const std::vector<std::uint8_t>& bytes) {
+    if (received) received(from, port, bytes.data(), bytes.size());
+  }
+  Received received;
+  std::string portBusy;  // set: the Art-Net port cannot be had, for this reason
   std::map<std::string, std::uint32_t> hosts{{"localhost", 0x7F000001u}};
   int lookups = 0;  // names asked for
   std::vector<std::pair<std::string, Resolved>> pending;

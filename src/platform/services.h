@@ -247,6 +247,16 @@ class DatagramSender {
   // Sends one datagram; false when it could not be sent, with the reason in lastError().
   virtual bool send(std::uint32_t address, std::uint16_t port, const std::uint8_t* data, std::size_t size) = 0;
   virtual std::string lastError() const = 0;
+  // Datagrams that come back to the socket the sends leave from (answers to an ArtPoll): the
+  // sender's address and port and the bytes. A sender that cannot receive never calls it.
+  using Received = std::function<void(std::uint32_t from, std::uint16_t port, const std::uint8_t* data, std::size_t size)>;
+  virtual void onReceive(Received received) { (void)received; }
+  // Sends leave from the Art-Net port, shared with other programs on the machine; false, with the
+  // reason, when the port cannot be had and they leave from a port the system chooses.
+  virtual bool useArtNetPort(std::string& why) {
+    (void)why;
+    return true;
+  }
 };
 
 // A program run beside this one: fed through its standard input (the video encoder), or run to

@@ -16,6 +16,7 @@
 #include "platform/regular_file.h"
 #include "script/edit_commands.h"
 #include "script/timecode_commands.h"
+#include "script/dmx_commands.h"
 #include "script/variables.h"
 #include "script/video_commands.h"
 #include "ui/fountain.h"
@@ -291,15 +292,20 @@ std::string evaluate(Fountain& f, const std::vector<std::string>& w) {
     return s;
   }
   if (what == "dmx") {
-    // The slot values of the DMX frame last sent, from channel C (128 g + n) on.
+    // The slot values of the DMX frame last sent, from channel C on: slot C mod 512 of the
+    // universe C / 512 after the first (today's layout puts nozzle n of group g at 128 g + n).
     if (w.size() != 3 && w.size() != 4) fail("print dmx CHANNEL [COUNT]");
-    const auto c = tableIndex(w, 2, kGroups * kMaxNozzles);
+    const long long span = static_cast<long long>(SentUniverseSpan(m.dmx)) * kDmxSlots;
+    const auto c = tableIndex(w, 2, span);
     const long long n = w.size() == 4 ? ParseInteger(w[3]) : 1;
-    if (n < 1 || n > kGroups * kMaxNozzles - c) fail("print dmx: count out of range");
+    if (n < 1 || n > span - c) fail("print dmx: count out of range");
     std::string s;
-    for (long long k = 0; k < n; ++k) s += (k ? " " : "") + std::to_string(m.dmx.sent[static_cast<size_t>(c + k)]);
+    for (long long k = c; k < c + n; ++k)
+      s += (k > c ? " " : "") +
+           std::to_string(SentSlot(m.dmx, static_cast<int>(m.dmx.firstUniverse + k / kDmxSlots), static_cast<int>(k % kDmxSlots)));
     return s;
   }
+  if (what == "patch") return PrintPatch(f);
   if (what == "pixel") {
     if (w.size() != 4 && w.size() != 5) fail("print pixel [FORM.PICTURE] X Y");
     const Surface* picture = &f.frmGraph.pic1.surface();
@@ -515,6 +521,7 @@ void ScriptRunner::runLine(const std::string& line) {
   } else if (RunVideoCommand(f_, w, out_)) {
   } else if (RunBeatCommand(f_, w)) {
   } else if (RunTimecodeCommand(f_, w)) {
+  } else if (RunDmxCommand(f_, w)) {
   } else {
     fail("unknown command " + cmd);
   }

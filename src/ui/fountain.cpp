@@ -10,13 +10,14 @@ Fountain::Fountain(Services services) : sv(services) {
   forms_ = {&frmMDI,   &frmAbout,   &frm1,       &frmSwitchGroupe, &frmParStream,
             &frmNasadki, &frmView,  &frmPosition, &frmFon,         &frmGraph,
             &frmDiagram, &frmProgram, &frmParam,  &frmProgrKam,    &frmCom,
-            &frmDmx,   &frmVideo,
+            &frmDmx,   &frmPatch, &frmDmxMonitor, &frmVideo,
             &frmTimecode};
   for (Form* fm : forms_) fm->actionSink = &journal;
   WireRecentFiles(*this);
   for (Form* fm : forms_)
     fm->unhandledChoice = [this](MenuItem& item) { notice(notReadyText(item.Caption(), frmMDI.mnuEnglish.Checked())); };
   onExtraRestored.push_back([this] { frmTimecode.restore(); });
+  onExtraRestored.push_back([this] { frmPatch.restore(); });
   for (FrameSink* sink : std::initializer_list<FrameSink*>{&tplSink, &animationSink, &comSink, &dmxSink})
     frameSinks.add(*sink);
   InstallSpaceKey(*this);

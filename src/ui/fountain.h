@@ -13,12 +13,14 @@
 #include "ui/camera_program_window.h"
 #include "ui/com_window.h"
 #include "ui/diagram_window.h"
+#include "ui/dmx_monitor_window.h"
 #include "ui/dmx_window.h"
 #include "ui/edit_journal.h"
 #include "ui/group_parameters_window.h"
 #include "ui/group_switch_window.h"
 #include "ui/jets_window.h"
 #include "ui/main_window.h"
+#include "ui/patch_window.h"
 #include "ui/nozzle_bank_window.h"
 #include "ui/pool_window.h"
 #include "ui/program_editor_window.h"
@@ -56,6 +58,8 @@ class Fountain {
   ProgramEditorWindow frmParam{*this};
   ComWindow frmCom{*this};
   DmxWindow frmDmx{*this};
+  PatchWindow frmPatch{*this};
+  DmxMonitorWindow frmDmxMonitor{*this};
   VideoExportWindow frmVideo{*this};
   TimecodeWindow frmTimecode{*this};
 

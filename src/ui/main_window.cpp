@@ -104,6 +104,8 @@ void MainWindow::wire() {
   opensCentred(mnuCom, f.frmCom);
   opensCentred(mnuComPort, f.frmCom);
   opensCentred(mnuDmx, f.frmDmx);
+  opensCentred(mnuPatch, f.frmPatch);
+  opensCentred(mnuDmxMonitor, f.frmDmxMonitor);
   opensCentred(mnuTimecode, f.frmTimecode);
 
   mnuRealVisual.Click = [this] { choose({&mnuRealVisual, &mnuFastlVisual}, mnuRealVisual); };

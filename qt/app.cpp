@@ -18,6 +18,7 @@
 #include "services_qt.h"
 #include "settings_qt.h"
 #include "sound_qt.h"
+#include "timecode_qt.h"
 #include "ui/fountain.h"
 #include "ui/project_commands.h"
 #include "quillon_version.h"
@@ -55,6 +56,11 @@ int runScript(const char* path, const StartOptions& options) {
   sv.serial = &serial;
   sv.binaryFiles = &binaryFiles;
   sv.patcher = &patcher;
+  // Timecode is heard and sent for real too; the LTC input is a recording (`ltc-in`).
+  QtDatagramListener timecodeListener;
+  AlsaMidiPort midi;
+  sv.timecode.listener = &timecodeListener;
+  sv.timecode.midi = &midi;
   hs.messages.sink = [](const std::string& m) { std::cout << "message: " << m << "\n"; };
   hs.messages.beepSink = [] { std::cout << "beep\n"; };
   hs.sound.clickSink = [] { std::cout << "beep\n"; };
@@ -90,8 +96,12 @@ int runDesktop(QApplication& app, const StartOptions& options) {
   QtFileWriter writer;
   WholeFileSaver binaryFiles{writer};
   QtFilePatcher patcher;
+  QtDatagramListener timecodeListener;
+  AlsaMidiPort midi;
+  QtAudioInput ltcIn;
+  QtAudioOutput ltcOut;
   Fountain f(Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &datagrams,
-                      &binaryFiles, &patcher, &writer});
+                      &binaryFiles, &patcher, &writer, TimecodeIo{&timecodeListener, &midi, &ltcIn, &ltcOut}});
   Desktop desktop(f);
   desktop.start();
   if (f.ended()) return 0;

@@ -149,7 +149,9 @@ void TempChange(Stores& st, Long temp) {
 }
 
 void SoundTrackStep(ModelState& m, double P, SoundDevice* device, SoundTrackPanel& panel) {
-  SoundTrackStepAt(m, P, device ? device->positionMs() : 0, device, panel);
+  // A sound system with latency plays what the device reports this much later: the show
+  // follows what is heard.
+  SoundTrackStepAt(m, P, (device ? device->positionMs() : 0) - m.AudioOffsetMs, device, panel);
 }
 
 void SoundTrackStepAt(ModelState& m, double P, double pos, SoundDevice* device, SoundTrackPanel& panel) {

@@ -9,6 +9,7 @@
 #include "engine/output_sinks.h"
 #include "platform/services.h"
 #include "ui/background_window.h"
+#include "ui/beat_track.h"
 #include "ui/camera_program_window.h"
 #include "ui/com_window.h"
 #include "ui/diagram_window.h"
@@ -96,6 +97,8 @@ class Fountain {
   double liveDrawBudgetMs = 0;
   // What the last tick thinned its frame to (1: nothing).
   std::uint32_t lastThinned = 1;
+  // The track strip and the beats; last, for it hooks into the callbacks above.
+  BeatTrack beats{*this};
 
  private:
   std::vector<Form*> forms_;

@@ -41,6 +41,7 @@ void FrameTick(Fountain& f) {
                        f.frmProgrKam.tickPanel, f.frmParam.sound.tickPanel(), f.frmDmx.tickPanel, f.frmMDI.exportPanel,
                        f.frmCom.tickPanel()},
             f.sv, &f.frameSinks).thinned;
+  f.beats.tick();
 }
 
 }  // namespace quillon

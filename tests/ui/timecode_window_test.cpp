@@ -170,7 +170,9 @@ TEST(TimecodeWindow, AChaseFreewheelsThroughShortDropoutsAndStopsAfterLongOnes) 
       ++label;
       if (s.m.timecode.status != ChaseStatus::NoSignal) {
         EXPECT_EQ(s.m.PositionWaveFrame, last + 1) << k;
-        if (k >= 2) EXPECT_EQ(s.m.timecode.status, ChaseStatus::Freewheel);
+        if (k >= 2) {
+          EXPECT_EQ(s.m.timecode.status, ChaseStatus::Freewheel);
+        }
       } else {
         EXPECT_EQ(s.m.PositionWaveFrame, last) << k;
         EXPECT_EQ(s.w.lblTimecode.Caption(), "нет сигнала");

@@ -20,6 +20,7 @@
 #include "services_qt.h"
 #include "settings_qt.h"
 #include "sound_qt.h"
+#include "timecode_qt.h"
 #include "ui/fountain.h"
 #include "ui/project_commands.h"
 #include "quillon_version.h"
@@ -59,6 +60,11 @@ int runScript(const char* path, const StartOptions& options) {
   sv.binaryFiles = &binaryFiles;
   sv.patcher = &patcher;
   sv.processes = &processes;
+  // Timecode is heard and sent for real too; the LTC input is a recording (`ltc-in`).
+  QtDatagramListener timecodeListener;
+  AlsaMidiPort midi;
+  sv.timecode.listener = &timecodeListener;
+  sv.timecode.midi = &midi;
   hs.messages.sink = [](const std::string& m) { std::cout << "message: " << m << "\n"; };
   hs.messages.beepSink = [] { std::cout << "beep\n"; };
   hs.messages.questionSink = [](const std::string& m) { std::cout << "question: " << m << "\n"; };
@@ -98,8 +104,13 @@ int runDesktop(QApplication& app, const StartOptions& options) {
   QtFilePatcher patcher;
   QtProcessRunner processes;
   QtProgressReporter progress;
+  QtDatagramListener timecodeListener;
+  AlsaMidiPort midi;
+  QtAudioInput ltcIn;
+  QtAudioOutput ltcOut;
   Fountain f(Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &datagrams,
-                      &binaryFiles, &patcher, &writer, TimecodeIo{}, &processes, &progress});
+                      &binaryFiles, &patcher, &writer, TimecodeIo{&timecodeListener, &midi, &ltcIn, &ltcOut},
+                      &processes, &progress});
   Desktop desktop(f);
   desktop.start();
   if (f.ended()) return 0;

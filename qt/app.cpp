@@ -11,6 +11,7 @@
 
 #include "binding.h"
 #include "files_qt.h"
+#include "languages_qt.h"
 #include "platform/headless.h"
 #include "script/runner.h"
 #include "serial_port_qt.h"
@@ -34,7 +35,9 @@ int runScript(const char* path) {
   QtFileWriter writer;
   WholeFileSaver binaryFiles{writer};
   QtFilePatcher patcher;
+  QtLanguages languages;
   Services sv = hs.services();
+  sv.languages = &languages;
   sv.text = &text;
   sv.images = &images;
   sv.datagrams = &datagrams;
@@ -55,10 +58,14 @@ int runScript(const char* path) {
     in = &file;
   }
   Fountain f(sv);
+  // Texts drawn into the picture follow the language as the windows' texts do.
+  setShownLanguage(&f.translation);
   f.load();
   ScriptServices scripted{&hs.files, &hs.sound, &hs.random, &hs.clock, WaitWithEvents};
   ScriptRunner runner(f, scripted, std::cout, std::cerr);
-  return runner.run(*in);
+  const int status = runner.run(*in);
+  setShownLanguage(nullptr);
+  return status;
 }
 
 int runDesktop(QApplication& app) {
@@ -75,8 +82,11 @@ int runDesktop(QApplication& app) {
   QtFileWriter writer;
   WholeFileSaver binaryFiles{writer};
   QtFilePatcher patcher;
-  Fountain f(Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &datagrams,
-                      &binaryFiles, &patcher, &writer});
+  QtLanguages languages;
+  Services sv{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &datagrams,
+              &binaryFiles, &patcher, &writer};
+  sv.languages = &languages;
+  Fountain f(sv);
   Desktop desktop(f);
   desktop.start();
   if (f.ended()) return 0;

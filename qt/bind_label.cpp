@@ -40,7 +40,7 @@ Bound bindLabel(Control& c, QWidget* parent) {
   label->setAlignment(alignmentOf(lb));
   auto refresh = [&lb, label](Change what) {
     // Labels that count frames change their caption every tick: that costs one setText.
-    if (touches(what, Change::Caption)) label->setText(q(lb.Caption()));
+    if (touches(what, Change::Caption)) label->setText(shownCaption(lb));
     if (!touches(what, Change::Colour)) return;
     if (lb.transparent()) {
       QPalette pal = label->palette();

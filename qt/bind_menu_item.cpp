@@ -12,7 +12,7 @@ namespace {
 
 void refreshAction(QAction* a, const MenuItem& item, Change what) {
   QSignalBlocker block(a);
-  if (touches(what, Change::Caption)) a->setText(q(item.Caption()));
+  if (touches(what, Change::Caption)) a->setText(shownCaption(item));
   if (touches(what, Change::Value)) {
     a->setCheckable(item.Checked());
     a->setChecked(item.Checked());
@@ -30,10 +30,14 @@ void bindMenu(QMenu* into, MenuItem& item) {
       continue;
     }
     if (!child->children().empty()) {
-      bindMenu(into->addMenu(q(child->Caption())), *child);
+      QMenu* sub = into->addMenu(shownCaption(*child));
+      child->changed = [sub, child](Change what) {
+        if (touches(what, Change::Caption)) sub->setTitle(shownCaption(*child));
+      };
+      bindMenu(sub, *child);
       continue;
     }
-    QAction* a = into->addAction(q(child->Caption()));
+    QAction* a = into->addAction(shownCaption(*child));
     child->changed = [a, child](Change what) { refreshAction(a, *child, what); };
     child->changed(Change::All);
     QObject::connect(a, &QAction::triggered, a, [a, child] {
@@ -53,10 +57,10 @@ void fillPopupMenu(QMenu* into, MenuItem& item) {
       continue;
     }
     if (!child->children().empty()) {
-      fillPopupMenu(into->addMenu(q(child->Caption())), *child);
+      fillPopupMenu(into->addMenu(shownCaption(*child)), *child);
       continue;
     }
-    QAction* a = into->addAction(q(child->Caption()));
+    QAction* a = into->addAction(shownCaption(*child));
     a->setCheckable(child->Checked());
     a->setChecked(child->Checked());
     a->setEnabled(child->Enabled());

@@ -56,7 +56,7 @@ void FormView::syncFromForm(Change what) {
   if (syncing_) return;
   syncing_ = true;
   if (touches(what, Change::Owner)) followOwner();
-  if (touches(what, Change::Caption)) setWindowTitle(q(form_.Caption()));
+  if (touches(what, Change::Caption)) setWindowTitle(shownCaption(form_));
   if (touches(what, Change::Colour)) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, color(form_.BackColor()));
@@ -178,7 +178,7 @@ void FormView::mousePressEvent(QMouseEvent* e) {
 
 MainView::MainView(Fountain& f) : f_(f) {
   MainWindow& mdi = f.frmMDI;
-  setWindowTitle(q(mdi.Caption()));
+  setWindowTitle(shownCaption(mdi));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, color(mdi.BackColor()));
   setPalette(pal);
@@ -189,14 +189,21 @@ MainView::MainView(Fountain& f) : f_(f) {
   setCentralWidget(central);
   for (MenuItem* top : mdi.menuBar()) {
     if (top->children().empty()) {
-      QAction* a = menuBar()->addAction(q(top->Caption()));
+      QAction* a = menuBar()->addAction(shownCaption(*top));
       QObject::connect(a, &QAction::triggered, [top] { top->choose(); });
+      top->changed = [a, top](Change what) {
+        if (touches(what, Change::Caption)) a->setText(shownCaption(*top));
+      };
     } else {
-      bindMenu(menuBar()->addMenu(q(top->Caption())), *top);
+      QMenu* menu = menuBar()->addMenu(shownCaption(*top));
+      top->changed = [menu, top](Change what) {
+        if (touches(what, Change::Caption)) menu->setTitle(shownCaption(*top));
+      };
+      bindMenu(menu, *top);
     }
   }
   mdi.changed = [this](Change what) {
-    if (touches(what, Change::Caption)) setWindowTitle(q(f_.frmMDI.Caption()));
+    if (touches(what, Change::Caption)) setWindowTitle(shownCaption(f_.frmMDI));
   };
 }
 
@@ -241,6 +248,7 @@ class KeyRouter : public QObject {
 };
 
 Desktop::Desktop(Fountain& f) : f_(f) {
+  setShownLanguage(&f.translation);
   main_ = new MainView(f);
   qApp->installEventFilter(new KeyRouter(main_));
   relayout_ = new QTimer(main_);
@@ -282,6 +290,15 @@ Desktop::Desktop(Fountain& f) : f_(f) {
             if (QWidget* w = v->widgetOf(c)) w->update();
   });
   f.onFrameClockStart = [this] { clock_->start(); };
+  // Every text is shown again in the new language; the controls themselves are unchanged.
+  f.onLanguageChanged.push_back([&f] {
+    const Change texts = Change::Caption | Change::Items | Change::ToolTip;
+    for (Form* form : f.forms()) {
+      if (form->changed) form->changed(texts);
+      for (Control* c : form->controls())
+        if (c->changed) c->changed(texts);
+    }
+  });
   f.onEnd = [] { QApplication::exit(0); };
   // The start timer is not part of any window; drive it here.
   auto* startTimer = new QTimer(main_);
@@ -294,6 +311,7 @@ Desktop::Desktop(Fountain& f) : f_(f) {
 }
 
 Desktop::~Desktop() {
+  setShownLanguage(nullptr);
   delete clock_;
   delete main_;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controls/surface.h"
+#include "platform/text_catalogue.h"
 
 namespace quillon {
 
@@ -247,6 +248,8 @@ struct Services {
   BinaryFileWriter* binaryFiles = nullptr;
   FilePatcher* patcher = nullptr;
   FileWriter* writer = nullptr;
+  // The interface languages beyond Russian; null: Russian only.
+  Languages* languages = nullptr;
 };
 
 }  // namespace quillon

@@ -12,6 +12,7 @@
 
 #include "controls/picture_shape.h"
 #include "platform/regular_file.h"
+#include "script/caption_commands.h"
 #include "script/variables.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
@@ -74,7 +75,8 @@ bool splitIndex(const std::string& part, std::string& base, int& index) {
 bool isProperty(const std::string& p) {
   static const char* props[] = {"Value", "ListIndex", "ListCount", "List",   "Text",  "Caption", "Enabled",
                                 "Visible", "BackColor", "ForeColor", "Checked", "Min", "Max",     "Left",
-                                "Top",   "Width",     "Height",   "SmallChange", "LargeChange", "Interval"};
+                                "Top",   "Width",     "Height",   "SmallChange", "LargeChange", "Interval",
+                                "ToolTipText"};
   for (const char* q : props)
     if (p == q) return true;
   return false;
@@ -126,7 +128,7 @@ std::string defaultProperty(const Control& c) {
   }
 }
 
-std::string readProperty(const Name& n) {
+std::string readProperty(const Fountain& f, const Name& n) {
   Control& c = *n.control;
   const std::string p = n.property.empty() ? defaultProperty(c) : n.property;
   auto* sb = dynamic_cast<ScrollBar*>(&c);
@@ -149,16 +151,20 @@ std::string readProperty(const Name& n) {
     return std::to_string(lc->ListCount());
   } else if (p == "List" && lc) {
     if (n.argument < 0 || n.argument >= lc->ListCount()) fail("list index out of range");
-    return lc->List(n.argument);
+    return f.translation.item(*lc, n.argument);
   } else if (p == "Text") {
-    if (lc) return lc->Text();
+    // A list's text is its selected item as the user reads it.
+    if (lc) return lc->ListIndex() >= 0 && lc->Text() == lc->List(lc->ListIndex()) ? f.translation.item(*lc, lc->ListIndex())
+                                                                                 : lc->Text();
     if (auto* tb = dynamic_cast<TextBox*>(&c)) return tb->Text();
   } else if (p == "Checked") {
     if (auto* mi = dynamic_cast<MenuItem*>(&c)) return FormatBool(mi->Checked());
   } else if (p == "Interval") {
     if (auto* tm = dynamic_cast<Timer*>(&c)) return std::to_string(tm->Interval());
   } else if (p == "Caption") {
-    return c.Caption();
+    return f.translation.caption(c);
+  } else if (p == "ToolTipText") {
+    return f.translation.toolTip(c);
   } else if (p == "Enabled") {
     return FormatBool(c.Enabled());
   } else if (p == "Visible") {
@@ -317,7 +323,7 @@ std::string evaluate(Fountain& f, const std::vector<std::string>& w) {
   if (w.size() == 2) {
     VariableRef v = FindVariable(m, what);
     if (!std::holds_alternative<std::monostate>(v)) return printVariable(v);
-    if (what.find('.') != std::string::npos || f.form(what)) return readProperty(resolve(f, what));
+    if (what.find('.') != std::string::npos || f.form(what)) return readProperty(f, resolve(f, what));
   }
   fail("unknown name " + what);
 }
@@ -395,7 +401,9 @@ void ScriptRunner::runLine(const std::string& line) {
   auto need = [&](size_t lo, size_t hi) {
     if (w.size() < lo || w.size() > hi) fail("wrong number of words for " + cmd);
   };
-  if (cmd == "print") {
+  if (cmd == "print" && w.size() == 2 && w[1] == "captions") {
+    PrintCaptions(f_, out_);
+  } else if (cmd == "print") {
     need(2, 64);
     std::string expr = line.substr(line.find("print") + 5);
     expr.erase(0, expr.find_first_not_of(" \t"));

@@ -4,12 +4,15 @@
 namespace quillon {
 
 Fountain::Fountain(Services services) : sv(services) {
+  shownMessages_.inner = sv.messages;
+  if (sv.messages) sv.messages = &shownMessages_;
+  frmMDI.addLanguageItems(sv.languages);
   forms_ = {&frmMDI,   &frmAbout,   &frm1,       &frmSwitchGroupe, &frmParStream,
             &frmNasadki, &frmView,  &frmPosition, &frmFon,         &frmGraph,
             &frmDiagram, &frmProgram, &frmParam,  &frmProgrKam,    &frmCom,
             &frmDmx};
   for (Form* fm : forms_)
-    fm->unhandledChoice = [this](MenuItem& item) { notice(notReadyText(item.Caption(), frmMDI.mnuEnglish.Checked())); };
+    fm->unhandledChoice = [this](MenuItem& item) { notice(notReadyText(translation.caption(item), frmMDI.mnuEnglish.Checked())); };
   Timer4.setInterval(500);
   Timer4.TimerEvent = [this] {
     frmView.Check2.setValue(1);
@@ -35,6 +38,14 @@ Form* Fountain::form(const std::string& name) const {
   for (Form* fm : forms_)
     if (fm->name() == name) return fm;
   return nullptr;
+}
+
+bool Fountain::setLanguage(const std::string& language) {
+  if (language == translation.language()) return true;
+  if (!language.empty() && !(sv.languages && sv.languages->catalogue(language))) return false;
+  translation.use(sv.languages, language);
+  for (auto& h : onLanguageChanged) h();
+  return true;
 }
 
 void Fountain::load() { frmMDI.load(); }

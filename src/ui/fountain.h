@@ -20,10 +20,31 @@
 #include "ui/pool_window.h"
 #include "ui/program_editor_window.h"
 #include "ui/program_window.h"
+#include "ui/language.h"
+#include "ui/translation.h"
 #include "ui/view_panel_window.h"
 #include "ui/view_window.h"
 
 namespace quillon {
+
+// Messages shown in the interface language: every message of the program passes here.
+class TranslatedMessages : public MessageBox {
+ public:
+  explicit TranslatedMessages(const Translation& t) : t_(t) {}
+  MessageBox* inner = nullptr;
+  void error(const std::string& text) override {
+    if (inner) inner->error(t_.message(text));
+  }
+  void notice(const std::string& text) override {
+    if (inner) inner->notice(t_.message(text));
+  }
+  void beep() override {
+    if (inner) inner->beep();
+  }
+
+ private:
+  const Translation& t_;
+};
 
 class Fountain {
  public:
@@ -33,6 +54,10 @@ class Fountain {
 
   ModelState ms;
   Services sv;
+  // The language the windows are shown in; set before the windows so that they may use it.
+  Translation translation;
+  // The Russian captions the Part's English set replaced.
+  ReplacedCaptions replacedCaptions;
 
   MainWindow frmMDI{*this};
   AboutWindow frmAbout{*this};
@@ -68,6 +93,11 @@ class Fountain {
   // What the user is told on choosing a command that does nothing yet, in the captions' language.
   static std::string notReadyText(const std::string& caption, bool english = false);
 
+  // Shows the windows in language ("" for the Russian they are written in); false, nothing
+  // changed, when it has no catalogue. A front end redraws every text on onLanguageChanged.
+  bool setLanguage(const std::string& language);
+  std::vector<std::function<void()>> onLanguageChanged;
+
   // The program ends at once: set by "Закрыть" and by closing the main window.
   void end();
   bool ended() const { return ended_; }
@@ -88,6 +118,7 @@ class Fountain {
   std::uint32_t lastThinned = 1;
 
  private:
+  TranslatedMessages shownMessages_{translation};
   std::vector<Form*> forms_;
   bool ended_ = false;
 };

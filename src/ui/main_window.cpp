@@ -5,6 +5,7 @@
 
 #include "ui/fountain.h"
 #include "ui/startup.h"
+#include "ui/language.h"
 #include "ui/layout.h"
 #include "ui/background_window.h"
 #include "ui/project_commands.h"
@@ -126,15 +127,25 @@ void MainWindow::wire() {
   toggle(mnuBasseinIzo);
   toggle(mnuKoordSetka);
 
+  // Every switch of language resets the model, as the captions say; back in Russian, the
+  // captions the English set wrote are Russian again.
   mnuRus.Click = [this] {
     mnuRus.setChecked(true);
     mnuEnglish.setChecked(false);
+    mnuEnglishFull.setChecked(false);
+    for (auto& m : mnuLanguage) m->setChecked(false);
+    f.setLanguage("");
+    RestoreRussianCaptions(f);
     StartUp(f);
   };
   mnuEnglish.Click = [this] {
     mnuEnglish.setChecked(true);
+    mnuEnglishFull.setChecked(false);
+    for (auto& m : mnuLanguage) m->setChecked(false);
+    f.setLanguage("");
     StartUp(f);
   };
+  mnuEnglishFull.Click = [this] { switchLanguage("en", mnuEnglishFull); };
 
   mnuStartPosMod.Click = [this] { StartPosWindModel(f); };
   mnuAbout.Click = [this] { f.frmAbout.Show(this, true); };
@@ -143,6 +154,34 @@ void MainWindow::wire() {
     if (loaded_) StartPosWindModel(f);
   };
   Unload = [this] { f.end(); };
+}
+
+void MainWindow::switchLanguage(const std::string& language, MenuItem& item) {
+  if (!f.setLanguage(language)) {
+    f.message("Язык " + language + " недоступен: перевод не найден");
+    return;
+  }
+  mnuEnglish.setChecked(false);
+  mnuEnglishFull.setChecked(false);
+  for (auto& m : mnuLanguage) m->setChecked(false);
+  item.setChecked(true);
+  RestoreRussianCaptions(f);
+  StartUp(f);
+}
+
+void MainWindow::addLanguageItems(Languages* languages) {
+  if (!languages || !mnuLanguage.empty()) return;
+  for (const std::string& code : languages->available()) {
+    if (code == "en") continue;  // "Английский язык полностью(сброс)"
+    const TextCatalogue* c = languages->catalogue(code);
+    // A catalogue names its language in its own words; the code stands in for a name left out.
+    std::string name = c ? c->find("language", "Язык", {}) : std::string();
+    if (name.empty()) name = code;
+    const int k = static_cast<int>(mnuLanguage.size());
+    mnuLanguage.push_back(std::make_unique<MenuItem>(this, "mnuLanguage", name + "(сброс)", &mhe, k));
+    MenuItem* item = mnuLanguage.back().get();
+    item->Click = [this, code, item] { switchLanguage(code, *item); };
+  }
 }
 
 void MainWindow::load() {

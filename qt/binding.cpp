@@ -239,6 +239,8 @@ class KeyRouter : public QObject {
     auto* w = qobject_cast<QWidget*>(obj);
     auto* view = w ? dynamic_cast<FormView*>(w->window()) : nullptr;
     if (!view || (w != QApplication::focusWidget() && w != view)) return false;
+    // An edit box of its own (a value typed over its label) takes Enter and Esc itself.
+    if (w->property("quillonOwnKeys").toBool()) return false;
     auto* k = static_cast<QKeyEvent*>(e);
     int code = k->key() == Qt::Key_Escape ? 27 : (k->text().isEmpty() ? 0 : k->text().at(0).unicode());
     if (code <= 0 || code > 255) return false;

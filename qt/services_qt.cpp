@@ -1,6 +1,7 @@
 #include "services_qt.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
@@ -93,6 +94,12 @@ std::optional<std::string> QtFileDialog::save(const std::string& title, const st
   const QString path = dialog.selectedFiles().front();
   if (path.isEmpty()) return std::nullopt;
   return path.toStdString();
+}
+
+std::optional<std::int32_t> QtFileDialog::colour(const std::string& title, std::int32_t start) {
+  const QColor c = QColorDialog::getColor(color(start), QApplication::activeWindow(), shownText("dialogs", title));
+  if (!c.isValid()) return std::nullopt;
+  return c.red() | (c.green() << 8) | (c.blue() << 16);
 }
 
 std::optional<std::string> QtFileDialog::folder(const std::string& title, const std::string& start) {

@@ -350,6 +350,9 @@
 <message><source>Число кадров в программе не должно быть больше 32000 </source><translation>A program must not have more than 32000 frames </translation></message>
 <message><source>Язык %1 недоступен: перевод не найден</source><translation>Language %1 is not available: no translation was found</translation></message>
 <message><source>%1(сброс)</source><translation>%1 (reset)</translation></message>
+<message><source>«%1» — не число</source><translation>"%1" is not a number</translation></message>
+<message><source>Значение %1 вне пределов: от %2 до %3</source><translation>The value %1 is out of range: %2 to %3</translation></message>
+<message><source>Цвет подсветки группы</source><translation>The group's light colour</translation></message>
 <message><source>Прорежено: 1 капля из %1</source><translation>Thinned: 1 drop of %1</translation></message>
 <message><source>Звуковой файл</source><translation>Sound file</translation></message>
 <message><source>Звук</source><translation>Sound</translation></message>

@@ -57,6 +57,9 @@ class FileDialog {
                                             const std::vector<FileFilter>& filters) {
     return open(title, filters);
   }
+  // A colour (packed red + 256 green + 65536 blue) chosen starting from start; nothing when the
+  // user cancels or the platform offers no colour choice.
+  virtual std::optional<std::int32_t> colour(const std::string& title, std::int32_t start) { return std::nullopt; }
 };
 
 // A file being written so that the name shows the old content or all of the new one, never a

@@ -13,6 +13,7 @@
 #include "controls/picture_shape.h"
 #include "platform/regular_file.h"
 #include "script/caption_commands.h"
+#include "script/value_commands.h"
 #include "script/variables.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
@@ -494,7 +495,7 @@ void ScriptRunner::runLine(const std::string& line) {
     // Opening a FIFO for writing waits for a reader; a directory or a device is no picture file.
     if (KindOfFile(w[1]) == FileKind::NotRegular) fail("cannot write " + w[1] + ": not a regular file");
     if (!f_.sv.images || !f_.sv.images->save(w[1], f_.frmGraph.pic1.surface())) fail("cannot write " + w[1]);
-  } else {
+  } else if (!RunValueCommand(f_, s_, w)) {
     fail("unknown command " + cmd);
   }
 }

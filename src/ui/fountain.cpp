@@ -1,12 +1,12 @@
 #include "ui/fountain.h"
 
+#include "ui/typed_values.h"
 
 namespace quillon {
 
 Fountain::Fountain(Services services) : sv(services) {
   shownMessages_.inner = sv.messages;
   if (sv.messages) sv.messages = &shownMessages_;
-  frmMDI.addLanguageItems(sv.languages);
   forms_ = {&frmMDI,   &frmAbout,   &frm1,       &frmSwitchGroupe, &frmParStream,
             &frmNasadki, &frmView,  &frmPosition, &frmFon,         &frmGraph,
             &frmDiagram, &frmProgram, &frmParam,  &frmProgrKam,    &frmCom,
@@ -22,6 +22,8 @@ Fountain::Fountain(Services services) : sv(services) {
       if (onFrameClockStart) onFrameClockStart();
     }
   };
+  frmMDI.addLanguageItems(sv.languages);
+  InstallTypedValues(*this);
 }
 
 std::string Fountain::notReadyText(const std::string& caption, bool english) {

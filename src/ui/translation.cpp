@@ -67,14 +67,15 @@ bool MatchTemplate(const std::string& source, const std::string& text, std::vect
   size_t at = head.size();
   const size_t end = text.size() - tail.size();
   for (size_t k = 1; k + 1 < p.literal.size(); ++k) {
-    // Each inserted part is the shortest that is not empty: the literal after it is found next.
+    // Each inserted part is the shortest: the literal after it is found next. Two placeholders
+    // side by side cannot be told apart.
     const std::string& lit = p.literal[k];
-    const size_t next = lit.empty() ? std::string::npos : text.find(lit, at + 1);
+    const size_t next = lit.empty() ? std::string::npos : text.find(lit, at);
     if (next == std::string::npos || next + lit.size() > end) return false;
     found.push_back(text.substr(at, next - at));
     at = next + lit.size();
   }
-  if (at >= end) return false;
+  if (at > end) return false;
   found.push_back(text.substr(at, end - at));
   parts.assign(9, std::string());
   int highest = 0;

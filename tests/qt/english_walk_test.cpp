@@ -88,8 +88,13 @@ TEST(EnglishFull, NoScriptShowsACyrillicText) {
   ASSERT_FALSE(scripts.isEmpty());
   std::set<std::string> missing;
   size_t walked = 0;
+  size_t run = 0;
   for (const QString& name : scripts) {
-    const ScriptRun r = RunIn("click frmMDI.mnuEnglishFull", ReadAll(QStringLiteral(QUILLON_TEST_DATA "/scripts/") + name));
+    const std::string text = ReadAll(QStringLiteral(QUILLON_TEST_DATA "/scripts/") + name);
+    // A script that goes back to Russian shows Russian on purpose.
+    if (text.find("frmMDI.mnuRus") != std::string::npos) continue;
+    ++run;
+    const ScriptRun r = RunIn("click frmMDI.mnuEnglishFull", text);
     walked += r.lines.size();
     for (const std::string& l : r.lines)
       if (HasCyrillic(Shown(l))) missing.insert(l);
@@ -97,7 +102,8 @@ TEST(EnglishFull, NoScriptShowsACyrillicText) {
   QDir::setCurrent(old);
   qunsetenv("QUILLON_COM10");
   // print captions alone lists hundreds of lines per script.
-  EXPECT_GT(walked, 300 * static_cast<size_t>(scripts.size()));
+  EXPECT_GT(run, 20u);
+  EXPECT_GT(walked, 300 * run);
   std::string list;
   for (const std::string& l : missing) list += "  " + l + "\n";
   EXPECT_TRUE(missing.empty()) << missing.size() << " texts have no English in translations/quillon_en.ts; add a "

@@ -64,11 +64,11 @@ TEST(Translation, TemplatesMatchTheTextsBuiltAtRunTime) {
   struct Case {
     const char* source;
     const char* text;
-    std::vector<std::string> parts;  // empty: no match
+    std::vector<std::string> parts;  // none: no match
   };
   const Case cases[] = {
       {"COM %1 открыт", "COM 3 открыт", {"3"}},
-      {"COM %1 открыт", "COM  открыт", {}},  // an inserted part is never empty
+      {"«%1» — не число", "«» — не число", {""}},  // nothing typed is a part too
       {"COM %1 открыт", "COM 3 закрыт", {}},
       {"Файл %1 не сохранён: %2", "Файл /a b.qln не сохранён: нет места", {"/a b.qln", "нет места"}},
       {"%2 из %1", "7 из 12", {"12", "7"}},  // numbers say the order, not the place

@@ -437,8 +437,8 @@ void ScriptRunner::runLine(const std::string& line) {
     need(6, 9);
     Control& c = *resolve(f_, w[1]).control;
     requireUsable(c);
-    const bool down = w[2] == "down";
-    if (!down && w[2] != "up") fail("mouse NAME down|up ...");
+    const bool down = w[2] == "down", moved = w[2] == "move";
+    if (!down && !moved && w[2] != "up") fail("mouse NAME down|up|move ...");
     const int button = mouseButton(w[3]);
     int shift = 0;
     for (size_t k = 4; k + 2 < w.size(); ++k) {
@@ -449,7 +449,7 @@ void ScriptRunner::runLine(const std::string& line) {
     }
     const float x = ParseSingle(w[w.size() - 2]);
     const float y = ParseSingle(w[w.size() - 1]);
-    const MouseHandler& h = down ? c.MouseDown : c.MouseUp;
+    const MouseHandler& h = moved ? c.MouseMove : down ? c.MouseDown : c.MouseUp;
     if (h) h(button, shift, x, y);
   } else if (cmd == "key") {
     need(3, 3);

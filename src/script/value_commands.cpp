@@ -18,6 +18,22 @@ bool RunValueCommand(Fountain& f, ScriptServices& s, const std::vector<std::stri
     label->typed(w[2]);
     return true;
   }
+  if (w[0] == "wheel") {
+    if (w.size() < 3 || w.size() > 5) throw ScriptError{"wheel FORM.CONTROL NOTCHES [shift] [ctrl]"};
+    const auto dot = w[1].find('.');
+    Form* fm = dot == std::string::npos ? nullptr : f.form(w[1].substr(0, dot));
+    Control* c = fm ? fm->find(w[1].substr(dot + 1)) : nullptr;
+    if (!c) throw ScriptError{"unknown control " + w[1]};
+    const int notches = static_cast<int>(ParseInteger(w[2], -100, 100));
+    int shift = 0;
+    for (size_t k = 3; k < w.size(); ++k) {
+      if (w[k] == "shift") shift |= vbShiftMask;
+      else if (w[k] == "ctrl") shift |= vbCtrlMask;
+      else throw ScriptError{"unknown modifier " + w[k]};
+    }
+    if (c->MouseWheel) c->MouseWheel(notches, shift);
+    return true;
+  }
   if (w[0] == "colour") {
     if (!s.files) throw ScriptError{"no scripted dialogs"};
     if (w.size() == 2 && w[1] == "cancel") {

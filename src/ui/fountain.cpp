@@ -24,6 +24,7 @@ Fountain::Fountain(Services services) : sv(services) {
   };
   frmMDI.addLanguageItems(sv.languages);
   InstallTypedValues(*this);
+  viewMouse.install();
 }
 
 std::string Fountain::notReadyText(const std::string& caption, bool english) {
@@ -50,7 +51,10 @@ bool Fountain::setLanguage(const std::string& language) {
   return true;
 }
 
-void Fountain::load() { frmMDI.load(); }
+void Fountain::load() {
+  frmMDI.load();
+  viewMouse.rememberStart();
+}
 
 void Fountain::end() {
   if (ended_) return;

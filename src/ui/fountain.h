@@ -23,6 +23,7 @@
 #include "ui/language.h"
 #include "ui/translation.h"
 #include "ui/view_panel_window.h"
+#include "ui/view_mouse.h"
 #include "ui/view_window.h"
 
 namespace quillon {
@@ -76,6 +77,9 @@ class Fountain {
   ProgramEditorWindow frmParam{*this};
   ComWindow frmCom{*this};
   DmxWindow frmDmx{*this};
+
+  // The 3D view's mouse: drag, wheel and double click through the camera panel.
+  ViewMouse viewMouse{*this};
 
   // The one-shot start timer: enters the frame clock half a second after start-up.
   Timer Timer4{nullptr, "Timer4"};

@@ -332,7 +332,7 @@ void Desktop::applyLayout() {
   mdi.setMaximized(main_->isMaximized());
   // A resize runs the main window's own Resize, which is the layout; a move alone does not.
   mdi.Move(g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel, g.width() * kTwipsPerPixel, g.height() * kTwipsPerPixel);
-  if (!resized) StartPosWindModel(f_);
+  if (!resized) f_.arrangement.mainWindowChanged();
   laidOutAt_ = g;
   recheck_->start(400);
 }

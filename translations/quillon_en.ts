@@ -49,6 +49,7 @@
 <message><source>Выход DMX...</source><translation>DMX output...</translation></message>
 <message><source>Окна</source><translation>Windows</translation></message>
 <message><source>Моделирование:стартовый порядок</source><translation>Modelling: start layout</translation></message>
+<message><source>Сохранять мою расстановку</source><translation>Keep my arrangement</translation></message>
 <message><source>О программе</source><translation>About</translation></message>
 </context>
 <context><name>frmAbout</name>

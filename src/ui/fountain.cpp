@@ -59,6 +59,8 @@ void Fountain::load() {
 void Fountain::end() {
   if (ended_) return;
   ended_ = true;
+  // Before the windows go: their places as the user left them.
+  arrangement.save();
   for (Form* fm : forms_) fm->Hide();
   if (onEnd) onEnd();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/model_state.h"
+#include "ui/arrangement.h"
 #include "platform/services.h"
 #include "ui/background_window.h"
 #include "ui/camera_program_window.h"
@@ -78,6 +79,8 @@ class Fountain {
   ComWindow frmCom{*this};
   DmxWindow frmDmx{*this};
 
+  // The windows' places: the start layout, or the user's own arrangement kept.
+  Arrangement arrangement{*this};
   // The 3D view's mouse: drag, wheel and double click through the camera panel.
   ViewMouse viewMouse{*this};
 

@@ -77,13 +77,20 @@ void MainWindow::wire() {
   opens(mnuPotok, f.frm1);
   opens(mnuNasadki, f.frmNasadki);
   opens(mnuProgaControl, f.frmProgram);
-  opens(mnuProgaEdit, f.frmParam);
+  mnuProgaEdit.Click = [this] {
+    ProgramEditorWindow& w = f.frmParam;
+    if (!w.Visible()) f.arrangement.cascade(w);
+    w.Show(this);
+  };
   // Panels with no place in the start layout open the first time centred over the main window,
   // rather than in its corner over the menu bar; after that where the user left them.
   auto placed = std::make_shared<std::set<const Form*>>();
   auto opensCentred = [this, placed](MenuItem& m, Form& w) {
     m.Click = [this, &w, placed] {
-      if (placed->insert(&w).second && !w.Visible()) w.centreOver(*this);
+      if (placed->insert(&w).second && !w.Visible()) {
+        w.centreOver(*this);
+        f.arrangement.cascade(w);
+      }
       w.Show(this);
     };
   };
@@ -148,10 +155,14 @@ void MainWindow::wire() {
   mnuEnglishFull.Click = [this] { switchLanguage("en", mnuEnglishFull); };
 
   mnuStartPosMod.Click = [this] { StartPosWindModel(f); };
+  mnuKeepArrangement.Click = [this] {
+    mnuKeepArrangement.setChecked(!mnuKeepArrangement.Checked());
+    f.arrangement.keepChanged();
+  };
   mnuAbout.Click = [this] { f.frmAbout.Show(this, true); };
 
   Resize = [this] {
-    if (loaded_) StartPosWindModel(f);
+    if (loaded_) f.arrangement.mainWindowChanged();
   };
   Unload = [this] { f.end(); };
 }
@@ -190,6 +201,7 @@ void MainWindow::load() {
   StartUp(f);
   loaded_ = true;
   StartPosWindModel(f);
+  f.arrangement.restore();
   f.frmAbout.centreOver(f.frmGraph);
 }
 

@@ -84,6 +84,7 @@ class MainWindow : public Window {
   MenuItem mnuDmx{this, "mnuDmx", "Выход DMX...", &mnuCom};
   MenuItem mnuWindow{this, "mnuWindow", "Окна"};
   MenuItem mnuStartPosMod{this, "mnuStartPosMod", "Моделирование:стартовый порядок", &mnuWindow};
+  MenuItem mnuKeepArrangement{this, "mnuKeepArrangement", "Сохранять мою расстановку", &mnuWindow};
   MenuItem mnuAbout{this, "mnuAbout", "О программе"};
 
   // The export switches the frame tick reads and clears.

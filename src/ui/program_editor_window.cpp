@@ -442,6 +442,7 @@ void ProgramEditorWindow::ensureLoaded() {
   loaded_ = true;
   // Opened centred over the main window, as a screen-centred window would be there.
   centreOver(f.frmMDI);
+  f.arrangement.cascade(*this);
   hsbCtScen.setValue(f.ms.CtScen);
   InterfaceScen(f);
   Shape5.setPxWidth(0);

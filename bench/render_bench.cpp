@@ -40,6 +40,7 @@
 #include "render/jets.h"
 #include "render/live_streams.h"
 #include "render/raster.h"
+#include "render/render_context.h"
 #include "render/trajectory.h"
 #include "scenery/background.h"
 #include "scenery/pool.h"
@@ -151,8 +152,8 @@ void FreshFrame(Fountain& f, std::uint64_t seed) {
 
 // The program's drops of one frame on threads workers, as the frame tick draws them.
 void OursFrame(Fountain& f, int threads) {
-  static JetBatch batch;
   ModelState& m = f.ms;
+  JetBatch& batch = RenderContextOf(m).batch;
   ForEachJet(f, [&] {
     StubTip(m);
     KeepJetTip(m);
@@ -470,7 +471,7 @@ void BM_Tick(benchmark::State& state) {
 // can arrive before it ends.
 void BM_PoolWake(benchmark::State& state) {
   const int t = static_cast<int>(state.range(0));
-  DrawPool& pool = DrawPool::Shared();
+  DrawPool pool;
   std::vector<double> firstArrival, lastArrival, arrived;
   static std::atomic<int> run{0};
   for (auto _ : state) {

@@ -51,6 +51,7 @@
 <message><source>Моделирование:стартовый порядок</source><translation>Modelling: start layout</translation></message>
 <message><source>Сохранять мою расстановку</source><translation>Keep my arrangement</translation></message>
 <message><source>О программе</source><translation>About</translation></message>
+<message><source>Тайм-код...</source><translation>Timecode...</translation></message>
 </context>
 <context><name>frmAbout</name>
 <message><source>  О программе QLN.m</source><translation>  About QLN.m</translation></message>
@@ -239,6 +240,21 @@
 <message><source>По звуковой дорожке</source><translation>By the sound track</translation></message>
 <message><source>Сцена:%1 / Группа:%2</source><translation>Scene:%1 / Group:%2</translation></message>
 <message><source>Сцена:%1 / Группа: все</source><translation>Scene:%1 / Group: all</translation></message>
+<message><source>Сдвиг звука, мс:</source><translation>Sound offset, ms:</translation></message>
+<message><source>Щелчок по долям</source><translation>Click on the beats</translation></message>
+<message><source>Разметить программу по долям</source><translation>Lay the program out on the beats</translation></message>
+<message><source>Подогнать сцену к долям</source><translation>Fit the scene to the beats</translation></message>
+<message><source>Доли...</source><translation>Beats...</translation></message>
+<message><source>Нет долей</source><translation>No beats</translation></message>
+<message><source>Найти доли заново</source><translation>Find the beats again</translation></message>
+<message><source>Двойная доля</source><translation>Double beat</translation></message>
+<message><source>Половина доли</source><translation>Half beat</translation></message>
+<message><source>Сдвинуть все на -10 мс</source><translation>Shift all by -10 ms</translation></message>
+<message><source>Сдвинуть все на +10 мс</source><translation>Shift all by +10 ms</translation></message>
+<message><source>Темп по долям</source><translation>Tempo from the beats</translation></message>
+<message><source>Поиск долей...</source><translation>Looking for the beats...</translation></message>
+<message><source>Доли не найдены</source><translation>No beats found</translation></message>
+<message><source>Долей: %1, %2 BPM, уверенность %3</source><translation>Beats: %1, %2 BPM, confidence %3</translation></message>
 </context>
 <context><name>frmProgrKam</name>
 <message><source>  Программа движения камеры</source><translation>  Camera motion program</translation></message>
@@ -297,6 +313,30 @@
 <message><source>Вселенная sACN: от %1 до %2</source><translation>sACN universe: %1 to %2</translation></message>
 <message><source>Нет адреса получателя</source><translation>No receiver address</translation></message>
 <message><source>Неверный адрес: %1</source><translation>Wrong address: %1</translation></message>
+</context>
+<context><name>frmTimecode</name>
+<message><source>  Тайм-код</source><translation>  Timecode</translation></message>
+<message><source>Выход</source><translation>Output</translation></message>
+<message><source>Источник</source><translation>Source</translation></message>
+<message><source>Частота кадров:</source><translation>Frame rate:</translation></message>
+<message><source>Смещение:</source><translation>Offset:</translation></message>
+<message><source>Свободный ход, кадров:</source><translation>Freewheel, frames:</translation></message>
+<message><source>По умолчанию</source><translation>Default</translation></message>
+<message><source>LTC (звук)</source><translation>LTC (audio)</translation></message>
+<message><source>MIDI недоступен: нет порта</source><translation>MIDI unavailable: no port</translation></message>
+<message><source>Нет</source><translation>None</translation></message>
+<message><source>MIDI недоступен: %1</source><translation>MIDI unavailable: %1</translation></message>
+<message><source>нет порта</source><translation>no port</translation></message>
+<message><source>нет сигнала</source><translation>no signal</translation></message>
+<message><source>Смещение: ЧЧ:ММ:СС:КК</source><translation>Offset: HH:MM:SS:FF</translation></message>
+<message><source>Свободный ход: целое число кадров от 0 до %1</source><translation>Freewheel: a whole number of frames from 0 to %1</translation></message>
+<message><source>нет сети</source><translation>no network</translation></message>
+<message><source>нет входа</source><translation>no input</translation></message>
+<message><source>LTC: нет звукового выхода</source><translation>LTC: no sound output</translation></message>
+<message><source>MIDI: порт «Quillon Timecode»</source><translation>MIDI: port «Quillon Timecode»</translation></message>
+<message><source>Синхронизация</source><translation>Locked</translation></message>
+<message><source>Свободный ход</source><translation>Freewheel</translation></message>
+<message><source>Art-Net: нет адреса</source><translation>Art-Net: no address</translation></message>
 </context>
 <context><name>common</name>
 <message><source>Сообщение</source><translation>Message</translation></message>

@@ -8,11 +8,13 @@
 #include "app/frame_state.h"
 #include "app/group_state.h"
 #include "app/link_state.h"
+#include "app/nozzle_head.h"
 #include "app/playback_state.h"
 #include "app/project_extra.h"
 #include "app/render_state.h"
 #include "app/scenery_state.h"
 #include "app/stores.h"
+#include "app/timecode_state.h"
 
 namespace quillon {
 
@@ -32,6 +34,9 @@ struct ModelState : GroupWorkingCopy,
   // subsystem writes its keys here when the user changes its settings and reads them back after
   // a load or an undo (Fountain::onExtraRestored).
   ProjectExtra extra;
+  // Every nozzle's head of the frame in hand, in computing order; the frame's sinks read it.
+  std::vector<NozzleHead> frameHeads;
+  TimecodeState timecode;  // timecode out and the chase of a timecode source
 };
 
 }  // namespace quillon

@@ -12,6 +12,11 @@
 
 namespace quillon {
 
+struct RenderContext;  // render/render_context.h
+struct RenderContextDeleter {
+  void operator()(RenderContext* c) const;
+};
+
 // The values of one group record that the drawing reads, copied at the start of the group so
 // that the group window's working copy is never touched by a frame.
 struct DrawGroup {
@@ -74,6 +79,10 @@ struct RenderState {
   int drawThreads = 0;
 
   long long dropsEvaluated = 0;  // drops the live jets have computed since start, for measuring
+
+  // The drawing's threads and kept buffers, this program's own (render/render_context.h); made
+  // on first use. A cache: drawing through a const state may make it.
+  mutable std::unique_ptr<RenderContext, RenderContextDeleter> context;
 };
 
 }  // namespace quillon

@@ -128,6 +128,7 @@ class SilentSoundDevice : public SoundDevice {
   double lengthMs() override { return opened ? length : 0; }
   double positionMs() override { return opened ? position : 0; }
   void click() override;
+  bool isPlaying() const override { return opened && playing; }
   bool opened = false, playing = false;
   double length = 0, position = 0;
   int clicks = 0;
@@ -219,7 +220,7 @@ struct HeadlessServices {
   StreamFilePatcher patcher;
   Services services() {
     return Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &datagrams,
-                    &binaryFiles, &patcher, &writer};
+                    &binaryFiles, &patcher, &writer, TimecodeIo{}};
   }
 };
 

@@ -11,6 +11,7 @@
 
 #include "controls/surface.h"
 #include "platform/text_catalogue.h"
+#include "platform/timecode_io.h"
 
 namespace quillon {
 
@@ -145,6 +146,8 @@ class SoundDevice {
   virtual double positionMs() = 0;
   // The metronome's short click, made in memory; nothing without an audio device.
   virtual void click() {}
+  // Whether play() is in force (not paused, stopped or closed since).
+  virtual bool isPlaying() const { return false; }
 };
 
 // Small values the program keeps between runs (the last folder of a file dialog).
@@ -251,6 +254,7 @@ struct Services {
   BinaryFileWriter* binaryFiles = nullptr;
   FilePatcher* patcher = nullptr;
   FileWriter* writer = nullptr;
+  TimecodeIo timecode;  // the network, MIDI and audio ends of timecode
   // The interface languages beyond Russian; null: Russian only.
   Languages* languages = nullptr;
 };

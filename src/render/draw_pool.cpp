@@ -28,11 +28,6 @@ int ResolveDrawThreads(int requested) {
   return requested > 64 ? 64 : requested;
 }
 
-DrawPool& DrawPool::Shared() {
-  static DrawPool pool;
-  return pool;
-}
-
 DrawPool::~DrawPool() {
   {
     std::lock_guard<std::mutex> lock(mutex_);

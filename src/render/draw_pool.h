@@ -22,8 +22,10 @@ int ResolveDrawThreads(int requested);
 
 class DrawPool {
  public:
-  // The process's pool; its helpers start when a run first asks for them.
-  static DrawPool& Shared();
+  // The helpers start when a run first asks for them.
+  DrawPool() = default;
+  DrawPool(const DrawPool&) = delete;
+  DrawPool& operator=(const DrawPool&) = delete;
   ~DrawPool();
 
   // Items compute into slot item % window() of the caller's buffers; window() is the number of

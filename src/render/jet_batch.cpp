@@ -153,7 +153,7 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
     items.push_back({j, last, 0, kHistSlots});
     j = last;
   }
-  static std::deque<std::vector<DropList>> lists;  // per slot; kept so that frames reuse their buffers
+  std::deque<std::vector<DropList>>& lists = lists_;
   const size_t window = t > 1 ? DrawPool::Window(t) : 1;
   while (lists.size() < window) lists.emplace_back();
   const ModelState& cm = m;
@@ -192,7 +192,7 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
       if (it.k1 == kHistSlots && job.trajectory) DrawTraektorii(m, gr);
     }
   };
-  DrawPool::Shared().run(lead + items.size(), t, compute, apply);
+  pool_->run(lead + items.size(), t, compute, apply);
   if (budget.active()) {
     const double took = budget.clock->nowMs() - start;
     // The forecast ran on one thread and without the painting: the frame's own time corrects it

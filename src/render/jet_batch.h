@@ -3,6 +3,7 @@
 // drops are computed on the drawing threads, and each jet's stub, drops and trajectory are
 // drawn in the jets' order, so the picture is the one of a single thread.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace quillon {
 
 class Raster;
+class DrawPool;
 
 // The drawing budget of a live frame: past it the frame is thinned. Scripts and exports hand no
 // budget and draw every drop. The clock is read only to decide the share, so the picture of a
@@ -27,6 +29,9 @@ struct DrawBudget {
 
 class JetBatch {
  public:
+  // The jets are drawn on pool's threads.
+  explicit JetBatch(DrawPool& pool) : pool_(&pool) {}
+
   // Keeps the jet in hand (after its setup, stub tip, tip history and light), and for a live
   // jet throws its new portion.
   void add(ModelState& m, bool live, bool trajectory, bool plan, bool liveIn3D);
@@ -49,6 +54,7 @@ class JetBatch {
   // multiple of the answer. unit is the frame's forecast cost at that share before the fit.
   std::uint32_t thinFor(const ModelState& m, const DropFrame& frame, const DrawBudget& budget, int threads, double& unit);
 
+  DrawPool* pool_;
   std::vector<JetJob> jobs_;
   std::vector<size_t> groupOf_;   // index into groups_ per job
   std::vector<long long> workOf_; // drops per job, about
@@ -65,6 +71,7 @@ class JetBatch {
   long long lastWork_ = 0;
   std::uint32_t lastThin_ = 1;  // the last budgeted frame's share
   DropList probe_;
+  std::deque<std::vector<DropList>> lists_;  // per slot of the pool's window; kept so that frames reuse their buffers
 };
 
 }  // namespace quillon

@@ -1,4 +1,5 @@
 #include "render/live_streams.h"
+#include "render/render_context.h"
 
 #include <algorithm>
 #include <atomic>
@@ -125,21 +126,13 @@ void ThrowPortion(ModelState& m, JetJob& job) {
 DropFrame DropFrameOf(const ModelState& m) {
   DropFrame f;
   f.proj = ProjectionOf(m);
-  // The tables depend on the picture, its offsets and the view scale only: kept while those stay.
-  struct Key {
-    bool perspective;
-    double gw, gh, size;
-    Long PosXpic, PosYpic;
-    bool operator==(const Key& o) const {
-      return perspective == o.perspective && gw == o.gw && gh == o.gh && size == o.size && PosXpic == o.PosXpic &&
-             PosYpic == o.PosYpic;
-    }
-  };
-  static std::shared_ptr<PixelTables> tables;
-  static Key made{};
-  static Projection madeFor;
-  const Key key{f.proj.perspective, f.proj.gw, f.proj.gh, f.proj.size, f.proj.PosXpic, f.proj.PosYpic};
+  RenderContext& rc = RenderContextOf(m);
+  std::shared_ptr<PixelTables>& tables = rc.tables;
+  RenderContext::TableKey& made = rc.tablesMade;
+  Projection& madeFor = rc.tablesFor;
+  const RenderContext::TableKey key{f.proj.perspective, f.proj.gw, f.proj.gh, f.proj.size, f.proj.PosXpic, f.proj.PosYpic};
   if (!tables || !(key == made)) {
+    // A frame still drawing holds the old tables; the new ones are made apart.
     tables = std::make_shared<PixelTables>();
     madeFor = f.proj;
     tables->attach(madeFor);
@@ -783,7 +776,7 @@ void DrawLiveStream(ModelState& m, Raster& gr) {
   JetJob job = JetOf(m);
   job.live = true;
   ThrowPortion(m, job);
-  static thread_local DropList list;
+  DropList& list = RenderContextOf(m).liveList;
   ComputeJetDrops(m, DropFrameOf(m), m.render.dg, job, list);
   ApplyJetDrops(m, gr, list);
 }

@@ -357,18 +357,42 @@ void SortSmall(double* v, size_t n) {
   }
 }
 
+// A flood fill's run, filled from l to r on row y, and a seed with the run it came from.
+struct FillRun {
+  int y, l, r;
+};
+struct FillSeed {
+  int x, y, fromY, fromL, fromR;
+};
+
 }  // namespace
+
+struct RasterScratch {
+  std::vector<FillEdge> edges;
+  std::vector<const FillEdge*> active;
+  std::vector<double> crosses;
+  std::vector<std::uint8_t> doneMarks;
+  std::vector<FillSeed> stack;
+  std::vector<FillRun> runs;
+};
+
+RasterScratchStore::RasterScratchStore() = default;
+RasterScratchStore::RasterScratchStore(const RasterScratchStore&) {}
+RasterScratchStore& RasterScratchStore::operator=(const RasterScratchStore&) { return *this; }
+RasterScratchStore::~RasterScratchStore() = default;
+RasterScratch& RasterScratchStore::get() {
+  if (!p_) p_.reset(new RasterScratch);
+  return *p_;
+}
 
 // Pixels whose centres lie inside by the even-odd rule. Each edge is set up once and meets only
 // the rows it crosses: a row's crossings are those of the edges active on it.
 void Raster::fillPolygon(const std::vector<PointI>& pts) {
   const size_t n = pts.size();
-  thread_local std::vector<FillEdge> edgeStore;
-  thread_local std::vector<const FillEdge*> activeStore;
-  thread_local std::vector<double> crossStore;
-  std::vector<FillEdge>& edges = edgeStore;
-  std::vector<const FillEdge*>& active = activeStore;
-  std::vector<double>& xs = crossStore;
+  RasterScratch& work = scratch();
+  std::vector<FillEdge>& edges = work.edges;
+  std::vector<const FillEdge*>& active = work.active;
+  std::vector<double>& xs = work.crosses;
   edges.clear();
   const int H = s_->height;
   int yFrom = H, yTo = -1;
@@ -505,12 +529,10 @@ void Raster::floodFill(int x, int y, std::uint32_t border) {
   // A pixel is open when it is not the border and not yet filled. Only pixels that already
   // show the fill colour can have been filled, so the done marks are consulted for those alone,
   // and afterwards cleared run by run instead of wholesale.
-  // The work buffers outlive the call (pictures are drawn on the one interface thread), so a
-  // frame's fill allocates nothing once the picture size has been seen.
-  struct FillRun {
-    int y, l, r;
-  };
-  static std::vector<std::uint8_t> doneMarks;
+  // The work buffers outlive the call, so a frame's fill allocates nothing once the picture size
+  // has been seen.
+  RasterScratch& work = scratch();
+  std::vector<std::uint8_t>& doneMarks = work.doneMarks;
   if (doneMarks.size() < static_cast<size_t>(w) * static_cast<size_t>(h))
     doneMarks.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
   std::uint8_t* done = doneMarks.data();
@@ -520,11 +542,9 @@ void Raster::floodFill(int x, int y, std::uint32_t border) {
   };
   // A seed remembers the run it came from: that run is filled throughout, so the row it lies on
   // needs scanning only where the new run reaches beyond it.
-  struct Seed {
-    int x, y, fromY, fromL, fromR;
-  };
-  static std::vector<Seed> stack;
-  static std::vector<FillRun> runs;
+  using Seed = FillSeed;
+  std::vector<Seed>& stack = work.stack;
+  std::vector<FillRun>& runs = work.runs;
   stack.clear();
   runs.clear();
   stack.push_back({x, y, -1, 1, 0});

@@ -13,6 +13,7 @@
 // The small primitives stay inline here: the drop loop calls them per drop.
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,11 +33,28 @@ struct PointI {
   int x = 0, y = 0;
 };
 
+// The fills' work buffers, kept so that a fill allocates nothing once the picture size has been
+// seen. Made on first use; a copy starts empty, so no two rasters share buffers by accident.
+struct RasterScratch;
+class RasterScratchStore {
+ public:
+  RasterScratchStore();
+  RasterScratchStore(const RasterScratchStore&);
+  RasterScratchStore& operator=(const RasterScratchStore&);
+  ~RasterScratchStore();
+  RasterScratch& get();
+
+ private:
+  std::unique_ptr<RasterScratch> p_;
+};
+
 // A surface with its drawing state (pen, fill, current point, text position, font, user scale).
 class Raster {
  public:
   explicit Raster(Surface& s) : s_(&s) {}
   void attach(Surface& s) { s_ = &s; }
+  // A raster made for one drawing step fills with the buffers of a longer-lived owner.
+  void borrowFills(RasterScratchStore& store) { lent_ = &store; }
   Surface& surface() { return *s_; }
   const Surface& surface() const { return *s_; }
   int width() const { return s_->width; }
@@ -127,8 +145,11 @@ class Raster {
   void brush(int x, int y, std::uint32_t c);          // one pen dab of penWidth pixels
 
   void note(int op, std::initializer_list<std::int64_t> args);
+  RasterScratch& scratch() { return lent_ ? lent_->get() : own_.get(); }
 
   Surface* s_;
+  RasterScratchStore own_;
+  RasterScratchStore* lent_ = nullptr;
   std::vector<std::int64_t>* tape_ = nullptr;
   int curX_ = 0, curY_ = 0;
   double ux1_ = 0, uy1_ = 0, ux2_ = 1, uy2_ = 1;

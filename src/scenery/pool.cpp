@@ -5,6 +5,7 @@
 
 #include "render/camera.h"
 #include "render/raster.h"
+#include "render/render_context.h"
 
 namespace quillon {
 
@@ -45,7 +46,8 @@ namespace {
 PointI Corner(ModelState& m, int c, Long z) {
   Long dx, dy;
   PoolCorner(m, c, dx, dy);
-  PointInGraph(m, m.SmXscr + dx, m.SmYscr + dy, z);
+  using camera_detail::Sat;
+  PointInGraph(m, Sat(static_cast<long long>(m.SmXscr) + dx), Sat(static_cast<long long>(m.SmYscr) + dy), z);
   return {static_cast<int>(m.cam.Xpic), static_cast<int>(m.cam.Ypic)};
 }
 
@@ -75,7 +77,9 @@ void DrawBassein3D(ModelState& m, Raster& gr) {
   // the last corner the water names is projected again at the end, so the projection is left
   // as the walls-then-water order leaves it. A corner at or behind the camera plane takes the
   // pixel of the point projected before it, so then the corners go in that order after all.
-  thread_local std::vector<PointI> top, ground;
+  RenderContext& rc = RenderContextOf(m);
+  std::vector<PointI>& top = rc.poolTop;
+  std::vector<PointI>& ground = rc.poolGround;
   const bool wasHidden = m.cam.pictureHidden;
   const Long X = m.cam.Xpic, Y = m.cam.Ypic;
   const Boolean visible = m.cam.FlagVisible;

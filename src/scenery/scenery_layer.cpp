@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "render/raster.h"
+#include "render/render_context.h"
 #include "scenery/background.h"
 #include "scenery/pool.h"
 
@@ -65,6 +66,7 @@ SceneryFrom DrawBlankScenery3D(ModelState& m, Surface& picture, bool horizon, bo
   later = SceneryCopy();
   KeptScenery& keep = m.scenery.kept;
   Raster gr(picture);
+  gr.borrowFills(RenderContextOf(m).fills);
   keep.tape.clear();
   gr.record(&keep.tape);
   if (horizon) DrawGorizont(m, gr, true);

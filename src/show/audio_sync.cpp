@@ -106,6 +106,10 @@ bool MetronomeDue(Long positionMs, Single TempTap) {
 
 std::optional<Single> Metronom(AudioState& a, double nowMs) {
   std::optional<Single> beat;
+  // After a pause the user taps a new passage: averaging across the pause would give neither
+  // tempo, so a new series begins with this tap.
+  if (a.TapCount > 0 && nowMs - a.TapLast > kTapSeriesGapMs) a.TapCount = 0;
+  a.TapLast = nowMs;
   if (a.TapCount == 0) {
     a.TapStart = nowMs;
   } else {
@@ -145,7 +149,12 @@ void TempChange(Stores& st, Long temp) {
 }
 
 void SoundTrackStep(ModelState& m, double P, SoundDevice* device, SoundTrackPanel& panel) {
-  const double pos = device ? device->positionMs() : 0;
+  // A sound system with latency plays what the device reports this much later: the show
+  // follows what is heard.
+  SoundTrackStepAt(m, P, (device ? device->positionMs() : 0) - m.AudioOffsetMs, device, panel);
+}
+
+void SoundTrackStepAt(ModelState& m, double P, double pos, SoundDevice* device, SoundTrackPanel& panel) {
   m.PositionWaveMsec = CLng(std::floor(pos > 0 ? pos : 0));
   panel.Label66.setCaption(TrackTimeText(m.PositionWaveMsec));
   m.PositionWaveFrame = P > 0 ? FloorL(m.PositionWaveMsec / P) : 0;

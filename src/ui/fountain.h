@@ -7,8 +7,10 @@
 
 #include "app/model_state.h"
 #include "ui/arrangement.h"
+#include "engine/output_sinks.h"
 #include "platform/services.h"
 #include "ui/background_window.h"
+#include "ui/beat_track.h"
 #include "ui/camera_program_window.h"
 #include "ui/com_window.h"
 #include "ui/diagram_window.h"
@@ -23,6 +25,7 @@
 #include "ui/program_window.h"
 #include "ui/language.h"
 #include "ui/translation.h"
+#include "ui/timecode_window.h"
 #include "ui/view_panel_window.h"
 #include "ui/view_mouse.h"
 #include "ui/view_window.h"
@@ -78,6 +81,14 @@ class Fountain {
   ProgramEditorWindow frmParam{*this};
   ComWindow frmCom{*this};
   DmxWindow frmDmx{*this};
+  TimecodeWindow frmTimecode{*this};
+
+  // Where each finished frame goes; the program's own outputs are added at construction.
+  FrameSinks frameSinks;
+  TplRecordingSink tplSink{ms, ms, frmMDI.exportPanel, sv};
+  AnimationFramesSink animationSink{ms, ms, frmMDI.exportPanel, sv};
+  ComLinkSink comSink{ms, ms, frmCom.tickPanel(), sv};
+  DmxSink dmxSink{ms, frmDmx.tickPanel, sv};
 
   // The windows' places: the start layout, or the user's own arrangement kept.
   Arrangement arrangement{*this};
@@ -123,6 +134,8 @@ class Fountain {
   double liveDrawBudgetMs = 0;
   // What the last tick thinned its frame to (1: nothing).
   std::uint32_t lastThinned = 1;
+  // The track strip and the beats; last, for it hooks into the callbacks above.
+  BeatTrack beats{*this};
 
  private:
   TranslatedMessages shownMessages_{translation};

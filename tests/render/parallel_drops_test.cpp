@@ -214,12 +214,13 @@ TEST(ParallelDrops, ThreadCountsResolveWithinBounds) {
 
 TEST(ParallelDrops, PoolAppliesInOrderWhateverFinishesFirst) {
   // Items that finish out of order (the early ones are the slow ones) are still applied 0, 1, 2...
+  DrawPool pool;
   std::vector<size_t> applied;
   std::vector<int> computed(200, 0);
   for (int threads : {1, 2, 8}) {
     applied.clear();
     std::fill(computed.begin(), computed.end(), 0);
-    DrawPool::Shared().run(
+    pool.run(
         200, threads,
         [&](size_t k, size_t) {
           volatile double x = 0;
@@ -239,6 +240,7 @@ TEST(ParallelDrops, PoolRunsBackToBackWithASlowPainterFinishEveryItem) {
   // A painter slower than the computing fills the window: helpers fall asleep for want of room
   // and are woken by one another, runs follow one another at once with other thread counts, and
   // each must still compute every item once and apply it in order.
+  DrawPool pool;
   std::vector<std::atomic<int>> computed(400);
   int runs = 0;
   for (int round = 0; round < 40; ++round) {
@@ -246,7 +248,7 @@ TEST(ParallelDrops, PoolRunsBackToBackWithASlowPainterFinishEveryItem) {
     const size_t n = static_cast<size_t>(round * 37 % 400);
     for (size_t k = 0; k < n; ++k) computed[k].store(0);
     size_t next = 0;
-    DrawPool::Shared().run(
+    pool.run(
         n, threads, [&](size_t k, size_t) { computed[k].fetch_add(1); },
         [&](size_t k, size_t) {
           ASSERT_EQ(k, next) << "round " << round;

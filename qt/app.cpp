@@ -14,6 +14,7 @@
 #include "files_qt.h"
 #include "process_qt.h"
 #include "progress_qt.h"
+#include "languages_qt.h"
 #include "platform/headless.h"
 #include "script/runner.h"
 #include "serial_port_qt.h"
@@ -52,7 +53,9 @@ int runScript(const char* path, const StartOptions& options) {
   WholeFileSaver binaryFiles{writer};
   QtFilePatcher patcher;
   QtProcessRunner processes;
+  QtLanguages languages;
   Services sv = hs.services();
+  sv.languages = &languages;
   sv.text = &text;
   sv.images = &images;
   sv.datagrams = &datagrams;
@@ -80,12 +83,16 @@ int runScript(const char* path, const StartOptions& options) {
     in = &file;
   }
   Fountain f(sv);
+  // Texts drawn into the picture follow the language as the windows' texts do.
+  setShownLanguage(&f.translation);
   f.load();
   applyStartOptions(f, options);
   ScriptServices scripted{&hs.files, &hs.sound, &hs.random, &hs.clock, WaitWithEvents};
   ScriptRunner runner(f, scripted, std::cout, std::cerr);
   runner.answerQuestionsIn(&hs.messages);
-  return runner.run(*in);
+  const int status = runner.run(*in);
+  setShownLanguage(nullptr);
+  return status;
 }
 
 int runDesktop(QApplication& app, const StartOptions& options) {
@@ -108,9 +115,12 @@ int runDesktop(QApplication& app, const StartOptions& options) {
   AlsaMidiPort midi;
   QtAudioInput ltcIn;
   QtAudioOutput ltcOut;
-  Fountain f(Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &datagrams,
-                      &binaryFiles, &patcher, &writer, TimecodeIo{&timecodeListener, &midi, &ltcIn, &ltcOut},
-                      &processes, &progress});
+  QtLanguages languages;
+  Services sv{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &datagrams,
+              &binaryFiles, &patcher, &writer, TimecodeIo{&timecodeListener, &midi, &ltcIn, &ltcOut},
+              &processes, &progress};
+  sv.languages = &languages;
+  Fountain f(sv);
   Desktop desktop(f);
   desktop.start();
   if (f.ended()) return 0;

@@ -1,5 +1,6 @@
 #include <QImage>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 
 #include "control_binding.h"
@@ -40,6 +41,13 @@ class PictureView : public QWidget {
       pic_.MouseMove(e->buttons() & Qt::RightButton ? vbRightButton : (e->buttons() ? vbLeftButton : 0),
                      shiftState(e->modifiers()), static_cast<float>(e->position().x()),
                      static_cast<float>(e->position().y()));
+  }
+  void wheelEvent(QWheelEvent* e) override {
+    const int notches = e->angleDelta().y() / 120;
+    if (!pic_.MouseWheel || notches == 0) return QWidget::wheelEvent(e);
+    UserAction action(pic_);
+    pic_.MouseWheel(notches, shiftState(e->modifiers()));
+    e->accept();
   }
   void mouseDoubleClickEvent(QMouseEvent*) override {
     UserAction action(pic_);

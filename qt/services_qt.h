@@ -38,6 +38,7 @@ class QtFileDialog : public FileDialog {
   std::optional<std::string> folder(const std::string& title, const std::string& start) override;
   std::optional<std::string> openIn(const std::string& folder, const std::string& title,
                                     const std::vector<FileFilter>& filters) override;
+  std::optional<std::int32_t> colour(const std::string& title, std::int32_t start) override;
 };
 
 // Every save through QSaveFile: the old file stays until the new one is complete.

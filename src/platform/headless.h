@@ -65,6 +65,15 @@ class ScriptedFileDialog : public FileDialog {
     lastFolderStart = start;
     return take({}, start);
   }
+  std::optional<std::int32_t> colour(const std::string&, std::int32_t start) override {
+    lastColourStart = start;
+    if (colours.empty()) return std::nullopt;
+    auto c = colours.front();
+    colours.pop_front();
+    return c;
+  }
+  std::deque<std::optional<std::int32_t>> colours;  // the colour dialog's answers
+  std::int32_t lastColourStart = -1;
   std::string lastFolderStart;  // where the last folder dialog started
   std::deque<std::optional<std::string>> answers;
   int asked = 0;

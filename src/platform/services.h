@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controls/surface.h"
+#include "platform/text_catalogue.h"
 #include "platform/timecode_io.h"
 
 namespace quillon {
@@ -71,6 +72,9 @@ class FileDialog {
                                             const std::vector<FileFilter>& filters) {
     return open(title, filters);
   }
+  // A colour (packed red + 256 green + 65536 blue) chosen starting from start; nothing when the
+  // user cancels or the platform offers no colour choice.
+  virtual std::optional<std::int32_t> colour(const std::string& title, std::int32_t start) { return std::nullopt; }
 };
 
 // A file being written so that the name shows the old content or all of the new one, never a
@@ -318,6 +322,8 @@ struct Services {
   TimecodeIo timecode;  // the network, MIDI and audio ends of timecode
   ProcessRunner* processes = nullptr;
   ProgressReporter* progress = nullptr;
+  // The interface languages beyond Russian; null: Russian only.
+  Languages* languages = nullptr;
 };
 
 }  // namespace quillon

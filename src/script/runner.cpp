@@ -15,6 +15,8 @@
 #include "script/beat_commands.h"
 #include "platform/regular_file.h"
 #include "script/edit_commands.h"
+#include "script/caption_commands.h"
+#include "script/value_commands.h"
 #include "script/timecode_commands.h"
 #include "script/dmx_commands.h"
 #include "script/variables.h"
@@ -80,7 +82,8 @@ bool splitIndex(const std::string& part, std::string& base, int& index) {
 bool isProperty(const std::string& p) {
   static const char* props[] = {"Value", "ListIndex", "ListCount", "List",   "Text",  "Caption", "Enabled",
                                 "Visible", "BackColor", "ForeColor", "Checked", "Min", "Max",     "Left",
-                                "Top",   "Width",     "Height",   "SmallChange", "LargeChange", "Interval"};
+                                "Top",   "Width",     "Height",   "SmallChange", "LargeChange", "Interval",
+                                "ToolTipText"};
   for (const char* q : props)
     if (p == q) return true;
   return false;
@@ -132,7 +135,7 @@ std::string defaultProperty(const Control& c) {
   }
 }
 
-std::string readProperty(const Name& n) {
+std::string readProperty(const Fountain& f, const Name& n) {
   Control& c = *n.control;
   const std::string p = n.property.empty() ? defaultProperty(c) : n.property;
   auto* sb = dynamic_cast<ScrollBar*>(&c);
@@ -155,16 +158,20 @@ std::string readProperty(const Name& n) {
     return std::to_string(lc->ListCount());
   } else if (p == "List" && lc) {
     if (n.argument < 0 || n.argument >= lc->ListCount()) fail("list index out of range");
-    return lc->List(n.argument);
+    return f.translation.item(*lc, n.argument);
   } else if (p == "Text") {
-    if (lc) return lc->Text();
+    // A list's text is its selected item as the user reads it.
+    if (lc) return lc->ListIndex() >= 0 && lc->Text() == lc->List(lc->ListIndex()) ? f.translation.item(*lc, lc->ListIndex())
+                                                                                 : lc->Text();
     if (auto* tb = dynamic_cast<TextBox*>(&c)) return tb->Text();
   } else if (p == "Checked") {
     if (auto* mi = dynamic_cast<MenuItem*>(&c)) return FormatBool(mi->Checked());
   } else if (p == "Interval") {
     if (auto* tm = dynamic_cast<Timer*>(&c)) return std::to_string(tm->Interval());
   } else if (p == "Caption") {
-    return c.Caption();
+    return f.translation.caption(c);
+  } else if (p == "ToolTipText") {
+    return f.translation.toolTip(c);
   } else if (p == "Enabled") {
     return FormatBool(c.Enabled());
   } else if (p == "Visible") {
@@ -329,7 +336,7 @@ std::string evaluate(Fountain& f, const std::vector<std::string>& w) {
   if (w.size() == 2) {
     VariableRef v = FindVariable(m, what);
     if (!std::holds_alternative<std::monostate>(v)) return printVariable(v);
-    if (what.find('.') != std::string::npos || f.form(what)) return readProperty(resolve(f, what));
+    if (what.find('.') != std::string::npos || f.form(what)) return readProperty(f, resolve(f, what));
   }
   fail("unknown name " + what);
 }
@@ -409,7 +416,9 @@ void ScriptRunner::runLine(const std::string& line) {
   auto need = [&](size_t lo, size_t hi) {
     if (w.size() < lo || w.size() > hi) fail("wrong number of words for " + cmd);
   };
-  if (cmd == "print") {
+  if (cmd == "print" && w.size() == 2 && w[1] == "captions") {
+    PrintCaptions(f_, out_);
+  } else if (cmd == "print") {
     need(2, 64);
     std::string expr = line.substr(line.find("print") + 5);
     expr.erase(0, expr.find_first_not_of(" \t"));
@@ -449,8 +458,8 @@ void ScriptRunner::runLine(const std::string& line) {
     need(6, 9);
     Control& c = *resolve(f_, w[1]).control;
     requireUsable(c);
-    const bool down = w[2] == "down";
-    if (!down && w[2] != "up") fail("mouse NAME down|up ...");
+    const bool down = w[2] == "down", moved = w[2] == "move";
+    if (!down && !moved && w[2] != "up") fail("mouse NAME down|up|move ...");
     const int button = mouseButton(w[3]);
     int shift = 0;
     for (size_t k = 4; k + 2 < w.size(); ++k) {
@@ -461,7 +470,7 @@ void ScriptRunner::runLine(const std::string& line) {
     }
     const float x = ParseSingle(w[w.size() - 2]);
     const float y = ParseSingle(w[w.size() - 1]);
-    const MouseHandler& h = down ? c.MouseDown : c.MouseUp;
+    const MouseHandler& h = moved ? c.MouseMove : down ? c.MouseDown : c.MouseUp;
     UserAction action(c);
     if (h) h(button, shift, x, y);
   } else if (cmd == "key") {
@@ -522,7 +531,7 @@ void ScriptRunner::runLine(const std::string& line) {
   } else if (RunBeatCommand(f_, w)) {
   } else if (RunTimecodeCommand(f_, w)) {
   } else if (RunDmxCommand(f_, w)) {
-  } else {
+  } else if (!RunValueCommand(f_, s_, w)) {
     fail("unknown command " + cmd);
   }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/model_state.h"
+#include "ui/arrangement.h"
 #include "engine/output_sinks.h"
 #include "platform/services.h"
 #include "ui/background_window.h"
@@ -25,12 +26,34 @@
 #include "ui/pool_window.h"
 #include "ui/program_editor_window.h"
 #include "ui/program_window.h"
+#include "ui/language.h"
+#include "ui/translation.h"
 #include "ui/timecode_window.h"
 #include "ui/view_panel_window.h"
 #include "ui/video_export_window.h"
+#include "ui/view_mouse.h"
 #include "ui/view_window.h"
 
 namespace quillon {
+
+// Messages shown in the interface language: every message of the program passes here.
+class TranslatedMessages : public MessageBox {
+ public:
+  explicit TranslatedMessages(const Translation& t) : t_(t) {}
+  MessageBox* inner = nullptr;
+  void error(const std::string& text) override {
+    if (inner) inner->error(t_.message(text));
+  }
+  void notice(const std::string& text) override {
+    if (inner) inner->notice(t_.message(text));
+  }
+  void beep() override {
+    if (inner) inner->beep();
+  }
+
+ private:
+  const Translation& t_;
+};
 
 class Fountain {
  public:
@@ -40,6 +63,10 @@ class Fountain {
 
   ModelState ms;
   Services sv;
+  // The language the windows are shown in; set before the windows so that they may use it.
+  Translation translation;
+  // The Russian captions the Part's English set replaced.
+  ReplacedCaptions replacedCaptions;
 
   MainWindow frmMDI{*this};
   AboutWindow frmAbout{*this};
@@ -72,6 +99,10 @@ class Fountain {
 
   // The design's history of steps, fed by the doors of user input.
   EditJournal journal{*this};
+  // The windows' places: the start layout, or the user's own arrangement kept.
+  Arrangement arrangement{*this};
+  // The 3D view's mouse: drag, wheel and double click through the camera panel.
+  ViewMouse viewMouse{*this};
 
   // The one-shot start timer: enters the frame clock half a second after start-up.
   Timer Timer4{nullptr, "Timer4"};
@@ -88,6 +119,11 @@ class Fountain {
   void notice(const std::string& text) { if (sv.messages) sv.messages->notice(text); }
   // What the user is told on choosing a command that does nothing yet, in the captions' language.
   static std::string notReadyText(const std::string& caption, bool english = false);
+
+  // Shows the windows in language ("" for the Russian they are written in); false, nothing
+  // changed, when it has no catalogue. A front end redraws every text on onLanguageChanged.
+  bool setLanguage(const std::string& language);
+  std::vector<std::function<void()>> onLanguageChanged;
 
   // The program ends at once: set by "Закрыть" and by closing the main window.
   void end();
@@ -113,6 +149,7 @@ class Fountain {
   BeatTrack beats{*this};
 
  private:
+  TranslatedMessages shownMessages_{translation};
   std::vector<Form*> forms_;
   bool ended_ = false;
 };

@@ -37,14 +37,19 @@ std::string EncodeBmp(const Surface& s) {
   put32(out, 3780);
   put32(out, 0);
   put32(out, 0);
-  for (std::uint32_t y = h; y-- > 0;) {
+  // Whole rows at a time: the string is sized once and each row written in place.
+  const size_t header = out.size();
+  out.resize(header + dataBytes, '\0');
+  char* dst = &out[header];
+  for (std::uint32_t y = h; y-- > 0; dst += rowBytes) {
     const std::uint32_t* p = s.row(static_cast<int>(y));
-    for (std::uint32_t x = 0; x < w; ++x) {
-      out += static_cast<char>((p[x] >> 16) & 255);  // blue, green, red
-      out += static_cast<char>((p[x] >> 8) & 255);
-      out += static_cast<char>(p[x] & 255);
+    char* q = dst;
+    for (std::uint32_t x = 0; x < w; ++x, q += 3) {
+      const std::uint32_t c = p[x];
+      q[0] = static_cast<char>((c >> 16) & 255);  // blue, green, red
+      q[1] = static_cast<char>((c >> 8) & 255);
+      q[2] = static_cast<char>(c & 255);
     }
-    out.append(rowBytes - w * 3, '\0');
   }
   return out;
 }

@@ -43,7 +43,8 @@ inline int LoadOne(const std::uint8_t* data, std::size_t size, LayoutKind kind) 
     auto again = std::make_unique<ProjectImage>();
     ReadError err2;
     if (!ParseLayout(LayoutText(*img, kind), kind, *again, err2)) __builtin_trap();
-    if (again->scen != img->scen || again->groupes != img->groupes || again->grafFile != img->grafFile)
+    if (again->scen != img->scen || again->groupes != img->groupes || again->grafFile != img->grafFile ||
+        again->extra != img->extra)
       __builtin_trap();
   }
   return 0;

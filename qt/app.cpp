@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -18,12 +19,25 @@
 #include "settings_qt.h"
 #include "sound_qt.h"
 #include "ui/fountain.h"
+#include "ui/project_commands.h"
+#include "quillon_version.h"
 
 namespace quillon {
 
 namespace {
 
-int runScript(const char* path) {
+// What the command line asks for beyond the script: a file to open and a language.
+struct StartOptions {
+  QString file;
+  bool english = false;
+};
+
+void applyStartOptions(Fountain& f, const StartOptions& o) {
+  if (o.english) f.frmMDI.mnuEnglish.choose();
+  if (!o.file.isEmpty()) OpenLayoutPath(f, o.file.toStdString());
+}
+
+int runScript(const char* path, const StartOptions& options) {
   HeadlessServices hs;
   QtTextDrawer text;
   QtImageIO images;
@@ -56,12 +70,13 @@ int runScript(const char* path) {
   }
   Fountain f(sv);
   f.load();
+  applyStartOptions(f, options);
   ScriptServices scripted{&hs.files, &hs.sound, &hs.random, &hs.clock, WaitWithEvents};
   ScriptRunner runner(f, scripted, std::cout, std::cerr);
   return runner.run(*in);
 }
 
-int runDesktop(QApplication& app) {
+int runDesktop(QApplication& app, const StartOptions& options) {
   QtClock clock;
   QtMessageBox messages;
   QtFileDialog files;
@@ -80,6 +95,7 @@ int runDesktop(QApplication& app) {
   Desktop desktop(f);
   desktop.start();
   if (f.ended()) return 0;
+  applyStartOptions(f, options);
   return app.exec();
 }
 
@@ -98,19 +114,71 @@ void WaitWithEvents(int ms) {
   }
 }
 
+std::string VersionText() {
+  std::string v = "quillon " QUILLON_VERSION;
+  if (std::strlen(QUILLON_GIT_DESCRIBE) > 0) v += " (" QUILLON_GIT_DESCRIBE ")";
+  return v;
+}
+
 int RunQuillon(int argc, char** argv) {
-  const char* script = nullptr;
-  for (int k = 1; k < argc; ++k)
-    if (std::strcmp(argv[k], "--script") == 0 && k + 1 < argc) script = argv[k + 1];
-  if (script) {
+  // The command line is read before the application object exists: --help and --version must
+  // answer without a display, and a script must choose its platform before one is opened.
+  QStringList args;
+  for (int k = 0; k < argc; ++k) args << QString::fromLocal8Bit(argv[k]);
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Design fountains and water shows and see them in 3D.");
+  const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
+  const QCommandLineOption version({"v", "version"}, "Show the version and exit.");
+  const QCommandLineOption script("script", "Run the automation script FILE without a display (- reads standard input).",
+                                  "FILE");
+  const QCommandLineOption lang("lang", "Start with the captions in LANG: ru (the default) or en.", "LANG");
+  parser.addOption(help);
+  parser.addOption(version);
+  parser.addOption(script);
+  parser.addOption(lang);
+  parser.addPositionalArgument("file", "A project (.qln) to open or a player file (.trm) to import.", "[FILE]");
+  if (!parser.parse(args)) {
+    std::cerr << "quillon: " << parser.errorText().toStdString() << "\n"
+              << "Try 'quillon --help' for more information.\n";
+    return 1;
+  }
+  if (parser.isSet(help)) {
+    // Without an application object the parser cannot know the program's name.
+    std::cout << parser.helpText().replace("<executable_name>", "quillon").toStdString();
+    return 0;
+  }
+  if (parser.isSet(version)) {
+    std::cout << VersionText() << "\n";
+    return 0;
+  }
+  StartOptions options;
+  if (parser.isSet(lang)) {
+    const QString l = parser.value(lang);
+    if (l != "ru" && l != "en") {
+      std::cerr << "quillon: unknown language '" << l.toStdString() << "': ru or en\n";
+      return 1;
+    }
+    options.english = l == "en";
+  }
+  const QStringList files = parser.positionalArguments();
+  if (files.size() > 1) {
+    std::cerr << "quillon: one file at a time\n";
+    return 1;
+  }
+  if (!files.isEmpty()) options.file = files.first();
+  const bool scripted = parser.isSet(script);
+  // Kept alive for the whole run: the runner takes a C string.
+  const std::string scriptPath = parser.value(script).toStdString();
+  if (scripted) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // A script's output is its own lines only; the toolkit's diagnostics would make it unstable.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   }
   SelectMediaBackend();
   QApplication app(argc, argv);
-  if (script) return runScript(script);
-  return runDesktop(app);
+  QApplication::setApplicationVersion(QUILLON_VERSION);
+  if (scripted) return runScript(scriptPath.c_str(), options);
+  return runDesktop(app, options);
 }
 
 }  // namespace quillon

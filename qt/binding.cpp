@@ -1,18 +1,23 @@
 #include "binding.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextEdit>
 #include <QTimer>
 
 #include "frame_clock_qt.h"
 #include "ui/fountain.h"
 #include "ui/layout.h"
+#include "ui/show_transport.h"
 
 namespace quillon {
 
@@ -235,8 +240,15 @@ class KeyRouter : public QObject {
     auto* k = static_cast<QKeyEvent*>(e);
     int code = k->key() == Qt::Key_Escape ? 27 : (k->text().isEmpty() ? 0 : k->text().at(0).unicode());
     if (code <= 0 || code > 255) return false;
-    view->form().keyPress(code);
-    return code == 27;
+    if (code == kSpaceKey) {
+      // A space typed into a text field is text; elsewhere it plays and stops the show, and a
+      // held key does that once.
+      if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QTextEdit*>(w) ||
+          qobject_cast<QPlainTextEdit*>(w))
+        return false;
+      if (k->isAutoRepeat()) return true;
+    }
+    return view->form().keyPress(code) == 0 || code == 27;
   }
 };
 

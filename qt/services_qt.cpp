@@ -201,7 +201,7 @@ void QtDatagramSender::resolve(const std::string& host, Resolved done) {
 
 bool QtDatagramSender::send(std::uint32_t address, std::uint16_t port, const std::uint8_t* data, std::size_t size) {
   const qint64 n = socket_.writeDatagram(reinterpret_cast<const char*>(data), static_cast<qint64>(size),
-                                         QHostAddress(address), port);
+                                         QHostAddress(address), ports.to(port));
   if (n == static_cast<qint64>(size)) return true;
   error_ = socket_.errorString().toStdString();
   return false;

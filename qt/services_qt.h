@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/services.h"
+#include "platform/udp_ports.h"
 
 class QWidget;
 
@@ -62,6 +63,8 @@ class QtImageIO : public ImageIO {
 class QtDatagramSender : public DatagramSender {
  public:
   ~QtDatagramSender() override;
+  // Where each port a datagram is sent to really is (see platform/udp_ports.h).
+  UdpPortMap ports = UdpPortMap::FromEnvironment();
   void resolve(const std::string& host, Resolved done) override;
   bool send(std::uint32_t address, std::uint16_t port, const std::uint8_t* data, std::size_t size) override;
   std::string lastError() const override { return error_; }

@@ -29,6 +29,7 @@ class QtSoundDevice : public SoundDevice {
   double lengthMs() override { return length_; }
   double positionMs() override;
   void click() override;
+  bool isPlaying() const override { return open_ && playing_; }
   // The click itself, whether or not there is an audio device to hear it.
   void playClick();
   QMediaPlayer* clickPlayer() const { return clickPlayer_.get(); }

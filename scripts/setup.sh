@@ -5,8 +5,10 @@ set -euo pipefail
 want=(cmake g++ qt6-base-dev qt6-multimedia-dev qt6-serialport-dev
       gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-dejavu-core fonts-dejavu-extra
       libgtest-dev libbenchmark-dev libsndfile1-dev pkg-config)
+want+=(libaubio-dev libsoundtouch-dev)  # beat detection of the sound track
 if [[ "${1:-}" == "--tests" ]]; then
   want+=(xvfb xauth imagemagick socat openbox xdotool wmctrl x11-utils clang)
+  want+=(dpkg-dev lintian desktop-file-utils appstream xdg-utils shared-mime-info libfile-mimeinfo-perl debootstrap)  # the package test
 fi
 missing=()
 for p in "${want[@]}"; do

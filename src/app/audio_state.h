@@ -14,7 +14,8 @@ struct AudioState {
   Long Kadr = 0;                 // frame within the beat, from 0
   Single TempTap = 0;            // tapped beat length, ms, rounded to 0.01; 0 before two taps
   Double TapStart = 0;           // clock at the first tap, ms
-  Integer TapCount = 0;          // taps so far, never reset while the program runs
+  Integer TapCount = 0;          // taps of the current series
+  Double TapLast = 0;            // clock at the latest tap, ms
 };
 
 }  // namespace quillon

@@ -8,6 +8,7 @@
 #include "app/frame_state.h"
 #include "app/group_state.h"
 #include "app/link_state.h"
+#include "app/nozzle_head.h"
 #include "app/playback_state.h"
 #include "app/project_extra.h"
 #include "app/render_state.h"
@@ -32,6 +33,8 @@ struct ModelState : GroupWorkingCopy,
   // subsystem writes its keys here when the user changes its settings and reads them back after
   // a load or an undo (Fountain::onExtraRestored).
   ProjectExtra extra;
+  // Every nozzle's head of the frame in hand, in computing order; the frame's sinks read it.
+  std::vector<NozzleHead> frameHeads;
 };
 
 }  // namespace quillon

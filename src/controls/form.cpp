@@ -60,8 +60,9 @@ Control* Form::find(const std::string& name, int index) const {
   return nullptr;
 }
 
-void Form::keyPress(int keyAscii) {
+int Form::keyPress(int keyAscii) {
   if (KeyPress) KeyPress(keyAscii);
+  return keyAscii;
 }
 
 }  // namespace quillon

@@ -75,8 +75,9 @@ class Form : public Control {
   const std::vector<Control*>& controls() const { return controls_; }
   // The control named name (with index for an array member), or null.
   Control* find(const std::string& name, int index = -1) const;
-  // Delivers a key typed while the window has the focus.
-  void keyPress(int keyAscii);
+  // Delivers a key typed while the window has the focus; answers the code the handlers left
+  // (0: swallowed).
+  int keyPress(int keyAscii);
 
  private:
   std::vector<Control*> controls_;

@@ -62,7 +62,6 @@ void DrawJets(ModelState& m, const DisplaySwitches& sw, JetBatch& batch) {
 std::uint32_t DrawGroups(ModelState& m, const DisplaySwitches& sw, TickRasters& rasters, TickPanels& panels,
                          const Services& sv, const DrawBudget& budget, const JetBatch::Prelude& before) {
   NozzleTickPanel& nozzles = panels.nozzles;
-  const ExportServices exports = ExportServicesOf(sv);
   JetBatch& batch = RenderContextOf(m).batch;  // kept between frames for its buffers
   const bool anyColour = sw.colouredPersp || sw.colouredIzo;
   const Long current = m.ProjectRecord[prj::Ngr];
@@ -80,7 +79,6 @@ std::uint32_t DrawGroups(ModelState& m, const DisplaySwitches& sw, TickRasters& 
     for (int n = 0; n < count; ++n) {
       m.stchet = static_cast<Integer>(n);
       NaporNasadki(m);
-      RecordTplStep(m, m, m.Hproz, panels.exports, exports);
       if (sw.diagramOpen && g == current) {
         if (anyColour) SetColorCycle(m);
         DrawDiagram(m, rasters.diagram, sv.text);
@@ -217,7 +215,7 @@ void ShowStep(ModelState& m, TickPanels& panels, double P, SoundDevice* sound) {
 void NaporNasadki(ModelState& m) {
   ComputeHead(m);
   ExchangeHeadByte(m, Clamp<int>(m.stchet, 0, kMaxNozzles - 1), m.Hproz);
-  NoteDmxHead(m.dmx, m.Ngr, m.stchet, m.Hproz);
+  m.frameHeads.push_back(NozzleHead{static_cast<Integer>(Clamp<Long>(m.Ngr, 0, kGroups - 1)), m.stchet, m.Hproz});
   NozzleExit(m);
 }
 
@@ -227,7 +225,7 @@ std::string ThinnedNote(std::uint32_t thinned, bool english) {
 }
 
 TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters rasters, TickPanels panels,
-                     const Services& sv) {
+                     const Services& sv, FrameSinks* sinks) {
   // The budget runs from the start of the tick: the set-up of the jets counts against it too.
   DrawBudget budget;
   if (sw.drawBudgetMs > 0 && sv.clock) {
@@ -250,15 +248,15 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
   ShowStep(m, panels, sw.period, sv.sound);
 
   m.render.heads.clear();
+  m.frameHeads.clear();
   JetBatch::Prelude copyScenery;
   if (sceneryLater.keep) copyScenery = [&sceneryLater](size_t part, size_t parts) { sceneryLater.rows(part, parts); };
   const std::uint32_t thinned = DrawGroups(m, sw, rasters, panels, sv, budget, copyScenery);
   if (m.Pusk) m.CtKadrov += 1;
   DrawTitle(rasters.view, sv.text);
   if (sw.viewOpen) DrawThinnedNote(rasters.view, sv.text, thinned, sw.english);
-  AnimationFrameStep(m, m, panels.view.pic1.surface(), panels.exports, ExportServicesOf(sv));
   m.i = static_cast<Integer>(m.i + 1);
-  DmxStep(m, panels.dmx, sv.datagrams, sw.period);
+  if (sinks) sinks->deliver(FinishedFrameOf(m, sw, panels.view.pic1.surface()));
 
   TickResult result;
   result.pictureHidden = m.cam.pictureHidden;

@@ -7,6 +7,7 @@
 #include "controls/picture_box.h"
 #include "controls/static_controls.h"
 #include "engine/display_switches.h"
+#include "engine/frame_sink.h"
 #include "io/exports.h"
 #include "link/com_link.h"
 #include "link/dmx_output.h"
@@ -61,8 +62,12 @@ struct TickResult {
 // The view's corner note of a thinned frame, in the caption set's language.
 std::string ThinnedNote(std::uint32_t thinned, bool english);
 
+// At its end the finished frame goes to every sink of the list (none when it is null).
 TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters rasters, TickPanels panels,
-                     const Services& sv);
+                     const Services& sv, FrameSinks* sinks);
+
+// The frame the tick has just finished, as its sinks are handed it (number 0: the list numbers it).
+FinishedFrame FinishedFrameOf(const ModelState& m, const DisplaySwitches& sw, const Surface& picture);
 
 // Frame preparation: the view picture shown, made visible and painted black, and a fresh Zbuf.
 // Shows "Ошибка при открытии Z-буфера" when the depth buffer cannot be had; the frame then draws

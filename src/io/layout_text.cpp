@@ -53,6 +53,8 @@ class ValueScanner {
   explicit ValueScanner(std::string_view t) : t_(t) {}
 
   int line() const { return line_; }
+  std::size_t pos() const { return pos_; }
+  std::string_view rest() const { return t_.substr(pos_); }
 
   // The next value: false at the end of the text or on a quote that does not close.
   bool next(std::string_view& value, bool& quoted, ReadError& err) {
@@ -134,6 +136,116 @@ class ValueScanner {
   int line_ = 1;
 };
 
+// One line of t from pos: its text without the line end, pos moved past the end (CR LF, LF or
+// a lone CR, as the values are read).
+std::string_view NextLine(std::string_view t, std::size_t& pos) {
+  const std::size_t from = pos;
+  while (pos < t.size() && !LineEnd(t[pos])) ++pos;
+  const std::string_view line = t.substr(from, pos - from);
+  if (pos < t.size() && t[pos] == '\r') {
+    ++pos;
+    if (pos < t.size() && t[pos] == '\n') ++pos;
+  } else if (pos < t.size()) {
+    ++pos;
+  }
+  return line;
+}
+
+std::string_view Trimmed(std::string_view s) {
+  while (!s.empty() && Blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && Blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+bool ValidUtf8(std::string_view s) {
+  std::size_t k = 0;
+  while (k < s.size()) {
+    const unsigned char c = static_cast<unsigned char>(s[k]);
+    int more = 0;
+    std::uint32_t cp = 0;
+    if (c < 0x80) {
+      ++k;
+      continue;
+    } else if ((c & 0xE0) == 0xC0) {
+      more = 1;
+      cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+      more = 2;
+      cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+      more = 3;
+      cp = c & 0x07;
+    } else {
+      return false;
+    }
+    if (k + static_cast<std::size_t>(more) >= s.size()) return false;
+    for (int n = 1; n <= more; ++n) {
+      const unsigned char d = static_cast<unsigned char>(s[k + static_cast<std::size_t>(n)]);
+      if ((d & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (d & 0x3F);
+    }
+    // Overlong forms, surrogates and code points past Unicode's end are not UTF-8.
+    static constexpr std::uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[more] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    k += static_cast<std::size_t>(more) + 1;
+  }
+  return true;
+}
+
+constexpr const char* kExtraPlace = "раздел дополнительных настроек";
+
+// t is what follows the layout's last value, starting on line `line`.
+bool ParseExtraSection(std::string_view t, int line, ProjectExtra& out, ReadError& err) {
+  out.items.clear();
+  std::size_t pos = 0;
+  auto refuse = [&](int at, std::string reason) {
+    err = {ReadError::Format, at, kExtraPlace, std::move(reason)};
+    return false;
+  };
+  // Blank lines before the header, as a reader has always forgiven them after the last value.
+  std::string_view text;
+  int at = line;
+  for (;;) {
+    if (pos >= t.size()) return true;
+    at = line;
+    text = NextLine(t, pos);
+    ++line;
+    if (!Trimmed(text).empty()) break;
+  }
+  const std::string_view head = Trimmed(text);
+  if (head != kExtraHeader) {
+    if (head.substr(0, std::string_view(kExtraHeaderWord).size()) == kExtraHeaderWord)
+      return refuse(at, "раздел неизвестной версии: " + Shown(head));
+    err = {ReadError::Format, at, {}, "лишние данные после последнего значения"};
+    return false;
+  }
+  const int headerLine = at;
+  for (;;) {
+    if (pos >= t.size())
+      return refuse(headerLine, std::string("раздел ") + kExtraHeader + " не закрыт строкой " + kExtraEnd);
+    at = line;
+    text = NextLine(t, pos);
+    ++line;
+    if (Trimmed(text).empty()) continue;
+    if (Trimmed(text) == kExtraEnd) break;
+    const std::size_t eq = text.find('=');
+    if (eq == std::string_view::npos) return refuse(at, "ожидалась строка вида ключ=значение, а записано «" + Shown(text) + "»");
+    const std::string key(text.substr(0, eq));
+    if (!ExtraKeyWritable(key)) return refuse(at, "недопустимый ключ «" + Shown(key) + "»");
+    if (out.find(key)) return refuse(at, "ключ «" + Shown(key) + "» повторяется");
+    const std::string_view value = text.substr(eq + 1);
+    if (!ValidUtf8(value)) return refuse(at, "значение ключа «" + Shown(key) + "» не в кодировке UTF-8");
+    out.items.emplace_back(key, std::string(value));
+  }
+  for (;;) {
+    if (pos >= t.size()) return true;
+    at = line;
+    text = NextLine(t, pos);
+    ++line;
+    if (!Trimmed(text).empty()) return refuse(at, std::string("лишние данные после строки ") + kExtraEnd);
+  }
+}
+
 class Reader {
  public:
   Reader(std::string_view text, ReadError& err) : in_(text), err_(err) {}
@@ -176,6 +288,10 @@ class Reader {
     err_ = {ReadError::Format, where, {}, "лишние данные после последнего значения"};
     return false;
   }
+
+  // What follows the layout's last value: nothing but blank lines, or the extra section and
+  // then nothing but blank lines.
+  bool extraSection(ProjectExtra& out) { return ParseExtraSection(in_.rest(), in_.line(), out, err_); }
 
  private:
   bool placed(const ValuePlace& place) {
@@ -251,7 +367,29 @@ bool ParseLayout(std::string_view text, LayoutKind kind, ProjectImage& out, Read
   constexpr std::string_view kBom = "\xEF\xBB\xBF";
   if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
   Reader r(text, err);
-  return WalkLayout(out, kind, r) && r.end();
+  out.extra.items.clear();
+  if (!WalkLayout(out, kind, r)) return false;
+  return kind == LayoutKind::Project ? r.extraSection(out.extra) : r.end();
+}
+
+bool ExtraKeyWritable(const std::string& key) {
+  if (key.empty()) return false;
+  for (char c : key)
+    if (c == '=' || Blank(c) || static_cast<unsigned char>(c) < 32 || c == 127) return false;
+  return true;
+}
+
+std::string ExtraUnwritable(const ProjectExtra& extra) {
+  for (const auto& kv : extra.items) {
+    if (!ExtraKeyWritable(kv.first)) return "недопустимый ключ «" + Shown(kv.first) + "»";
+    if (kv.second.find_first_of("\r\n") != std::string::npos)
+      return "значение ключа «" + Shown(kv.first) + "» содержит перевод строки";
+    if (!ValidUtf8(kv.second)) return "значение ключа «" + Shown(kv.first) + "» не в кодировке UTF-8";
+  }
+  for (std::size_t a = 0; a < extra.items.size(); ++a)
+    for (std::size_t b = a + 1; b < extra.items.size(); ++b)
+      if (extra.items[a].first == extra.items[b].first) return "ключ «" + Shown(extra.items[a].first) + "» повторяется";
+  return {};
 }
 
 bool ReadLayoutFile(const std::string& path, LayoutKind kind, ProjectImage& out, ReadError& err) {
@@ -312,6 +450,18 @@ std::string LayoutText(const ProjectImage& img, LayoutKind kind) {
   out.reserve(kind == LayoutKind::Project ? 520000 : 200000);
   Writer w(out);
   WalkLayout(img, kind, w);
+  if (kind == LayoutKind::Project && !img.extra.empty()) {
+    out += kExtraHeader;
+    out += "\r\n";
+    for (const auto& kv : img.extra.items) {
+      out += kv.first;
+      out += '=';
+      out += kv.second;
+      out += "\r\n";
+    }
+    out += kExtraEnd;
+    out += "\r\n";
+  }
   return out;
 }
 

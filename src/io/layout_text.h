@@ -27,16 +27,24 @@ struct ReadError {
 // A file holds at most this many bytes: the largest layout with generous blanks fits many times.
 constexpr std::size_t kMaxLayoutFileBytes = 64u << 20;
 
-// Every value of the layout from text into out; false, with err saying why, on any fault. out is
+// Every value of the layout from text into out, and for a project file the extra section after
+// it (out.extra empty when there is none); false, with err saying why, on any fault. out is
 // scratch on failure.
 bool ParseLayout(std::string_view text, LayoutKind kind, ProjectImage& out, ReadError& err);
+
+// A key the extra section can hold and give back unchanged: not empty, no '=', no blank or
+// control character.
+bool ExtraKeyWritable(const std::string& key);
+// The first entry of extra that a file could not give back as it is (a bad key, a value with a
+// line end), in words; empty when every entry can be written.
+std::string ExtraUnwritable(const ProjectExtra& extra);
 // The file's bytes, then ParseLayout.
 bool ReadLayoutFile(const std::string& path, LayoutKind kind, ProjectImage& out, ReadError& err);
 // The message a refused load shows, naming the file (and the line where there is one).
 std::string ReadErrorMessage(const std::string& path, const ReadError& err);
 
 // The layout as a file holds it: the magic and the picture path in quotes, every line ended by
-// CR LF.
+// CR LF; for a project file with extra settings, their section after the last layout line.
 std::string LayoutText(const ProjectImage& img, LayoutKind kind);
 
 }  // namespace quillon

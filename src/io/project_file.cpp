@@ -17,6 +17,7 @@ void TakeProjectImage(const ModelState& m, ProjectImage& img) {
   img.groupes = m.Groupes;
   img.scen = m.ScenStore;
   img.kam = m.ScenKamStore;
+  img.extra = m.extra;
 }
 
 std::string ProjectFileText(const ModelState& m) {
@@ -64,6 +65,7 @@ void ApplyProjectImage(ModelState& m, const ProjectImage& img, const Surface* pi
   StruiAllGroupes(m);
   m.ScenStore = img.scen;
   m.ScenKamStore = img.kam;
+  m.extra = img.extra;
   GetProject(m);
 }
 

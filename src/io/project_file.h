@@ -27,7 +27,8 @@ bool ReadBackgroundPicture(ImageIO* images, const std::string& path, Surface& ou
 void InstallBackground(ModelState& m, const Surface* picture);
 
 // A complete project file into the model: records, picture path and picture, NgrMax, the
-// retired geometry converted, nozzle and jet tables, both program stores, GetProject.
+// retired geometry converted, nozzle and jet tables, both program stores, the extra settings
+// (replaced whole: a file without a section leaves none), GetProject.
 void ApplyProjectImage(ModelState& m, const ProjectImage& img, const Surface* picture);
 
 }  // namespace quillon

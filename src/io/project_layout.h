@@ -7,6 +7,7 @@
 
 #include "app/numbers.h"
 #include "app/program_store.h"
+#include "app/project_extra.h"
 #include "app/records.h"
 
 namespace quillon {
@@ -30,7 +31,15 @@ struct ProjectImage {
   std::array<Long, kGroups * kRecordValues> groupes{};  // value j of group g at j + 30 g
   std::array<Long, kScenStoreSize> scen{};              // ScenStore, scene + 100 param + 5000 group
   std::array<Long, kScenKamStoreSize> kam{};            // ScenKamStore, scene + 100 param
+  // A project file's section after the layout's last line; a player file has none.
+  ProjectExtra extra;
 };
+
+// The section after a project file's last layout line: this header, key=value lines, the end
+// line. A project without extra settings has no section at all.
+constexpr const char* kExtraHeader = "QUILLON-EXTRA 1";
+constexpr const char* kExtraHeaderWord = "QUILLON-EXTRA";
+constexpr const char* kExtraEnd = "END";
 
 // Where a value belongs, for the messages that name it.
 struct ValuePlace {

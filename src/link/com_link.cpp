@@ -77,9 +77,12 @@ void StageLinkMessage(LinkState& link, Long NstrCycle) {
   for (size_t k = 0; k < n; ++k) link.StrCom[k] = static_cast<char>(link.BufCom[k]);
 }
 
-void TransmitLinkMessage(const LinkState& link, ComTickPanel& panel, SerialPort* port) {
+namespace {
+
+// The first 33 characters of text, blank-padded, out of the port.
+void SendLinkText(const std::string& text, ComTickPanel& panel, SerialPort* port) {
   if (PortBroken(panel, port)) return;
-  std::string message = link.StrCom.substr(0, kLinkMessageLength);
+  std::string message = text.substr(0, kLinkMessageLength);
   message.resize(kLinkMessageLength, ' ');
   if (!port->write(message)) {
     const std::string why = port->failure();
@@ -89,13 +92,28 @@ void TransmitLinkMessage(const LinkState& link, ComTickPanel& panel, SerialPort*
   panel.Label50.setCaption(std::to_string(port->lastEvent()));
 }
 
+}  // namespace
+
+void TransmitLinkMessage(const LinkState& link, ComTickPanel& panel, SerialPort* port) {
+  SendLinkText(link.StrCom, panel, port);
+}
+
 void LinkStep(LinkState& link, Long Nstr, Long NstrCycle, ComTickPanel& panel, SerialPort* port) {
-  if (link.FlagCom == 1) {
-    StageLinkMessage(link, NstrCycle);
-    TransmitLinkMessage(link, panel, port);
-  } else if (link.FlagCom == 2) {
-    ReadLinkMessage(link, Nstr, panel, port);
+  if (link.FlagCom == 2) ReadLinkMessage(link, Nstr, panel, port);
+}
+
+void LinkTransmitStep(LinkState& link, Long NstrCycle, ComTickPanel& panel, SerialPort* port, std::string& pending) {
+  if (link.FlagCom != 1) {
+    pending.clear();
+    return;
   }
+  SendLinkText(pending, panel, port);
+  if (link.FlagCom != 1) {
+    pending.clear();
+    return;
+  }
+  StageLinkMessage(link, NstrCycle);
+  pending = link.StrCom.substr(0, kLinkMessageLength);
 }
 
 }  // namespace quillon

@@ -45,7 +45,13 @@ void ReadLinkMessage(LinkState& link, Long Nstr, ComTickPanel& panel, SerialPort
 // blank-padded, then its first 33 bytes out of the port.
 void StageLinkMessage(LinkState& link, Long NstrCycle);
 void TransmitLinkMessage(const LinkState& link, ComTickPanel& panel, SerialPort* port);
-// The link step of the frame by FlagCom; a port that failed drops the link to stand-alone.
+// The start of a frame: while receiving, the message read into the link buffer before any head
+// is computed. A port that failed drops the link to stand-alone.
 void LinkStep(LinkState& link, Long Nstr, Long NstrCycle, ComTickPanel& panel, SerialPort* port);
+// The end of a frame while transmitting: `pending`, the message staged at the end of the frame
+// before (blank when there was none), goes out, and this frame's is staged into it. The peer has
+// always had the heads one frame late, and controllers are timed to that. Outside transmitting
+// nothing is sent and pending is emptied.
+void LinkTransmitStep(LinkState& link, Long NstrCycle, ComTickPanel& panel, SerialPort* port, std::string& pending);
 
 }  // namespace quillon

@@ -119,6 +119,7 @@ class SilentSoundDevice : public SoundDevice {
   double lengthMs() override { return opened ? length : 0; }
   double positionMs() override { return opened ? position : 0; }
   void click() override;
+  bool isPlaying() const override { return opened && playing; }
   bool opened = false, playing = false;
   double length = 0, position = 0;
   int clicks = 0;

@@ -141,6 +141,8 @@ class SoundDevice {
   virtual double positionMs() = 0;
   // The metronome's short click, made in memory; nothing without an audio device.
   virtual void click() {}
+  // Whether play() is in force (not paused, stopped or closed since).
+  virtual bool isPlaying() const { return false; }
 };
 
 // Small values the program keeps between runs (the last folder of a file dialog).

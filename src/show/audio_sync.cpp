@@ -106,6 +106,10 @@ bool MetronomeDue(Long positionMs, Single TempTap) {
 
 std::optional<Single> Metronom(AudioState& a, double nowMs) {
   std::optional<Single> beat;
+  // After a pause the user taps a new passage: averaging across the pause would give neither
+  // tempo, so a new series begins with this tap.
+  if (a.TapCount > 0 && nowMs - a.TapLast > kTapSeriesGapMs) a.TapCount = 0;
+  a.TapLast = nowMs;
   if (a.TapCount == 0) {
     a.TapStart = nowMs;
   } else {

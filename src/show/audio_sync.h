@@ -20,8 +20,11 @@ std::string TrackTimeText(Long ms);
 // first 7.5 % of this tick. Never before a beat length has been tapped.
 bool MetronomeDue(Long positionMs, Single TempTap);
 
-// One press of "Доли" at clock time nowMs (ms, monotonic). Gives the new beat length once there
-// are two presses or more.
+// A tap this long after the previous one starts a new series of taps, ms.
+inline constexpr double kTapSeriesGapMs = 2000;
+
+// One press of "Доли" at clock time nowMs (ms, monotonic). Gives the new beat length once the
+// current series has two presses or more; the beat is the mean interval of that series.
 std::optional<Single> Metronom(AudioState& a, double nowMs);
 
 // The beat length typed into txtTemp, with a decimal comma or point, rounded to whole ms

@@ -1,5 +1,7 @@
 #include "ui/fountain.h"
 
+#include "ui/show_transport.h"
+
 
 namespace quillon {
 
@@ -10,6 +12,9 @@ Fountain::Fountain(Services services) : sv(services) {
             &frmDmx};
   for (Form* fm : forms_)
     fm->unhandledChoice = [this](MenuItem& item) { notice(notReadyText(item.Caption(), frmMDI.mnuEnglish.Checked())); };
+  for (FrameSink* sink : std::initializer_list<FrameSink*>{&tplSink, &animationSink, &comSink, &dmxSink})
+    frameSinks.add(*sink);
+  InstallSpaceKey(*this);
   Timer4.setInterval(500);
   Timer4.TimerEvent = [this] {
     frmView.Check2.setValue(1);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/model_state.h"
+#include "engine/output_sinks.h"
 #include "platform/services.h"
 #include "ui/background_window.h"
 #include "ui/camera_program_window.h"
@@ -51,6 +52,13 @@ class Fountain {
   ProgramEditorWindow frmParam{*this};
   ComWindow frmCom{*this};
   DmxWindow frmDmx{*this};
+
+  // Where each finished frame goes; the program's own outputs are added at construction.
+  FrameSinks frameSinks;
+  TplRecordingSink tplSink{ms, ms, frmMDI.exportPanel, sv};
+  AnimationFramesSink animationSink{ms, ms, frmMDI.exportPanel, sv};
+  ComLinkSink comSink{ms, ms, frmCom.tickPanel(), sv};
+  DmxSink dmxSink{ms, frmDmx.tickPanel, sv};
 
   // The one-shot start timer: enters the frame clock half a second after start-up.
   Timer Timer4{nullptr, "Timer4"};

@@ -22,9 +22,11 @@ void FrameLoop::fire() {
     return;
   }
   if (held_ && held_()) {
+    onSchedule_ = false;
     timer_.start(kHeldRetryMs);
     return;
   }
+  planFrame();
   FrameBegin(f_);
   ++begun_;
   if (afterTick_) afterTick_();
@@ -32,11 +34,35 @@ void FrameLoop::fire() {
   waitRest();
 }
 
+void FrameLoop::planFrame() {
+  const int P = f_.period();
+  const double now = f_.sv.clock->nowMs();
+  const bool byBeats = f_.ms.Pusk != False;
+  if (byBeats && onSchedule_ && P == schedulePeriod_ &&
+      now - (scheduleStart_ + static_cast<double>(scheduleFrame_ + 1) * P) <= kScheduleGiveUpMs) {
+    ++scheduleFrame_;
+    return;
+  }
+  onSchedule_ = byBeats;
+  scheduleStart_ = now;
+  scheduleFrame_ = 0;
+  schedulePeriod_ = P;
+}
+
+double FrameLoop::frameEnd() {
+  const int P = f_.period();
+  // A new period, or a show stopped in the middle of the frame, ends the run: this frame then
+  // lasts the period from its own start, as every frame outside a run does.
+  if (onSchedule_ && (P != schedulePeriod_ || f_.ms.Pusk == False)) onSchedule_ = false;
+  if (onSchedule_) return scheduleStart_ + static_cast<double>(scheduleFrame_ + 1) * P;
+  return f_.ms.TimeKadrStart + P;
+}
+
 void FrameLoop::waitRest() {
   // The period is read afresh on every pass, so a change takes effect within this wait. One
   // timer covers the whole rest of it; a timer that fires early only leads to a second, shorter
   // one, never to polling.
-  const double left = f_.period() - (f_.sv.clock->nowMs() - f_.ms.TimeKadrStart);
+  const double left = frameEnd() - f_.sv.clock->nowMs();
   if (left > 0) {
     timer_.start(static_cast<int>(std::ceil(left)));
     return;

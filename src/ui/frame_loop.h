@@ -32,8 +32,16 @@ class FrameLoop {
 
   // While a modal dialog is open, how often the loop looks whether it has closed.
   static constexpr int kHeldRetryMs = 20;
+  // A show played by beats that falls this far behind its schedule (a frozen machine, a
+  // debugger) starts a new schedule rather than racing through the frames it missed, ms.
+  static constexpr double kScheduleGiveUpMs = 1000;
 
  private:
+  // The show played by beats keeps its frames on absolute deadlines: frame n of a run ends at
+  // start + (n + 1) P, so the lateness of one wake-up is taken out of the next wait instead of
+  // being added to the show's length.
+  void planFrame();
+  double frameEnd();
   void waitRest();
   Fountain& f_;
   FrameTimer& timer_;
@@ -41,6 +49,10 @@ class FrameLoop {
   std::function<bool()> held_;
   bool inFrame_ = false;
   long long begun_ = 0, ended_ = 0;
+  bool onSchedule_ = false;  // this frame belongs to a run of frames on deadlines
+  double scheduleStart_ = 0; // clock at the start of the run's first frame, ms
+  long long scheduleFrame_ = 0;  // this frame's number in the run
+  int schedulePeriod_ = 0;   // the period the run was planned with, ms
 };
 
 }  // namespace quillon

@@ -39,7 +39,7 @@ void FrameTick(Fountain& f) {
             TickPanels{f.frmNasadki.tickPanel, f.frmGraph.tickPanel, f.frmParam.beatPanel, f.frmParam.timelinePanel,
                        f.frmProgrKam.tickPanel, f.frmParam.sound.tickPanel(), f.frmDmx.tickPanel, f.frmMDI.exportPanel,
                        f.frmCom.tickPanel()},
-            f.sv).thinned;
+            f.sv, &f.frameSinks).thinned;
 }
 
 }  // namespace quillon

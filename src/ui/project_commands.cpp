@@ -44,6 +44,11 @@ void SaveProgFount_qln(Fountain& f) {
     f.message("Ошибка!  Файл " + path + " не сохранён: путь к изображению фона содержит перевод строки");
     return;
   }
+  const std::string badExtra = ExtraUnwritable(m.extra);
+  if (!badExtra.empty()) {
+    f.message("Ошибка!  Файл " + path + " не сохранён: " + badExtra);
+    return;
+  }
   if (!f.sv.writer) {
     f.message("Ошибка!  Файл " + path + " не сохранён: запись файлов недоступна");
     return;
@@ -53,6 +58,9 @@ void SaveProgFount_qln(Fountain& f) {
 }
 
 namespace {
+
+bool StageLoadFrom(Fountain& f, LayoutKind kind, const std::string& path, ProjectImage& img, Surface& picture,
+                   bool& hasPicture);
 
 // Reads the file named by the open dialog and its background picture; nothing in the program
 // changes here. False when the dialog was cancelled or the file refused (with its message).
@@ -65,6 +73,11 @@ bool StageLoad(Fountain& f, LayoutKind kind, ProjectImage& img, std::string& pat
   if (!chosen) return false;
   path = *chosen;
   f.frmMDI.dlgOpenFileName = path;
+  return StageLoadFrom(f, kind, path, img, picture, hasPicture);
+}
+
+bool StageLoadFrom(Fountain& f, LayoutKind kind, const std::string& path, ProjectImage& img, Surface& picture,
+                   bool& hasPicture) {
   ReadError err;
   if (!ReadLayoutFile(path, kind, img, err)) {
     f.message(ReadErrorMessage(path, err));
@@ -108,10 +121,29 @@ void LoadLayout(Fountain& f, LayoutKind kind) {
   if (!StageLoad(f, kind, *img, path, picture, hasPicture)) return;
   (kind == LayoutKind::Project ? ApplyProjectImage : ApplyPlayerImage)(f.ms, *img, hasPicture ? &picture : nullptr);
   InterfaceAfterLoad(f, kind);
+  // A player file carries no extra settings: the import keeps them, as it keeps the rest of the
+  // design the file does not carry (the camera program, show parameters 20..49).
+  if (kind == LayoutKind::Project) f.extraRestored();
   ReportMissingPicture(f, img->grafFile, hasPicture);
 }
 
 }  // namespace
+
+bool OpenLayoutPath(Fountain& f, const std::string& path) {
+  const std::size_t dot = path.find_last_of('.');
+  std::string ext = dot == std::string::npos ? std::string() : path.substr(dot);
+  for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  const LayoutKind kind = ext == ".trm" ? LayoutKind::Player : LayoutKind::Project;
+  auto img = std::make_unique<ProjectImage>();
+  Surface picture;
+  bool hasPicture = false;
+  if (!StageLoadFrom(f, kind, path, *img, picture, hasPicture)) return false;
+  f.frmMDI.dlgOpenFileName = path;
+  (kind == LayoutKind::Project ? ApplyProjectImage : ApplyPlayerImage)(f.ms, *img, hasPicture ? &picture : nullptr);
+  InterfaceAfterLoad(f, kind);
+  ReportMissingPicture(f, img->grafFile, hasPicture);
+  return true;
+}
 
 void LoadProgFount_qln(Fountain& f) { LoadLayout(f, LayoutKind::Project); }
 

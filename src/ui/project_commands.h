@@ -29,5 +29,9 @@ void SaveProgFount_qln(Fountain& f);
 void LoadProgFount_qln(Fountain& f);
 // "Загрузить программу фонтана  *.trm...".
 void LoadProgFount_trm(Fountain& f);
+// A file named on the command line: a player file (.trm) is imported, anything else loaded as a
+// project, staged and checked as the menu commands do. False, with the load's message, when the
+// file is refused.
+bool OpenLayoutPath(Fountain& f, const std::string& path);
 
 }  // namespace quillon

@@ -13,7 +13,7 @@
 #include <QMenuBar>
 #include <QNetworkDatagram>
 #include <QProcess>
-#include <QRandomGenerator>
+#include <QProcessEnvironment>
 #include <QUdpSocket>
 #include <memory>
 #include <string>
@@ -22,6 +22,7 @@
 #include "binding.h"
 #include "link/dmx_packets.h"
 #include "platform/headless.h"
+#include "platform/udp_ports.h"
 #include "services_qt.h"
 #include "support/started_program.h"
 #include "ui/fountain.h"
@@ -31,25 +32,17 @@ using namespace quillon;
 
 namespace {
 
-// A listener on a loopback address at a protocol's port: 127.0.0.1 when the port is free there,
-// else an address of its own in 127.1/16 and up, so that runs side by side do not take each
-// other's packets (the automation scripts send to 127.0.0.2).
+// A listener for a protocol's datagrams on a port the system chose, so that the test runs while
+// anything else on the machine holds the protocol's own port; the program is told to send there.
 struct Listener {
   QUdpSocket socket;
   QString address;
-  explicit Listener(quint16 port) {
-    if (socket.bind(QHostAddress(QStringLiteral("127.0.0.1")), port)) {
-      address = QStringLiteral("127.0.0.1");
-      return;
-    }
-    for (int attempt = 0; attempt < 20; ++attempt) {
-      const quint32 host = 0x7F000000u | (QRandomGenerator::global()->bounded(0x010000u, 0xFFFFFEu));
-      if (socket.bind(QHostAddress(host), port)) {
-        address = QHostAddress(host).toString();
-        return;
-      }
-    }
+  quint16 protocolPort;
+  explicit Listener(quint16 protocol) : protocolPort(protocol) {
+    if (socket.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0)) address = QStringLiteral("127.0.0.1");
   }
+  // The test setting that moves the protocol's port to this listener's.
+  std::string moved() const { return std::to_string(protocolPort) + ":" + std::to_string(socket.localPort()); }
   bool ok() const { return !address.isEmpty(); }
   // Every datagram that arrives within the wait, after the first one; waits at most 5 s.
   std::vector<QByteArray> take(size_t expected) {
@@ -69,9 +62,12 @@ struct Listener {
 
 int Byte_(const QByteArray& p, int k) { return static_cast<unsigned char>(p.at(k)); }
 
-// The program run on a script, as a user runs it; its standard output.
-std::string RunProgram(const std::string& script) {
+// The program run on a script, as a user runs it, with its ports moved; its standard output.
+std::string RunProgram(const std::string& script, const std::string& ports) {
   QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QString::fromLatin1(kTestUdpPortsVariable), QString::fromStdString(ports));
+  p.setProcessEnvironment(env);
   p.start(QStringLiteral(QUILLON_BIN), {QStringLiteral("--script"), QStringLiteral("-")});
   if (!p.waitForStarted(10000)) return "not started";
   p.write(script.c_str());
@@ -93,7 +89,8 @@ TEST(DmxNetwork, ArtNetFromTheProgram) {
   Listener l(kArtNetPort);
   ASSERT_TRUE(l.ok());
   const std::string out = RunProgram("set frm1.hsbNstr 4\nset frmDmx.txtAddress " + l.address.toStdString() +
-                                     "\nclick frmDmx.optProtocol(1)\ntick 3\nprint frmDmx.Label1\n");
+                                     "\nclick frmDmx.optProtocol(1)\ntick 3\nprint frmDmx.Label1\n",
+                                     l.moved());
   EXPECT_EQ(out, "frmDmx.Label1 = Отправлено пакетов: 12\n");
   const std::vector<QByteArray> got = l.take(12);
   ASSERT_EQ(got.size(), 12u);
@@ -113,7 +110,8 @@ TEST(DmxNetwork, SacnFromTheProgram) {
   Listener l(kSacnPort);
   ASSERT_TRUE(l.ok());
   const std::string out = RunProgram("set frm1.hsbNstr 4\nset frmDmx.txtAddress " + l.address.toStdString() +
-                                     "\nclick frmDmx.optProtocol(2)\ntick 3\nclick frmDmx.optProtocol(0)\n");
+                                     "\nclick frmDmx.optProtocol(2)\ntick 3\nclick frmDmx.optProtocol(0)\n",
+                                     l.moved());
   EXPECT_EQ(out, "");
   // Three frames of four universes, then the stream's end three times over.
   const std::vector<QByteArray> got = l.take(24);
@@ -155,6 +153,7 @@ TEST(DmxNetwork, HalfHeadThroughTheQtSender) {
     Listener l(port);
     ASSERT_TRUE(l.ok());
     ProgramOnQtSender p;
+    p.net.ports = UdpPortMap::Parse(l.moved());
     Fountain& f = p.f;
     f.frm1.hsbNstr.setValue(4);
     f.ms.Scen(0, scen::SmSm, 0) = 50;
@@ -190,6 +189,7 @@ TEST(DmxNetwork, TheWindowOnTheDesktop) {
   ASSERT_TRUE(l.ok());
   HeadlessServices hs;
   QtDatagramSender net;
+  net.ports = UdpPortMap::Parse(l.moved());
   Services sv = hs.services();
   sv.datagrams = &net;
   Fountain f(sv);

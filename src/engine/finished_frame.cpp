@@ -1,0 +1,18 @@
+#include "engine/frame_tick.h"
+
+namespace quillon {
+
+FinishedFrame FinishedFrameOf(const ModelState& m, const DisplaySwitches& sw, const Surface& picture) {
+  FinishedFrame f;
+  f.periodMs = sw.period;
+  f.showFrame = m.KadrPos;
+  const bool track = m.FlagOpenWave != 0;
+  f.showTimeMs = track ? static_cast<double>(m.PositionWaveMsec) : static_cast<double>(m.KadrPos) * sw.period;
+  f.running = track || m.Pusk != 0;
+  f.picture = &picture;
+  f.pictureDrawn = sw.viewOpen;
+  f.heads = &m.frameHeads;
+  return f;
+}
+
+}  // namespace quillon

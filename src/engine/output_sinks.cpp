@@ -1,0 +1,26 @@
+#include "engine/output_sinks.h"
+
+namespace quillon {
+
+void ComLinkSink::frameDone(const FinishedFrame&) {
+  LinkTransmitStep(link_, frame_.NstrCycle, panel_, sv_.serial, pending_);
+}
+
+void DmxSink::frameDone(const FinishedFrame& frame) {
+  if (frame.heads)
+    for (const NozzleHead& h : *frame.heads) NoteDmxHead(m_.dmx, h.group, h.nozzle, h.head);
+  DmxStep(m_, panel_, sv_.datagrams, frame.periodMs);
+}
+
+void TplRecordingSink::frameDone(const FinishedFrame& frame) {
+  if (!frame.heads) return;
+  const ExportServices exports = ExportServicesOf(sv_);
+  for (const NozzleHead& h : *frame.heads) RecordTplStep(ex_, play_, h.head, panel_, exports);
+}
+
+void AnimationFramesSink::frameDone(const FinishedFrame& frame) {
+  if (!frame.picture) return;
+  AnimationFrameStep(ex_, play_, *frame.picture, panel_, ExportServicesOf(sv_));
+}
+
+}  // namespace quillon

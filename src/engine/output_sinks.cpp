@@ -18,6 +18,8 @@ void TplRecordingSink::frameDone(const FinishedFrame& frame) {
   for (const NozzleHead& h : *frame.heads) RecordTplStep(ex_, play_, h.head, panel_, exports);
 }
 
+AnimationFramesSink::~AnimationFramesSink() { SyncAnimationFrames(ex_, ExportServicesOf(sv_)); }
+
 void AnimationFramesSink::frameDone(const FinishedFrame& frame) {
   if (!frame.picture) return;
   AnimationFrameStep(ex_, play_, *frame.picture, panel_, ExportServicesOf(sv_));

@@ -59,6 +59,8 @@ class AnimationFramesSink : public FrameSink {
  public:
   AnimationFramesSink(ExportState& ex, const PlaybackState& play, ExportTickPanel& panel, const Services& sv)
       : ex_(ex), play_(play), panel_(panel), sv_(sv) {}
+  // A recording still going when the program ends is handed to the disk then.
+  ~AnimationFramesSink() override;
   void frameDone(const FinishedFrame& frame) override;
 
  private:

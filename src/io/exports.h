@@ -56,5 +56,7 @@ void RecordTplStep(ExportState& ex, const PlaybackState& play, Single Hproz, Exp
 // End of a tick: while the show runs, the animation frame under its mark, then the counter.
 void AnimationFrameStep(ExportState& ex, const PlaybackState& play, const Surface& view, ExportTickPanel& panel,
                         const ExportServices& sv);
+// The animation frames written since the last sync handed to the disk at once.
+void SyncAnimationFrames(ExportState& ex, const ExportServices& sv);
 
 }  // namespace quillon

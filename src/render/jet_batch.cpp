@@ -110,6 +110,7 @@ std::uint32_t JetBatch::thinFor(const ModelState& m, const DropFrame& frame, con
 std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawBudget& budget,
                              const Prelude& before) {
   if (jobs_.empty()) {
+    threadsUsed_ = 1;
     if (before) before(0, 1);
     return 1;
   }
@@ -158,6 +159,7 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
     items.push_back({j, last, 0, kHistSlots});
     j = last;
   }
+  threadsUsed_ = t;
   std::deque<std::vector<DropList>>& lists = lists_;
   const size_t window = t > 1 ? DrawPool::Window(t) : 1;
   while (lists.size() < window) lists.emplace_back();

@@ -11,6 +11,7 @@
 
 #include "controls/surface.h"
 #include "platform/regular_file.h"
+#include "platform/timecode_io.h"
 
 namespace quillon {
 
@@ -287,6 +288,7 @@ struct Services {
   BinaryFileWriter* binaryFiles = nullptr;
   FilePatcher* patcher = nullptr;
   FileWriter* writer = nullptr;
+  TimecodeIo timecode;  // the network, MIDI and audio ends of timecode
 };
 
 }  // namespace quillon

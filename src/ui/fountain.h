@@ -9,6 +9,7 @@
 #include "engine/output_sinks.h"
 #include "platform/services.h"
 #include "ui/background_window.h"
+#include "ui/beat_track.h"
 #include "ui/camera_program_window.h"
 #include "ui/com_window.h"
 #include "ui/diagram_window.h"
@@ -21,6 +22,7 @@
 #include "ui/pool_window.h"
 #include "ui/program_editor_window.h"
 #include "ui/program_window.h"
+#include "ui/timecode_window.h"
 #include "ui/view_panel_window.h"
 #include "ui/view_window.h"
 
@@ -52,6 +54,7 @@ class Fountain {
   ProgramEditorWindow frmParam{*this};
   ComWindow frmCom{*this};
   DmxWindow frmDmx{*this};
+  TimecodeWindow frmTimecode{*this};
 
   // Where each finished frame goes; the program's own outputs are added at construction.
   FrameSinks frameSinks;
@@ -94,6 +97,8 @@ class Fountain {
   double liveDrawBudgetMs = 0;
   // What the last tick thinned its frame to (1: nothing).
   std::uint32_t lastThinned = 1;
+  // The track strip and the beats; last, for it hooks into the callbacks above.
+  BeatTrack beats{*this};
 
  private:
   std::vector<Form*> forms_;

@@ -92,6 +92,7 @@ void MainWindow::wire() {
   opensCentred(mnuCom, f.frmCom);
   opensCentred(mnuComPort, f.frmCom);
   opensCentred(mnuDmx, f.frmDmx);
+  opensCentred(mnuTimecode, f.frmTimecode);
 
   mnuRealVisual.Click = [this] { choose({&mnuRealVisual, &mnuFastlVisual}, mnuRealVisual); };
   mnuFastlVisual.Click = [this] { choose({&mnuRealVisual, &mnuFastlVisual}, mnuFastlVisual); };

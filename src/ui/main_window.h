@@ -77,6 +77,7 @@ class MainWindow : public Window {
   MenuItem mnuCom{this, "mnuCom", "Коммуникации"};
   MenuItem mnuComPort{this, "mnuComPort", "COM-порт...", &mnuCom};
   MenuItem mnuDmx{this, "mnuDmx", "Выход DMX...", &mnuCom};
+  MenuItem mnuTimecode{this, "mnuTimecode", "Тайм-код...", &mnuCom};
   MenuItem mnuWindow{this, "mnuWindow", "Окна"};
   MenuItem mnuStartPosMod{this, "mnuStartPosMod", "Моделирование:стартовый порядок", &mnuWindow};
   MenuItem mnuAbout{this, "mnuAbout", "О программе"};

@@ -87,6 +87,7 @@ void BM_AnimationFrame(benchmark::State& state) {
   AtomicFileWriter files;
   WholeFileSaver saver(files);
   std::vector<double> cpuOld, cpuNew, wallOld, wallNew, encOld, encNew;
+  std::string bitmap;  // kept from frame to frame, as the recording keeps it
   int k = 0;
   for (auto _ : state) {
     const std::string name = (dir / ("Кадр " + std::to_string(k++ % 50) + ".bmp")).string();
@@ -96,14 +97,16 @@ void BM_AnimationFrame(benchmark::State& state) {
     wallOld.push_back(WallMs() - w);
     c = CpuMs();
     w = WallMs();
-    saver.saveUnsynced(name, EncodeBmp(s));
+    EncodeBmp(s, bitmap);
+    saver.saveUnsynced(name, bitmap);
     cpuNew.push_back(CpuMs() - c);
     wallNew.push_back(WallMs() - w);
     c = CpuMs();
     benchmark::DoNotOptimize(ByteByByteBmp(s));
     encOld.push_back(CpuMs() - c);
     c = CpuMs();
-    benchmark::DoNotOptimize(EncodeBmp(s));
+    EncodeBmp(s, bitmap);
+    benchmark::DoNotOptimize(bitmap.data());
     encNew.push_back(CpuMs() - c);
   }
   const double c = CpuMs(), w = WallMs();

@@ -22,7 +22,7 @@ AnimationFramesSink::~AnimationFramesSink() { SyncAnimationFrames(ex_, ExportSer
 
 void AnimationFramesSink::frameDone(const FinishedFrame& frame) {
   if (!frame.picture) return;
-  AnimationFrameStep(ex_, play_, *frame.picture, panel_, ExportServicesOf(sv_));
+  AnimationFrameStep(ex_, play_, *frame.picture, panel_, ExportServicesOf(sv_), &bitmap_);
 }
 
 }  // namespace quillon

@@ -68,6 +68,7 @@ class AnimationFramesSink : public FrameSink {
   const PlaybackState& play_;
   ExportTickPanel& panel_;
   const Services& sv_;
+  std::string bitmap_;  // the last frame's bitmap: its buffer is reused
 };
 
 }  // namespace quillon

@@ -113,7 +113,7 @@ void SyncAnimationFrames(ExportState& ex, const ExportServices& sv) {
 }
 
 void AnimationFrameStep(ExportState& ex, const PlaybackState& play, const Surface& view, ExportTickPanel& panel,
-                        const ExportServices& sv) {
+                        const ExportServices& sv, std::string* bitmap) {
   // The frames are written without waiting for the disk, each whole under its name or absent;
   // they are handed to the disk together when the recording ends (the mark off or the show
   // stopped), not one sync a frame.
@@ -122,7 +122,10 @@ void AnimationFrameStep(ExportState& ex, const PlaybackState& play, const Surfac
   if (panel.mnuAnimation.Checked()) {
     const std::string name = AnimationFrameName(ex.AnimFolder, ex.CtKadrAnim);
     std::string reason = "нет записи файлов";
-    const bool saved = sv.writer && sv.writer->saveUnsynced(name, EncodeBmp(view), &reason);
+    std::string own;
+    std::string& bytes = bitmap ? *bitmap : own;
+    EncodeBmp(view, bytes);
+    const bool saved = sv.writer && sv.writer->saveUnsynced(name, bytes, &reason);
     if (saved) ex.AnimUnsynced = true;
     if (!saved) {
       // One message, and the animation off: a folder that cannot be written would otherwise

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "export_fixture.h"
+#include "app/numbers.h"
+#include "io/bitmap.h"
 #include "io/exports.h"
 #include "platform/headless.h"
 
@@ -125,6 +127,24 @@ TEST(AnimationSync, TheSaverSyncsTheFoldersItWroteUnsyncedAndSaysWhenItCannot) {
   EXPECT_FALSE(error.empty());
   // Reported once: the failed folder is not tried again.
   EXPECT_TRUE(saver.syncSaved(&error));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnimationSync, ABitmapEncodedIntoAReusedBufferIsTheFreshOne) {
+  // Widths of every padding (0 to 3 bytes a row); the buffer last held a larger picture of
+  // bytes that are never black, so any byte left over shows.
+  std::string buffer(4096, '\xEE');
+  for (int w : {1, 2, 3, 4, 5, 7}) {
+    Surface s;
+    s.resize(w, 3);
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < w; ++x) s.row(y)[x] = static_cast<std::uint32_t>(RGB(10 * x + 1, 20 * y + 2, x + y + 3));
+    EncodeBmp(s, buffer);
+    EXPECT_EQ(buffer, EncodeBmp(s)) << w;
+  }
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ class PictureBox : public Control {
     if (repainted) repainted();
   }
   std::function<void()> repainted;
+  // The wheel turned over the picture: steps up (> 0) or down, with the shift state.
+  std::function<void(int steps, int shift, float x, float y)> MouseWheel;
   // A picture that a raster draws on has the raster's pen as its fore colour: the window that
   // owns both points the picture at the pen, so that reading ForeColor tells the truth.
   void drawsWith(const std::uint32_t* pen) { pen_ = pen; }

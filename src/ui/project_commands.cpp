@@ -44,6 +44,7 @@ void SaveProgFount_qln(Fountain& f) {
     f.message("Ошибка!  Файл " + path + " не сохранён: путь к изображению фона содержит перевод строки");
     return;
   }
+  f.beats.projectSaving(path);
   const std::string badExtra = ExtraUnwritable(m.extra);
   if (!badExtra.empty()) {
     f.message("Ошибка!  Файл " + path + " не сохранён: " + badExtra);

@@ -181,7 +181,8 @@ TEST(DmxNetwork, AHostNameIsLookedUpWhileTheProgramRunsOn) {
   ASSERT_EQ(f.ms.dmx.protocol, 1) << f.frmDmx.Label1.Caption();
   EXPECT_TRUE(f.frmDmx.optProtocol(1).Value());
   EXPECT_EQ(f.ms.dmx.address, 0x7F000001u);
-  EXPECT_EQ(f.frmDmx.Label1.Caption(), "Отправлено пакетов: 0");
+  // Where another program holds 6454 the label goes on to say that ArtPoll replies cannot come.
+  EXPECT_EQ(f.frmDmx.Label1.Caption().rfind("Отправлено пакетов: 0", 0), 0u) << f.frmDmx.Label1.Caption();
 }
 
 TEST(DmxNetwork, TheWindowOnTheDesktop) {

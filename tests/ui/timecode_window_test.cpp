@@ -224,10 +224,9 @@ TEST(TimecodeWindow, AChasedJumpSeeksTheShowAndTheOpenTrackFollows) {
 TEST(TimecodeWindow, LtcWrittenByTheProgramIsChasedWithinOneFrameOverAMinute) {
   Timecoded s;
   // 60 s from 01:00:00:00 at 25 fps, from show time 0.
-  const std::string wav = s.w.ltcWav(60);
   const std::string path = test::TempPath("roundtrip_ltc.wav");
   s.files.push_back(path);
-  std::ofstream(path, std::ios::binary).write(wav.data(), static_cast<std::streamsize>(wav.size()));
+  ASSERT_EQ(s.w.writeLtcWav(s.hs.writer, path, 60), "");
   std::string why;
   ASSERT_TRUE(s.w.feedRecording(path, why)) << why;
   s.w.optSource(1).setValue(true);

@@ -75,6 +75,11 @@ TEST(TimecodeWindow, StartsAtOneHourAtTheRateOfTheFramePeriod) {
   FrameTick(s.f);
   EXPECT_EQ(s.w.cboRate.Text(), "29.97 DF");
   EXPECT_EQ(s.m.extra.get("timecode.rate"), "29.97df");
+  // The English caption set names the window and its parts too.
+  s.f.frmMDI.mnuEnglish.Click();
+  EXPECT_EQ(s.w.Caption(), "  Timecode");
+  EXPECT_EQ(s.w.Frame2.Caption(), "Source");
+  EXPECT_EQ(s.w.optSource(0).Caption(), "None");
 }
 
 TEST(TimecodeWindow, ArtNetGoesOutOncePerFrameOfAPlayingTrackAndASeekJumps) {

@@ -13,8 +13,9 @@ constexpr const char* kSourceKeys[4] = {"none", "ltc", "mtc", "artnet"};
 constexpr const char* kSourceNames[4] = {"Нет", "LTC", "MTC", "Art-Net"};
 constexpr char kNoSignal[] = "нет сигнала";
 constexpr char kDefaultDevice[] = "По умолчанию";
-constexpr std::int32_t kRed = 255;
-constexpr std::int32_t kReadoutColour = 0x008000;  // green on the window's grey
+// Dark enough to read at 4.5:1 on the window's grey.
+constexpr std::int32_t kRed = 0x0000A0;
+constexpr std::int32_t kReadoutColour = 0x006400;  // green on the window's grey
 constexpr int kMaxFreewheel = 1000;
 
 std::optional<int> ParseFrames(const std::string& text) {

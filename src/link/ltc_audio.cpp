@@ -64,9 +64,52 @@ std::vector<float> LtcSamples(std::int64_t first, std::int64_t frames, TcRate r,
 }
 
 std::string WavBytes(const std::vector<float>& samples, int sampleRate, int channels) {
-  const std::uint32_t data = static_cast<std::uint32_t>(samples.size() * 2);
+  std::string s = WavHeader(static_cast<std::uint32_t>(samples.size()), sampleRate, channels);
+  AppendPcm16(samples, s);
+  return s;
+}
+
+void AppendPcm16(const std::vector<float>& samples, std::string& s) {
+  s.reserve(s.size() + samples.size() * 2);
+  for (float v : samples) {
+    const float c = std::clamp(v, -1.0f, 1.0f);
+    const auto q = static_cast<std::int16_t>(std::lrint(c * 32767.0f));
+    PutLe(s, static_cast<std::uint16_t>(q), 2);
+  }
+}
+
+bool WriteLtcWav(std::int64_t first, std::int64_t frames, TcRate r, int sampleRate,
+                 const std::function<bool(const std::string&)>& write) {
+  // The samples a frame takes vary by one at 29.97 fps: a first pass counts them for the header.
+  std::uint64_t total = 0;
+  std::vector<float> s;
+  {
+    LtcEncoder count(r, sampleRate);
+    for (std::int64_t k = 0; k < frames; ++k) {
+      s.clear();
+      count.frame(TimecodeOf(first + k, r), s);
+      total += s.size();
+    }
+  }
+  if (total > 0x7FFFFFF0u / 2) return false;  // beyond what a WAV file's sizes can say
+  if (!write(WavHeader(static_cast<std::uint32_t>(total), sampleRate))) return false;
+  LtcEncoder enc(r, sampleRate);
+  std::string bytes;
+  for (std::int64_t k = 0; k < frames; ++k) {
+    s.clear();
+    enc.frame(TimecodeOf(first + k, r), s);
+    AppendPcm16(s, bytes);
+    if (bytes.size() >= (1u << 20) || k + 1 == frames) {
+      if (!write(bytes)) return false;
+      bytes.clear();
+    }
+  }
+  return true;
+}
+
+std::string WavHeader(std::uint32_t samples, int sampleRate, int channels) {
+  const std::uint32_t data = samples * 2;
   std::string s;
-  s.reserve(44 + data);
   s += "RIFF";
   PutLe(s, 36 + data, 4);
   s += "WAVEfmt ";
@@ -79,11 +122,6 @@ std::string WavBytes(const std::vector<float>& samples, int sampleRate, int chan
   PutLe(s, 16, 2);
   s += "data";
   PutLe(s, data, 4);
-  for (float v : samples) {
-    const float c = std::clamp(v, -1.0f, 1.0f);
-    const auto q = static_cast<std::int16_t>(std::lrint(c * 32767.0f));
-    PutLe(s, static_cast<std::uint16_t>(q), 2);
-  }
   return s;
 }
 

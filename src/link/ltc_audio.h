@@ -2,6 +2,7 @@
 // Linear timecode as audio, made and read by libltc: the samples of a run of frames, a WAV file
 // of them, and a decoder that turns samples back into labels with the sample each began at.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,15 @@ std::vector<float> LtcSamples(std::int64_t first, std::int64_t frames, TcRate r,
 
 // A mono 16-bit PCM WAV file of samples in -1..1.
 std::string WavBytes(const std::vector<float>& samples, int sampleRate, int channels = 1);
+// The same in parts: the header of a file of `samples` samples, then the samples' bytes.
+std::string WavHeader(std::uint32_t samples, int sampleRate, int channels = 1);
+void AppendPcm16(const std::vector<float>& samples, std::string& to);
+
+// Writes the LTC of `frames` frames from frame count `first` as a mono 16-bit WAV file through
+// write (called with successive parts of the file), a frame at a time, so that an hour of it
+// needs no more memory than a second. False when write fails.
+bool WriteLtcWav(std::int64_t first, std::int64_t frames, TcRate r, int sampleRate,
+                 const std::function<bool(const std::string&)>& write);
 
 struct DecodedLtc {
   Timecode tc;

@@ -27,7 +27,7 @@ bool RunTimecodeCommand(Fountain& f, const std::vector<std::string>& w) {
     if (!(seconds > 0 && seconds <= 3600)) Fail("ltc-out: seconds out of range (0..3600)");
     if (KindOfFile(w[1]) == FileKind::NotRegular) Fail("cannot write " + w[1] + ": not a regular file");
     if (!f.sv.writer) Fail("cannot write " + w[1]);
-    const std::string why = WriteWholeFile(*f.sv.writer, w[1], f.frmTimecode.ltcWav(seconds));
+    const std::string why = f.frmTimecode.writeLtcWav(*f.sv.writer, w[1], seconds);
     if (!why.empty()) Fail("cannot write " + w[1] + ": " + why);
     return true;
   }

@@ -56,6 +56,14 @@ constexpr Caption kEnglish[] = {
     {"frmDmx", "Label3", -1, "Universe:"},
     {"frmDmx", "Label4", -1, "Delay, ms"},
     {"frmDmx", "chkLead", -1, "Lead by jet height"},
+    {"frmTimecode", "", -1, "  Timecode"},
+    {"frmTimecode", "Label1", -1, "Frame rate:"},
+    {"frmTimecode", "Label2", -1, "Offset:"},
+    {"frmTimecode", "Frame1", -1, "Output"},
+    {"frmTimecode", "Frame2", -1, "Source"},
+    {"frmTimecode", "optSource", 0, "None"},
+    {"frmTimecode", "chkLTC", -1, "LTC (audio)"},
+    {"frmTimecode", "Label3", -1, "Freewheel, frames:"},
     {"frmMDI", "mnuRedaktor", -1, "Edit"},  // its items name their steps in the captions' language
 };
 

@@ -310,11 +310,20 @@ bool TimecodeWindow::feedRecording(const std::string& path, std::string& why) {
   return true;
 }
 
-std::string TimecodeWindow::ltcWav(double seconds) const {
+std::string TimecodeWindow::writeLtcWav(FileWriter& writer, const std::string& path, double seconds) const {
   const TimecodeState& t = f.ms.timecode;
+  std::string error;
+  std::unique_ptr<SavedFile> file = writer.begin(path, error);
+  if (!file) return error.empty() ? std::string("cannot create the file") : error;
   const std::int64_t first = ShowFrame(showMs(), t.offset, t.rate);
   const auto frames = static_cast<std::int64_t>(std::llround(seconds * RealFps(t.rate)));
-  return WavBytes(LtcSamples(first, frames, t.rate), kLtcSampleRate);
+  const bool ok = WriteLtcWav(first, frames, t.rate, kLtcSampleRate,
+                              [&file](const std::string& part) { return file->write(part.data(), part.size()); });
+  if (!ok || !file->commit()) {
+    error = file->error();
+    return error.empty() ? std::string("cannot write the file") : error;
+  }
+  return std::string();
 }
 
 void TimecodeWindow::save() {

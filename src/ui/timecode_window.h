@@ -56,8 +56,9 @@ class TimecodeWindow : public Window, public FrameSink {
   void frameDone(const FinishedFrame& frame) override;
   // `ltc-in`: a recording as the LTC input from now on.
   bool feedRecording(const std::string& path, std::string& why);
-  // `ltc-out`: the LTC of `seconds` s of show from its current position, as a WAV file's bytes.
-  std::string ltcWav(double seconds) const;
+  // `ltc-out`: the LTC of `seconds` s of show from its current position into a WAV file, a part
+  // at a time; the reason when it fails, else empty.
+  std::string writeLtcWav(FileWriter& writer, const std::string& path, double seconds) const;
   // The show time the timecode stands for now, ms.
   double showMs() const;
   // The label of the current show time.

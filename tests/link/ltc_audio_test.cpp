@@ -65,6 +65,24 @@ TEST(Ltc, EveryRateDecodesAtItsOwnSpeed) {
   }
 }
 
+TEST(Ltc, AFileWrittenInPartsIsTheFileMadeWhole) {
+  for (TcRate r : {TcRate::Fps25, TcRate::Fps2997Drop}) {
+    const std::int64_t first = *FrameCount({0, 9, 59, 20}, r);
+    std::string parts;
+    int calls = 0;
+    ASSERT_TRUE(WriteLtcWav(first, 700, r, kLtcSampleRate, [&](const std::string& p) {
+      parts += p;
+      ++calls;
+      return true;
+    }));
+    EXPECT_EQ(parts, WavBytes(LtcSamples(first, 700, r), kLtcSampleRate));
+    EXPECT_GE(calls, 3);  // the header, then more than one part of the samples
+    // A write that fails ends it with false.
+    int left = 1;
+    EXPECT_FALSE(WriteLtcWav(first, 700, r, kLtcSampleRate, [&](const std::string&) { return left-- > 0; }));
+  }
+}
+
 TEST(Ltc, AFileThatIsNoSoundIsRefused) {
   const std::string path = test::TempPath("not_ltc.wav");
   std::ofstream(path) << "plain words";

@@ -75,6 +75,11 @@ TEST(TimecodeWindow, StartsAtOneHourAtTheRateOfTheFramePeriod) {
   FrameTick(s.f);
   EXPECT_EQ(s.w.cboRate.Text(), "29.97 DF");
   EXPECT_EQ(s.m.extra.get("timecode.rate"), "29.97df");
+  // The English caption set names the window and its parts too.
+  s.f.frmMDI.mnuEnglish.Click();
+  EXPECT_EQ(s.w.Caption(), "  Timecode");
+  EXPECT_EQ(s.w.Frame2.Caption(), "Source");
+  EXPECT_EQ(s.w.optSource(0).Caption(), "None");
 }
 
 TEST(TimecodeWindow, ArtNetGoesOutOncePerFrameOfAPlayingTrackAndASeekJumps) {
@@ -224,10 +229,9 @@ TEST(TimecodeWindow, AChasedJumpSeeksTheShowAndTheOpenTrackFollows) {
 TEST(TimecodeWindow, LtcWrittenByTheProgramIsChasedWithinOneFrameOverAMinute) {
   Timecoded s;
   // 60 s from 01:00:00:00 at 25 fps, from show time 0.
-  const std::string wav = s.w.ltcWav(60);
   const std::string path = test::TempPath("roundtrip_ltc.wav");
   s.files.push_back(path);
-  std::ofstream(path, std::ios::binary).write(wav.data(), static_cast<std::streamsize>(wav.size()));
+  ASSERT_EQ(s.w.writeLtcWav(s.hs.writer, path, 60), "");
   std::string why;
   ASSERT_TRUE(s.w.feedRecording(path, why)) << why;
   s.w.optSource(1).setValue(true);

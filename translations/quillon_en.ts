@@ -1,8 +1,8 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
-<!-- One message a line: the Russian source as the windows hold it, its English beside it. A comment names the one control
-     whose text reads differently. %1, %2... stand for the parts of a text built at run time (numbers, names, reasons).
+<!-- One message a line: the Russian source as the windows hold it, its English beside it. A text that reads differently
+     on one control has a context of its own, "FORM.CONTROL". %1, %2... stand for the parts of a text built at run time (numbers, names, reasons).
      A text not found in its window's context is looked up in "common". -->
 <context><name>frmMDI</name>
 <message><source>Файл</source><translation>File</translation></message>
@@ -93,9 +93,11 @@
 <message><source>Угол A:</source><translation>Angle A:</translation></message>
 <message><source>Угол B:</source><translation>Angle B:</translation></message>
 <message><source>град.</source><translation>deg.</translation></message>
-<message><source>5</source><comment>cboTypeGroupeGeom</comment><translation>5 (not used)</translation></message>
-<message><source>6</source><comment>cboTypeGroupeGeom</comment><translation>6 (not used)</translation></message>
-<message><source>7</source><comment>cboTypeGroupeGeom</comment><translation>7 (ring)</translation></message>
+</context>
+<context><name>frm1.cboTypeGroupeGeom</name>
+<message><source>5</source><translation>5 (not used)</translation></message>
+<message><source>6</source><translation>6 (not used)</translation></message>
+<message><source>7</source><translation>7 (ring)</translation></message>
 </context>
 <context><name>frmSwitchGroupe</name>
 <message><source>  Управление группами</source><translation>  Group control</translation></message>

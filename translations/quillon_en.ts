@@ -93,6 +93,9 @@
 <message><source>Угол A:</source><translation>Angle A:</translation></message>
 <message><source>Угол B:</source><translation>Angle B:</translation></message>
 <message><source>град.</source><translation>deg.</translation></message>
+<message><source>R:</source><translation>R:</translation></message>
+<message><source>G</source><translation>G</translation></message>
+<message><source>B</source><translation>B</translation></message>
 </context>
 <context><name>frm1.cboTypeGroupeGeom</name>
 <message><source>5</source><translation>5 (not used)</translation></message>
@@ -396,6 +399,9 @@
 <message><source>«%1» — не число</source><translation>"%1" is not a number</translation></message>
 <message><source>Значение %1 вне пределов: от %2 до %3</source><translation>The value %1 is out of range: %2 to %3</translation></message>
 <message><source>Цвет подсветки группы</source><translation>The group's light colour</translation></message>
+<message><source>%1 от %2 до %3; двойной щелчок — ввести значение</source><translation>%1 from %2 to %3; double-click to type a value</translation></message>
+<message><source>%1 от %2 до %3</source><translation>%1 from %2 to %3</translation></message>
+<message><source>Цвет подсветки из палитры</source><translation>The light colour from a colour chooser</translation></message>
 <message><source>Прорежено: 1 капля из %1</source><translation>Thinned: 1 drop of %1</translation></message>
 <message><source>Звуковой файл</source><translation>Sound file</translation></message>
 <message><source>Звук</source><translation>Sound</translation></message>

@@ -12,6 +12,8 @@
 
 #include "binding.h"
 #include "files_qt.h"
+#include "process_qt.h"
+#include "progress_qt.h"
 #include "languages_qt.h"
 #include "platform/headless.h"
 #include "script/runner.h"
@@ -19,6 +21,7 @@
 #include "services_qt.h"
 #include "settings_qt.h"
 #include "sound_qt.h"
+#include "timecode_qt.h"
 #include "ui/fountain.h"
 #include "ui/project_commands.h"
 #include "quillon_version.h"
@@ -49,6 +52,7 @@ int runScript(const char* path, const StartOptions& options) {
   QtFileWriter writer;
   WholeFileSaver binaryFiles{writer};
   QtFilePatcher patcher;
+  QtProcessRunner processes;
   QtLanguages languages;
   Services sv = hs.services();
   sv.languages = &languages;
@@ -58,8 +62,15 @@ int runScript(const char* path, const StartOptions& options) {
   sv.serial = &serial;
   sv.binaryFiles = &binaryFiles;
   sv.patcher = &patcher;
+  sv.processes = &processes;
+  // Timecode is heard and sent for real too; the LTC input is a recording (`ltc-in`).
+  QtDatagramListener timecodeListener;
+  AlsaMidiPort midi;
+  sv.timecode.listener = &timecodeListener;
+  sv.timecode.midi = &midi;
   hs.messages.sink = [](const std::string& m) { std::cout << "message: " << m << "\n"; };
   hs.messages.beepSink = [] { std::cout << "beep\n"; };
+  hs.messages.questionSink = [](const std::string& m) { std::cout << "question: " << m << "\n"; };
   hs.sound.clickSink = [] { std::cout << "beep\n"; };
   std::ifstream file;
   std::istream* in = &std::cin;
@@ -78,6 +89,7 @@ int runScript(const char* path, const StartOptions& options) {
   applyStartOptions(f, options);
   ScriptServices scripted{&hs.files, &hs.sound, &hs.random, &hs.clock, WaitWithEvents};
   ScriptRunner runner(f, scripted, std::cout, std::cerr);
+  runner.answerQuestionsIn(&hs.messages);
   const int status = runner.run(*in);
   setShownLanguage(nullptr);
   return status;
@@ -97,9 +109,16 @@ int runDesktop(QApplication& app, const StartOptions& options) {
   QtFileWriter writer;
   WholeFileSaver binaryFiles{writer};
   QtFilePatcher patcher;
+  QtProcessRunner processes;
+  QtProgressReporter progress;
+  QtDatagramListener timecodeListener;
+  AlsaMidiPort midi;
+  QtAudioInput ltcIn;
+  QtAudioOutput ltcOut;
   QtLanguages languages;
   Services sv{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &datagrams,
-              &binaryFiles, &patcher, &writer, {}};
+              &binaryFiles, &patcher, &writer, TimecodeIo{&timecodeListener, &midi, &ltcIn, &ltcOut},
+              &processes, &progress};
   sv.languages = &languages;
   Fountain f(sv);
   Desktop desktop(f);

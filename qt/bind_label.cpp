@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "control_binding.h"
+#include "controls/user_action.h"
 #include "controls/static_controls.h"
 
 namespace quillon {
@@ -33,11 +34,13 @@ class ClickableLabel : public QLabel {
 
  protected:
   void mouseReleaseEvent(QMouseEvent*) override {
+    UserAction action(c_);
     if (c_.Click) c_.Click();
   }
   void mouseDoubleClickEvent(QMouseEvent*) override {
     auto& lb = static_cast<Label&>(c_);
     if (lb.typed && lb.Enabled()) return editValue(lb);
+    UserAction action(c_);
     if (c_.DblClick) c_.DblClick();
   }
 
@@ -66,6 +69,7 @@ void ClickableLabel::editValue(Label& lb) {
   QObject::connect(edit, &QLineEdit::returnPressed, edit, [edit, &lb, finish] {
     const std::string text = edit->text().toStdString();
     finish();
+    UserAction action(lb);
     lb.typed(text);
   });
   QObject::connect(edit, &QLineEdit::editingFinished, edit, finish);

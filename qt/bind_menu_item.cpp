@@ -1,10 +1,12 @@
 // Menu items: the main window's menu bar and the pop-up menus shown by a window.
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QSignalBlocker>
 
 #include "control_binding.h"
 #include "controls/menu_item.h"
+#include "controls/user_action.h"
 
 namespace quillon {
 
@@ -38,9 +40,17 @@ void bindMenu(QMenu* into, MenuItem& item) {
       continue;
     }
     QAction* a = into->addAction(shownCaption(*child));
+    if (!child->shortcuts.empty()) {
+      QList<QKeySequence> keys;
+      for (const std::string& k : child->shortcuts) keys.push_back(QKeySequence(q(k)));
+      a->setShortcuts(keys);
+      // The tool windows hold the focus as often as the main window does.
+      a->setShortcutContext(Qt::ApplicationShortcut);
+    }
     child->changed = [a, child](Change what) { refreshAction(a, *child, what); };
     child->changed(Change::All);
     QObject::connect(a, &QAction::triggered, a, [a, child] {
+      UserAction action(*child);
       child->choose();
       // Qt toggles a checkable action by itself; the item's own mark is what shows.
       refreshAction(a, *child, Change::Value);
@@ -64,7 +74,10 @@ void fillPopupMenu(QMenu* into, MenuItem& item) {
     a->setCheckable(child->Checked());
     a->setChecked(child->Checked());
     a->setEnabled(child->Enabled());
-    QObject::connect(a, &QAction::triggered, a, [child] { child->choose(); });
+    QObject::connect(a, &QAction::triggered, a, [child] {
+      UserAction action(*child);
+      child->choose();
+    });
   }
 }
 

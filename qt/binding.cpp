@@ -14,9 +14,11 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "controls/user_action.h"
 #include "frame_clock_qt.h"
 #include "ui/fountain.h"
 #include "ui/layout.h"
+#include "ui/project_commands.h"
 #include "ui/show_transport.h"
 
 namespace quillon {
@@ -172,10 +174,12 @@ void FormView::adoptFrame(int frameX, int titleY, int bottom) {
 }
 
 void FormView::mouseDoubleClickEvent(QMouseEvent*) {
+  UserAction action(form_);
   if (form_.DblClick) form_.DblClick();
 }
 
 void FormView::mousePressEvent(QMouseEvent* e) {
+  UserAction action(form_);
   if (form_.MouseDown)
     form_.MouseDown(mouseButton(e->button()), shiftState(e->modifiers()), static_cast<float>(e->position().x()),
                     static_cast<float>(e->position().y()));
@@ -195,7 +199,10 @@ MainView::MainView(Fountain& f) : f_(f) {
   for (MenuItem* top : mdi.menuBar()) {
     if (top->children().empty()) {
       QAction* a = menuBar()->addAction(shownCaption(*top));
-      QObject::connect(a, &QAction::triggered, [top] { top->choose(); });
+      QObject::connect(a, &QAction::triggered, [top] {
+        UserAction action(*top);
+        top->choose();
+      });
       top->changed = [a, top](Change what) {
         if (touches(what, Change::Caption)) a->setText(shownCaption(*top));
       };
@@ -213,6 +220,11 @@ MainView::MainView(Fountain& f) : f_(f) {
 }
 
 void MainView::closeEvent(QCloseEvent* e) {
+  // Cancel on the question about unsaved changes keeps the program open.
+  if (!MayDiscardDesign(f_)) {
+    e->ignore();
+    return;
+  }
   e->accept();
   if (f_.frmMDI.Unload) f_.frmMDI.Unload();
   else f_.end();
@@ -257,6 +269,7 @@ class KeyRouter : public QObject {
         return false;
       if (k->isAutoRepeat()) return true;
     }
+    UserAction action(view->form());
     return view->form().keyPress(code) == 0 || code == 27;
   }
 };

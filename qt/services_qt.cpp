@@ -11,10 +11,12 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 
+#include "platform/bmp_whole.h"
 #include "control_binding.h"
 #include "platform/regular_file.h"
 
@@ -67,6 +69,29 @@ void QtMessageBox::notice(const std::string& text) {
 }
 
 void QtMessageBox::beep() { QApplication::beep(); }
+
+std::string QtMessageBox::ask(const std::string& text, const std::vector<Button>& buttons, const std::string& safe,
+                              const std::string& quiet) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Сообщение"), q(text), QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  std::vector<std::pair<QAbstractButton*, std::string>> made;
+  for (const Button& b : buttons) {
+    const QMessageBox::ButtonRole role = b.word == "cancel" ? QMessageBox::RejectRole
+                                         : b.word == safe    ? QMessageBox::AcceptRole
+                                                             : QMessageBox::DestructiveRole;
+    QPushButton* p = box.addButton(q(b.caption), role);
+    made.emplace_back(p, b.word);
+    if (b.word == safe) box.setDefaultButton(p);
+    if (b.word == "cancel") box.setEscapeButton(p);
+  }
+  box.exec();
+  for (const auto& [p, word] : made)
+    if (box.clickedButton() == p) return word;
+  // Closed by its title bar without Cancel among the buttons.
+  for (const Button& b : buttons)
+    if (b.word == "cancel") return "cancel";
+  return quiet;
+}
 
 std::optional<std::string> QtFileDialog::open(const std::string& title, const std::vector<FileFilter>& filters,
                                               const std::string& start) {
@@ -163,6 +188,8 @@ bool QtImageIO::load(const std::string& path, Surface& out) {
   // Read through the core's reader, which refuses FIFOs and devices without blocking on them.
   const auto bytes = ReadRegularFile(path, kMaxReadBytes);
   if (!bytes) return false;
+  // The toolkit's reader shows a cut BMP with its missing rows black; the program refuses it.
+  if (!BmpIsWhole(bytes->data(), bytes->size())) return false;
   QImage img;
   if (!img.loadFromData(bytes->data(), static_cast<int>(bytes->size())) || img.isNull()) return false;
   img = img.convertToFormat(QImage::Format_RGBX8888);
@@ -206,7 +233,42 @@ void QtDatagramSender::resolve(const std::string& host, Resolved done) {
   lookups_.push_back(id);
 }
 
+void QtDatagramSender::onReceive(Received received) {
+  received_ = std::move(received);
+  if (connected_) return;
+  connected_ = true;
+  QObject::connect(&socket_, &QUdpSocket::readyRead, &answers_, [this] {
+    while (socket_.hasPendingDatagrams()) {
+      QHostAddress from;
+      quint16 port = 0;
+      QByteArray bytes(static_cast<int>(std::max<qint64>(0, socket_.pendingDatagramSize())), 0);
+      const qint64 n = socket_.readDatagram(bytes.data(), bytes.size(), &from, &port);
+      if (n < 0) break;
+      bool ipv4 = false;
+      const std::uint32_t address = from.toIPv4Address(&ipv4);
+      if (ipv4 && received_)
+        received_(address, port, reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(n));
+    }
+  });
+}
+
+bool QtDatagramSender::useArtNetPort(std::string& why) {
+  // A test that moved the receivers' port listens there itself and answers no poll: the sends
+  // leave from wherever the system puts them, as before.
+  if (ports.to(6454) != 6454) return true;
+  const std::uint16_t artnet = 6454;
+  if (socket_.state() == QAbstractSocket::BoundState && socket_.localPort() == artnet) return true;
+  const QHostAddress local = localAddress ? QHostAddress(localAddress) : QHostAddress(QHostAddress::AnyIPv4);
+  // Shared, so that a node or daemon on this machine that binds its own address keeps working.
+  if (socket_.state() == QAbstractSocket::BoundState) socket_.close();
+  if (socket_.bind(local, artnet, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) return true;
+  why = socket_.errorString().toStdString();
+  socket_.bind(local, 0);
+  return false;
+}
+
 bool QtDatagramSender::send(std::uint32_t address, std::uint16_t port, const std::uint8_t* data, std::size_t size) {
+  if (localAddress && socket_.state() != QAbstractSocket::BoundState) socket_.bind(QHostAddress(localAddress), 0);
   const qint64 n = socket_.writeDatagram(reinterpret_cast<const char*>(data), static_cast<qint64>(size),
                                          QHostAddress(address), ports.to(port));
   if (n == static_cast<qint64>(size)) return true;

@@ -1,5 +1,6 @@
 #include "script/value_commands.h"
 
+#include "controls/user_action.h"
 #include "script/runner.h"
 #include "ui/fountain.h"
 
@@ -15,6 +16,7 @@ bool RunValueCommand(Fountain& f, ScriptServices& s, const std::vector<std::stri
     if (!label) throw ScriptError{"unknown label " + w[1]};
     if (!label->typed) throw ScriptError{w[1] + " takes no typed value"};
     if (!label->Enabled()) throw ScriptError{w[1] + " is disabled"};
+    UserAction action(*label);
     label->typed(w[2]);
     return true;
   }
@@ -31,6 +33,7 @@ bool RunValueCommand(Fountain& f, ScriptServices& s, const std::vector<std::stri
       else if (w[k] == "ctrl") shift |= vbCtrlMask;
       else throw ScriptError{"unknown modifier " + w[k]};
     }
+    UserAction action(*c);
     if (c->MouseWheel) c->MouseWheel(notches, shift);
     return true;
   }

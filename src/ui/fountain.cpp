@@ -1,4 +1,5 @@
 #include "ui/fountain.h"
+#include "ui/recent_files.h"
 
 #include "ui/show_transport.h"
 #include "ui/typed_values.h"
@@ -11,11 +12,14 @@ Fountain::Fountain(Services services) : sv(services) {
   forms_ = {&frmMDI,   &frmAbout,   &frm1,       &frmSwitchGroupe, &frmParStream,
             &frmNasadki, &frmView,  &frmPosition, &frmFon,         &frmGraph,
             &frmDiagram, &frmProgram, &frmParam,  &frmProgrKam,    &frmCom,
-            &frmDmx,
+            &frmDmx,   &frmPatch, &frmDmxMonitor, &frmVideo,
             &frmTimecode};
+  for (Form* fm : forms_) fm->actionSink = &journal;
+  WireRecentFiles(*this);
   for (Form* fm : forms_)
     fm->unhandledChoice = [this](MenuItem& item) { notice(notReadyText(translation.caption(item), frmMDI.mnuEnglish.Checked())); };
   onExtraRestored.push_back([this] { frmTimecode.restore(); });
+  onExtraRestored.push_back([this] { frmPatch.restore(); });
   for (FrameSink* sink : std::initializer_list<FrameSink*>{&tplSink, &animationSink, &comSink, &dmxSink})
     frameSinks.add(*sink);
   InstallSpaceKey(*this);

@@ -14,11 +14,14 @@
 #include "ui/camera_program_window.h"
 #include "ui/com_window.h"
 #include "ui/diagram_window.h"
+#include "ui/dmx_monitor_window.h"
 #include "ui/dmx_window.h"
+#include "ui/edit_journal.h"
 #include "ui/group_parameters_window.h"
 #include "ui/group_switch_window.h"
 #include "ui/jets_window.h"
 #include "ui/main_window.h"
+#include "ui/patch_window.h"
 #include "ui/nozzle_bank_window.h"
 #include "ui/pool_window.h"
 #include "ui/program_editor_window.h"
@@ -27,6 +30,7 @@
 #include "ui/translation.h"
 #include "ui/timecode_window.h"
 #include "ui/view_panel_window.h"
+#include "ui/video_export_window.h"
 #include "ui/view_mouse.h"
 #include "ui/view_window.h"
 
@@ -45,6 +49,14 @@ class TranslatedMessages : public MessageBox {
   }
   void beep() override {
     if (inner) inner->beep();
+  }
+  // Questions pass too, or the program would take the quiet answer without asking.
+  std::string ask(const std::string& text, const std::vector<Button>& buttons, const std::string& safe,
+                  const std::string& quiet) override {
+    if (!inner) return quiet;
+    std::vector<Button> shown = buttons;
+    for (Button& b : shown) b.caption = t_.message(b.caption);
+    return inner->ask(t_.message(text), shown, safe, quiet);
   }
 
  private:
@@ -81,15 +93,20 @@ class Fountain {
   ProgramEditorWindow frmParam{*this};
   ComWindow frmCom{*this};
   DmxWindow frmDmx{*this};
+  PatchWindow frmPatch{*this};
+  DmxMonitorWindow frmDmxMonitor{*this};
+  VideoExportWindow frmVideo{*this};
   TimecodeWindow frmTimecode{*this};
 
   // Where each finished frame goes; the program's own outputs are added at construction.
   FrameSinks frameSinks;
   TplRecordingSink tplSink{ms, ms, frmMDI.exportPanel, sv};
-  AnimationFramesSink animationSink{ms, ms, frmMDI.exportPanel, sv};
+  AnimationFramesSink animationSink{ms, ms, ms, frmMDI.exportPanel, sv};
   ComLinkSink comSink{ms, ms, frmCom.tickPanel(), sv};
   DmxSink dmxSink{ms, frmDmx.tickPanel, sv};
 
+  // The design's history of steps, fed by the doors of user input.
+  EditJournal journal{*this};
   // The windows' places: the start layout, or the user's own arrangement kept.
   Arrangement arrangement{*this};
   // The 3D view's mouse: drag, wheel and double click through the camera panel.
@@ -126,6 +143,8 @@ class Fountain {
   void extraRestored() {
     for (auto& f : onExtraRestored) f();
   }
+  // Raised after a project file was saved or loaded under path (the recent files follow it).
+  std::function<void(const std::string& path)> onProjectFile;
   // Raised when the start timer fires: a front end starts its frame clock then.
   std::function<void()> onFrameClockStart;
   bool frameClockRunning = false;

@@ -56,6 +56,7 @@ constexpr Caption kEnglish[] = {
     {"frmDmx", "Label3", -1, "Universe:"},
     {"frmDmx", "Label4", -1, "Delay, ms"},
     {"frmDmx", "chkLead", -1, "Lead by jet height"},
+    {"frmMDI", "mnuRedaktor", -1, "Edit"},  // its items name their steps in the captions' language
 };
 
 constexpr const char* kFonItems[] = {"0-Picture", "1-Horisont"};

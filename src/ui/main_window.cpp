@@ -29,12 +29,18 @@ MainWindow::MainWindow(Fountain& f) : Window(f, "frmMDI", "Verdane-Quillon.m v4.
   mnuWhiteStreamIzo.setChecked(true);
   mnuBasseinIzo.setChecked(true);
   mnuKoordSetka.setChecked(true);
+  mnuSave.shortcuts = {"Ctrl+S"};
+  mnuLoadFileProg_qln.shortcuts = {"Ctrl+O"};
+  mnuUndo.shortcuts = {"Ctrl+Z"};
+  mnuRedo.shortcuts = {"Ctrl+Y", "Ctrl+Shift+Z"};
+  mnuUndo.setEnabled(false);
+  mnuRedo.setEnabled(false);
   wire();
 }
 
 std::vector<MenuItem*> MainWindow::menuBar() const {
   auto* self = const_cast<MainWindow*>(this);
-  return {&self->mnuFile, &self->mnuEdit, &self->mnuVizualization, &self->mhe,
+  return {&self->mnuFile, &self->mnuRedaktor, &self->mnuEdit, &self->mnuVizualization, &self->mhe,
           &self->mnuCom,  &self->mnuWindow, &self->mnuAbout};
 }
 
@@ -59,6 +65,7 @@ void MainWindow::wire() {
     else if (ChooseAnimationFolder(f.ms, ExportServicesOf(f.sv)))
       mnuAnimation.setChecked(true);
   };
+  mnuExportVideo.Click = [this] { f.frmVideo.open(); };
   mnuCreateTPL.Click = [this] {
     if (mnuCreateTPL.Checked()) {
       mnuCreateTPL.setChecked(false);
@@ -68,7 +75,12 @@ void MainWindow::wire() {
     mnuCreateTPL.setChecked(true);
     if (!CreateTPLfile(f.ms, ExportServicesOf(f.sv))) mnuCreateTPL.setChecked(false);
   };
-  mnuEnd.Click = [this] { f.end(); };
+  mnuSave.Click = [this] { SaveProject(f, false); };
+  mnuEnd.Click = [this] {
+    if (MayDiscardDesign(f)) f.end();
+  };
+  mnuUndo.Click = [this] { f.journal.undo(); };
+  mnuRedo.Click = [this] { f.journal.redo(); };
 
   opens(mnuViewEdit, f.frmView);
   opens(mnuFon, f.frmFon);
@@ -100,6 +112,8 @@ void MainWindow::wire() {
   opensCentred(mnuCom, f.frmCom);
   opensCentred(mnuComPort, f.frmCom);
   opensCentred(mnuDmx, f.frmDmx);
+  opensCentred(mnuPatch, f.frmPatch);
+  opensCentred(mnuDmxMonitor, f.frmDmxMonitor);
   opensCentred(mnuTimecode, f.frmTimecode);
 
   mnuRealVisual.Click = [this] { choose({&mnuRealVisual, &mnuFastlVisual}, mnuRealVisual); };
@@ -135,9 +149,11 @@ void MainWindow::wire() {
   toggle(mnuBasseinIzo);
   toggle(mnuKoordSetka);
 
-  // Every switch of language resets the model, as the captions say; back in Russian, the
-  // captions the English set wrote are Russian again.
+  // Every switch of language resets the model, as the captions say, and the unsaved design is
+  // offered for saving first; back in Russian, the captions the English set wrote are Russian
+  // again.
   mnuRus.Click = [this] {
+    if (!MayDiscardDesign(f)) return;
     mnuRus.setChecked(true);
     mnuEnglish.setChecked(false);
     mnuEnglishFull.setChecked(false);
@@ -147,6 +163,7 @@ void MainWindow::wire() {
     StartUp(f);
   };
   mnuEnglish.Click = [this] {
+    if (!MayDiscardDesign(f)) return;
     mnuEnglish.setChecked(true);
     mnuEnglishFull.setChecked(false);
     for (auto& m : mnuLanguage) m->setChecked(false);

@@ -18,7 +18,17 @@ class MainWindow : public Window {
   MenuItem mnuFile{this, "mnuFile", "Файл"};
   MenuItem mnuLoadFileProg_trm{this, "mnuLoadFileProg_trm", "Загрузить программу фонтана  *.trm...", &mnuFile};
   MenuItem mnuLoadFileProg_qln{this, "mnuLoadFileProg_qln", "Загрузить программу фонтана  *.qln...", &mnuFile};
+  MenuItem mnuSave{this, "mnuSave", "Сохранить", &mnuFile};
   MenuItem mnuSave_As_qln{this, "mnuSave_As_qln", "Сохранить программу фонтана как  *.qln...", &mnuFile};
+  MenuItem mnuRecent{this, "mnuRecent", "Последние файлы", &mnuFile};
+  MenuItem mnuRecentFile0{this, "mnuRecentFile", "", &mnuRecent, 0};
+  MenuItem mnuRecentFile1{this, "mnuRecentFile", "", &mnuRecent, 1};
+  MenuItem mnuRecentFile2{this, "mnuRecentFile", "", &mnuRecent, 2};
+  MenuItem mnuRecentFile3{this, "mnuRecentFile", "", &mnuRecent, 3};
+  MenuItem mnuRecentFile4{this, "mnuRecentFile", "", &mnuRecent, 4};
+  MenuItem mnuRecentFile5{this, "mnuRecentFile", "", &mnuRecent, 5};
+  MenuItem mnuRecentFile6{this, "mnuRecentFile", "", &mnuRecent, 6};
+  MenuItem mnuRecentFile7{this, "mnuRecentFile", "", &mnuRecent, 7};
   MenuItem mnuFileSep1{this, "mnuFileSep1", "-", &mnuFile};
   MenuItem mnuLoadPic{this, "mnuLoadPic", "Вставить изображение фона...", &mnuFile};
   MenuItem mnuDelPic{this, "mnuDelPic", "Удалить изображение фона ", &mnuFile};
@@ -27,8 +37,13 @@ class MainWindow : public Window {
   MenuItem mnuFileSep3{this, "mnuFileSep3", "-", &mnuFile};
   MenuItem mnuAnimation{this, "mnuAnimation", "Создать анимацию...", &mnuFile};
   MenuItem mnuCreateTPL{this, "mnuCreateTPL", "Создать TPL файл...", &mnuFile};
+  MenuItem mnuExportVideo{this, "mnuExportVideo", "Экспорт видео...", &mnuFile};
   MenuItem mnuFileSep4{this, "mnuFileSep4", "-", &mnuFile};
   MenuItem mnuEnd{this, "mnuEnd", "Закрыть", &mnuFile};
+
+  MenuItem mnuRedaktor{this, "mnuRedaktor", "Правка"};
+  MenuItem mnuUndo{this, "mnuUndo", "Отменить", &mnuRedaktor};
+  MenuItem mnuRedo{this, "mnuRedo", "Повторить", &mnuRedaktor};
 
   MenuItem mnuEdit{this, "mnuEdit", "Моделирование"};
   MenuItem mnuViewEdit{this, "mnuViewEdit", "Вид", &mnuEdit};
@@ -82,6 +97,8 @@ class MainWindow : public Window {
   MenuItem mnuCom{this, "mnuCom", "Коммуникации"};
   MenuItem mnuComPort{this, "mnuComPort", "COM-порт...", &mnuCom};
   MenuItem mnuDmx{this, "mnuDmx", "Выход DMX...", &mnuCom};
+  MenuItem mnuPatch{this, "mnuPatch", "Коммутация DMX...", &mnuCom};
+  MenuItem mnuDmxMonitor{this, "mnuDmxMonitor", "Монитор DMX...", &mnuCom};
   MenuItem mnuTimecode{this, "mnuTimecode", "Тайм-код...", &mnuCom};
   MenuItem mnuWindow{this, "mnuWindow", "Окна"};
   MenuItem mnuStartPosMod{this, "mnuStartPosMod", "Моделирование:стартовый порядок", &mnuWindow};

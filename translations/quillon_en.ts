@@ -1,8 +1,8 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
-<!-- One message a line: the Russian source as the windows hold it, its English beside it. A comment names the one control
-     whose text reads differently. %1, %2... stand for the parts of a text built at run time (numbers, names, reasons).
+<!-- One message a line: the Russian source as the windows hold it, its English beside it. A text that reads differently
+     on one control has a context of its own, "FORM.CONTROL". %1, %2... stand for the parts of a text built at run time (numbers, names, reasons).
      A text not found in its window's context is looked up in "common". -->
 <context><name>frmMDI</name>
 <message><source>Файл</source><translation>File</translation></message>
@@ -52,6 +52,30 @@
 <message><source>Сохранять мою расстановку</source><translation>Keep my arrangement</translation></message>
 <message><source>О программе</source><translation>About</translation></message>
 <message><source>Тайм-код...</source><translation>Timecode...</translation></message>
+<message><source>Verdane-Quillon.m v4.0 - %1 *</source><translation>Verdane-Quillon.m v4.0 - %1 *</translation></message>
+<message><source>Verdane-Quillon.m v4.0 - %1</source><translation>Verdane-Quillon.m v4.0 - %1</translation></message>
+<message><source>Без имени</source><translation>Untitled</translation></message>
+<message><source>Монитор DMX...</source><translation>DMX monitor...</translation></message>
+<message><source>Экспорт видео...</source><translation>Export video...</translation></message>
+<message><source>Коммутация DMX...</source><translation>DMX patch...</translation></message>
+<message><source>Последние файлы</source><translation>Recent files</translation></message>
+<message><source>Правка</source><translation>Edit</translation></message>
+<message><source>Повторить</source><translation>Redo</translation></message>
+<message><source>Сохранить</source><translation>Save</translation></message>
+<message><source>Отменить</source><translation>Undo</translation></message>
+<message><source>Отменить: %1</source><translation>Undo: %1</translation></message>
+<message><source>Повторить: %1</source><translation>Redo: %1</translation></message>
+<message><source>%1: %2, группа %3</source><translation>%1: %2, group %3</translation></message>
+<message><source>%1: %2</source><translation>%1: %2</translation></message>
+<message><source>3D Вид</source><translation>Camera</translation></message>
+<message><source>Параметры группы</source><translation>Group parameters</translation></message>
+<message><source>Программа движения камеры</source><translation>Camera motion program</translation></message>
+<message><source>Тип насадок в группе (банк насадок)</source><translation>Nozzle type of the group (nozzle bank)</translation></message>
+<message><source>Управление группами</source><translation>Group control</translation></message>
+<message><source>Запись</source><translation>Record</translation></message>
+<message><source>Удалить изображение фона</source><translation>Remove the background picture</translation></message>
+<message><source>Загрузить программу фонтана  *.qln</source><translation>Open a fountain program  *.qln</translation></message>
+<message><source>3D вид     %1</source><translation> 3D View     %1</translation></message>
 </context>
 <context><name>frmAbout</name>
 <message><source>  О программе QLN.m</source><translation>  About QLN.m</translation></message>
@@ -93,9 +117,14 @@
 <message><source>Угол A:</source><translation>Angle A:</translation></message>
 <message><source>Угол B:</source><translation>Angle B:</translation></message>
 <message><source>град.</source><translation>deg.</translation></message>
-<message><source>5</source><comment>cboTypeGroupeGeom</comment><translation>5 (not used)</translation></message>
-<message><source>6</source><comment>cboTypeGroupeGeom</comment><translation>6 (not used)</translation></message>
-<message><source>7</source><comment>cboTypeGroupeGeom</comment><translation>7 (ring)</translation></message>
+<message><source>R:</source><translation>R:</translation></message>
+<message><source>G</source><translation>G</translation></message>
+<message><source>B</source><translation>B</translation></message>
+</context>
+<context><name>frm1.cboTypeGroupeGeom</name>
+<message><source>5</source><translation>5 (not used)</translation></message>
+<message><source>6</source><translation>6 (not used)</translation></message>
+<message><source>7</source><translation>7 (ring)</translation></message>
 </context>
 <context><name>frmSwitchGroupe</name>
 <message><source>  Управление группами</source><translation>  Group control</translation></message>
@@ -313,6 +342,9 @@
 <message><source>Вселенная sACN: от %1 до %2</source><translation>sACN universe: %1 to %2</translation></message>
 <message><source>Нет адреса получателя</source><translation>No receiver address</translation></message>
 <message><source>Неверный адрес: %1</source><translation>Wrong address: %1</translation></message>
+<message><source>Адреса перекрываются: строки %1 и %2</source><translation>Addresses overlap: rows %1 and %2</translation></message>
+<message><source>Узлы Art-Net:</source><translation>Art-Net nodes:</translation></message>
+<message><source>Найти узлы</source><translation>Find nodes</translation></message>
 </context>
 <context><name>frmTimecode</name>
 <message><source>  Тайм-код</source><translation>  Timecode</translation></message>
@@ -394,6 +426,9 @@
 <message><source>«%1» — не число</source><translation>"%1" is not a number</translation></message>
 <message><source>Значение %1 вне пределов: от %2 до %3</source><translation>The value %1 is out of range: %2 to %3</translation></message>
 <message><source>Цвет подсветки группы</source><translation>The group's light colour</translation></message>
+<message><source>%1 от %2 до %3; двойной щелчок — ввести значение</source><translation>%1 from %2 to %3; double-click to type a value</translation></message>
+<message><source>%1 от %2 до %3</source><translation>%1 from %2 to %3</translation></message>
+<message><source>Цвет подсветки из палитры</source><translation>The light colour from a colour chooser</translation></message>
 <message><source>Прорежено: 1 капля из %1</source><translation>Thinned: 1 drop of %1</translation></message>
 <message><source>Звуковой файл</source><translation>Sound file</translation></message>
 <message><source>Звук</source><translation>Sound</translation></message>
@@ -404,8 +439,83 @@
 <message><source>Загрузить программу фонтана</source><translation>Open a fountain program</translation></message>
 <message><source>Сохранить программу фонтана</source><translation>Save the fountain program</translation></message>
 <message><source>Проект (*.qln)</source><translation>Project (*.qln)</translation></message>
+<message><source>Изображение фона %1 не загружено: %2</source><translation>The background picture %1 was not loaded: %2</translation></message>
+<message><source>файл не найден</source><translation>file not found</translation></message>
+<message><source>Программа ffmpeg не найдена, видео не может быть записано. Установите пакет Debian «ffmpeg» (apt install ffmpeg) или выберите формат «Последовательность PNG».</source><translation>The ffmpeg program was not found, so no video can be written. Install the Debian package "ffmpeg" (apt install ffmpeg) or choose the "PNG sequence" format.</translation></message>
+<message><source>Сохранить изменения в %1?</source><translation>Save the changes to %1?</translation></message>
+<message><source>Без имени</source><translation>Untitled</translation></message>
 </context>
 <context><name>language</name>
 <message><source>Язык</source><translation>English</translation></message>
+</context>
+<context><name>frmDmxMonitor</name>
+<message><source>  Монитор DMX</source><translation>  DMX monitor</translation></message>
+<message><source>Проверка оборудования</source><translation>Equipment test</translation></message>
+<message><source>Номер:</source><translation>Number:</translation></message>
+<message><source>Вселенная:</source><translation>Universe:</translation></message>
+<message><source>Значение, %:</source><translation>Value, %:</translation></message>
+<message><source>Выкл</source><translation>Off</translation></message>
+<message><source>Устройство</source><translation>Device</translation></message>
+<message><source>Группа</source><translation>Group</translation></message>
+<message><source>Все</source><translation>All</translation></message>
+<message><source>По очереди</source><translation>One by one</translation></message>
+</context>
+<context><name>frmPatch</name>
+<message><source>  Коммутация DMX</source><translation>  DMX patch</translation></message>
+<message><source>Клапан</source><translation>Valve</translation></message>
+<message><source>Насос (ЧП)</source><translation>Pump (VFD)</translation></message>
+<message><source>Насос (ЧП, 2 канала)</source><translation>Pump (VFD, 2 channels)</translation></message>
+<message><source>Прожектор RGB</source><translation>RGB light</translation></message>
+<message><source>Прожектор RGBW</source><translation>RGBW light</translation></message>
+<message><source>Диммер</source><translation>Dimmer</translation></message>
+<message><source>Напор (как сейчас)</source><translation>Head (as now)</translation></message>
+<message><source>16 бит (грубо, точно)</source><translation>16 bit (coarse, fine)</translation></message>
+<message><source>Следует за напором</source><translation>Follows the head</translation></message>
+<message><source>Один канал на группу</source><translation>One channel per group</translation></message>
+<message><source>Добавить</source><translation>Add</translation></message>
+<message><source>Как сейчас</source><translation>As now</translation></message>
+<message><source>Удалить</source><translation>Delete</translation></message>
+<message><source>Экспорт CSV...</source><translation>Export CSV...</translation></message>
+<message><source>Адрес:</source><translation>Address:</translation></message>
+<message><source>Форсунки с:</source><translation>Nozzles from:</translation></message>
+<message><source>Группа:</source><translation>Group:</translation></message>
+<message><source>Тип:</source><translation>Kind:</translation></message>
+<message><source>по:</source><translation>to:</translation></message>
+<message><source>Задержка, мс:</source><translation>Latency, ms:</translation></message>
+<message><source>Макс., %:</source><translation>Max., %:</translation></message>
+<message><source>Мин., %:</source><translation>Min., %:</translation></message>
+<message><source>Режим:</source><translation>Mode:</translation></message>
+<message><source>Разгон, %/с:</source><translation>Ramp, %/s:</translation></message>
+<message><source>Адреса перекрываются: строки %1 и %2</source><translation>Addresses overlap: rows %1 and %2</translation></message>
+<message><source>Как сейчас, устройств: %1</source><translation>As now, devices: %1</translation></message>
+<message><source>Устройств: %1</source><translation>Devices: %1</translation></message>
+<message><source>Порог, %:</source><translation>Threshold, %:</translation></message>
+<message><source>Вселенная:</source><translation>Universe:</translation></message>
+<message><source>%1. %2, группа %3, форсунки %4-%5, вселенная %6, адрес %7-%8 (%9 кан.)</source><translation>%1. %2, group %3, nozzles %4-%5, universe %6, address %7-%8 (%9 ch.)</translation></message>
+</context>
+<context><name>frmVideo</name>
+<message><source>  Экспорт видео</source><translation>  Export video</translation></message>
+<message><source>Файл:</source><translation>File:</translation></message>
+<message><source>Размер кадра:</source><translation>Frame size:</translation></message>
+<message><source>с</source><translation>from</translation></message>
+<message><source>по</source><translation>to</translation></message>
+<message><source>Качество:</source><translation>Quality:</translation></message>
+<message><source>Черновое</source><translation>Draft</translation></message>
+<message><source>Обычное</source><translation>Normal</translation></message>
+<message><source>Высокое</source><translation>High</translation></message>
+<message><source>Размер окна вида</source><translation>View window size</translation></message>
+<message><source>Другой</source><translation>Other</translation></message>
+<message><source>Программа камеры</source><translation>Camera program</translation></message>
+<message><source>Звуковая дорожка</source><translation>Sound track</translation></message>
+<message><source>Закрыть</source><translation>Close</translation></message>
+<message><source>Экспорт</source><translation>Export</translation></message>
+<message><source>Формат</source><translation>Format</translation></message>
+<message><source>Диапазон</source><translation>Range</translation></message>
+<message><source>Вид</source><translation>View</translation></message>
+<message><source>Видео MP4</source><translation>MP4 video</translation></message>
+<message><source>Последовательность PNG</source><translation>PNG sequence</translation></message>
+<message><source>Вся программа</source><translation>Whole program</translation></message>
+<message><source>Сцены</source><translation>Scenes</translation></message>
+<message><source>План</source><translation>Plan</translation></message>
 </context>
 </TS>

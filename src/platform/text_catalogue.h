@@ -9,8 +9,9 @@ namespace quillon {
 class TextCatalogue {
  public:
   virtual ~TextCatalogue() = default;
-  // The text for source in context (a window's name, or "messages"), "" when there is none.
-  // disambiguation names the control, for a source that reads differently on one control.
+  // The text for source in context (a window's name, "FORM.CONTROL" for a text that reads
+  // differently on one control, "messages", "common"), "" when there is none. disambiguation is
+  // a translator's comment (none of the program's texts needs one).
   virtual std::string find(const std::string& context, const std::string& source,
                            const std::string& disambiguation) const = 0;
 };

@@ -122,6 +122,7 @@ void GroupParametersWindow::build() {
   // In the caption column, right of the one-letter captions, so the window keeps its size.
   place(cmdColour, 840, 5355 + kRow, 420, 2 * kBarH).setCaption("…");
   cmdColour.setContainer(&Frame12);
+  cmdColour.setToolTipText("Цвет подсветки из палитры");
   cmdColour.Click = [this] {
     if (!this->f.sv.files) return;
     const std::int32_t now = RGB(hsbColorR.Value(), hsbColorG.Value(), hsbColorB.Value());

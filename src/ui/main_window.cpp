@@ -186,10 +186,12 @@ void MainWindow::wire() {
 }
 
 void MainWindow::switchLanguage(const std::string& language, MenuItem& item) {
-  if (!f.setLanguage(language)) {
+  if (!f.sv.languages || !f.sv.languages->catalogue(language)) {
     f.message("Язык " + language + " недоступен: перевод не найден");
     return;
   }
+  if (!MayDiscardDesign(f)) return;
+  f.setLanguage(language);
   mnuEnglish.setChecked(false);
   mnuEnglishFull.setChecked(false);
   for (auto& m : mnuLanguage) m->setChecked(false);

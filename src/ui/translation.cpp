@@ -105,8 +105,11 @@ bool Translation::use(Languages* languages, const std::string& language) {
 
 std::string Translation::lookup(const std::string& context, const std::string& source,
                                 const std::string& control) const {
-  std::string t = catalogue_->find(context, source, control);
-  if (t.empty() && context != kCommon) t = catalogue_->find(kCommon, source, control);
+  // A text that reads differently on one control has that control's own context, "frm1.cboX":
+  // a catalogue's comments are no key (lrelease may leave them out).
+  std::string t = control.empty() ? std::string() : catalogue_->find(context + "." + control, source, {});
+  if (t.empty()) t = catalogue_->find(context, source, {});
+  if (t.empty() && context != kCommon) t = catalogue_->find(kCommon, source, {});
   return t;
 }
 

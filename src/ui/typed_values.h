@@ -16,6 +16,8 @@ struct TypedValue {
   const char* bar;
   double scale;
   double offset;
+  const char* caption;  // the label naming what the slider sets
+  int captionIndex;
 };
 
 // Gives every value label of the table its typed hook.

@@ -22,6 +22,9 @@ xvfb=$!
 read -r -t 20 display <"$out/display" || { echo "FAIL: the X server did not start"; exit 1; }
 rm -f "$out/display"
 export DISPLAY=:$display QT_QPA_PLATFORM=xcb
+# Settings of its own: a kept arrangement in the user's settings would move the windows.
+rm -rf "$out/config" && mkdir -p "$out/config"
+export XDG_CONFIG_HOME=$out/config
 openbox >"$out/openbox.log" 2>&1 &
 wm=$!
 # A program started before the window manager has taken the screen can have its first window

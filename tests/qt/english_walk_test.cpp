@@ -123,6 +123,16 @@ TEST(EnglishFull, RussianAgainIsTheStartOnEveryWindow) {
   const auto at = std::find(start.lines.begin(), start.lines.end(), "frmView.Frame2.Caption = Камера");
   ASSERT_NE(at, start.lines.end());
   EXPECT_EQ(english.lines[static_cast<size_t>(at - start.lines.begin())], "frmView.Frame2.Caption = Camera");
+  // A number stays the number it is (a value label's "5"), but for the geometry list's bare items.
+  for (size_t k = 0; k < start.lines.size(); ++k) {
+    const std::string value = start.lines[k].substr(start.lines[k].find(" = ") + 3);
+    if (value.empty() || value.find_first_not_of("-.0123456789 ") != std::string::npos) continue;
+    if (start.lines[k].rfind("frm1.cboTypeGroupeGeom.List(", 0) == 0) {
+      EXPECT_NE(english.lines[k], start.lines[k]);
+    } else {
+      EXPECT_EQ(english.lines[k], start.lines[k]);
+    }
+  }
 }
 
 // A translator's new language: a .ts file made into a catalogue by lrelease, put in a folder

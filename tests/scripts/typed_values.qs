@@ -39,5 +39,12 @@ print frmView.hsbKameraY
 type frmSwitchGroupe.Label42 50
 print frmSwitchGroupe.hsbPeriodKadra
 type frmSwitchGroupe.Label42 5000
+# The tool tips say what each slider sets, in what unit, and its range; the one the material
+# gives stays.
+print frm1.hsbRad.ToolTipText
+print frm1.lblRadNum.ToolTipText
+print frm1.vsbHeight.ToolTipText
+print frmView.hsbKameraY.ToolTipText
+print frm1.cmdColour.ToolTipText
 # A label that shows no slider's value takes nothing.
 type frm1.lblRad 3

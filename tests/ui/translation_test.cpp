@@ -19,9 +19,7 @@ class MapCatalogue : public TextCatalogue {
   std::map<std::tuple<std::string, std::string, std::string>, std::string> texts;
   std::string find(const std::string& context, const std::string& source,
                    const std::string& disambiguation) const override {
-    // As Qt's translator: a text with a disambiguation falls back to the one without.
     auto it = texts.find({context, source, disambiguation});
-    if (it == texts.end() && !disambiguation.empty()) it = texts.find({context, source, ""});
     return it == texts.end() ? std::string() : it->second;
   }
 };
@@ -47,7 +45,7 @@ MapLanguages SampleLanguages() {
   MapCatalogue& en = l.catalogues["en"];
   en.texts[{"frmView", "Камера", ""}] = "Camera";
   en.texts[{"frmView", "  3D Вид ", ""}] = "  Camera ";
-  en.texts[{"frm1", "5", "cboTypeGroupeGeom"}] = "5 (not used)";
+  en.texts[{"frm1.cboTypeGroupeGeom", "5", ""}] = "5 (not used)";
   en.texts[{"common", "Сообщение", ""}] = "Message";
   en.texts[{"common", "Ошибка!  Файл %1 не прочитан: %2", ""}] = "Error!  File %1 was not read: %2";
   en.texts[{"common", "файл не открывается", ""}] = "the file does not open";

@@ -37,7 +37,7 @@ struct StartOptions {
 };
 
 void applyStartOptions(Fountain& f, const StartOptions& o) {
-  if (o.english) f.frmMDI.mnuEnglish.choose();
+  if (o.english) f.frmMDI.mnuEnglishFull.choose();
   if (!o.file.isEmpty()) OpenLayoutPath(f, o.file.toStdString());
 }
 

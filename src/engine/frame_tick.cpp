@@ -205,7 +205,9 @@ void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture, boo
 }
 
 void ShowStep(ModelState& m, TickPanels& panels, double P, SoundDevice* sound) {
-  if (m.FlagOpenWave)
+  if (m.timecode.source != TcSource::None)
+    SoundTrackStepAt(m, P, m.timecode.chaseMs, sound, panels.sound);
+  else if (m.FlagOpenWave)
     SoundTrackStep(m, P, sound, panels.sound);
   else
     BeatStep(m, panels.beat, panels.timeline);

@@ -54,7 +54,7 @@ std::string ProgramEditorWindow::ValueText(int p, int v) {
 }
 
 ProgramEditorWindow::ProgramEditorWindow(Fountain& f)
-    : Window(f, "frmParam", "  Программа фонтана", 11475, 8445, RGB(201, 193, 160)),
+    : Window(f, "frmParam", "  Программа фонтана", 11475, 9690, RGB(201, 193, 160)),
       positionPanel{f.frmProgram.Line1, f.frmProgram.Label47, Label45, Label46, Label47, Label48, Label49, &f.frmProgrKam.Label19},
       beatPanel{f.frmProgram.Label29,    f.frmProgram.lblRepeat,    f.frmProgram.chkPetlyaScena,
                 f.frmProgram.chkPetlyaProgr, f.frmProgram.optStopProgr, f.frmProgram.hsbCtScen,
@@ -155,7 +155,8 @@ void ProgramEditorWindow::layout() {
   at(Sinhronization, 4, 210, 180, 40).setCaption("Sinhronization");
   for (int k = 0; k < 2; ++k) {
     OptionButton& o = optSinhronization(k);
-    at(o, 10 + 86 * k, 226, 80, 18).setCaption("Option7");
+    // The two options were left with a placeholder caption; they say what they choose.
+    at(o, 10 + 86 * k, 226, 80, 18).setCaption(k == 0 ? "Без звука" : "По звуковой дорожке");
     o.setContainer(&Sinhronization);
   }
   optSinhronization(0).setValue(true);
@@ -441,6 +442,7 @@ void ProgramEditorWindow::ensureLoaded() {
   loaded_ = true;
   // Opened centred over the main window, as a screen-centred window would be there.
   centreOver(f.frmMDI);
+  f.arrangement.cascade(*this);
   hsbCtScen.setValue(f.ms.CtScen);
   InterfaceScen(f);
   Shape5.setPxWidth(0);

@@ -4,6 +4,7 @@
 #include <QUdpSocket>
 #include <vector>
 
+#include "platform/headless.h"
 #include "platform/services.h"
 #include "platform/udp_ports.h"
 
@@ -45,6 +46,11 @@ class QtFileDialog : public FileDialog {
 class QtFileWriter : public FileWriter {
  public:
   std::unique_ptr<SavedFile> begin(const std::string& path, std::string& error) override;
+  // QSaveFile always waits for the disk: these go through a temporary file and a rename of
+  // their own (the atomic writer's).
+  std::unique_ptr<SavedFile> beginUnsynced(const std::string& path, std::string& error) override {
+    return AtomicFileWriter().beginUnsynced(path, error);
+  }
 };
 
 // Draws with QPainter straight into the surface's buffer, wrapped as an image.

@@ -89,6 +89,7 @@ class ScriptedFileDialog : public FileDialog {
 class AtomicFileWriter : public FileWriter {
  public:
   std::unique_ptr<SavedFile> begin(const std::string& path, std::string& error) override;
+  std::unique_ptr<SavedFile> beginUnsynced(const std::string& path, std::string& error) override;
 };
 
 // A small, fully specified generator (xorshift32) so that renders repeat on every platform.

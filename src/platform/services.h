@@ -11,6 +11,7 @@
 
 #include "controls/surface.h"
 #include "platform/text_catalogue.h"
+#include "platform/regular_file.h"
 #include "platform/timecode_io.h"
 
 namespace quillon {
@@ -95,12 +96,19 @@ class FileWriter {
   virtual ~FileWriter() = default;
   // A new content for path; null, with the reason in error, when it cannot be started.
   virtual std::unique_ptr<SavedFile> begin(const std::string& path, std::string& error) = 0;
+  // As begin, but commit does not wait for the disk: the name still shows all of the new content
+  // or none of it while the system runs, and SyncFileSystemOf hands many such files to the disk
+  // at once (a recording of many files pays one sync, not one a file).
+  virtual std::unique_ptr<SavedFile> beginUnsynced(const std::string& path, std::string& error) {
+    return begin(path, error);
+  }
 };
 
 // The whole of bytes as the new content of path; on failure the reason, else an empty string.
-inline std::string WriteWholeFile(FileWriter& w, const std::string& path, const std::string& bytes) {
+// synced false: without waiting for the disk (FileWriter::beginUnsynced).
+inline std::string WriteWholeFile(FileWriter& w, const std::string& path, const std::string& bytes, bool synced = true) {
   std::string error;
-  std::unique_ptr<SavedFile> f = w.begin(path, error);
+  std::unique_ptr<SavedFile> f = synced ? w.begin(path, error) : w.beginUnsynced(path, error);
   if (!f) return error.empty() ? std::string("cannot create the file") : error;
   if (!f->write(bytes.data(), bytes.size()) || !f->commit()) {
     error = f->error();
@@ -179,6 +187,14 @@ class BinaryFileWriter {
   virtual ~BinaryFileWriter() = default;
   // False, with the reason in error when asked for, if the file was not written.
   virtual bool save(const std::string& path, const std::string& bytes, std::string* error = nullptr) = 0;
+  // As save, without waiting for the disk; syncSaved then hands every file so saved to it.
+  virtual bool saveUnsynced(const std::string& path, const std::string& bytes, std::string* error = nullptr) {
+    return save(path, bytes, error);
+  }
+  virtual bool syncSaved(std::string* error = nullptr) {
+    (void)error;
+    return true;
+  }
 };
 
 // The whole-file saves of the exports, made through the same writer as every other save, so that
@@ -191,9 +207,31 @@ class WholeFileSaver : public BinaryFileWriter {
     if (!why.empty() && error) *error = why;
     return why.empty();
   }
+  bool saveUnsynced(const std::string& path, const std::string& bytes, std::string* error = nullptr) override {
+    const std::string why = WriteWholeFile(writer_, path, bytes, false);
+    if (!why.empty() && error) *error = why;
+    if (why.empty()) {
+      const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+      bool known = false;
+      for (const std::string& f : unsynced_) known |= f == folder;
+      if (!known) unsynced_.push_back(folder);
+    }
+    return why.empty();
+  }
+  bool syncSaved(std::string* error = nullptr) override {
+    std::string why;
+    for (const std::string& folder : unsynced_) {
+      const std::string w = SyncFileSystemOf(folder.empty() ? std::string(".") : folder);
+      if (why.empty()) why = w;
+    }
+    unsynced_.clear();
+    if (!why.empty() && error) *error = why;
+    return why.empty();
+  }
 
  private:
   FileWriter& writer_;
+  std::vector<std::string> unsynced_;  // folders of files saved unsynced since the last sync
 };
 
 // One file held open and written in place at given offsets (the player recording, which grows

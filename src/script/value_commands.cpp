@@ -34,7 +34,7 @@ bool RunValueCommand(Fountain& f, ScriptServices& s, const std::vector<std::stri
       else throw ScriptError{"unknown modifier " + w[k]};
     }
     UserAction action(*c);
-    if (c->MouseWheel) c->MouseWheel(notches, shift);
+    if (c->MouseWheel) c->MouseWheel(notches, shift, 0, 0);
     return true;
   }
   if (w[0] == "colour") {

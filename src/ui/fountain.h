@@ -50,6 +50,14 @@ class TranslatedMessages : public MessageBox {
   void beep() override {
     if (inner) inner->beep();
   }
+  // Questions pass too, or the program would take the quiet answer without asking.
+  std::string ask(const std::string& text, const std::vector<Button>& buttons, const std::string& safe,
+                  const std::string& quiet) override {
+    if (!inner) return quiet;
+    std::vector<Button> shown = buttons;
+    for (Button& b : shown) b.caption = t_.message(b.caption);
+    return inner->ask(t_.message(text), shown, safe, quiet);
+  }
 
  private:
   const Translation& t_;

@@ -42,6 +42,7 @@ void SoundTrackControls::connect() {
   optSinhronization(0).Click = [this] {
     if (quiet_) return;
     CloseAudio();
+    if (trackSwitchedOff) trackSwitchedOff();
     if (writeEditor) writeEditor();
   };
   optSinhronization(1).Click = [this] {
@@ -131,6 +132,15 @@ bool SoundTrackControls::OpenAudio(const std::string& path) {
   HScroll1.setEnabled(true);
   if (trackPathChanged) trackPathChanged(path_);
   return true;
+}
+
+bool SoundTrackControls::OpenTrackOf(const std::string& path) {
+  const bool ok = OpenAudio(path);
+  quiet_ = true;
+  optSinhronization(ok ? 1 : 0).setValue(true);
+  quiet_ = false;
+  if (ok && writeEditor) writeEditor();
+  return ok;
 }
 
 void SoundTrackControls::ReopenAudio() {

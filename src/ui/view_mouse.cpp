@@ -39,7 +39,7 @@ void ViewMouse::install() {
     if (dbl0) dbl0();
     if (perspective()) reset();
   };
-  pic.MouseWheel = [this](int notches, int shift) { wheel(notches, shift); };
+  pic.MouseWheel = [this](int notches, int shift, float, float) { wheel(notches, shift); };
 }
 
 void ViewMouse::rememberStart() {

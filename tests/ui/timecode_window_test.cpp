@@ -176,7 +176,7 @@ TEST(TimecodeWindow, AChaseFreewheelsThroughShortDropoutsAndStopsAfterLongOnes) 
       } else {
         EXPECT_EQ(s.m.PositionWaveFrame, last) << k;
         EXPECT_EQ(s.w.lblTimecode.Caption(), "нет сигнала");
-        EXPECT_EQ(s.w.lblTimecode.ForeColor(), 255);
+        EXPECT_EQ(s.w.lblTimecode.ForeColor(), 0x0000A0);  // a red dark enough to read on grey
       }
       last = s.m.PositionWaveFrame;
     }

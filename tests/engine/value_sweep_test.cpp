@@ -47,6 +47,8 @@ struct Sweep : test::StartedProgram {
       m.Scen(s, scen::NumRepeat, 0) = 1;
       m.Scen(s, scen::temp, 0) = 40;
     }
+    // One thread: the picture is the same for any count, and parallel test runs share the cores.
+    m.render.drawThreads = 1;
     // Low jets: few drops to compute per frame.
     m.GR(0, grp::Height) = 20;
     TakeProjectImage(m, *base);
@@ -115,10 +117,11 @@ struct Sweep : test::StartedProgram {
       for (int s = 0; s < kScenes; ++s) img->scen[Stores::idxScen(s, p, g)] = v;
     play("scene parameters " + Text(at) + " of group " + std::to_string(g) + " = " + std::to_string(v));
   }
-  // A player file: the values in every group at once, and the scene parameters it carries.
+  // A player file: the values in the first and the last group (the project sweep takes every
+  // group), and the scene parameters it carries.
   void player(const Positions& groupAt, const Positions& scenAt, Long v) {
     *img = *base;
-    for (int g = 0; g < kGroups; ++g) {
+    for (int g : {0, kGroups - 1}) {
       for (int j : groupAt) img->groupes[static_cast<size_t>(g * kRecordValues + j)] = v;
       for (int p : scenAt)
         for (int s = 0; s < kScenes; ++s) img->scen[Stores::idxScen(s, p, g)] = v;

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -18,6 +19,8 @@
 #include "services_qt.h"
 #include "settings_qt.h"
 #include "sound_qt.h"
+#include "recovery_qt.h"
+#include "ui/autosave.h"
 #include "ui/fountain.h"
 #include "ui/project_commands.h"
 #include "quillon_version.h"
@@ -75,7 +78,18 @@ int runScript(const char* path, const StartOptions& options) {
   ScriptServices scripted{&hs.files, &hs.sound, &hs.random, &hs.clock, WaitWithEvents};
   ScriptRunner runner(f, scripted, std::cout, std::cerr);
   runner.answerQuestionsIn(&hs.messages);
-  return runner.run(*in);
+  QtRecoveryFolder recovery;
+  f.recovery = &recovery;
+  runner.atStart = [&f] { OfferRecovery(f); };
+  // The autosave's clock runs while a script sleeps, as on the desktop.
+  QTimer autosave;
+  QObject::connect(&autosave, &QTimer::timeout, [&f] { AutosaveIfModified(f); });
+  autosave.start(kAutosaveMs);
+  const int status = runner.run(*in);
+  // The end of a script is a clean quit.
+  RemoveRecovery(f);
+  f.recovery = nullptr;
+  return status;
 }
 
 int runDesktop(QApplication& app, const StartOptions& options) {
@@ -92,13 +106,23 @@ int runDesktop(QApplication& app, const StartOptions& options) {
   QtFileWriter writer;
   WholeFileSaver binaryFiles{writer};
   QtFilePatcher patcher;
+  QtRecoveryFolder recovery;
   Fountain f(Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &datagrams,
                       &binaryFiles, &patcher, &writer});
   Desktop desktop(f);
   desktop.start();
   if (f.ended()) return 0;
   applyStartOptions(f, options);
-  return app.exec();
+  f.recovery = &recovery;
+  OfferRecovery(f);
+  // Between the frame clock's ticks, never inside one: both run on this thread's event loop.
+  QTimer autosave;
+  QObject::connect(&autosave, &QTimer::timeout, [&f] { AutosaveIfModified(f); });
+  autosave.start(kAutosaveMs);
+  const int status = app.exec();
+  RemoveRecovery(f);
+  f.recovery = nullptr;
+  return status;
 }
 
 }  // namespace

@@ -76,6 +76,12 @@ class EditJournal : public UserActionSink {
   // it. Inside an action it takes effect when the action's step is taken.
   void markSaved(const std::string& path);
   const std::string& fileName() const { return file_; }
+  // A design recovered from an autosave: named after its project file, with nothing saved.
+  void markUnsaved(const std::string& path) {
+    file_ = path;
+    savedAt_ = -1;
+    refresh();
+  }
   // The main window's title: its caption, and once there is a file or a change, the file's name
   // and the unsaved mark.
   std::string title() const;

@@ -1,4 +1,5 @@
 #include "ui/fountain.h"
+#include "ui/autosave.h"
 #include "ui/recent_files.h"
 
 #include "ui/show_transport.h"
@@ -53,6 +54,8 @@ void Fountain::load() { frmMDI.load(); }
 void Fountain::end() {
   if (ended_) return;
   ended_ = true;
+  // A clean quit leaves no recovery behind.
+  RemoveRecovery(*this);
   for (Form* fm : forms_) fm->Hide();
   if (onEnd) onEnd();
 }

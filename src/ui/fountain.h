@@ -93,6 +93,10 @@ class Fountain {
   void extraRestored() {
     for (auto& f : onExtraRestored) f();
   }
+  // Where autosaves go (set by a front end; none: no autosave), and the name this instance
+  // writes its recovery file under.
+  class RecoveryFolder* recovery = nullptr;
+  std::string recoveryName;
   // Raised after a project file was saved or loaded under path (the recent files follow it).
   std::function<void(const std::string& path)> onProjectFile;
   // Raised when the start timer fires: a front end starts its frame clock then.

@@ -58,6 +58,8 @@ class EditJournal : public UserActionSink {
   void begin(Control& c) override;
   void end() override;
 
+  // The control of the user's action in progress; null between actions.
+  const Control* actionControl() const { return depth_ > 0 ? control_ : nullptr; }
   bool canUndo() const { return position_ > 0; }
   bool canRedo() const { return position_ < steps_.size(); }
   // The name of the step an undo or a redo would take back or make again; "" when none.

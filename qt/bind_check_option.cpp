@@ -14,7 +14,7 @@ namespace {
 
 // The parts both kinds show alike: the caption and the colours.
 void refreshFace(QAbstractButton* btn, const Control& c, Change what) {
-  if (touches(what, Change::Caption)) btn->setText(q(c.Caption()));
+  if (touches(what, Change::Caption)) btn->setText(shownCaption(c));
   if (touches(what, Change::Colour)) applyButtonColours(btn, c);
 }
 

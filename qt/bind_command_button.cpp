@@ -14,7 +14,7 @@ Bound bindCommandButton(Control& c, QWidget* parent) {
     cmd.press();
   });
   auto refresh = [&cmd, btn](Change what) {
-    if (touches(what, Change::Caption)) btn->setText(q(cmd.Caption()));
+    if (touches(what, Change::Caption)) btn->setText(shownCaption(cmd));
     if (touches(what, Change::Colour)) applyButtonColours(btn, cmd);
   };
   return {btn, refresh};

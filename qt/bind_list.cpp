@@ -17,7 +17,7 @@ namespace {
 template <class W, class ItemText>
 void refillItems(W* w, const ListControl& l, ItemText text) {
   QStringList items;
-  for (const auto& s : l.items()) items << q(s);
+  for (int k = 0; k < l.ListCount(); ++k) items << shownItem(l, k);
   bool same = w->count() == items.size();
   for (int k = 0; same && k < items.size(); ++k) same = text(k) == items[k];
   if (same) return;

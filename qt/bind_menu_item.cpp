@@ -14,7 +14,7 @@ namespace {
 
 void refreshAction(QAction* a, const MenuItem& item, Change what) {
   QSignalBlocker block(a);
-  if (touches(what, Change::Caption)) a->setText(q(item.Caption()));
+  if (touches(what, Change::Caption)) a->setText(shownCaption(item));
   if (touches(what, Change::Value)) {
     a->setCheckable(item.Checked());
     a->setChecked(item.Checked());
@@ -32,10 +32,14 @@ void bindMenu(QMenu* into, MenuItem& item) {
       continue;
     }
     if (!child->children().empty()) {
-      bindMenu(into->addMenu(q(child->Caption())), *child);
+      QMenu* sub = into->addMenu(shownCaption(*child));
+      child->changed = [sub, child](Change what) {
+        if (touches(what, Change::Caption)) sub->setTitle(shownCaption(*child));
+      };
+      bindMenu(sub, *child);
       continue;
     }
-    QAction* a = into->addAction(q(child->Caption()));
+    QAction* a = into->addAction(shownCaption(*child));
     if (!child->shortcuts.empty()) {
       QList<QKeySequence> keys;
       for (const std::string& k : child->shortcuts) keys.push_back(QKeySequence(q(k)));
@@ -63,10 +67,10 @@ void fillPopupMenu(QMenu* into, MenuItem& item) {
       continue;
     }
     if (!child->children().empty()) {
-      fillPopupMenu(into->addMenu(q(child->Caption())), *child);
+      fillPopupMenu(into->addMenu(shownCaption(*child)), *child);
       continue;
     }
-    QAction* a = into->addAction(q(child->Caption()));
+    QAction* a = into->addAction(shownCaption(*child));
     a->setCheckable(child->Checked());
     a->setChecked(child->Checked());
     a->setEnabled(child->Enabled());

@@ -1,10 +1,11 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "control_binding.h"
-#include "controls/user_action.h"
 #include "controls/picture_box.h"
+#include "controls/user_action.h"
 
 namespace quillon {
 
@@ -40,6 +41,14 @@ class PictureView : public QWidget {
       pic_.MouseMove(e->buttons() & Qt::RightButton ? vbRightButton : (e->buttons() ? vbLeftButton : 0),
                      shiftState(e->modifiers()), static_cast<float>(e->position().x()),
                      static_cast<float>(e->position().y()));
+  }
+  void wheelEvent(QWheelEvent* e) override {
+    const int steps = e->angleDelta().y() / 120;
+    if (!pic_.MouseWheel || steps == 0) return QWidget::wheelEvent(e);
+    UserAction action(pic_);
+    pic_.MouseWheel(steps, shiftState(e->modifiers()), static_cast<float>(e->position().x()),
+                    static_cast<float>(e->position().y()));
+    e->accept();
   }
   void mouseDoubleClickEvent(QMouseEvent*) override {
     UserAction action(pic_);

@@ -15,9 +15,13 @@
 #include "script/beat_commands.h"
 #include "platform/regular_file.h"
 #include "script/edit_commands.h"
+#include "script/caption_commands.h"
+#include "script/value_commands.h"
 #include "script/timecode_commands.h"
+#include "script/dmx_commands.h"
 #include "script/variables.h"
 #include "ui/autosave.h"
+#include "script/video_commands.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
 #include "ui/view_scenery.h"
@@ -79,7 +83,8 @@ bool splitIndex(const std::string& part, std::string& base, int& index) {
 bool isProperty(const std::string& p) {
   static const char* props[] = {"Value", "ListIndex", "ListCount", "List",   "Text",  "Caption", "Enabled",
                                 "Visible", "BackColor", "ForeColor", "Checked", "Min", "Max",     "Left",
-                                "Top",   "Width",     "Height",   "SmallChange", "LargeChange", "Interval"};
+                                "Top",   "Width",     "Height",   "SmallChange", "LargeChange", "Interval",
+                                "ToolTipText"};
   for (const char* q : props)
     if (p == q) return true;
   return false;
@@ -131,7 +136,7 @@ std::string defaultProperty(const Control& c) {
   }
 }
 
-std::string readProperty(const Name& n) {
+std::string readProperty(const Fountain& f, const Name& n) {
   Control& c = *n.control;
   const std::string p = n.property.empty() ? defaultProperty(c) : n.property;
   auto* sb = dynamic_cast<ScrollBar*>(&c);
@@ -154,16 +159,20 @@ std::string readProperty(const Name& n) {
     return std::to_string(lc->ListCount());
   } else if (p == "List" && lc) {
     if (n.argument < 0 || n.argument >= lc->ListCount()) fail("list index out of range");
-    return lc->List(n.argument);
+    return f.translation.item(*lc, n.argument);
   } else if (p == "Text") {
-    if (lc) return lc->Text();
+    // A list's text is its selected item as the user reads it.
+    if (lc) return lc->ListIndex() >= 0 && lc->Text() == lc->List(lc->ListIndex()) ? f.translation.item(*lc, lc->ListIndex())
+                                                                                 : lc->Text();
     if (auto* tb = dynamic_cast<TextBox*>(&c)) return tb->Text();
   } else if (p == "Checked") {
     if (auto* mi = dynamic_cast<MenuItem*>(&c)) return FormatBool(mi->Checked());
   } else if (p == "Interval") {
     if (auto* tm = dynamic_cast<Timer*>(&c)) return std::to_string(tm->Interval());
   } else if (p == "Caption") {
-    return c.Caption();
+    return f.translation.caption(c);
+  } else if (p == "ToolTipText") {
+    return f.translation.toolTip(c);
   } else if (p == "Enabled") {
     return FormatBool(c.Enabled());
   } else if (p == "Visible") {
@@ -291,15 +300,20 @@ std::string evaluate(Fountain& f, const std::vector<std::string>& w) {
     return s;
   }
   if (what == "dmx") {
-    // The slot values of the DMX frame last sent, from channel C (128 g + n) on.
+    // The slot values of the DMX frame last sent, from channel C on: slot C mod 512 of the
+    // universe C / 512 after the first (today's layout puts nozzle n of group g at 128 g + n).
     if (w.size() != 3 && w.size() != 4) fail("print dmx CHANNEL [COUNT]");
-    const auto c = tableIndex(w, 2, kGroups * kMaxNozzles);
+    const long long span = static_cast<long long>(SentUniverseSpan(m.dmx)) * kDmxSlots;
+    const auto c = tableIndex(w, 2, span);
     const long long n = w.size() == 4 ? ParseInteger(w[3]) : 1;
-    if (n < 1 || n > kGroups * kMaxNozzles - c) fail("print dmx: count out of range");
+    if (n < 1 || n > span - c) fail("print dmx: count out of range");
     std::string s;
-    for (long long k = 0; k < n; ++k) s += (k ? " " : "") + std::to_string(m.dmx.sent[static_cast<size_t>(c + k)]);
+    for (long long k = c; k < c + n; ++k)
+      s += (k > c ? " " : "") +
+           std::to_string(SentSlot(m.dmx, static_cast<int>(m.dmx.firstUniverse + k / kDmxSlots), static_cast<int>(k % kDmxSlots)));
     return s;
   }
+  if (what == "patch") return PrintPatch(f);
   if (what == "pixel") {
     if (w.size() != 4 && w.size() != 5) fail("print pixel [FORM.PICTURE] X Y");
     const Surface* picture = &f.frmGraph.pic1.surface();
@@ -323,7 +337,7 @@ std::string evaluate(Fountain& f, const std::vector<std::string>& w) {
   if (w.size() == 2) {
     VariableRef v = FindVariable(m, what);
     if (!std::holds_alternative<std::monostate>(v)) return printVariable(v);
-    if (what.find('.') != std::string::npos || f.form(what)) return readProperty(resolve(f, what));
+    if (what.find('.') != std::string::npos || f.form(what)) return readProperty(f, resolve(f, what));
   }
   fail("unknown name " + what);
 }
@@ -409,7 +423,9 @@ void ScriptRunner::runLine(const std::string& line) {
   auto need = [&](size_t lo, size_t hi) {
     if (w.size() < lo || w.size() > hi) fail("wrong number of words for " + cmd);
   };
-  if (cmd == "print") {
+  if (cmd == "print" && w.size() == 2 && w[1] == "captions") {
+    PrintCaptions(f_, out_);
+  } else if (cmd == "print") {
     need(2, 64);
     std::string expr = line.substr(line.find("print") + 5);
     expr.erase(0, expr.find_first_not_of(" \t"));
@@ -449,8 +465,8 @@ void ScriptRunner::runLine(const std::string& line) {
     need(6, 9);
     Control& c = *resolve(f_, w[1]).control;
     requireUsable(c);
-    const bool down = w[2] == "down";
-    if (!down && w[2] != "up") fail("mouse NAME down|up ...");
+    const bool down = w[2] == "down", moved = w[2] == "move";
+    if (!down && !moved && w[2] != "up") fail("mouse NAME down|up|move ...");
     const int button = mouseButton(w[3]);
     int shift = 0;
     for (size_t k = 4; k + 2 < w.size(); ++k) {
@@ -461,7 +477,7 @@ void ScriptRunner::runLine(const std::string& line) {
     }
     const float x = ParseSingle(w[w.size() - 2]);
     const float y = ParseSingle(w[w.size() - 1]);
-    const MouseHandler& h = down ? c.MouseDown : c.MouseUp;
+    const MouseHandler& h = moved ? c.MouseMove : down ? c.MouseDown : c.MouseUp;
     UserAction action(c);
     if (h) h(button, shift, x, y);
   } else if (cmd == "key") {
@@ -522,9 +538,11 @@ void ScriptRunner::runLine(const std::string& line) {
     // Opening a FIFO for writing waits for a reader; a directory or a device is no picture file.
     if (KindOfFile(w[1]) == FileKind::NotRegular) fail("cannot write " + w[1] + ": not a regular file");
     if (!f_.sv.images || !f_.sv.images->save(w[1], f_.frmGraph.pic1.surface())) fail("cannot write " + w[1]);
+  } else if (RunVideoCommand(f_, w, out_)) {
   } else if (RunBeatCommand(f_, w)) {
   } else if (RunTimecodeCommand(f_, w)) {
-  } else {
+  } else if (RunDmxCommand(f_, w)) {
+  } else if (!RunValueCommand(f_, s_, w)) {
     fail("unknown command " + cmd);
   }
 }

@@ -1,4 +1,8 @@
 #pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "io/exports.h"
 #include "ui/window.h"
 
@@ -33,6 +37,7 @@ class MainWindow : public Window {
   MenuItem mnuFileSep3{this, "mnuFileSep3", "-", &mnuFile};
   MenuItem mnuAnimation{this, "mnuAnimation", "Создать анимацию...", &mnuFile};
   MenuItem mnuCreateTPL{this, "mnuCreateTPL", "Создать TPL файл...", &mnuFile};
+  MenuItem mnuExportVideo{this, "mnuExportVideo", "Экспорт видео...", &mnuFile};
   MenuItem mnuFileSep4{this, "mnuFileSep4", "-", &mnuFile};
   MenuItem mnuEnd{this, "mnuEnd", "Закрыть", &mnuFile};
 
@@ -87,17 +92,26 @@ class MainWindow : public Window {
   MenuItem mheSep1{this, "mheSep1", "-", &mhe};
   MenuItem mnuRus{this, "mnuRus", "Русский язык", &mhe};
   MenuItem mnuEnglish{this, "mnuEnglish", "Английский язык(сброс)", &mhe};
+  MenuItem mnuEnglishFull{this, "mnuEnglishFull", "Английский язык полностью(сброс)", &mhe};
 
   MenuItem mnuCom{this, "mnuCom", "Коммуникации"};
   MenuItem mnuComPort{this, "mnuComPort", "COM-порт...", &mnuCom};
   MenuItem mnuDmx{this, "mnuDmx", "Выход DMX...", &mnuCom};
+  MenuItem mnuPatch{this, "mnuPatch", "Коммутация DMX...", &mnuCom};
+  MenuItem mnuDmxMonitor{this, "mnuDmxMonitor", "Монитор DMX...", &mnuCom};
   MenuItem mnuTimecode{this, "mnuTimecode", "Тайм-код...", &mnuCom};
   MenuItem mnuWindow{this, "mnuWindow", "Окна"};
   MenuItem mnuStartPosMod{this, "mnuStartPosMod", "Моделирование:стартовый порядок", &mnuWindow};
+  MenuItem mnuKeepArrangement{this, "mnuKeepArrangement", "Сохранять мою расстановку", &mnuWindow};
   MenuItem mnuAbout{this, "mnuAbout", "О программе"};
 
   // The export switches the frame tick reads and clears.
   ExportTickPanel exportPanel{mnuAnimation, mnuCreateTPL};
+
+  // One item under "Настройки" for every further interface language a translator added, in the
+  // order the catalogues were found; made once, before a front end shows the menus.
+  std::vector<std::unique_ptr<MenuItem>> mnuLanguage;
+  void addLanguageItems(Languages* languages);
 
   // The top-level menus in the order of the menu bar.
   std::vector<MenuItem*> menuBar() const;
@@ -111,6 +125,9 @@ class MainWindow : public Window {
   void wire();
   bool loaded_ = false;
   static void choose(std::initializer_list<MenuItem*> group, MenuItem& chosen);
+  // Shows the windows in language, item's mark set and every other language's cleared, and
+  // resets the model as the items announce.
+  void switchLanguage(const std::string& language, MenuItem& item);
 };
 
 // frmAbout: the modal about box.

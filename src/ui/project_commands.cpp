@@ -50,6 +50,7 @@ bool SaveProject(Fountain& f, bool askName) {
     f.message("Ошибка!  Файл " + path + " не сохранён: путь к изображению фона содержит перевод строки");
     return false;
   }
+  f.beats.projectSaving(path);
   const std::string badExtra = ExtraUnwritable(m.extra);
   if (!badExtra.empty()) {
     f.message("Ошибка!  Файл " + path + " не сохранён: " + badExtra);

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -21,6 +22,8 @@
 #include "services_qt.h"
 #include "settings_qt.h"
 #include "sound_qt.h"
+#include "recovery_qt.h"
+#include "ui/autosave.h"
 #include "timecode_qt.h"
 #include "ui/fountain.h"
 #include "ui/project_commands.h"
@@ -90,7 +93,17 @@ int runScript(const char* path, const StartOptions& options) {
   ScriptServices scripted{&hs.files, &hs.sound, &hs.random, &hs.clock, WaitWithEvents};
   ScriptRunner runner(f, scripted, std::cout, std::cerr);
   runner.answerQuestionsIn(&hs.messages);
+  QtRecoveryFolder recovery;
+  f.recovery = &recovery;
+  runner.atStart = [&f] { OfferRecovery(f); };
+  // The autosave's clock runs while a script sleeps, as on the desktop.
+  QTimer autosave;
+  QObject::connect(&autosave, &QTimer::timeout, [&f] { AutosaveIfModified(f); });
+  autosave.start(kAutosaveMs);
   const int status = runner.run(*in);
+  // The end of a script is a clean quit.
+  RemoveRecovery(f);
+  f.recovery = nullptr;
   setShownLanguage(nullptr);
   return status;
 }
@@ -109,6 +122,7 @@ int runDesktop(QApplication& app, const StartOptions& options) {
   QtFileWriter writer;
   WholeFileSaver binaryFiles{writer};
   QtFilePatcher patcher;
+  QtRecoveryFolder recovery;
   QtProcessRunner processes;
   QtProgressReporter progress;
   QtDatagramListener timecodeListener;
@@ -125,7 +139,16 @@ int runDesktop(QApplication& app, const StartOptions& options) {
   desktop.start();
   if (f.ended()) return 0;
   applyStartOptions(f, options);
-  return app.exec();
+  f.recovery = &recovery;
+  OfferRecovery(f);
+  // Between the frame clock's ticks, never inside one: both run on this thread's event loop.
+  QTimer autosave;
+  QObject::connect(&autosave, &QTimer::timeout, [&f] { AutosaveIfModified(f); });
+  autosave.start(kAutosaveMs);
+  const int status = app.exec();
+  RemoveRecovery(f);
+  f.recovery = nullptr;
+  return status;
 }
 
 }  // namespace

@@ -14,6 +14,12 @@ endif()
 if(NOT EXISTS ${odd}/empty.bmp)
   file(TOUCH ${odd}/empty.bmp)
 endif()
+# A recovery folder of the script's own, empty: what a user's autosaves hold stays out of the
+# expected output, and a script's own autosave out of the user's folder.
+set(data ${WORKDIR}/data_${name})
+file(REMOVE_RECURSE ${data})
+file(MAKE_DIRECTORY ${data})
+set(ENV{QUILLON_DATA_DIR} ${data})
 execute_process(COMMAND ${QUILLON} --script ${SCRIPT}
   WORKING_DIRECTORY ${WORKDIR}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)

@@ -20,6 +20,7 @@
 #include "script/timecode_commands.h"
 #include "script/dmx_commands.h"
 #include "script/variables.h"
+#include "ui/autosave.h"
 #include "script/video_commands.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
@@ -412,6 +413,12 @@ ScriptRunner::ScriptRunner(Fountain& f, ScriptServices s, std::ostream& out, std
 void ScriptRunner::runLine(const std::string& line) {
   std::vector<std::string> w = words(line);
   if (w.empty() || w[0][0] == '#') return;
+  // What the program does at its start waits for the answers queued before the first action.
+  if (w[0] != "answer" && atStart) {
+    auto start = std::move(atStart);
+    atStart = nullptr;
+    start();
+  }
   const std::string& cmd = w[0];
   auto need = [&](size_t lo, size_t hi) {
     if (w.size() < lo || w.size() > hi) fail("wrong number of words for " + cmd);
@@ -501,6 +508,10 @@ void ScriptRunner::runLine(const std::string& line) {
     if (!known) fail("answer save|discard|cancel|write|recover|open");
     if (!questions_) fail("no scripted questions");
     questions_->answers.push_back(w[1]);
+  } else if (cmd == "autosave") {
+    need(1, 1);
+    const std::string why = WriteRecovery(f_);
+    if (!why.empty()) fail("autosave: " + why);
   } else if (cmd == "track") {
     need(2, 2);
     if (!s_.sound) fail("no scripted sound track");
@@ -539,6 +550,16 @@ void ScriptRunner::runLine(const std::string& line) {
 int ScriptRunner::run(std::istream& in) {
   std::string line;
   int number = 0;
+  struct AtEnd {
+    ScriptRunner& r;
+    ~AtEnd() {
+      if (r.atStart) {
+        auto start = std::move(r.atStart);
+        r.atStart = nullptr;
+        start();
+      }
+    }
+  } atEnd{*this};
   while (!f_.ended() && std::getline(in, line)) {
     ++number;
     try {

@@ -37,6 +37,9 @@ class ScriptRunner {
   // A print target beyond controls and variables: `print WORD ARGS...`.
   using Printer = std::function<std::string(Fountain&, const std::vector<std::string>& args)>;
   static void addPrinter(const std::string& word, Printer p);
+  // Runs once, before the first line that is not `answer` (or at the end): the start-up's
+  // questions, such as the recovery of an autosave, take the answers queued before.
+  std::function<void()> atStart;
   // Where `answer` queues its answers for the program's questions.
   void answerQuestionsIn(RecordingMessageBox* m) { questions_ = m; }
 

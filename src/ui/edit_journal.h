@@ -58,6 +58,8 @@ class EditJournal : public UserActionSink {
   void begin(Control& c) override;
   void end() override;
 
+  // The control of the user's action in progress; null between actions.
+  const Control* actionControl() const { return depth_ > 0 ? control_ : nullptr; }
   bool canUndo() const { return position_ > 0; }
   bool canRedo() const { return position_ < steps_.size(); }
   // The name of the step an undo or a redo would take back or make again; "" when none.
@@ -76,6 +78,12 @@ class EditJournal : public UserActionSink {
   // it. Inside an action it takes effect when the action's step is taken.
   void markSaved(const std::string& path);
   const std::string& fileName() const { return file_; }
+  // A design recovered from an autosave: named after its project file, with nothing saved.
+  void markUnsaved(const std::string& path) {
+    file_ = path;
+    savedAt_ = -1;
+    refresh();
+  }
   // The main window's title: its caption, and once there is a file or a change, the file's name
   // and the unsaved mark.
   std::string title() const;

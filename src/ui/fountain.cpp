@@ -1,4 +1,5 @@
 #include "ui/fountain.h"
+#include "ui/autosave.h"
 #include "ui/recent_files.h"
 
 #include "ui/show_transport.h"
@@ -72,6 +73,8 @@ void Fountain::end() {
   ended_ = true;
   // Before the windows go: their places as the user left them.
   arrangement.save();
+  // A clean quit leaves no recovery behind.
+  RemoveRecovery(*this);
   for (Form* fm : forms_) fm->Hide();
   if (onEnd) onEnd();
 }

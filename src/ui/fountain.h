@@ -143,6 +143,13 @@ class Fountain {
   void extraRestored() {
     for (auto& f : onExtraRestored) f();
   }
+  // Where autosaves go (set by a front end; none: no autosave), and the name this instance
+  // writes its recovery file under.
+  class RecoveryFolder* recovery = nullptr;
+  std::string recoveryName;
+  // The question about the editor's unwritten values is open, or its answer being carried out:
+  // the selectors it puts back raise nothing.
+  bool editorQuestionOpen = false;
   // Raised after a project file was saved or loaded under path (the recent files follow it).
   std::function<void(const std::string& path)> onProjectFile;
   // Raised when the start timer fires: a front end starts its frame clock then.

@@ -1,7 +1,10 @@
 #include "ui/group_switch_window.h"
 
+#include <algorithm>
+
 #include "show/program_ops.h"
 #include "ui/fountain.h"
+#include "ui/unwritten_editor.h"
 #include "ui/group_interface.h"
 #include "ui/program_editor_window.h"
 #include "ui/program_window.h"
@@ -37,6 +40,14 @@ GroupSwitchWindow::GroupSwitchWindow(Fountain& f)
 
   for (int k = 0; k < kGroups; ++k) {
     optGroupeNum(k).Click = [this, k] {
+      if (this->f.editorQuestionOpen) return;
+      if (!SettleUnwrittenEditor(this->f, optGroupeNum(k))) {
+        // Cancel: the group shown stays chosen.
+        this->f.editorQuestionOpen = true;
+        optGroupeNum(static_cast<int>(std::clamp<Long>(this->f.ms.Ngr, 0, kGroups - 1))).setValue(true);
+        this->f.editorQuestionOpen = false;
+        return;
+      }
       this->f.ms.Ngr = k;
       GroupeNumSwitch(this->f);
     };

@@ -6,6 +6,7 @@
 #include "show/program_position.h"
 #include "show/scene_edit.h"
 #include "ui/fountain.h"
+#include "ui/unwritten_editor.h"
 #include "ui/number_text.h"
 #include "ui/startup.h"
 
@@ -330,6 +331,13 @@ void ProgramEditorWindow::wire() {
   }
   hsbCtScen.Change = [this] {
     Fountain& fo = this->f;
+    if (fo.editorQuestionOpen) return;
+    if (!SettleUnwrittenEditor(fo, hsbCtScen)) {
+      fo.editorQuestionOpen = true;
+      hsbCtScen.setValue(static_cast<int>(fo.ms.CtScen));
+      fo.editorQuestionOpen = false;
+      return;
+    }
     lblCtScen.setCaption(std::to_string(hsbCtScen.Value()));
     fo.ms.CtScen = hsbCtScen.Value();
     fo.frmProgram.hsbCtScen.setValue(fo.ms.CtScen);
@@ -460,6 +468,15 @@ void ReloadProgramEditor(Fountain& f) {
 double TrackLengthMs(Fountain& f) {
   if (!f.ms.FlagOpenWave || !f.sv.sound) return 0;
   return f.sv.sound->lengthMs();
+}
+
+void ProgramEditorWindow::writeShownScene() {
+  // The selector may already show the scene the user is going to: the values belong to the one
+  // the editor showed.
+  const int going = hsbCtScen.Value();
+  hsbCtScen.setValue(static_cast<int>(f.ms.CtScen));
+  cmdWriteScen.Click();
+  hsbCtScen.setValue(going);
 }
 
 void InterfaceScen(Fountain& f) {

@@ -156,6 +156,8 @@ class ProgramEditorWindow : public Window {
     Label* label;
   };
   const std::vector<ParamControl>& params() const { return params_; }
+  // "Запись" of the values shown, into the scene the editor shows them for.
+  void writeShownScene();
   // The value label's text for parameter p at value v.
   static std::string ValueText(int p, int v);
 

@@ -6,6 +6,7 @@
 #include "io/project_file.h"
 #include "model/records_ops.h"
 #include "show/camera_program.h"
+#include "ui/autosave.h"
 #include "ui/fountain.h"
 #include "ui/group_interface.h"
 #include "ui/program_editor_window.h"
@@ -65,6 +66,7 @@ bool SaveProject(Fountain& f, bool askName) {
     return false;
   }
   f.journal.markSaved(path);
+  RemoveRecovery(f);
   if (f.onProjectFile) f.onProjectFile(path);
   return true;
 }

@@ -1,10 +1,12 @@
 #include <QImage>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QWheelEvent>
+#include <QPainter>
 
 #include "control_binding.h"
+#include "controls/user_action.h"
 #include "controls/picture_box.h"
+#include "screen_order.h"
 
 namespace quillon {
 
@@ -23,10 +25,20 @@ class PictureView : public QWidget {
     QPainter p(this);
     const Surface& s = pic_.surface();
     if (s.width > 0 && s.height > 0) {
-      // RGBX ignores the fourth byte, so the packed colours show as they are.
-      QImage img(reinterpret_cast<const uchar*>(s.pixels.data()), s.width, s.height, s.width * 4,
-                 QImage::Format_RGBX8888);
-      p.drawImage(0, 0, img);
+      // The screen's own order, 0xffRRGGBB, drawn without a conversion by the painter. A
+      // picture drawn since its frame has its packed colours (red + 256 green + 65536 blue)
+      // swapped into it here in one tight pass, several times cheaper than the painter's
+      // general conversion of RGBX.
+      if (const std::uint32_t* screen = pic_.freshScreen()) {
+        // The frame made it as it finished drawing.
+        const QImage made(reinterpret_cast<const uchar*>(screen), s.width, s.height, s.width * 4, QImage::Format_RGB32);
+        p.drawImage(0, 0, made);
+      } else {
+        if (shown_.width() != s.width || shown_.height() != s.height)
+          shown_ = QImage(s.width, s.height, QImage::Format_RGB32);
+        ToScreenOrder(s, shown_);
+        p.drawImage(0, 0, shown_);
+      }
     }
     // Outside the surface the picture's own colour shows.
     p.fillRect(s.width, 0, width() - s.width, height(), color(pic_.BackColor()));
@@ -35,6 +47,7 @@ class PictureView : public QWidget {
   void mousePressEvent(QMouseEvent* e) override { send(pic_.MouseDown, e); }
   void mouseReleaseEvent(QMouseEvent* e) override { send(pic_.MouseUp, e); }
   void mouseMoveEvent(QMouseEvent* e) override {
+    UserAction action(pic_);
     if (pic_.MouseMove)
       pic_.MouseMove(e->buttons() & Qt::RightButton ? vbRightButton : (e->buttons() ? vbLeftButton : 0),
                      shiftState(e->modifiers()), static_cast<float>(e->position().x()),
@@ -49,17 +62,20 @@ class PictureView : public QWidget {
     e->accept();
   }
   void mouseDoubleClickEvent(QMouseEvent*) override {
+    UserAction action(pic_);
     if (pic_.DblClick) pic_.DblClick();
   }
 
  private:
   void send(MouseHandler& h, QMouseEvent* e) {
+    UserAction action(pic_);
     if (h)
       h(mouseButton(e->button()), shiftState(e->modifiers()), static_cast<float>(e->position().x()),
         static_cast<float>(e->position().y()));
     if (e->type() == QEvent::MouseButtonRelease && pic_.Click) pic_.Click();
   }
   PictureBox& pic_;
+  QImage shown_;  // kept between paints: its buffer is reused
 };
 
 }  // namespace

@@ -43,6 +43,7 @@ class PictureView : public QWidget {
   void wheelEvent(QWheelEvent* e) override {
     const int steps = e->angleDelta().y() / 120;
     if (!pic_.MouseWheel || steps == 0) return QWidget::wheelEvent(e);
+    UserAction action(pic_);
     pic_.MouseWheel(steps, shiftState(e->modifiers()), static_cast<float>(e->position().x()),
                     static_cast<float>(e->position().y()));
     e->accept();

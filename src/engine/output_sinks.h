@@ -54,18 +54,23 @@ class TplRecordingSink : public FrameSink {
   const Services& sv_;
 };
 
-// The view picture as a numbered bitmap under its menu mark, while the show moves.
+// The view picture as a numbered bitmap under its menu mark, while the show runs or a track plays.
 class AnimationFramesSink : public FrameSink {
  public:
-  AnimationFramesSink(ExportState& ex, const PlaybackState& play, ExportTickPanel& panel, const Services& sv)
-      : ex_(ex), play_(play), panel_(panel), sv_(sv) {}
+  AnimationFramesSink(ExportState& ex, const PlaybackState& play, const AudioState& audio, ExportTickPanel& panel,
+                      const Services& sv)
+      : ex_(ex), play_(play), audio_(audio), panel_(panel), sv_(sv) {}
+  // A recording still going when the program ends is handed to the disk then.
+  ~AnimationFramesSink() override;
   void frameDone(const FinishedFrame& frame) override;
 
  private:
   ExportState& ex_;
   const PlaybackState& play_;
+  const AudioState& audio_;
   ExportTickPanel& panel_;
   const Services& sv_;
+  std::string bitmap_;  // the last frame's bitmap: its buffer is reused
 };
 
 }  // namespace quillon

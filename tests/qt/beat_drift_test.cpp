@@ -33,20 +33,20 @@ TEST(DesktopDrift, PlaybackByBeatsKeepsToTheWallClock) {
   f.Timer4.fire();
   f.frmProgram.optPuskProgr.setValue(true);
   QApplication::processEvents();
-  // The count starts at a frame's start, so that the run covers whole periods.
+  // The run starts with the first frame played by beats: its start is the schedule's.
   const auto& loop = desktop.frameClock().loop();
   const long long before = loop.framesBegun();
   while (loop.framesBegun() == before) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   const long long first = loop.framesBegun();
-  QElapsedTimer wall;
-  wall.start();
+  const double t0 = f.ms.TimeKadrStart;
   QEventLoop wait;
   QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &wait, &QEventLoop::quit);
   wait.exec();
-  const double ms = static_cast<double>(wall.elapsed());
-  const long long frames = loop.framesBegun() - first;
+  // Frame n of the run begins at t0 + n P: by now frames 0 .. floor(elapsed / P) are due.
+  const double ms = clock.nowMs() - t0;
+  const long long frames = loop.framesBegun() - first + 1;
   const double P = f.period();
-  std::printf("[ figures  ] %.0f ms of playback by beats at P = %.0f: %lld frames begun, %.0f expected, "
+  std::printf("[ figures  ] %.0f ms of playback by beats at P = %.0f: %lld frames begun, %.2f due, "
               "%+.2f frames\n",
               ms, P, frames, ms / P, frames - ms / P);
   EXPECT_NEAR(static_cast<double>(frames), ms / P, 1.0);

@@ -91,7 +91,7 @@ int runDesktop(QApplication& app, const StartOptions& options) {
   WholeFileSaver binaryFiles{writer};
   QtFilePatcher patcher;
   Fountain f(Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &datagrams,
-                      &binaryFiles, &patcher, &writer});
+                      &binaryFiles, &patcher, &writer, {}});
   Desktop desktop(f);
   desktop.start();
   if (f.ended()) return 0;

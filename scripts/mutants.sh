@@ -78,6 +78,8 @@ mutant "integers are cut to 32 bits" src/script/runner.cpp quillon_tests 'Script
   'if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())' 'if (false)'
 mutant "a seed is cut to 32 bits" src/script/runner.cpp quillon_tests 'ScriptRunner.*' \
   'if (r.ec == std::errc::result_out_of_range || v < lo || v > hi)' 'if (false)'
+mutant "the show runs on past the last scene" src/show/playback.cpp quillon_tests 'HostileValues.*' \
+  'if (m.CtScen > kScenes - 1) {' 'if (m.CtScen > kScenes) {'
 mutant "the datagram sender ignores the moved ports" qt/services_qt.cpp quillon_qt_tests 'DmxNetwork.*' \
   'QHostAddress(address), ports.to(port));' 'QHostAddress(address), port);'
 

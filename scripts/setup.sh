@@ -9,6 +9,7 @@ want+=(libaubio-dev libsoundtouch-dev)  # beat detection of the sound track
 if [[ "${1:-}" == "--tests" ]]; then
   want+=(xvfb xauth imagemagick socat openbox xdotool wmctrl x11-utils clang)
   want+=(dpkg-dev lintian desktop-file-utils appstream xdg-utils shared-mime-info libfile-mimeinfo-perl debootstrap)  # the package test
+  want+=(ola tshark)  # the DMX tests: a real Art-Net/sACN receiver and Wireshark's dissectors
 fi
 missing=()
 for p in "${want[@]}"; do

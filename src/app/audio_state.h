@@ -16,6 +16,7 @@ struct AudioState {
   Double TapStart = 0;           // clock at the first tap, ms
   Integer TapCount = 0;          // taps of the current series
   Double TapLast = 0;            // clock at the latest tap, ms
+  Double AudioOffsetMs = 0;      // the sound system plays the track this much late, ms
 };
 
 }  // namespace quillon

@@ -14,6 +14,7 @@
 #include "app/render_state.h"
 #include "app/scenery_state.h"
 #include "app/stores.h"
+#include "app/timecode_state.h"
 
 namespace quillon {
 
@@ -35,6 +36,7 @@ struct ModelState : GroupWorkingCopy,
   ProjectExtra extra;
   // Every nozzle's head of the frame in hand, in computing order; the frame's sinks read it.
   std::vector<NozzleHead> frameHeads;
+  TimecodeState timecode;  // timecode out and the chase of a timecode source
 };
 
 }  // namespace quillon

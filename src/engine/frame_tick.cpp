@@ -64,7 +64,8 @@ std::uint32_t DrawGroups(ModelState& m, const DisplaySwitches& sw, TickRasters& 
   NozzleTickPanel& nozzles = panels.nozzles;
   JetBatch& batch = RenderContextOf(m).batch;  // kept between frames for its buffers
   const bool anyColour = sw.colouredPersp || sw.colouredIzo;
-  const Long current = m.ProjectRecord[prj::Ngr];
+  // The group in hand after the tick; the record keeps whatever group a file named.
+  const Long current = Clamp<Long>(m.ProjectRecord[prj::Ngr], 0, kGroups - 1);
   const int first = m.NgrBeg, last = Clamp<int>(m.NgrEnd, 0, kGroups - 1);
   for (int g = first; g <= last; ++g) {
     if (m.GR(g, grp::GroupeView) != 1) continue;
@@ -204,7 +205,9 @@ void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture, boo
 }
 
 void ShowStep(ModelState& m, TickPanels& panels, double P, SoundDevice* sound) {
-  if (m.FlagOpenWave)
+  if (m.timecode.source != TcSource::None)
+    SoundTrackStepAt(m, P, m.timecode.chaseMs, sound, panels.sound);
+  else if (m.FlagOpenWave)
     SoundTrackStep(m, P, sound, panels.sound);
   else
     BeatStep(m, panels.beat, panels.timeline);

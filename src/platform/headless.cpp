@@ -12,6 +12,7 @@
 #endif
 
 #include "platform/regular_file.h"
+#include "platform/save_target.h"
 #include "platform/sound_file.h"
 
 namespace quillon {
@@ -214,12 +215,20 @@ class AtomicSavedFile : public SavedFile {
 
 std::unique_ptr<SavedFile> AtomicFileWriter::begin(const std::string& path, std::string& error) {
   static std::mt19937 names{std::random_device{}()};
+  // A link stays a link: the file it leads to gets the new content.
+  const std::string target = SaveTarget(path);
+  error = ReplaceRefusal(target);
+  if (!error.empty()) return nullptr;
+  RemoveStaleSaves(target);
+#if __has_include(<unistd.h>)
+  const long pid = static_cast<long>(getpid());
+#else
+  const long pid = 0;
+#endif
   for (int attempt = 0; attempt < 16; ++attempt) {
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, ".%08x~", static_cast<unsigned>(names()));
-    const std::string temp = path + suffix;
+    const std::string temp = UnfinishedSaveName(target, pid, static_cast<unsigned>(names()));
     // "x": a name some other file already has is never taken over.
-    if (std::FILE* f = std::fopen(temp.c_str(), "wbx")) return std::make_unique<AtomicSavedFile>(f, temp, path);
+    if (std::FILE* f = std::fopen(temp.c_str(), "wbx")) return std::make_unique<AtomicSavedFile>(f, temp, target);
     if (errno != EEXIST) break;
   }
   error = std::strerror(errno);

@@ -222,7 +222,7 @@ struct HeadlessServices {
   StreamFilePatcher patcher;
   Services services() {
     return Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &datagrams,
-                    &binaryFiles, &patcher, &writer};
+                    &binaryFiles, &patcher, &writer, TimecodeIo{}};
   }
 };
 

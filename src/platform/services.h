@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controls/surface.h"
+#include "platform/timecode_io.h"
 
 namespace quillon {
 
@@ -259,6 +260,7 @@ struct Services {
   BinaryFileWriter* binaryFiles = nullptr;
   FilePatcher* patcher = nullptr;
   FileWriter* writer = nullptr;
+  TimecodeIo timecode;  // the network, MIDI and audio ends of timecode
 };
 
 }  // namespace quillon

@@ -55,16 +55,16 @@ void SetupJet(ModelState& m) {
     r.CosAz = CSng(std::cos(az));
     r.Xstrui = CLng(15.0 * r.CosAz + d.Xbeg + m.SmXscr + r.XNas);
     r.Ystrui = CLng(15.0 * r.SinAz + d.Ybeg + m.SmYscr + r.YNas);
-    r.Zstrui = d.Zbeg + m.SmZscr + r.ZNas;
+    r.Zstrui = camera_detail::Sat(static_cast<long long>(d.Zbeg) + m.SmZscr + r.ZNas);
     r.UgolA = slot(4);
     r.UgolB = slot(5);
     m.ViCor = CSng(static_cast<double>(slot(7)) * r.Vnasadki);
     d.Into = 1;
     return;
   }
-  r.Xstrui = m.SmXscr + d.Xbeg + r.XNas + CLng(slot(0));
-  r.Ystrui = m.SmYscr + d.Ybeg + r.YNas + CLng(slot(1));
-  r.Zstrui = d.Zbeg + m.SmZscr + r.ZNas + CLng(slot(2));
+  r.Xstrui = camera_detail::Sat(static_cast<long long>(m.SmXscr) + d.Xbeg + r.XNas + CLng(slot(0)));
+  r.Ystrui = camera_detail::Sat(static_cast<long long>(m.SmYscr) + d.Ybeg + r.YNas + CLng(slot(1)));
+  r.Zstrui = camera_detail::Sat(static_cast<long long>(d.Zbeg) + m.SmZscr + r.ZNas + CLng(slot(2)));
   if (d.TypeNasadki == 0) {
     // The plain nozzle takes the group's own angles and the nozzle's azimuth.
     r.UgolA = r.AngleReal;

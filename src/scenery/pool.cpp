@@ -46,7 +46,8 @@ namespace {
 PointI Corner(ModelState& m, int c, Long z) {
   Long dx, dy;
   PoolCorner(m, c, dx, dy);
-  PointInGraph(m, m.SmXscr + dx, m.SmYscr + dy, z);
+  using camera_detail::Sat;
+  PointInGraph(m, Sat(static_cast<long long>(m.SmXscr) + dx), Sat(static_cast<long long>(m.SmYscr) + dy), z);
   return {static_cast<int>(m.cam.Xpic), static_cast<int>(m.cam.Ypic)};
 }
 

@@ -11,8 +11,10 @@
 #include <sstream>
 
 #include "controls/picture_shape.h"
+#include "script/beat_commands.h"
 #include "platform/regular_file.h"
 #include "script/dmx_commands.h"
+#include "script/timecode_commands.h"
 #include "script/variables.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
@@ -392,7 +394,9 @@ double ParseNumber(const std::string& word) {
 void ScriptRunner::addPrinter(const std::string& word, Printer p) { printers()[word] = std::move(p); }
 
 ScriptRunner::ScriptRunner(Fountain& f, ScriptServices s, std::ostream& out, std::ostream& err)
-    : f_(f), s_(s), out_(out), err_(err) {}
+    : f_(f), s_(s), out_(out), err_(err) {
+  RegisterBeatPrinters();
+}
 
 void ScriptRunner::runLine(const std::string& line) {
   std::vector<std::string> w = words(line);
@@ -492,6 +496,8 @@ void ScriptRunner::runLine(const std::string& line) {
     // Opening a FIFO for writing waits for a reader; a directory or a device is no picture file.
     if (KindOfFile(w[1]) == FileKind::NotRegular) fail("cannot write " + w[1] + ": not a regular file");
     if (!f_.sv.images || !f_.sv.images->save(w[1], f_.frmGraph.pic1.surface())) fail("cannot write " + w[1]);
+  } else if (RunBeatCommand(f_, w)) {
+  } else if (RunTimecodeCommand(f_, w)) {
   } else if (RunDmxCommand(f_, w)) {
   } else {
     fail("unknown command " + cmd);

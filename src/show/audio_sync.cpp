@@ -149,7 +149,12 @@ void TempChange(Stores& st, Long temp) {
 }
 
 void SoundTrackStep(ModelState& m, double P, SoundDevice* device, SoundTrackPanel& panel) {
-  const double pos = device ? device->positionMs() : 0;
+  // A sound system with latency plays what the device reports this much later: the show
+  // follows what is heard.
+  SoundTrackStepAt(m, P, (device ? device->positionMs() : 0) - m.AudioOffsetMs, device, panel);
+}
+
+void SoundTrackStepAt(ModelState& m, double P, double pos, SoundDevice* device, SoundTrackPanel& panel) {
   m.PositionWaveMsec = CLng(std::floor(pos > 0 ? pos : 0));
   panel.Label66.setCaption(TrackTimeText(m.PositionWaveMsec));
   m.PositionWaveFrame = P > 0 ? FloorL(m.PositionWaveMsec / P) : 0;

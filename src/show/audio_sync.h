@@ -46,5 +46,7 @@ struct SoundTrackPanel {
 
 // The position taken from the open sound track, once a tick while a track is open.
 void SoundTrackStep(ModelState& m, double P, SoundDevice* device, SoundTrackPanel& panel);
+// The same from a position given in ms (a chased timecode's show time); the device only clicks.
+void SoundTrackStepAt(ModelState& m, double P, double positionMs, SoundDevice* device, SoundTrackPanel& panel);
 
 }  // namespace quillon

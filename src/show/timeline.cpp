@@ -167,15 +167,22 @@ void DrawIndicatorScen(const ModelState& m, TimelinePanel& t, double P) {
   const long long frames = std::max<long long>(CLng(k - 1) + 1, 0);
   gr.penColor = 0;
   TickRow(gr, R, [&](long long i) { return W2 * i / R; }, 0, 12, 2);
-  TickRow(gr, static_cast<long long>(LR), [&](long long b) { return W2 * (b / L) / R + (b % L) * W2 / LR; }, 13, 27,
-          2);
-  TickRow(
-      gr, static_cast<long long>(LR) * frames,
-      [&](long long n) {
-        const long long b = n / frames, f = n % frames;
-        return W2 * (b / L) / R + (b % L) * W2 / LR + f * W2 / (k * LR);
-      },
-      27, 42, 1);
+  const auto beatX = [&](long long b) { return W2 * (b / L) / R + (b % L) * W2 / LR; };
+  TickRow(gr, static_cast<long long>(LR), beatX, 13, 27, 2);
+  long long ticks = 0;
+  if (__builtin_mul_overflow(static_cast<long long>(LR), frames, &ticks)) {
+    // More frames than 64 bits count: far more ticks than pixels, so the row is one band, and
+    // the last beat's tick ends it at the pixel where the last frame's would.
+    TickRow(gr, static_cast<long long>(LR), beatX, 27, 42, 1);
+  } else {
+    TickRow(
+        gr, ticks,
+        [&](long long n) {
+          const long long b = n / frames, f = n % frames;
+          return W2 * (b / L) / R + (b % L) * W2 / LR + f * W2 / (k * LR);
+        },
+        27, 42, 1);
+  }
   t.ShapeKursorScen.setPxLeft((k * (static_cast<double>(L) * m.Pov + m.Chetv) + m.Kadr) * W2 / (k * LR));
   t.ShapePov.place(W2 * m.Pov / R, t.ShapePov.pxTop(), W2 / R, t.ShapePov.pxHeight());
   t.ShapeChetv.place(W2 * m.Chetv / LR + t.ShapePov.pxLeft(), t.ShapeChetv.pxTop(), W2 / LR, t.ShapeChetv.pxHeight());

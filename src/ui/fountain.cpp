@@ -9,13 +9,16 @@ Fountain::Fountain(Services services) : sv(services) {
   forms_ = {&frmMDI,   &frmAbout,   &frm1,       &frmSwitchGroupe, &frmParStream,
             &frmNasadki, &frmView,  &frmPosition, &frmFon,         &frmGraph,
             &frmDiagram, &frmProgram, &frmParam,  &frmProgrKam,    &frmCom,
-            &frmDmx, &frmPatch, &frmDmxMonitor};
+            &frmDmx, &frmPatch, &frmDmxMonitor,
+            &frmTimecode};
   for (Form* fm : forms_)
     fm->unhandledChoice = [this](MenuItem& item) { notice(notReadyText(item.Caption(), frmMDI.mnuEnglish.Checked())); };
   onExtraRestored.push_back([this] { frmPatch.restore(); });
+  onExtraRestored.push_back([this] { frmTimecode.restore(); });
   for (FrameSink* sink : std::initializer_list<FrameSink*>{&tplSink, &animationSink, &comSink, &dmxSink})
     frameSinks.add(*sink);
   InstallSpaceKey(*this);
+  frameSinks.add(frmTimecode);
   Timer4.setInterval(500);
   Timer4.TimerEvent = [this] {
     frmView.Check2.setValue(1);

@@ -9,6 +9,7 @@
 #include "engine/output_sinks.h"
 #include "platform/services.h"
 #include "ui/background_window.h"
+#include "ui/beat_track.h"
 #include "ui/camera_program_window.h"
 #include "ui/com_window.h"
 #include "ui/diagram_window.h"
@@ -23,6 +24,7 @@
 #include "ui/pool_window.h"
 #include "ui/program_editor_window.h"
 #include "ui/program_window.h"
+#include "ui/timecode_window.h"
 #include "ui/view_panel_window.h"
 #include "ui/view_window.h"
 
@@ -56,6 +58,7 @@ class Fountain {
   DmxWindow frmDmx{*this};
   PatchWindow frmPatch{*this};
   DmxMonitorWindow frmDmxMonitor{*this};
+  TimecodeWindow frmTimecode{*this};
 
   // Where each finished frame goes; the program's own outputs are added at construction.
   FrameSinks frameSinks;
@@ -98,6 +101,8 @@ class Fountain {
   double liveDrawBudgetMs = 0;
   // What the last tick thinned its frame to (1: nothing).
   std::uint32_t lastThinned = 1;
+  // The track strip and the beats; last, for it hooks into the callbacks above.
+  BeatTrack beats{*this};
 
  private:
   std::vector<Form*> forms_;

@@ -35,11 +35,13 @@ DisplaySwitches ReadDisplaySwitches(const Fountain& f) {
 void FrameTick(Fountain& f) {
   const DisplaySwitches sw = ReadDisplaySwitches(f);
   if (sw.viewOpen) f.frmGraph.ensureLoaded();
+  f.frmTimecode.beforeTick();
   f.lastThinned = FrameTick(f.ms, sw, TickRasters{f.frmGraph.gr, f.frmDiagram.gr},
             TickPanels{f.frmNasadki.tickPanel, f.frmGraph.tickPanel, f.frmParam.beatPanel, f.frmParam.timelinePanel,
                        f.frmProgrKam.tickPanel, f.frmParam.sound.tickPanel(), f.frmDmx.tickPanel, f.frmMDI.exportPanel,
                        f.frmCom.tickPanel()},
             f.sv, &f.frameSinks).thinned;
+  f.beats.tick();
 }
 
 }  // namespace quillon

@@ -222,7 +222,7 @@ void GroupParametersWindow::wire() {
   hsbDstrui.Change = [this, &m, guarded] {
     m.Dstrui = hsbDstrui.Value();
     if (!guarded()) record(grp::Dstrui);
-    Label48.setCaption(std::to_string(10 * m.Dstrui - 10));
+    Label48.setCaption(std::to_string(10LL * m.Dstrui - 10));
     Hydravlick(f);
   };
 
@@ -369,7 +369,7 @@ void GroupParametersWindow::showValuesBeyondRange() {
   lblGNum.setCaption(std::to_string(m.ColorG));
   lblBNum.setCaption(std::to_string(m.ColorB));
   lblHeightNum.setCaption(NumberText(m.Height / 100.0));
-  Label48.setCaption(std::to_string(10 * m.Dstrui - 10));
+  Label48.setCaption(std::to_string(10LL * m.Dstrui - 10));
   // The angle labels say 90 and 0 while a multi-jet type sets the angles.
   if (m.TypeNasadki == 0) {
     if (vsbAngle.Value() != m.Angle) lblAngleGrad.setCaption(DegreesText(m.Angle));

@@ -94,6 +94,7 @@ void MainWindow::wire() {
   opensCentred(mnuDmx, f.frmDmx);
   opensCentred(mnuPatch, f.frmPatch);
   opensCentred(mnuDmxMonitor, f.frmDmxMonitor);
+  opensCentred(mnuTimecode, f.frmTimecode);
 
   mnuRealVisual.Click = [this] { choose({&mnuRealVisual, &mnuFastlVisual}, mnuRealVisual); };
   mnuFastlVisual.Click = [this] { choose({&mnuRealVisual, &mnuFastlVisual}, mnuFastlVisual); };

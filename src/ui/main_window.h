@@ -79,6 +79,7 @@ class MainWindow : public Window {
   MenuItem mnuDmx{this, "mnuDmx", "Выход DMX...", &mnuCom};
   MenuItem mnuPatch{this, "mnuPatch", "Коммутация DMX...", &mnuCom};
   MenuItem mnuDmxMonitor{this, "mnuDmxMonitor", "Монитор DMX...", &mnuCom};
+  MenuItem mnuTimecode{this, "mnuTimecode", "Тайм-код...", &mnuCom};
   MenuItem mnuWindow{this, "mnuWindow", "Окна"};
   MenuItem mnuStartPosMod{this, "mnuStartPosMod", "Моделирование:стартовый порядок", &mnuWindow};
   MenuItem mnuAbout{this, "mnuAbout", "О программе"};

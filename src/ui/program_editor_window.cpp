@@ -54,7 +54,7 @@ std::string ProgramEditorWindow::ValueText(int p, int v) {
 }
 
 ProgramEditorWindow::ProgramEditorWindow(Fountain& f)
-    : Window(f, "frmParam", "  Программа фонтана", 11475, 8445, RGB(201, 193, 160)),
+    : Window(f, "frmParam", "  Программа фонтана", 11475, 9690, RGB(201, 193, 160)),
       positionPanel{f.frmProgram.Line1, f.frmProgram.Label47, Label45, Label46, Label47, Label48, Label49, &f.frmProgrKam.Label19},
       beatPanel{f.frmProgram.Label29,    f.frmProgram.lblRepeat,    f.frmProgram.chkPetlyaScena,
                 f.frmProgram.chkPetlyaProgr, f.frmProgram.optStopProgr, f.frmProgram.hsbCtScen,

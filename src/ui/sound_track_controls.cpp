@@ -127,6 +127,7 @@ bool SoundTrackControls::OpenAudio(const std::string& path) {
   if (trackOpened) trackOpened(true);
   m.FlagOpenWave = True;
   HScroll1.setEnabled(true);
+  if (trackPathChanged) trackPathChanged(path_);
   return true;
 }
 
@@ -156,6 +157,7 @@ void SoundTrackControls::CloseAudio() {
   m.PositionWaveMsec = m.PositionWaveFrame = 0;
   wave_.cancel();
   path_.clear();
+  if (trackPathChanged) trackPathChanged(path_);
   showLength();
   Label66.setCaption("Нет аудио");
   if (redrawTimeline) redrawTimeline();

@@ -71,6 +71,8 @@ class SoundTrackControls {
   // The dynamic-fountain window while a track is open (true): "Стоп" pressed, "Пуск" disabled;
   // and after it closes (false): "Пуск" enabled again.
   std::function<void(bool open)> trackOpened;
+  // The open track's file after it changed: the path, or empty once the track is closed.
+  std::function<void(const std::string& path)> trackPathChanged;
 
   SoundTrackPanel& tickPanel() { return panel_; }
 

@@ -1,8 +1,11 @@
 #pragma once
 // Drum tracks made in code for the beat detection: a kick on every beat, a hi-hat on the
 // off-beats, with the true beat times beside the samples.
+#include <sndfile.h>
+
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace quillon::test {
@@ -69,6 +72,20 @@ inline DrumTrack MakeDrumTrack(const std::vector<DrumSection>& sections, int rat
     }
   }
   return t;
+}
+
+// The track as a 16-bit mono WAV file; false when it cannot be written.
+inline bool WriteDrumTrack(const std::string& path, const DrumTrack& t) {
+  SF_INFO info{};
+  info.samplerate = t.rate;
+  info.channels = 1;
+  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
+  if (!f) return false;
+  const sf_count_t n = static_cast<sf_count_t>(t.samples.size());
+  const bool ok = sf_writef_float(f, t.samples.data(), n) == n;
+  sf_close(f);
+  return ok;
 }
 
 }  // namespace quillon::test

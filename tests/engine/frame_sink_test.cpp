@@ -86,8 +86,8 @@ TEST(FrameSinks, AStoppedShowStandsStillAndARemovedSinkHearsNothing) {
   s.f.frameSinks.remove(s.rec);
   FrameTick(s.f);
   EXPECT_EQ(s.rec.frames.size(), 1u);
-  // The program's own outputs are still in the list.
-  EXPECT_EQ(s.f.frameSinks.size(), 4u);
+  // The program's own outputs (serial, DMX, TPL, animation, timecode) are still in the list.
+  EXPECT_EQ(s.f.frameSinks.size(), 5u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "io/project_file.h"
 #include "project_fixture.h"
+#include "support/unprivileged.h"
 
 #if __has_include(<sys/wait.h>)
 #include <sys/wait.h>
@@ -95,19 +96,7 @@ TEST(ProjectSave, FailedWriteIsReportedAndTheOldFileKept) {
 }
 
 #ifdef QUILLON_HAVE_FORK
-// Runs body where a folder without write permission stops it: a process of its own that gives up
-// the administrator's rights when it has them. Answers body's verdict.
-bool Unprivileged(const std::function<bool()>& body) {
-  if (geteuid() != 0) return body();
-  const pid_t child = fork();
-  if (child == 0) {
-    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
-    _exit(body() ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+using test::Unprivileged;
 
 TEST(ProjectSave, ReadOnlyFolderKeepsTheOldFileAndReportsTheFailure) {
   Program p;
@@ -135,6 +124,7 @@ TEST(ProjectSave, KillingTheProgramDuringASaveLeavesTheOldFileOrTheNew) {
   const std::string a(8u << 20, 'a'), b(8u << 20, 'b');
   WriteBytes(path, a);
   int sawA = 0, sawB = 0;
+  std::size_t unfinished = 0;
   for (int round = 0; round < 12; ++round) {
     const pid_t child = fork();
     if (child == 0) {
@@ -148,9 +138,12 @@ TEST(ProjectSave, KillingTheProgramDuringASaveLeavesTheOldFileOrTheNew) {
     const std::string now = ReadBytes(path);
     ASSERT_TRUE(now == a || now == b) << "round " << round << ": a mix of " << now.size() << " bytes";
     (now == a ? sawA : sawB)++;
+    // A save removes what an earlier one cut short left, so a kill leaves at most its own.
+    const std::size_t left = FilesIn(tmp.dir) - 1;
+    ASSERT_LE(left, 1u) << "round " << round;
+    unfinished += left;
   }
   // The unfinished files the kills left prove that saves were cut short, not merely run between.
-  const std::size_t unfinished = FilesIn(tmp.dir) - 1;
   EXPECT_GE(unfinished, 3u);
   std::cout << "kills during a save: " << unfinished << " of 12, old file " << sawA << " / new " << sawB << "\n";
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "../common/beat_tracks.h"
 #include "../common/sound_fixture.h"
 
 int main(int argc, char** argv) {
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
   bool ok = !WriteTone(dir + "/tone_12s.wav", 12000).empty();
   ok = ok && !WriteTone(dir + "/tone_long.wav", 1400000, 100).empty();  // 23 min 20 s
   std::ofstream(dir + "/not_sound.wav") << "a letter, not a song\n";
+  ok = ok && quillon::test::WriteDrumTrack(dir + "/drums_128.wav", quillon::test::MakeDrumTrack({{128, 24}}));
   return ok ? 0 : 1;
 }

@@ -1,0 +1,103 @@
+#pragma once
+// The program editor's track strip and its beats: the strip under the timeline with its zoom,
+// the beat grid detected when a track opens (kept in the project under "beats." keys), the
+// corrections of the marks, the click on the marks, the audio offset and the fitting of scenes
+// to the marks. Its controls sit on frmParam.
+#include <string>
+#include <vector>
+
+#include "controls/buttons.h"
+#include "controls/list_controls.h"
+#include "controls/menu_item.h"
+#include "controls/picture_box.h"
+#include "controls/scroll_bar.h"
+#include "controls/static_controls.h"
+#include "show/beat_detect.h"
+#include "show/track_strip.h"
+
+namespace quillon {
+
+class Fountain;
+
+class BeatTrack {
+ public:
+  explicit BeatTrack(Fountain& f);
+
+  PictureBox PictureTrack;
+  CommandButton cmdZoomOut, cmdZoomIn, cmdWaveZoom;
+  ScrollBar hsbTrackScroll;
+  CheckBox chkBeatClick;            // "Щелчок по долям"
+  CommandButton cmdFitScene;        // "Подогнать сцену к долям"
+  CommandButton cmdFitProgram;      // "Разметить программу по долям"
+  Label capOffset;
+  TextBox txtOffset;                // audio offset, ms
+  CommandButton cmdMarks;           // opens mnuMarks
+  Label lblBeatInfo;                // marks, tempo, confidence, or the detection running
+  Label lblBeatTempo;               // the marks' tempo at the cursor, beside txtTemp
+  MenuItem mnuMarks;
+  MenuItem mnuMarksShiftBack, mnuMarksShiftFwd, mnuMarksHalve, mnuMarksDouble, mnuMarksDetect, mnuMarksTempo;
+
+  const BeatGrid& grid() const { return grid_; }
+  bool detecting() const { return detector_.running() && !detectorDone_; }
+  // Waits for a detection in flight (at most timeoutMs) and takes its result; true when the
+  // grid is there.
+  bool waitForDetection(int timeoutMs);
+  void detect();
+
+  // The corrections, each one step the user takes; all write the grid into the project.
+  void shiftAll(double ms);
+  void halveBeat();   // a mark half-way between every two: twice the marks
+  void doubleBeat();  // every second mark: half the marks
+  void addMark(double trackMs);
+  void deleteMark(int k);
+  void moveMark(int k, double trackMs);
+  // txtTemp = the marks' tempo, ms per beat.
+  void tempoFromMarks();
+  // The current scene's tempo so that its L·R beats span the marks from its first frame.
+  bool fitScene();
+  void fitProgram();
+  void setOffset(double ms);
+  double offsetMs() const { return offset_; }
+
+  // Called once per frame tick: takes a finished detection, clicks on the marks, redraws.
+  void tick();
+  void redraw();
+  StripScale& scale() { return scale_; }
+  // The marks' tempo around a track time, BPM; 0 without marks there.
+  double tempoAt(double trackMs) const;
+  // The scenes of the program as the strip shows them.
+  std::vector<StripScene> scenes() const;
+  // The scale follows the timeline's (its last frame), keeping the zoom.
+  void followTimeline();
+  void zoom(double factor);
+  int waveZoom() const { return waveZoom_; }
+
+ private:
+  void trackChanged(const std::string& path);
+  void writeExtra();
+  void readExtra();
+  void changed();  // the grid was corrected: tempo and first mark again, saved, shown
+  void showInfo();
+  void seekTo(double frame);
+  bool fitSceneAt(int scene);
+  double sceneStartMs(int scene) const;
+
+  Fountain& f_;
+  BeatGrid grid_;
+  BeatDetector detector_;
+  bool detectorDone_ = true;
+  std::string path_;
+  double offset_ = 0;
+  StripScale scale_;
+  int waveZoom_ = 1;
+  double lastClickPos_ = -1;
+  // The pointer's gesture on the strip.
+  enum class Drag { None, Mark, SceneEnd, Scrub } drag_ = Drag::None;
+  int dragIndex_ = -1;
+  double downX_ = 0, downY_ = 0;
+  double dragEndFrame_ = 0;
+  long drawnCursorX_ = -1000000;
+  bool drawnWithPeaks_ = false;
+};
+
+}  // namespace quillon

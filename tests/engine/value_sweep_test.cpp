@@ -1,0 +1,170 @@
+// Every value a project file holds, at the ends of a 32-bit integer and around zero, loaded and
+// played for a few frames with every output running: under the sanitizers any overflow, any
+// read out of bounds or any cast of an unrepresentable value stops the run here. In every build
+// the program must come out of each case in a state that still makes sense.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "io/project_file.h"
+#include "io/project_layout.h"
+#include "support/started_program.h"
+#include "ui/frame_tick.h"
+#include "ui/project_commands.h"
+
+using namespace quillon;
+
+namespace {
+
+constexpr Long kMin = std::numeric_limits<Long>::min();
+constexpr Long kMax = std::numeric_limits<Long>::max();
+constexpr Long kSweep[] = {0, 1, -1, kMin, kMax, -kMax};
+
+using Positions = std::vector<int>;
+
+std::string Text(const Positions& at) {
+  std::string t;
+  for (int k : at) t += (t.empty() ? "" : ",") + std::to_string(k);
+  return t;
+}
+
+// One program for the whole sweep: a case loads a whole project, so none inherits another's
+// records; what a load leaves alone (the frame counters, the playback clock) runs on, as it
+// does for a user who opens one file after another.
+struct Sweep : test::StartedProgram {
+  std::unique_ptr<ProjectImage> base = std::make_unique<ProjectImage>();
+  std::unique_ptr<ProjectImage> img = std::make_unique<ProjectImage>();
+  Sweep() : StartedProgram(24, 18) {
+    // Short scenes, so that a few frames pass from scene to scene.
+    for (int s = 0; s < kScenes; ++s) {
+      m.Scen(s, scen::length, 0) = 1;
+      m.Scen(s, scen::NumRepeat, 0) = 1;
+      m.Scen(s, scen::temp, 0) = 40;
+    }
+    // Low jets: few drops to compute per frame.
+    m.GR(0, grp::Height) = 20;
+    TakeProjectImage(m, *base);
+    f.frmView.chkRotation.setValue(1);
+    f.frmDmx.txtAddress.setText("127.0.0.2");
+    f.frmDmx.optProtocol(1).setValue(true);
+  }
+
+  // Loads the image as a project file's load does, then plays a frame in each view.
+  void play(const std::string& what) {
+    SCOPED_TRACE(what);
+    ApplyProjectImage(m, *img, nullptr);
+    InterfaceAfterLoad(f, LayoutKind::Project);
+    f.frmProgram.optPuskProgr.setValue(true);
+    FrameTick(f);
+    f.frmMDI.mnuVievIzo.Click();
+    FrameTick(f);
+    f.frmMDI.mnuVievPersp.Click();
+    expectSane();
+  }
+
+  // The load keeps what the file holds, playing changes none of it, and the position and the
+  // heads are what a show can have.
+  void expectSane() {
+    EXPECT_TRUE(m.CtScen >= 0 && m.CtScen < kScenes) << m.CtScen;
+    EXPECT_TRUE(m.CtScenKam >= 0 && m.CtScenKam < kScenes) << m.CtScenKam;
+    ASSERT_TRUE(m.Ngr >= 0 && m.Ngr < kGroups) << m.Ngr;
+    EXPECT_TRUE(m.i >= 0 && m.i <= 100) << m.i;
+    for (float h : m.render.heads) ASSERT_TRUE(std::isfinite(h)) << h;
+    // A ring or a corrected line of one nozzle is raised to two, as the count control does.
+    auto groupes = img->groupes;
+    const size_t count = static_cast<size_t>(m.Ngr) * kRecordValues + grp::Nstr;
+    if (groupes[count] == 1 && m.Groupes[count] == 2) groupes[count] = 2;
+    EXPECT_TRUE(m.Groupes == groupes);
+    // A program without an end ends at the last scene.
+    auto scen = img->scen;
+    bool ends = false;
+    for (int s = 0; s < kScenes; ++s) ends = ends || scen[Stores::idxScen(s, scen::EndProgr, 0)] != 0;
+    if (!ends) scen[Stores::idxScen(kScenes - 1, scen::EndProgr, 0)] = 1;
+    EXPECT_TRUE(m.ScenStore == scen);
+    EXPECT_TRUE(m.ScenKamStore == img->kam);
+  }
+
+  // Each of these sets the value at every position of `at` and plays.
+  void project(const Positions& at, Long v) {
+    *img = *base;
+    for (int j : at) img->project[static_cast<size_t>(j)] = v;
+    play("project values " + Text(at) + " = " + std::to_string(v));
+  }
+  // Group g in hand and drawn (at start-up only group 0 is).
+  void group(int g, const Positions& at, Long v) {
+    *img = *base;
+    img->project[prj::Ngr] = g;
+    img->groupes[static_cast<size_t>(g * kRecordValues + grp::GroupeView)] = 1;
+    for (int j : at) img->groupes[static_cast<size_t>(g * kRecordValues + j)] = v;
+    play("group " + std::to_string(g) + " values " + Text(at) + " = " + std::to_string(v));
+  }
+  // The parameters in every scene, so that each scene the frames pass meets them.
+  void scene(int g, const Positions& at, Long v) {
+    *img = *base;
+    img->project[prj::Ngr] = g;
+    img->groupes[static_cast<size_t>(g * kRecordValues + grp::GroupeView)] = 1;
+    for (int p : at)
+      for (int s = 0; s < kScenes; ++s) img->scen[Stores::idxScen(s, p, g)] = v;
+    play("scene parameters " + Text(at) + " of group " + std::to_string(g) + " = " + std::to_string(v));
+  }
+  void camera(const Positions& at, Long v) {
+    *img = *base;
+    for (int q : at)
+      for (int c = 0; c < kScenes; ++c) img->kam[Stores::idxKam(c, q)] = v;
+    play("camera parameters " + Text(at) + " = " + std::to_string(v));
+  }
+};
+
+// The group sweeps run one test per group, so that a parallel test run shares them out.
+class GroupSweep : public ::testing::TestWithParam<int> {};
+
+// The named fields one at a time; then all positions that no field names together, since
+// nothing reads those; then every position at once, for the sums and products of several.
+template <class Named>
+std::vector<Positions> SweptPositions(int count, Named named) {
+  std::vector<Positions> out;
+  Positions unnamed, all;
+  for (int k = 0; k < count; ++k) {
+    all.push_back(k);
+    if (named(k))
+      out.push_back({k});
+    else
+      unnamed.push_back(k);
+  }
+  if (!unnamed.empty()) out.push_back(unnamed);
+  out.push_back(all);
+  return out;
+}
+
+TEST_P(GroupSweep, RecordValues) {
+  Sweep s;
+  for (const Positions& at : SweptPositions(kRecordValues, GroupValueName))
+    for (Long v : kSweep) s.group(GetParam(), at, v);
+}
+
+TEST_P(GroupSweep, SceneValues) {
+  Sweep s;
+  for (const Positions& at : SweptPositions(kScenParams, ScenParamName))
+    for (Long v : kSweep) s.scene(GetParam(), at, v);
+}
+
+INSTANTIATE_TEST_SUITE_P(ValueSweep, GroupSweep, ::testing::Range(0, kGroups));
+
+TEST(ValueSweep, ProjectRecordValues) {
+  Sweep s;
+  for (const Positions& at : SweptPositions(kRecordValues, ProjectValueName))
+    for (Long v : kSweep) s.project(at, v);
+}
+
+TEST(ValueSweep, CameraValues) {
+  Sweep s;
+  for (const Positions& at : SweptPositions(kScenParams, KamParamName))
+    for (Long v : kSweep) s.camera(at, v);
+}
+
+}  // namespace

@@ -181,7 +181,14 @@ TEST(DmxNetwork, AHostNameIsLookedUpWhileTheProgramRunsOn) {
   ASSERT_EQ(f.ms.dmx.protocol, 1) << f.frmDmx.Label1.Caption();
   EXPECT_TRUE(f.frmDmx.optProtocol(1).Value());
   EXPECT_EQ(f.ms.dmx.address, 0x7F000001u);
-  EXPECT_EQ(f.frmDmx.Label1.Caption(), "Отправлено пакетов: 0");
+  // Where another program holds the Art-Net port, the output says it cannot hear ArtPoll replies.
+  const std::string caption = f.frmDmx.Label1.Caption();
+  if (f.ms.dmx.portNote.empty()) {
+    EXPECT_EQ(caption, "Отправлено пакетов: 0");
+  } else {
+    EXPECT_EQ(caption, "Отправлено пакетов: 0; " + f.ms.dmx.portNote);
+    EXPECT_EQ(f.ms.dmx.portNote.rfind("порт 6454 занят (", 0), 0u) << f.ms.dmx.portNote;
+  }
 }
 
 TEST(DmxNetwork, TheWindowOnTheDesktop) {

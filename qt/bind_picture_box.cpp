@@ -1,8 +1,10 @@
 #include <QImage>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 
 #include "control_binding.h"
+#include "controls/user_action.h"
 #include "controls/picture_box.h"
 
 namespace quillon {
@@ -34,17 +36,27 @@ class PictureView : public QWidget {
   void mousePressEvent(QMouseEvent* e) override { send(pic_.MouseDown, e); }
   void mouseReleaseEvent(QMouseEvent* e) override { send(pic_.MouseUp, e); }
   void mouseMoveEvent(QMouseEvent* e) override {
+    UserAction action(pic_);
     if (pic_.MouseMove)
       pic_.MouseMove(e->buttons() & Qt::RightButton ? vbRightButton : (e->buttons() ? vbLeftButton : 0),
                      shiftState(e->modifiers()), static_cast<float>(e->position().x()),
                      static_cast<float>(e->position().y()));
   }
+  void wheelEvent(QWheelEvent* e) override {
+    const int notches = e->angleDelta().y() / 120;
+    if (!pic_.MouseWheel || notches == 0) return QWidget::wheelEvent(e);
+    UserAction action(pic_);
+    pic_.MouseWheel(notches, shiftState(e->modifiers()));
+    e->accept();
+  }
   void mouseDoubleClickEvent(QMouseEvent*) override {
+    UserAction action(pic_);
     if (pic_.DblClick) pic_.DblClick();
   }
 
  private:
   void send(MouseHandler& h, QMouseEvent* e) {
+    UserAction action(pic_);
     if (h)
       h(mouseButton(e->button()), shiftState(e->modifiers()), static_cast<float>(e->position().x()),
         static_cast<float>(e->position().y()));

@@ -22,6 +22,8 @@ class QtClock : public Clock {
 
 class QtMessageBox : public MessageBox {
  public:
+  std::string ask(const std::string& text, const std::vector<Button>& buttons, const std::string& safe,
+                  const std::string& quiet) override;
   void error(const std::string& text) override;
   void notice(const std::string& text) override;
   void beep() override;
@@ -36,6 +38,7 @@ class QtFileDialog : public FileDialog {
   std::optional<std::string> folder(const std::string& title, const std::string& start) override;
   std::optional<std::string> openIn(const std::string& folder, const std::string& title,
                                     const std::vector<FileFilter>& filters) override;
+  std::optional<std::int32_t> colour(const std::string& title, std::int32_t start) override;
 };
 
 // Every save through QSaveFile: the old file stays until the new one is complete.

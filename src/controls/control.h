@@ -91,6 +91,8 @@ class Control {
   MouseHandler MouseDown;
   MouseHandler MouseUp;
   MouseHandler MouseMove;
+  // The wheel turned by notches (positive away from the user), with the modifier keys held.
+  std::function<void(int notches, int shift)> MouseWheel;
 
   // Set by a front end: called after properties changed, whoever changed them, with the kinds
   // of change, so the front end refreshes only those.

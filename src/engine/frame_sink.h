@@ -38,6 +38,8 @@ class FrameSinks {
   // Appends a sink; adding one already in the list does nothing.
   void add(FrameSink& sink);
   void remove(FrameSink& sink);
+  // Every sink out: a program that must send nothing anywhere (an offline render).
+  void clear() { sinks_.clear(); }
   // Numbers the frame (number is set here) and hands it to every sink in order.
   void deliver(FinishedFrame frame);
   long long delivered() const { return delivered_; }

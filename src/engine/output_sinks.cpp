@@ -20,7 +20,9 @@ void TplRecordingSink::frameDone(const FinishedFrame& frame) {
 
 void AnimationFramesSink::frameDone(const FinishedFrame& frame) {
   if (!frame.picture) return;
-  AnimationFrameStep(ex_, play_, *frame.picture, panel_, ExportServicesOf(sv_));
+  // The film follows a playing track too: "Пуск" is disabled while a track is open.
+  const bool trackPlaying = audio_.FlagOpenWave != 0 && sv_.sound && sv_.sound->isPlaying();
+  AnimationFrameStep(ex_, play_, *frame.picture, panel_, ExportServicesOf(sv_), trackPlaying);
 }
 
 }  // namespace quillon

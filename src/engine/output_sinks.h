@@ -54,16 +54,18 @@ class TplRecordingSink : public FrameSink {
   const Services& sv_;
 };
 
-// The view picture as a numbered bitmap under its menu mark, while the show moves.
+// The view picture as a numbered bitmap under its menu mark, while the show runs or a track plays.
 class AnimationFramesSink : public FrameSink {
  public:
-  AnimationFramesSink(ExportState& ex, const PlaybackState& play, ExportTickPanel& panel, const Services& sv)
-      : ex_(ex), play_(play), panel_(panel), sv_(sv) {}
+  AnimationFramesSink(ExportState& ex, const PlaybackState& play, const AudioState& audio, ExportTickPanel& panel,
+                      const Services& sv)
+      : ex_(ex), play_(play), audio_(audio), panel_(panel), sv_(sv) {}
   void frameDone(const FinishedFrame& frame) override;
 
  private:
   ExportState& ex_;
   const PlaybackState& play_;
+  const AudioState& audio_;
   ExportTickPanel& panel_;
   const Services& sv_;
 };

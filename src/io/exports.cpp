@@ -105,8 +105,8 @@ void RecordTplStep(ExportState& ex, const PlaybackState& play, Single Hproz, Exp
 }
 
 void AnimationFrameStep(ExportState& ex, const PlaybackState& play, const Surface& view, ExportTickPanel& panel,
-                        const ExportServices& sv) {
-  if (!play.Pusk) return;
+                        const ExportServices& sv, bool trackPlaying) {
+  if (!play.Pusk && !trackPlaying) return;
   if (panel.mnuAnimation.Checked()) {
     const std::string name = AnimationFrameName(ex.AnimFolder, ex.CtKadrAnim);
     std::string reason = "нет записи файлов";

@@ -53,8 +53,9 @@ bool CreateTPLfile(ExportState& ex, const ExportServices& sv);
 // The recording of the nozzle whose head the tick has just computed.
 void RecordTplStep(ExportState& ex, const PlaybackState& play, Single Hproz, ExportTickPanel& panel,
                    const ExportServices& sv);
-// End of a tick: while the show runs, the animation frame under its mark, then the counter.
+// End of a tick: while the show runs or a track plays, the animation frame under its mark, then
+// the counter.
 void AnimationFrameStep(ExportState& ex, const PlaybackState& play, const Surface& view, ExportTickPanel& panel,
-                        const ExportServices& sv);
+                        const ExportServices& sv, bool trackPlaying = false);
 
 }  // namespace quillon

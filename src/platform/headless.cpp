@@ -27,6 +27,19 @@ void RecordingMessageBox::error(const std::string& text) {
   if (sink) sink(text);
 }
 
+std::string RecordingMessageBox::ask(const std::string& text, const std::vector<Button>& buttons,
+                                     const std::string&, const std::string& quiet) {
+  asked.push_back(text);
+  if (!answers.empty()) {
+    const std::string a = answers.front();
+    answers.pop_front();
+    for (const Button& b : buttons)
+      if (b.word == a) return a;
+  }
+  if (questionSink) questionSink(text);
+  return quiet;
+}
+
 std::optional<std::string> ScriptedFileDialog::take(const std::vector<FileFilter>& filters, const std::string& start) {
   ++asked;
   lastFilters = filters;

@@ -41,6 +41,12 @@ class RecordingMessageBox : public MessageBox {
   int beeps = 0;
   std::function<void(const std::string&)> sink;
   std::function<void()> beepSink;
+  // Answers queued for the next questions (a script's `answer`); without one the quiet answer.
+  std::string ask(const std::string& text, const std::vector<Button>& buttons, const std::string& safe,
+                  const std::string& quiet) override;
+  std::deque<std::string> answers;
+  std::vector<std::string> asked;
+  std::function<void(const std::string&)> questionSink;
 };
 
 // Answers dialogs from a queue; an empty queue or a queued cancel answers nothing.
@@ -59,6 +65,15 @@ class ScriptedFileDialog : public FileDialog {
     lastFolderStart = start;
     return take({}, start);
   }
+  std::optional<std::int32_t> colour(const std::string&, std::int32_t start) override {
+    lastColourStart = start;
+    if (colours.empty()) return std::nullopt;
+    auto c = colours.front();
+    colours.pop_front();
+    return c;
+  }
+  std::deque<std::optional<std::int32_t>> colours;  // the colour dialog's answers
+  std::int32_t lastColourStart = -1;
   std::string lastFolderStart;  // where the last folder dialog started
   std::deque<std::optional<std::string>> answers;
   int asked = 0;

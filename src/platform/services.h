@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controls/surface.h"
+#include "platform/text_catalogue.h"
 #include "platform/timecode_io.h"
 
 namespace quillon {
@@ -30,6 +31,20 @@ class MessageBox {
   // error where the front end has nothing gentler.
   virtual void notice(const std::string& text) { error(text); }
   virtual void beep() {}
+  // A question with buttons (each a word of the automation guide: "save", "discard", "cancel",
+  // "write", "recover", "open") and their captions; the answer is one of the words. safe is
+  // the default button of a desktop; quiet is what a front end without a user answers, the one
+  // that keeps the program's behaviour from before it asked.
+  struct Button {
+    std::string word, caption;
+  };
+  virtual std::string ask(const std::string& text, const std::vector<Button>& buttons, const std::string& safe,
+                          const std::string& quiet) {
+    (void)text;
+    (void)buttons;
+    (void)safe;
+    return quiet;
+  }
 };
 
 struct FileFilter {
@@ -57,6 +72,9 @@ class FileDialog {
                                             const std::vector<FileFilter>& filters) {
     return open(title, filters);
   }
+  // A colour (packed red + 256 green + 65536 blue) chosen starting from start; nothing when the
+  // user cancels or the platform offers no colour choice.
+  virtual std::optional<std::int32_t> colour(const std::string& title, std::int32_t start) { return std::nullopt; }
 };
 
 // A file being written so that the name shows the old content or all of the new one, never a
@@ -245,6 +263,47 @@ class DatagramSender {
   }
 };
 
+// A program run beside this one: fed through its standard input (the video encoder), or run to
+// its end for what it prints (the checker of the encoded file).
+class ChildProcess {
+ public:
+  virtual ~ChildProcess() = default;
+  // Starts program (a name looked up on PATH, or a path); false, with the reason in error, when
+  // it cannot be started at all (not installed).
+  virtual bool start(const std::string& program, const std::vector<std::string>& args, std::string& error) = 0;
+  virtual bool running() = 0;
+  // Queues bytes for the program's input; false when it has gone or refuses them.
+  virtual bool write(const char* data, std::size_t size) = 0;
+  // Bytes queued and not yet taken by the program.
+  virtual std::int64_t bytesToWrite() = 0;
+  // Lets the queue drain for up to ms.
+  virtual void waitForBytesWritten(int ms) = 0;
+  // Closes the input and waits up to ms for the program to end; false when it did not end in
+  // time. exitCode is its exit code, or -1 after a crash.
+  virtual bool finish(int ms, int& exitCode) = 0;
+  virtual void kill() = 0;
+  // What the program printed so far on its standard output and its error output.
+  virtual std::string output() = 0;
+  virtual std::string errorOutput() = 0;
+};
+
+class ProcessRunner {
+ public:
+  virtual ~ProcessRunner() = default;
+  virtual std::unique_ptr<ChildProcess> create() = 0;
+};
+
+// The progress of a long piece of work that the user may cancel: a dialog on the desktop, lines
+// of output in a script.
+class ProgressReporter {
+ public:
+  virtual ~ProgressReporter() = default;
+  virtual void begin(const std::string& title, long long total) = 0;
+  // done of total, with a line of detail; false once the user has asked to cancel.
+  virtual bool update(long long done, const std::string& detail) = 0;
+  virtual void end() = 0;
+};
+
 // The services one program instance runs with.
 struct Services {
   Clock* clock = nullptr;
@@ -261,6 +320,10 @@ struct Services {
   FilePatcher* patcher = nullptr;
   FileWriter* writer = nullptr;
   TimecodeIo timecode;  // the network, MIDI and audio ends of timecode
+  ProcessRunner* processes = nullptr;
+  ProgressReporter* progress = nullptr;
+  // The interface languages beyond Russian; null: Russian only.
+  Languages* languages = nullptr;
 };
 
 }  // namespace quillon

@@ -3,6 +3,7 @@
 #include "io/bitmap.h"
 #include "io/exports.h"
 #include "export_fixture.h"
+#include "common/sound_fixture.h"
 
 using namespace quillon;
 using quillon::test::ExportProgram;
@@ -294,4 +295,27 @@ TEST(Animation, FolderDialogStartsAtTheLastFolderAndCancelLeavesTheMarkOff) {
   p.hs.files.answers.push_back(std::nullopt);
   p.mdi.mnuAnimation.choose();
   EXPECT_EQ(p.hs.files.lastFolderStart, p.dir.string());
+}
+
+TEST(Animation, FramesAreWrittenWhileATrackPlays) {
+  ExportProgram p;
+  const std::string wav = test::WriteTone(p.path("track.wav"), 2000, 8000);
+  ASSERT_TRUE(p.f.frmParam.sound.OpenAudio(wav));
+  p.answer(p.dir.string());
+  p.mdi.mnuAnimation.choose();
+  ASSERT_TRUE(p.mdi.mnuAnimation.Checked());
+  // An open track that does not play moves nothing: no film.
+  p.ticks(2);
+  EXPECT_FALSE(std::filesystem::exists(AnimationFrameName(p.dir.string(), 0)));
+  p.f.frmParam.sound.MMControl1(0).Click();
+  ASSERT_TRUE(p.hs.sound.isPlaying());
+  for (int k = 0; k < 3; ++k) {
+    p.hs.sound.position = 40.0 * k;
+    p.ticks(1);
+    EXPECT_TRUE(std::filesystem::exists(AnimationFrameName(p.dir.string(), k))) << k;
+  }
+  p.f.frmParam.sound.MMControl1(1).Click();
+  p.ticks(1);
+  EXPECT_FALSE(std::filesystem::exists(AnimationFrameName(p.dir.string(), 3)));
+  EXPECT_TRUE(p.hs.messages.shown.empty());
 }

@@ -95,11 +95,12 @@ TEST(PatchWindow, FieldsEditTheSelectedRowAndTheProjectKeys) {
   for (const Edit& e : edits) {
     const std::string before = s.m.extra.get("dmx.patch.3");
     e.box->setText(e.text);
-    if (e.taken)
+    if (e.taken) {
       EXPECT_NE(s.m.extra.get("dmx.patch.3"), before) << e.box->name() << " " << e.text;
-    else
+    } else {
       EXPECT_EQ(s.m.extra.get("dmx.patch.3"), before) << e.box->name() << " " << e.text;
-    if (!e.taken) EXPECT_EQ(s.w.lblState.Caption().rfind("Неверное значение", 0), 0u) << e.text;
+      EXPECT_EQ(s.w.lblState.Caption().rfind("Неверное значение", 0), 0u) << e.text;
+    }
   }
   const DmxDevice& d = s.m.dmx.patch.devices[2];
   EXPECT_EQ(d.minimum, 20);

@@ -257,8 +257,9 @@ bool QtDatagramSender::useArtNetPort(std::string& why) {
   // leave from wherever the system puts them, as before.
   if (ports.to(6454) != 6454) return true;
   const std::uint16_t artnet = 6454;
-  if (socket_.state() == QAbstractSocket::BoundState && socket_.localPort() == artnet) return true;
   const QHostAddress local = localAddress ? QHostAddress(localAddress) : QHostAddress(QHostAddress::AnyIPv4);
+  if (socket_.state() == QAbstractSocket::BoundState && socket_.localPort() == artnet && socket_.localAddress() == local)
+    return true;
   // Shared, so that a node or daemon on this machine that binds its own address keeps working.
   if (socket_.state() == QAbstractSocket::BoundState) socket_.close();
   if (socket_.bind(local, artnet, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) return true;

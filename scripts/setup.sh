@@ -12,6 +12,7 @@ if [[ "${1:-}" == "--tests" ]]; then
   want+=(xvfb xauth imagemagick socat openbox xdotool wmctrl x11-utils clang)
   want+=(tshark alsa-utils)  # the timecode tests: Art-Net dissector, the sequencer's aseqdump
   want+=(dpkg-dev lintian desktop-file-utils appstream xdg-utils shared-mime-info libfile-mimeinfo-perl debootstrap)  # the package test
+  want+=(ola tshark)  # the DMX tests: a real Art-Net/sACN receiver and Wireshark's dissectors
 fi
 want+=(ffmpeg)  # the video export encodes through the ffmpeg program and checks with ffprobe
 missing=()

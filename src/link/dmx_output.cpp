@@ -106,12 +106,18 @@ Long LatencyFrames(const DmxDevice& d, double P) { return P > 0 ? CLng(d.latency
 
 // sACN receivers learn which universes a source sends from a list it sends every 10 s, to the
 // discovery group or, when the output goes to one address, to that address.
+void SendSacnList(DmxLinkState& dmx, DatagramSender* sender);
+
 void SendSacnDiscovery(DmxLinkState& dmx, DatagramSender* sender, double P) {
   if (dmx.protocol != 2 || !sender) return;
   dmx.discoveryMs += P;
   if (dmx.discoveryMs < kSacnDiscoveryIntervalMs) return;
   dmx.discoveryMs -= kSacnDiscoveryIntervalMs;
   if (dmx.discoveryMs >= kSacnDiscoveryIntervalMs) dmx.discoveryMs = 0;  // a frame period above 10 s
+  SendSacnList(dmx, sender);
+}
+
+void SendSacnList(DmxLinkState& dmx, DatagramSender* sender) {
   // One page holds 512 universes; a patch uses at most as many universes as it has devices.
   const int count = static_cast<int>(std::min<size_t>(dmx.universes.size(), 512));
   std::array<std::uint16_t, 512> universes;
@@ -266,6 +272,8 @@ void StartDmxOutput(DmxLinkState& dmx, int protocol, const DmxTarget& target, Lo
   dmx.testChaseMs = 0;
   dmx.testChaseAt = 0;
   dmx.error.clear();
+  // Receivers learn of a new source's universes at once, not 10 s later.
+  if (dmx.protocol == 2 && sender) SendSacnList(dmx, sender);
 }
 
 bool SendDmxUniverses(DmxLinkState& dmx, DatagramSender* sender) {

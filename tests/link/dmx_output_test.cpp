@@ -189,8 +189,12 @@ TEST(DmxOutput, SacnCarriesTheSameSlotsInValidLayers) {
   s.steadyGroup(4, 50);
   s.w.optProtocol(2).setValue(true);
   for (int t = 0; t < 3; ++t) FrameTick(s.f);
-  const auto& sent = s.hs.datagrams.sent;
-  ASSERT_EQ(sent.size(), 12u);
+  const auto& all = s.hs.datagrams.sent;
+  // Switching on lists the universes for the receivers at once; the frames follow.
+  ASSERT_EQ(all.size(), 13u);
+  EXPECT_EQ(all[0].bytes.size(), kSacnDiscoveryHeader + 8);
+  EXPECT_EQ(all[0].address, kLoopback);
+  const std::vector<RecordingDatagramSender::Datagram> sent(all.begin() + 1, all.end());
   for (size_t k = 0; k < sent.size(); ++k) {
     const auto& p = sent[k].bytes;
     SCOPED_TRACE(k);
@@ -215,8 +219,10 @@ TEST(DmxOutput, SacnWithoutAddressGoesToEachUniversesGroup) {
   s.w.hsbUniverse.setValue(300);
   s.w.optProtocol(2).setValue(true);
   FrameTick(s.f);
-  const auto& sent = s.hs.datagrams.sent;
-  ASSERT_EQ(sent.size(), 4u);
+  const auto& all = s.hs.datagrams.sent;
+  ASSERT_EQ(all.size(), 5u);
+  EXPECT_EQ(all[0].address, kSacnDiscoveryAddress);  // the universe list first
+  const std::vector<RecordingDatagramSender::Datagram> sent(all.begin() + 1, all.end());
   for (int u = 0; u < 4; ++u) {
     EXPECT_EQ(sent[static_cast<size_t>(u)].address, SacnMulticastAddress(300 + u));
     EXPECT_EQ(Universe(sent[static_cast<size_t>(u)].bytes), 300 + u);
@@ -252,13 +258,13 @@ TEST(DmxOutput, SwitchingSacnOffEndsTheStream) {
   FrameTick(s.f);
   s.w.optProtocol(0).setValue(true);
   const auto& sent = s.hs.datagrams.sent;
-  ASSERT_EQ(sent.size(), 4u + 12u);
-  for (size_t k = 4; k < sent.size(); ++k) {
+  ASSERT_EQ(sent.size(), 1u + 4u + 12u);  // the universe list, a frame, the stream's end
+  for (size_t k = 5; k < sent.size(); ++k) {
     EXPECT_EQ(sent[k].bytes[112], 0x40) << k;
-    EXPECT_EQ(sent[k].bytes[111], 2 + (k - 4) / 4) << k;  // the sequence runs on
+    EXPECT_EQ(sent[k].bytes[111], 2 + (k - 5) / 4) << k;  // the sequence runs on
   }
   FrameTick(s.f);
-  EXPECT_EQ(sent.size(), 16u);  // off sends nothing
+  EXPECT_EQ(sent.size(), 17u);  // off sends nothing
   EXPECT_EQ(s.w.Label1.Caption(), "Выкл");
 }
 

@@ -113,9 +113,13 @@ TEST(DmxNetwork, SacnFromTheProgram) {
                                      "\nclick frmDmx.optProtocol(2)\ntick 3\nclick frmDmx.optProtocol(0)\n",
                                      l.moved());
   EXPECT_EQ(out, "");
-  // Three frames of four universes, then the stream's end three times over.
-  const std::vector<QByteArray> got = l.take(24);
-  ASSERT_EQ(got.size(), 24u);
+  // The universe list at once, three frames of four universes, then the stream's end three
+  // times over.
+  const std::vector<QByteArray> all = l.take(25);
+  ASSERT_EQ(all.size(), 25u);
+  ASSERT_EQ(all[0].size(), static_cast<int>(kSacnDiscoveryHeader + 8));
+  EXPECT_EQ(Byte_(all[0], 21), 0x08);  // VECTOR_ROOT_E131_EXTENDED
+  const std::vector<QByteArray> got(all.begin() + 1, all.end());
   for (int k = 0; k < 24; ++k) {
     const QByteArray& p = got[static_cast<size_t>(k)];
     ASSERT_EQ(p.size(), static_cast<int>(kSacnDataSize));
@@ -160,7 +164,10 @@ TEST(DmxNetwork, HalfHeadThroughTheQtSender) {
     f.frmDmx.txtAddress.setText(l.address.toStdString());
     f.frmDmx.optProtocol(port == kArtNetPort ? 1 : 2).setValue(true);
     for (int t = 0; t < 3; ++t) FrameTick(f);
-    const std::vector<QByteArray> got = l.take(12);
+    std::vector<QByteArray> got = l.take(port == kArtNetPort ? 12 : 13);
+    // sACN lists its universes first.
+    if (port == kSacnPort && !got.empty() && got[0].size() == static_cast<int>(kSacnDiscoveryHeader + 8))
+      got.erase(got.begin());
     ASSERT_EQ(got.size(), 12u) << port;
     for (int k = 0; k < 12; ++k) ExpectSlots(got[static_cast<size_t>(k)], port == kArtNetPort ? 18 : 126, k, 4, 129);
   }
@@ -181,8 +188,14 @@ TEST(DmxNetwork, AHostNameIsLookedUpWhileTheProgramRunsOn) {
   ASSERT_EQ(f.ms.dmx.protocol, 1) << f.frmDmx.Label1.Caption();
   EXPECT_TRUE(f.frmDmx.optProtocol(1).Value());
   EXPECT_EQ(f.ms.dmx.address, 0x7F000001u);
-  // Where another program holds 6454 the label goes on to say that ArtPoll replies cannot come.
-  EXPECT_EQ(f.frmDmx.Label1.Caption().rfind("Отправлено пакетов: 0", 0), 0u) << f.frmDmx.Label1.Caption();
+  // Where another program holds the Art-Net port, the output says it cannot hear ArtPoll replies.
+  const std::string caption = f.frmDmx.Label1.Caption();
+  if (f.ms.dmx.portNote.empty()) {
+    EXPECT_EQ(caption, "Отправлено пакетов: 0");
+  } else {
+    EXPECT_EQ(caption, "Отправлено пакетов: 0; " + f.ms.dmx.portNote);
+    EXPECT_EQ(f.ms.dmx.portNote.rfind("порт 6454 занят (", 0), 0u) << f.ms.dmx.portNote;
+  }
 }
 
 TEST(DmxNetwork, TheWindowOnTheDesktop) {

@@ -160,7 +160,10 @@ TEST(PatchWindow, PumpValveAndLightGroupsGoToTheirUniverses) {
   s.f.frmDmx.optProtocol(2).setValue(true);
   FrameTick(s.f);
   const auto& sent = s.hs.datagrams.sent;
-  ASSERT_EQ(sent.size(), 2u);  // universes 1 and 3, nothing for 2
+  ASSERT_EQ(sent.size(), 3u);  // the list of universes 1 and 3, then their frames; nothing for 2
+  EXPECT_EQ(sent[0].bytes.size(), kSacnDiscoveryHeader + 4);
+  EXPECT_EQ(sent[0].bytes[120] << 8 | sent[0].bytes[121], 1);
+  EXPECT_EQ(sent[0].bytes[122] << 8 | sent[0].bytes[123], 3);
   // The pump: a head of 25 % is half speed.
   EXPECT_EQ(s.slots(1, 0, 2), (std::vector<int>{128, 0}));
   EXPECT_EQ(s.packetOf(1)[108], 100);

@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -510,6 +511,42 @@ void BM_PoolWake(benchmark::State& state) {
   state.counters["workers"] = t;
 }
 
+double ProcessCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+// The whole program's CPU time (every thread of the process) and the wall time of whole ticks
+// at T workers against one, ticks in turn (1, T, 1, T ...): the cost of the threads' coordination
+// shows as CPU spent beyond the one thread's.
+void BM_TickCpu(benchmark::State& state) {
+  Fountain& f = SceneArg(state);
+  ModelState& m = f.ms;
+  const int t = static_cast<int>(state.range(1));
+  double cpu1 = 0, cpuT = 0, wall1 = 0, wallT = 0;
+  long long frames = 0;
+  for (auto _ : state) {
+    for (int side = 0; side < 2; ++side) {
+      m.render.drawThreads = side == 0 ? 1 : t;
+      const double w0 = Now(), c0 = ProcessCpuMs();
+      FrameTick(f);
+      const double c = ProcessCpuMs() - c0, w = Now() - w0;
+      (side == 0 ? cpu1 : cpuT) += c;
+      (side == 0 ? wall1 : wallT) += w;
+    }
+    ++frames;
+  }
+  m.render.drawThreads = 0;
+  const double n = static_cast<double>(frames > 0 ? frames : 1);
+  state.counters["cpu_T_over_1"] = cpu1 > 0 ? cpuT / cpu1 : 0;
+  state.counters["cpu_ms_1"] = cpu1 / n;
+  state.counters["cpu_ms_T"] = cpuT / n;
+  state.counters["wall_ms_1"] = wall1 / n;
+  state.counters["wall_ms_T"] = wallT / n;
+  state.counters["workers"] = t;
+}
+
 // Peak resident memory of the process so far, MB (VmHWM): run alone with a filter for one scene.
 void BM_PeakMemory(benchmark::State& state) {
   Fountain& f = SceneArg(state);
@@ -591,6 +628,8 @@ void Register() {
     for (int t : {1, MaxThreads()}) each(benchmark::RegisterBenchmark("Tick/parts", BM_Tick))->Args({s, t, 0})->Iterations(it);
     if (s == 2) each(benchmark::RegisterBenchmark("Tick/parts", BM_Tick))->Args({s, MaxThreads(), 1})->Iterations(it);
     each(benchmark::RegisterBenchmark("Memory/peak", BM_PeakMemory))->Args({s})->Iterations(1);
+    // 200 ticks a side; the large scene, a second a tick on one thread, 20.
+    each(benchmark::RegisterBenchmark("Cpu/tick_T_vs_1", BM_TickCpu))->Args({s, MaxThreads()})->Iterations(s == 2 ? 20 : 200);
   }
   each(benchmark::RegisterBenchmark("Budget/heaviest_live_tick", BM_BudgetedHeaviest))->Iterations(30);
   for (int t : {2, 4, 8})

@@ -14,12 +14,14 @@
 #include "files_qt.h"
 #include "process_qt.h"
 #include "progress_qt.h"
+#include "languages_qt.h"
 #include "platform/headless.h"
 #include "script/runner.h"
 #include "serial_port_qt.h"
 #include "services_qt.h"
 #include "settings_qt.h"
 #include "sound_qt.h"
+#include "timecode_qt.h"
 #include "ui/fountain.h"
 #include "ui/project_commands.h"
 #include "quillon_version.h"
@@ -51,7 +53,9 @@ int runScript(const char* path, const StartOptions& options) {
   WholeFileSaver binaryFiles{writer};
   QtFilePatcher patcher;
   QtProcessRunner processes;
+  QtLanguages languages;
   Services sv = hs.services();
+  sv.languages = &languages;
   sv.text = &text;
   sv.images = &images;
   sv.datagrams = &datagrams;
@@ -59,8 +63,14 @@ int runScript(const char* path, const StartOptions& options) {
   sv.binaryFiles = &binaryFiles;
   sv.patcher = &patcher;
   sv.processes = &processes;
+  // Timecode is heard and sent for real too; the LTC input is a recording (`ltc-in`).
+  QtDatagramListener timecodeListener;
+  AlsaMidiPort midi;
+  sv.timecode.listener = &timecodeListener;
+  sv.timecode.midi = &midi;
   hs.messages.sink = [](const std::string& m) { std::cout << "message: " << m << "\n"; };
   hs.messages.beepSink = [] { std::cout << "beep\n"; };
+  hs.messages.questionSink = [](const std::string& m) { std::cout << "question: " << m << "\n"; };
   hs.sound.clickSink = [] { std::cout << "beep\n"; };
   std::ifstream file;
   std::istream* in = &std::cin;
@@ -73,11 +83,16 @@ int runScript(const char* path, const StartOptions& options) {
     in = &file;
   }
   Fountain f(sv);
+  // Texts drawn into the picture follow the language as the windows' texts do.
+  setShownLanguage(&f.translation);
   f.load();
   applyStartOptions(f, options);
   ScriptServices scripted{&hs.files, &hs.sound, &hs.random, &hs.clock, WaitWithEvents};
   ScriptRunner runner(f, scripted, std::cout, std::cerr);
-  return runner.run(*in);
+  runner.answerQuestionsIn(&hs.messages);
+  const int status = runner.run(*in);
+  setShownLanguage(nullptr);
+  return status;
 }
 
 int runDesktop(QApplication& app, const StartOptions& options) {
@@ -96,8 +111,16 @@ int runDesktop(QApplication& app, const StartOptions& options) {
   QtFilePatcher patcher;
   QtProcessRunner processes;
   QtProgressReporter progress;
-  Fountain f(Services{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &datagrams,
-                      &binaryFiles, &patcher, &writer, TimecodeIo{}, &processes, &progress});
+  QtDatagramListener timecodeListener;
+  AlsaMidiPort midi;
+  QtAudioInput ltcIn;
+  QtAudioOutput ltcOut;
+  QtLanguages languages;
+  Services sv{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &datagrams,
+              &binaryFiles, &patcher, &writer, TimecodeIo{&timecodeListener, &midi, &ltcIn, &ltcOut},
+              &processes, &progress};
+  sv.languages = &languages;
+  Fountain f(sv);
   Desktop desktop(f);
   desktop.start();
   if (f.ended()) return 0;

@@ -6,6 +6,7 @@
 
 #include "control_binding.h"
 #include "controls/buttons.h"
+#include "controls/user_action.h"
 
 namespace quillon {
 
@@ -13,7 +14,7 @@ namespace {
 
 // The parts both kinds show alike: the caption and the colours.
 void refreshFace(QAbstractButton* btn, const Control& c, Change what) {
-  if (touches(what, Change::Caption)) btn->setText(q(c.Caption()));
+  if (touches(what, Change::Caption)) btn->setText(shownCaption(c));
   if (touches(what, Change::Colour)) applyButtonColours(btn, c);
 }
 
@@ -23,7 +24,10 @@ Bound bindCheckBox(Control& c, QWidget* parent) {
   auto& cb = static_cast<CheckBox&>(c);
   QAbstractButton* box = cb.graphical() ? static_cast<QAbstractButton*>(new QPushButton(parent)) : new QCheckBox(parent);
   box->setCheckable(true);
-  QObject::connect(box, &QAbstractButton::clicked, box, [&cb](bool on) { cb.setValue(on ? 1 : 0); });
+  QObject::connect(box, &QAbstractButton::clicked, box, [&cb](bool on) {
+    UserAction action(cb);
+    cb.setValue(on ? 1 : 0);
+  });
   auto refresh = [&cb, box](Change what) {
     QSignalBlocker block(box);
     refreshFace(box, cb, what);
@@ -43,6 +47,7 @@ Bound bindOptionButton(Control& c, QWidget* parent) {
     // Clicking the selected option keeps it selected.
     QSignalBlocker block(btn);
     btn->setChecked(true);
+    UserAction action(ob);
     ob.setValue(true);
   });
   auto refresh = [&ob, btn](Change what) {

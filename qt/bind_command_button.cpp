@@ -2,15 +2,19 @@
 
 #include "control_binding.h"
 #include "controls/buttons.h"
+#include "controls/user_action.h"
 
 namespace quillon {
 
 Bound bindCommandButton(Control& c, QWidget* parent) {
   auto& cmd = static_cast<CommandButton&>(c);
   auto* btn = new QPushButton(parent);
-  QObject::connect(btn, &QPushButton::clicked, btn, [&cmd] { cmd.press(); });
+  QObject::connect(btn, &QPushButton::clicked, btn, [&cmd] {
+    UserAction action(cmd);
+    cmd.press();
+  });
   auto refresh = [&cmd, btn](Change what) {
-    if (touches(what, Change::Caption)) btn->setText(q(cmd.Caption()));
+    if (touches(what, Change::Caption)) btn->setText(shownCaption(cmd));
     if (touches(what, Change::Colour)) applyButtonColours(btn, cmd);
   };
   return {btn, refresh};

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "control_binding.h"
+#include "controls/user_action.h"
 #include "controls/list_controls.h"
 
 namespace quillon {
@@ -16,7 +17,7 @@ namespace {
 template <class W, class ItemText>
 void refillItems(W* w, const ListControl& l, ItemText text) {
   QStringList items;
-  for (const auto& s : l.items()) items << q(s);
+  for (int k = 0; k < l.ListCount(); ++k) items << shownItem(l, k);
   bool same = w->count() == items.size();
   for (int k = 0; same && k < items.size(); ++k) same = text(k) == items[k];
   if (same) return;
@@ -29,7 +30,10 @@ void refillItems(W* w, const ListControl& l, ItemText text) {
 Bound bindComboBox(Control& c, QWidget* parent) {
   auto& l = static_cast<ListControl&>(c);
   auto* box = new QComboBox(parent);
-  QObject::connect(box, QOverload<int>::of(&QComboBox::activated), box, [&l](int k) { l.setListIndex(k); });
+  QObject::connect(box, QOverload<int>::of(&QComboBox::activated), box, [&l](int k) {
+    UserAction action(l);
+    l.setListIndex(k);
+  });
   auto refresh = [&l, box](Change what) {
     QSignalBlocker block(box);
     if (touches(what, Change::Items)) refillItems(box, l, [box](int k) { return box->itemText(k); });
@@ -42,8 +46,12 @@ Bound bindComboBox(Control& c, QWidget* parent) {
 Bound bindListBox(Control& c, QWidget* parent) {
   auto& l = static_cast<ListControl&>(c);
   auto* list = new QListWidget(parent);
-  QObject::connect(list, &QListWidget::currentRowChanged, list, [&l](int k) { l.setListIndex(k); });
+  QObject::connect(list, &QListWidget::currentRowChanged, list, [&l](int k) {
+    UserAction action(l);
+    l.setListIndex(k);
+  });
   QObject::connect(list, &QListWidget::itemDoubleClicked, list, [&l](QListWidgetItem*) {
+    UserAction action(l);
     if (l.DblClick) l.DblClick();
   });
   auto refresh = [&l, list](Change what) {

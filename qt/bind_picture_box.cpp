@@ -1,6 +1,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "control_binding.h"
 #include "controls/picture_box.h"
@@ -38,6 +39,14 @@ class PictureView : public QWidget {
       pic_.MouseMove(e->buttons() & Qt::RightButton ? vbRightButton : (e->buttons() ? vbLeftButton : 0),
                      shiftState(e->modifiers()), static_cast<float>(e->position().x()),
                      static_cast<float>(e->position().y()));
+  }
+  void wheelEvent(QWheelEvent* e) override {
+    const int steps = e->angleDelta().y() / 120;
+    if (!pic_.MouseWheel || steps == 0) return QWidget::wheelEvent(e);
+    UserAction action(pic_);
+    pic_.MouseWheel(steps, shiftState(e->modifiers()), static_cast<float>(e->position().x()),
+                    static_cast<float>(e->position().y()));
+    e->accept();
   }
   void mouseDoubleClickEvent(QMouseEvent*) override {
     if (pic_.DblClick) pic_.DblClick();

@@ -4,6 +4,7 @@
 
 #include "control_binding.h"
 #include "controls/scroll_bar.h"
+#include "controls/user_action.h"
 
 namespace quillon {
 
@@ -18,10 +19,14 @@ Bound bindScrollBar(Control& c, QWidget* parent) {
   auto* bar = new QScrollBar(b.vertical() ? Qt::Vertical : Qt::Horizontal, parent);
   QObject::connect(bar, &QScrollBar::valueChanged, bar, [&b, bar](int v) {
     const int value = fromQt(b, v);
+    UserAction action(b);
     if (bar->isSliderDown()) b.drag(value);
     else b.setValue(value);
   });
-  QObject::connect(bar, &QScrollBar::sliderReleased, bar, [&b] { b.endDrag(); });
+  QObject::connect(bar, &QScrollBar::sliderReleased, bar, [&b] {
+    UserAction action(b);
+    b.endDrag();
+  });
   auto refresh = [&b, bar](Change what) {
     QSignalBlocker block(bar);
     if (touches(what, Change::Range)) {

@@ -43,7 +43,7 @@ Bound bindShape(Control& c, QWidget* parent) {
 Bound bindFrame(Control& c, QWidget* parent) {
   auto* box = new QGroupBox(parent);
   auto refresh = [&c, box](Change what) {
-    if (touches(what, Change::Caption)) box->setTitle(q(c.Caption()));
+    if (touches(what, Change::Caption)) box->setTitle(shownCaption(c));
     if (touches(what, Change::Colour)) applyColours(box, c);
   };
   return {box, refresh};

@@ -3,6 +3,7 @@
 
 #include "control_binding.h"
 #include "controls/static_controls.h"
+#include "controls/user_action.h"
 
 namespace quillon {
 
@@ -10,7 +11,10 @@ Bound bindTextBox(Control& c, QWidget* parent) {
   auto& tb = static_cast<TextBox&>(c);
   auto* edit = new QLineEdit(parent);
   // textEdited, not textChanged: only what the user types goes into the control.
-  QObject::connect(edit, &QLineEdit::textEdited, edit, [&tb](const QString& s) { tb.setText(s.toStdString()); });
+  QObject::connect(edit, &QLineEdit::textEdited, edit, [&tb](const QString& s) {
+    UserAction action(tb);
+    tb.setText(s.toStdString());
+  });
   auto refresh = [&tb, edit](Change what) {
     if (!touches(what, Change::Value)) return;
     QSignalBlocker block(edit);

@@ -14,9 +14,11 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "controls/user_action.h"
 #include "frame_clock_qt.h"
 #include "ui/fountain.h"
 #include "ui/layout.h"
+#include "ui/project_commands.h"
 #include "ui/show_transport.h"
 
 namespace quillon {
@@ -61,7 +63,7 @@ void FormView::syncFromForm(Change what) {
   if (syncing_) return;
   syncing_ = true;
   if (touches(what, Change::Owner)) followOwner();
-  if (touches(what, Change::Caption)) setWindowTitle(q(form_.Caption()));
+  if (touches(what, Change::Caption)) setWindowTitle(shownCaption(form_));
   if (touches(what, Change::Colour)) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, color(form_.BackColor()));
@@ -172,10 +174,12 @@ void FormView::adoptFrame(int frameX, int titleY, int bottom) {
 }
 
 void FormView::mouseDoubleClickEvent(QMouseEvent*) {
+  UserAction action(form_);
   if (form_.DblClick) form_.DblClick();
 }
 
 void FormView::mousePressEvent(QMouseEvent* e) {
+  UserAction action(form_);
   if (form_.MouseDown)
     form_.MouseDown(mouseButton(e->button()), shiftState(e->modifiers()), static_cast<float>(e->position().x()),
                     static_cast<float>(e->position().y()));
@@ -183,7 +187,7 @@ void FormView::mousePressEvent(QMouseEvent* e) {
 
 MainView::MainView(Fountain& f) : f_(f) {
   MainWindow& mdi = f.frmMDI;
-  setWindowTitle(q(mdi.Caption()));
+  setWindowTitle(shownCaption(mdi));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, color(mdi.BackColor()));
   setPalette(pal);
@@ -194,18 +198,33 @@ MainView::MainView(Fountain& f) : f_(f) {
   setCentralWidget(central);
   for (MenuItem* top : mdi.menuBar()) {
     if (top->children().empty()) {
-      QAction* a = menuBar()->addAction(q(top->Caption()));
-      QObject::connect(a, &QAction::triggered, [top] { top->choose(); });
+      QAction* a = menuBar()->addAction(shownCaption(*top));
+      QObject::connect(a, &QAction::triggered, [top] {
+        UserAction action(*top);
+        top->choose();
+      });
+      top->changed = [a, top](Change what) {
+        if (touches(what, Change::Caption)) a->setText(shownCaption(*top));
+      };
     } else {
-      bindMenu(menuBar()->addMenu(q(top->Caption())), *top);
+      QMenu* menu = menuBar()->addMenu(shownCaption(*top));
+      top->changed = [menu, top](Change what) {
+        if (touches(what, Change::Caption)) menu->setTitle(shownCaption(*top));
+      };
+      bindMenu(menu, *top);
     }
   }
   mdi.changed = [this](Change what) {
-    if (touches(what, Change::Caption)) setWindowTitle(q(f_.frmMDI.Caption()));
+    if (touches(what, Change::Caption)) setWindowTitle(shownCaption(f_.frmMDI));
   };
 }
 
 void MainView::closeEvent(QCloseEvent* e) {
+  // Cancel on the question about unsaved changes keeps the program open.
+  if (!MayDiscardDesign(f_)) {
+    e->ignore();
+    return;
+  }
   e->accept();
   if (f_.frmMDI.Unload) f_.frmMDI.Unload();
   else f_.end();
@@ -237,6 +256,8 @@ class KeyRouter : public QObject {
     auto* w = qobject_cast<QWidget*>(obj);
     auto* view = w ? dynamic_cast<FormView*>(w->window()) : nullptr;
     if (!view || (w != QApplication::focusWidget() && w != view)) return false;
+    // An edit box of its own (a value typed over its label) takes Enter and Esc itself.
+    if (w->property("quillonOwnKeys").toBool()) return false;
     auto* k = static_cast<QKeyEvent*>(e);
     int code = k->key() == Qt::Key_Escape ? 27 : (k->text().isEmpty() ? 0 : k->text().at(0).unicode());
     if (code <= 0 || code > 255) return false;
@@ -248,11 +269,13 @@ class KeyRouter : public QObject {
         return false;
       if (k->isAutoRepeat()) return true;
     }
+    UserAction action(view->form());
     return view->form().keyPress(code) == 0 || code == 27;
   }
 };
 
 Desktop::Desktop(Fountain& f) : f_(f) {
+  setShownLanguage(&f.translation);
   main_ = new MainView(f);
   qApp->installEventFilter(new KeyRouter(main_));
   relayout_ = new QTimer(main_);
@@ -294,6 +317,15 @@ Desktop::Desktop(Fountain& f) : f_(f) {
             if (QWidget* w = v->widgetOf(c)) w->update();
   });
   f.onFrameClockStart = [this] { clock_->start(); };
+  // Every text is shown again in the new language; the controls themselves are unchanged.
+  f.onLanguageChanged.push_back([&f] {
+    const Change texts = Change::Caption | Change::Items | Change::ToolTip;
+    for (Form* form : f.forms()) {
+      if (form->changed) form->changed(texts);
+      for (Control* c : form->controls())
+        if (c->changed) c->changed(texts);
+    }
+  });
   f.onEnd = [] { QApplication::exit(0); };
   // The start timer is not part of any window; drive it here.
   auto* startTimer = new QTimer(main_);
@@ -306,6 +338,7 @@ Desktop::Desktop(Fountain& f) : f_(f) {
 }
 
 Desktop::~Desktop() {
+  setShownLanguage(nullptr);
   delete clock_;
   delete main_;
 }
@@ -324,7 +357,7 @@ void Desktop::applyLayout() {
   mdi.setMaximized(main_->isMaximized());
   // A resize runs the main window's own Resize, which is the layout; a move alone does not.
   mdi.Move(g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel, g.width() * kTwipsPerPixel, g.height() * kTwipsPerPixel);
-  if (!resized) StartPosWindModel(f_);
+  if (!resized) f_.arrangement.mainWindowChanged();
   laidOutAt_ = g;
   recheck_->start(400);
 }

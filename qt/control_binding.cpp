@@ -3,7 +3,21 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "controls/list_controls.h"
+#include "ui/translation.h"
+
 namespace quillon {
+
+namespace {
+// One desktop per process shows its texts through one language.
+const Translation* gShown = nullptr;
+}  // namespace
+
+void setShownLanguage(const Translation* t) { gShown = t; }
+QString shownCaption(const Control& c) { return q(gShown ? gShown->caption(c) : c.Caption()); }
+QString shownItem(const ListControl& l, int k) { return q(gShown ? gShown->item(l, k) : l.List(k)); }
+QString shownToolTip(const Control& c) { return q(gShown ? gShown->toolTip(c) : c.ToolTipText()); }
+QString shownText(const char* context, const std::string& text) { return q(gShown ? gShown->text(context, text) : text); }
 
 QFont controlFont(int points, bool bold) {
   // The windows were laid out for a narrow 8-point face; a condensed face keeps their captions
@@ -73,7 +87,7 @@ void applyCommon(QWidget* w, const Control& c, Change what) {
   if (touches(what, Change::Visibility)) w->setVisible(c.Visible());
   if (touches(what, Change::Enabled)) w->setEnabled(c.Enabled());
   if (touches(what, Change::Font)) w->setFont(controlFont(c.FontSize(), c.FontBold()));
-  if (touches(what, Change::ToolTip)) w->setToolTip(q(c.ToolTipText()));
+  if (touches(what, Change::ToolTip)) w->setToolTip(shownToolTip(c));
 }
 
 }  // namespace

@@ -20,6 +20,17 @@ inline int px(int twips) { return twips / kTwipsPerPixel; }
 inline QColor color(std::int32_t c) { return QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
 inline QString q(const std::string& s) { return QString::fromStdString(s); }
 
+class Translation;
+class ListControl;
+// The language the widgets show their texts in (null: as the controls hold them).
+void setShownLanguage(const Translation* t);
+// A control's caption, list item and tool tip as the user reads them.
+QString shownCaption(const Control& c);
+QString shownItem(const ListControl& l, int k);
+QString shownToolTip(const Control& c);
+// Any other text of the program (a message's title, a dialog's) in context.
+QString shownText(const char* context, const std::string& text);
+
 // The shared font of the windows' controls.
 QFont controlFont(int points, bool bold);
 // Back colour as the widget's window colour, fore colour as its text colours.

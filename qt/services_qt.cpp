@@ -1,6 +1,7 @@
 #include "services_qt.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
@@ -10,16 +11,18 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 
+#include "platform/bmp_whole.h"
+#include "control_binding.h"
 #include "platform/regular_file.h"
 
 namespace quillon {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QString filterText(const std::vector<FileFilter>& filters) {
   QStringList parts;
@@ -28,7 +31,7 @@ QString filterText(const std::vector<FileFilter>& filters) {
     const std::string tail = "(" + f.pattern + ")";
     const bool named = f.description.size() >= tail.size() &&
                        f.description.compare(f.description.size() - tail.size(), tail.size(), tail) == 0;
-    parts << q(named ? f.description : f.description + " (" + f.pattern + ")");
+    parts << shownText("dialogs", named ? f.description : f.description + " (" + f.pattern + ")");
   }
   return parts.join(";;");
 }
@@ -58,25 +61,48 @@ QImage wrap(Surface& s) {
 }  // namespace
 
 void QtMessageBox::error(const std::string& text) {
-  QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Сообщение"), q(text));
+  QMessageBox::critical(QApplication::activeWindow(), shownText("messages", "Сообщение"), q(text));
 }
 
 void QtMessageBox::notice(const std::string& text) {
-  QMessageBox::information(QApplication::activeWindow(), QStringLiteral("Сообщение"), q(text));
+  QMessageBox::information(QApplication::activeWindow(), shownText("messages", "Сообщение"), q(text));
 }
 
 void QtMessageBox::beep() { QApplication::beep(); }
 
+std::string QtMessageBox::ask(const std::string& text, const std::vector<Button>& buttons, const std::string& safe,
+                              const std::string& quiet) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Сообщение"), q(text), QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  std::vector<std::pair<QAbstractButton*, std::string>> made;
+  for (const Button& b : buttons) {
+    const QMessageBox::ButtonRole role = b.word == "cancel" ? QMessageBox::RejectRole
+                                         : b.word == safe    ? QMessageBox::AcceptRole
+                                                             : QMessageBox::DestructiveRole;
+    QPushButton* p = box.addButton(q(b.caption), role);
+    made.emplace_back(p, b.word);
+    if (b.word == safe) box.setDefaultButton(p);
+    if (b.word == "cancel") box.setEscapeButton(p);
+  }
+  box.exec();
+  for (const auto& [p, word] : made)
+    if (box.clickedButton() == p) return word;
+  // Closed by its title bar without Cancel among the buttons.
+  for (const Button& b : buttons)
+    if (b.word == "cancel") return "cancel";
+  return quiet;
+}
+
 std::optional<std::string> QtFileDialog::open(const std::string& title, const std::vector<FileFilter>& filters,
                                               const std::string& start) {
-  QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), q(title), q(start), filterText(filters));
+  QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), shownText("dialogs", title), q(start), filterText(filters));
   if (path.isEmpty()) return std::nullopt;
   return path.toStdString();
 }
 
 std::optional<std::string> QtFileDialog::openIn(const std::string& folder, const std::string& title,
                                                 const std::vector<FileFilter>& filters) {
-  QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), q(title), q(folder), filterText(filters));
+  QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), shownText("dialogs", title), q(folder), filterText(filters));
   if (path.isEmpty()) return std::nullopt;
   return path.toStdString();
 }
@@ -85,7 +111,7 @@ std::optional<std::string> QtFileDialog::save(const std::string& title, const st
                                               const std::string& start) {
   // An own dialog rather than getSaveFileName: only it adds the default suffix before it asks
   // whether to replace, so the question is about the file that will be written.
-  QFileDialog dialog(QApplication::activeWindow(), q(title), q(start), filterText(filters));
+  QFileDialog dialog(QApplication::activeWindow(), shownText("dialogs", title), q(start), filterText(filters));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(defaultSuffix(filters));
@@ -95,8 +121,14 @@ std::optional<std::string> QtFileDialog::save(const std::string& title, const st
   return path.toStdString();
 }
 
+std::optional<std::int32_t> QtFileDialog::colour(const std::string& title, std::int32_t start) {
+  const QColor c = QColorDialog::getColor(color(start), QApplication::activeWindow(), shownText("dialogs", title));
+  if (!c.isValid()) return std::nullopt;
+  return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
+
 std::optional<std::string> QtFileDialog::folder(const std::string& title, const std::string& start) {
-  QString path = QFileDialog::getExistingDirectory(QApplication::activeWindow(), q(title), q(start));
+  QString path = QFileDialog::getExistingDirectory(QApplication::activeWindow(), shownText("dialogs", title), q(start));
   if (path.isEmpty()) return std::nullopt;
   return path.toStdString();
 }
@@ -135,10 +167,10 @@ void QtTextDrawer::draw(Surface& s, int x, int y, const std::string& text, const
   const std::uint32_t c = style.color;
   p.setPen(QColor(static_cast<int>(c & 255), static_cast<int>((c >> 8) & 255), static_cast<int>((c >> 16) & 255)));
   const QFontMetrics fm(font);
-  p.drawText(x, y + fm.ascent(), q(text));
+  p.drawText(x, y + fm.ascent(), shownText("picture", text));
   p.end();
   // The image format fills the unused top byte of every pixel it paints; the buffer keeps it 0.
-  const QRect box = fm.boundingRect(q(text)).translated(x, y + fm.ascent()).adjusted(-2, -2, 2, 2) &
+  const QRect box = fm.boundingRect(shownText("picture", text)).translated(x, y + fm.ascent()).adjusted(-2, -2, 2, 2) &
                     QRect(0, 0, s.width, s.height);
   for (int yy = box.top(); yy <= box.bottom(); ++yy) {
     std::uint32_t* row = s.row(yy);
@@ -147,7 +179,7 @@ void QtTextDrawer::draw(Surface& s, int x, int y, const std::string& text, const
 }
 
 int QtTextDrawer::textWidth(const std::string& text, const TextStyle& style) {
-  return QFontMetrics(fontFor(style)).horizontalAdvance(q(text));
+  return QFontMetrics(fontFor(style)).horizontalAdvance(shownText("picture", text));
 }
 
 int QtTextDrawer::textHeight(const TextStyle& style) { return QFontMetrics(fontFor(style)).height(); }
@@ -156,6 +188,8 @@ bool QtImageIO::load(const std::string& path, Surface& out) {
   // Read through the core's reader, which refuses FIFOs and devices without blocking on them.
   const auto bytes = ReadRegularFile(path, kMaxReadBytes);
   if (!bytes) return false;
+  // The toolkit's reader shows a cut BMP with its missing rows black; the program refuses it.
+  if (!BmpIsWhole(bytes->data(), bytes->size())) return false;
   QImage img;
   if (!img.loadFromData(bytes->data(), static_cast<int>(bytes->size())) || img.isNull()) return false;
   img = img.convertToFormat(QImage::Format_RGBX8888);
@@ -199,7 +233,42 @@ void QtDatagramSender::resolve(const std::string& host, Resolved done) {
   lookups_.push_back(id);
 }
 
+void QtDatagramSender::onReceive(Received received) {
+  received_ = std::move(received);
+  if (connected_) return;
+  connected_ = true;
+  QObject::connect(&socket_, &QUdpSocket::readyRead, &answers_, [this] {
+    while (socket_.hasPendingDatagrams()) {
+      QHostAddress from;
+      quint16 port = 0;
+      QByteArray bytes(static_cast<int>(std::max<qint64>(0, socket_.pendingDatagramSize())), 0);
+      const qint64 n = socket_.readDatagram(bytes.data(), bytes.size(), &from, &port);
+      if (n < 0) break;
+      bool ipv4 = false;
+      const std::uint32_t address = from.toIPv4Address(&ipv4);
+      if (ipv4 && received_)
+        received_(address, port, reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(n));
+    }
+  });
+}
+
+bool QtDatagramSender::useArtNetPort(std::string& why) {
+  // A test that moved the receivers' port listens there itself and answers no poll: the sends
+  // leave from wherever the system puts them, as before.
+  if (ports.to(6454) != 6454) return true;
+  const std::uint16_t artnet = 6454;
+  if (socket_.state() == QAbstractSocket::BoundState && socket_.localPort() == artnet) return true;
+  const QHostAddress local = localAddress ? QHostAddress(localAddress) : QHostAddress(QHostAddress::AnyIPv4);
+  // Shared, so that a node or daemon on this machine that binds its own address keeps working.
+  if (socket_.state() == QAbstractSocket::BoundState) socket_.close();
+  if (socket_.bind(local, artnet, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) return true;
+  why = socket_.errorString().toStdString();
+  socket_.bind(local, 0);
+  return false;
+}
+
 bool QtDatagramSender::send(std::uint32_t address, std::uint16_t port, const std::uint8_t* data, std::size_t size) {
+  if (localAddress && socket_.state() != QAbstractSocket::BoundState) socket_.bind(QHostAddress(localAddress), 0);
   const qint64 n = socket_.writeDatagram(reinterpret_cast<const char*>(data), static_cast<qint64>(size),
                                          QHostAddress(address), ports.to(port));
   if (n == static_cast<qint64>(size)) return true;

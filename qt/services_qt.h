@@ -4,6 +4,7 @@
 #include <QUdpSocket>
 #include <vector>
 
+#include "platform/headless.h"
 #include "platform/services.h"
 #include "platform/udp_ports.h"
 
@@ -22,6 +23,8 @@ class QtClock : public Clock {
 
 class QtMessageBox : public MessageBox {
  public:
+  std::string ask(const std::string& text, const std::vector<Button>& buttons, const std::string& safe,
+                  const std::string& quiet) override;
   void error(const std::string& text) override;
   void notice(const std::string& text) override;
   void beep() override;
@@ -36,12 +39,18 @@ class QtFileDialog : public FileDialog {
   std::optional<std::string> folder(const std::string& title, const std::string& start) override;
   std::optional<std::string> openIn(const std::string& folder, const std::string& title,
                                     const std::vector<FileFilter>& filters) override;
+  std::optional<std::int32_t> colour(const std::string& title, std::int32_t start) override;
 };
 
 // Every save through QSaveFile: the old file stays until the new one is complete.
 class QtFileWriter : public FileWriter {
  public:
   std::unique_ptr<SavedFile> begin(const std::string& path, std::string& error) override;
+  // QSaveFile always waits for the disk: these go through a temporary file and a rename of
+  // their own (the atomic writer's).
+  std::unique_ptr<SavedFile> beginUnsynced(const std::string& path, std::string& error) override {
+    return AtomicFileWriter().beginUnsynced(path, error);
+  }
 };
 
 // Draws with QPainter straight into the surface's buffer, wrapped as an image.
@@ -68,12 +77,19 @@ class QtDatagramSender : public DatagramSender {
   void resolve(const std::string& host, Resolved done) override;
   bool send(std::uint32_t address, std::uint16_t port, const std::uint8_t* data, std::size_t size) override;
   std::string lastError() const override { return error_; }
+  void onReceive(Received received) override;
+  bool useArtNetPort(std::string& why) override;
+  // The address the sends leave from (0: any). A test gives the program a loopback address of
+  // its own, so that a receiver on the same machine keeps the Art-Net port of its own address.
+  std::uint32_t localAddress = 0;
 
  private:
   QUdpSocket socket_;
   // The answers of lookups go through it, so that none arrives after the sender is gone.
   QObject answers_;
   std::vector<int> lookups_;
+  Received received_;
+  bool connected_ = false;
   std::string error_;
 };
 

@@ -51,7 +51,7 @@ mutant "the frame clock never waits" src/ui/frame_loop.cpp quillon_tests 'FrameL
 mutant "the desktop frame clock polls (real run)" src/ui/frame_loop.cpp quillon_qt_tests 'Desktop.TheFrameClock*' \
   'timer_.start(static_cast<int>(std::ceil(left)));' 'timer_.start(0);'
 mutant "an unreadable picture still switches to picture mode" src/ui/background_window.cpp quillon_tests 'Background.*' \
-  'if (!LoadPictureFile(m, f.sv.images, *path)) return;' 'LoadPictureFile(m, f.sv.images, *path);'
+  'if (!LoadPictureFile(m, f.sv.images, *path)) {' 'if (!LoadPictureFile(m, f.sv.images, *path) && false) {'
 mutant "the picture is shown a pixel to the right" src/scenery/background.cpp quillon_tests 'Background.*' \
   'gr.copyFrom(0, 0,' 'gr.copyFrom(1, 0,'
 mutant "the loader swaps red and blue" src/platform/headless.cpp quillon_tests 'Background.*' \

@@ -12,6 +12,7 @@ struct ExportState {
   std::string TplFile;      // the recording file chosen when the recording was switched on
   Long TplHeader = -1;      // frame count last written into the open recording's header, -1 none
   std::string AnimFolder;   // folder of the animation frames, the user's last choice
+  bool AnimUnsynced = false;  // frames written since the last sync: synced once the recording ends
 };
 
 }  // namespace quillon

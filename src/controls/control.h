@@ -91,6 +91,9 @@ class Control {
   MouseHandler MouseDown;
   MouseHandler MouseUp;
   MouseHandler MouseMove;
+  // The wheel turned by notches (positive away from the user), with the modifier keys held, the
+  // pointer at x, y in the control's pixels.
+  std::function<void(int notches, int shift, float x, float y)> MouseWheel;
 
   // Set by a front end: called after properties changed, whoever changed them, with the kinds
   // of change, so the front end refreshes only those.

@@ -11,9 +11,13 @@ namespace quillon {
 // A window: owns its controls (they register themselves on construction), holds its outer
 // rectangle in twips and raises its window events. Tool windows have a fixed client size and a
 // nominal frame so that layouts computed without a screen match the desktop closely.
+class UserActionSink;
+
 class Form : public Control {
  public:
   explicit Form(std::string name);
+  // Where the user's actions on this window's controls are reported (controls/user_action.h).
+  UserActionSink* actionSink = nullptr;
 
   // Outer rectangle (title bar and border included), twips.
   void Move(int left, int top, int width, int height) override;

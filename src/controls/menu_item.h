@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "controls/control.h"
@@ -21,6 +22,10 @@ class MenuItem : public Control {
   MenuItem* parent_;
   std::vector<MenuItem*> children_;
   bool checked_ = false;
+
+ public:
+  // The keys that choose the item wherever the focus is ("Ctrl+Z"), in a front end's words.
+  std::vector<std::string> shortcuts;
 };
 
 }  // namespace quillon

@@ -5,6 +5,7 @@ namespace quillon {
 void PictureBox::resizeSurface(int wPixels, int hPixels) {
   if (wPixels == surface_.width && hPixels == surface_.height) return;
   surface_.resize(wPixels, hPixels);
+  screenFresh_ = false;
   notify(Change::Picture);
 }
 

@@ -17,8 +17,17 @@ class PictureBox : public Control {
   // The picture's size in pixels follows its size in twips (15 twips a pixel).
   void resizeSurface(int wPixels, int hPixels);
   void refresh() {
+    screenFresh_ = false;
     if (repainted) repainted();
   }
+  // The picture in the screen's order (ScreenPixel), made by the frame that drew it, so that a
+  // front end shows it without converting a pixel. Fresh from markScreenFresh() until the next
+  // refresh() or resize: anything drawn afterwards is converted by the front end as before.
+  std::vector<std::uint32_t>& screenCopy() { return screen_; }
+  const std::uint32_t* freshScreen() const {
+    return screenFresh_ && screen_.size() == surface_.pixels.size() ? screen_.data() : nullptr;
+  }
+  void markScreenFresh() { screenFresh_ = true; }
   std::function<void()> repainted;
   // A picture that a raster draws on has the raster's pen as its fore colour: the window that
   // owns both points the picture at the pen, so that reading ForeColor tells the truth.
@@ -27,6 +36,8 @@ class PictureBox : public Control {
 
  private:
   Surface surface_;
+  std::vector<std::uint32_t> screen_;
+  bool screenFresh_ = false;
   const std::uint32_t* pen_ = nullptr;
 };
 

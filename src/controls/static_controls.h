@@ -13,6 +13,9 @@ class Label : public Control {
   void setAlignment(Align a) { align_ = a; }
   bool transparent() const { return transparent_; }
   void setTransparent(bool t) { transparent_ = t; }
+  // For a label that shows a slider's value: takes a value typed in its place (a front end
+  // offers an edit box on a double click); false, nothing changed, when the text is refused.
+  std::function<bool(const std::string&)> typed;
 
  private:
   Align align_ = Align::Left;

@@ -6,6 +6,11 @@
 
 namespace quillon {
 
+// A packed colour in the screen's own order, 0xffRRGGBB (red and blue change places).
+inline std::uint32_t ScreenPixel(std::uint32_t c) {
+  return 0xFF000000u | (c & 0x00FF00u) | ((c & 0xFFu) << 16) | ((c >> 16) & 0xFFu);
+}
+
 struct Surface {
   int width = 0;
   int height = 0;

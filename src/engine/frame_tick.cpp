@@ -1,5 +1,8 @@
 #include "engine/frame_tick.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "io/exports.h"
 #include "link/com_link.h"
 #include "link/head_exchange.h"
@@ -92,6 +95,30 @@ std::uint32_t DrawGroups(ModelState& m, const DisplaySwitches& sw, TickRasters& 
   const std::uint32_t thinned = batch.draw(m, rasters.view, m.render.drawThreads, budget, before);
   m.Ngr = current;
   return thinned;
+}
+
+// The finished picture in the screen's order, for the front end to show as it is: on the
+// threads the frame's drops were drawn on, a band of rows each.
+void MakeScreenCopy(const ModelState& m, PictureBox& pic) {
+  const Surface& s = pic.surface();
+  std::vector<std::uint32_t>& screen = pic.screenCopy();
+  screen.resize(s.pixels.size());
+  RenderContext& rc = RenderContextOf(m);
+  const int t = std::max(1, rc.batch.threadsUsed());
+  const size_t parts = static_cast<size_t>(t);
+  auto rows = [&](size_t part, size_t) {
+    const int y0 = static_cast<int>(static_cast<size_t>(s.height) * part / parts);
+    const int y1 = static_cast<int>(static_cast<size_t>(s.height) * (part + 1) / parts);
+    const std::uint32_t* from = s.row(y0);
+    std::uint32_t* to = screen.data() + static_cast<size_t>(y0) * static_cast<size_t>(s.width);
+    const size_t n = static_cast<size_t>(y1 - y0) * static_cast<size_t>(s.width);
+    for (size_t k = 0; k < n; ++k) to[k] = ScreenPixel(from[k]);
+  };
+  if (t <= 1 || s.height < t)
+    for (size_t part = 0; part < parts; ++part) rows(part, parts);
+  else
+    rc.pool.run(parts, t, rows, [](size_t, size_t) {});
+  pic.markScreenFresh();
 }
 
 // The note goes in the top right corner, clear of the title on the left and the size below.
@@ -257,7 +284,10 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
   const std::uint32_t thinned = DrawGroups(m, sw, rasters, panels, sv, budget, copyScenery);
   if (m.Pusk) m.CtKadrov += 1;
   DrawTitle(rasters.view, sv.text);
-  if (sw.viewOpen) DrawThinnedNote(rasters.view, sv.text, thinned, sw.english);
+  if (sw.viewOpen) {
+    DrawThinnedNote(rasters.view, sv.text, thinned, sw.english);
+    MakeScreenCopy(m, panels.view.pic1);
+  }
   m.i = static_cast<Integer>(m.i + 1);
   if (sinks) sinks->deliver(FinishedFrameOf(m, sw, panels.view.pic1.surface()));
 

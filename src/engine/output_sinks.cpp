@@ -18,11 +18,13 @@ void TplRecordingSink::frameDone(const FinishedFrame& frame) {
   for (const NozzleHead& h : *frame.heads) RecordTplStep(ex_, play_, h.head, panel_, exports);
 }
 
+AnimationFramesSink::~AnimationFramesSink() { SyncAnimationFrames(ex_, ExportServicesOf(sv_)); }
+
 void AnimationFramesSink::frameDone(const FinishedFrame& frame) {
   if (!frame.picture) return;
   // The film follows a playing track too: "Пуск" is disabled while a track is open.
   const bool trackPlaying = audio_.FlagOpenWave != 0 && sv_.sound && sv_.sound->isPlaying();
-  AnimationFrameStep(ex_, play_, *frame.picture, panel_, ExportServicesOf(sv_), trackPlaying);
+  AnimationFrameStep(ex_, play_, *frame.picture, panel_, ExportServicesOf(sv_), trackPlaying, &bitmap_);
 }
 
 }  // namespace quillon

@@ -60,6 +60,8 @@ class AnimationFramesSink : public FrameSink {
   AnimationFramesSink(ExportState& ex, const PlaybackState& play, const AudioState& audio, ExportTickPanel& panel,
                       const Services& sv)
       : ex_(ex), play_(play), audio_(audio), panel_(panel), sv_(sv) {}
+  // A recording still going when the program ends is handed to the disk then.
+  ~AnimationFramesSink() override;
   void frameDone(const FinishedFrame& frame) override;
 
  private:
@@ -68,6 +70,7 @@ class AnimationFramesSink : public FrameSink {
   const AudioState& audio_;
   ExportTickPanel& panel_;
   const Services& sv_;
+  std::string bitmap_;  // the last frame's bitmap: its buffer is reused
 };
 
 }  // namespace quillon

@@ -16,11 +16,17 @@ void put32(std::string& out, std::uint32_t v) {
 }  // namespace
 
 std::string EncodeBmp(const Surface& s) {
+  std::string out;
+  EncodeBmp(s, out);
+  return out;
+}
+
+void EncodeBmp(const Surface& s, std::string& out) {
   const auto w = static_cast<std::uint32_t>(s.width > 0 ? s.width : 0);
   const auto h = static_cast<std::uint32_t>(s.height > 0 ? s.height : 0);
   const std::uint32_t rowBytes = (w * 3 + 3) & ~3u;
   const std::uint32_t dataBytes = rowBytes * h;
-  std::string out;
+  out.clear();
   out.reserve(54 + dataBytes);
   out += "BM";
   put32(out, 54 + dataBytes);
@@ -37,16 +43,22 @@ std::string EncodeBmp(const Surface& s) {
   put32(out, 3780);
   put32(out, 0);
   put32(out, 0);
-  for (std::uint32_t y = h; y-- > 0;) {
+  // Whole rows at a time: the string is sized once and each row written in place, its padding
+  // too (a reused buffer holds the last frame's bytes).
+  const size_t header = out.size();
+  out.resize(header + dataBytes);
+  char* dst = &out[header];
+  for (std::uint32_t y = h; y-- > 0; dst += rowBytes) {
     const std::uint32_t* p = s.row(static_cast<int>(y));
-    for (std::uint32_t x = 0; x < w; ++x) {
-      out += static_cast<char>((p[x] >> 16) & 255);  // blue, green, red
-      out += static_cast<char>((p[x] >> 8) & 255);
-      out += static_cast<char>(p[x] & 255);
+    char* q = dst;
+    for (std::uint32_t x = 0; x < w; ++x, q += 3) {
+      const std::uint32_t c = p[x];
+      q[0] = static_cast<char>((c >> 16) & 255);  // blue, green, red
+      q[1] = static_cast<char>((c >> 8) & 255);
+      q[2] = static_cast<char>(c & 255);
     }
-    out.append(rowBytes - w * 3, '\0');
+    for (char* pad = dst + w * 3; pad < dst + rowBytes; ++pad) *pad = '\0';
   }
-  return out;
 }
 
 }  // namespace quillon

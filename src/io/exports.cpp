@@ -104,13 +104,31 @@ void RecordTplStep(ExportState& ex, const PlaybackState& play, Single Hproz, Exp
   tell(sv, "Не удалось записать TPL файл " + ex.TplFile + ". Запись остановлена.");
 }
 
+void SyncAnimationFrames(ExportState& ex, const ExportServices& sv) {
+  if (!ex.AnimUnsynced) return;
+  ex.AnimUnsynced = false;
+  std::string reason;
+  if (sv.writer && !sv.writer->syncSaved(&reason))
+    tell(sv, "Не удалось записать кадр анимации " + ex.AnimFolder + because(reason) + ".");
+}
+
 void AnimationFrameStep(ExportState& ex, const PlaybackState& play, const Surface& view, ExportTickPanel& panel,
-                        const ExportServices& sv, bool trackPlaying) {
-  if (!play.Pusk && !trackPlaying) return;
+                        const ExportServices& sv, bool trackPlaying, std::string* bitmap) {
+  // The frames are written without waiting for the disk, each whole under its name or absent;
+  // they are handed to the disk together when the recording ends (the mark off, or the show and
+  // the track stopped), not one sync a frame.
+  const bool running = play.Pusk || trackPlaying;
+  if (!running || !panel.mnuAnimation.Checked()) SyncAnimationFrames(ex, sv);
+  if (!running) return;
   if (panel.mnuAnimation.Checked()) {
     const std::string name = AnimationFrameName(ex.AnimFolder, ex.CtKadrAnim);
     std::string reason = "нет записи файлов";
-    if (!sv.writer || !sv.writer->save(name, EncodeBmp(view), &reason)) {
+    std::string own;
+    std::string& bytes = bitmap ? *bitmap : own;
+    EncodeBmp(view, bytes);
+    const bool saved = sv.writer && sv.writer->saveUnsynced(name, bytes, &reason);
+    if (saved) ex.AnimUnsynced = true;
+    if (!saved) {
       // One message, and the animation off: a folder that cannot be written would otherwise
       // fail again on every frame.
       panel.mnuAnimation.setChecked(false);

@@ -54,8 +54,11 @@ bool CreateTPLfile(ExportState& ex, const ExportServices& sv);
 void RecordTplStep(ExportState& ex, const PlaybackState& play, Single Hproz, ExportTickPanel& panel,
                    const ExportServices& sv);
 // End of a tick: while the show runs or a track plays, the animation frame under its mark, then
-// the counter.
+// the counter. bitmap, when given, is the buffer the frame is encoded into, kept by the caller
+// from frame to frame.
 void AnimationFrameStep(ExportState& ex, const PlaybackState& play, const Surface& view, ExportTickPanel& panel,
-                        const ExportServices& sv, bool trackPlaying = false);
+                        const ExportServices& sv, bool trackPlaying = false, std::string* bitmap = nullptr);
+// The animation frames written since the last sync handed to the disk at once.
+void SyncAnimationFrames(ExportState& ex, const ExportServices& sv);
 
 }  // namespace quillon

@@ -61,8 +61,21 @@ void LoadSacnCid(DmxLinkState& dmx, Settings* settings);
 void StartDmxOutput(DmxLinkState& dmx, int protocol, const DmxTarget& target, Long firstUniverse,
                     DatagramSender* sender);
 
-// Sends the four universes of one frame; false on a send error, kept in dmx.error.
+// Sends the four universes of one frame in today's layout; false on a send error, kept in
+// dmx.error.
 bool SendDmxFrame(DmxLinkState& dmx, const DmxFrame& frame, DatagramSender* sender);
+// Sends dmx.sent, one packet per universe the devices use.
+bool SendDmxUniverses(DmxLinkState& dmx, DatagramSender* sender);
+// A slot (0..511) of a universe as last sent; 0 for a universe no device uses.
+Byte SentSlot(const DmxLinkState& dmx, int universe, int slot);
+// How many universes from the first one the sent frame reaches: at least today's four.
+int SentUniverseSpan(const DmxLinkState& dmx);
+// Puts a new patch in place; a running output carries on with its devices (pumps from rest)
+// and ends the sACN streams of universes it no longer uses.
+void SetDmxPatch(DmxLinkState& dmx, const DmxPatch& patch, DatagramSender* sender);
+
+// The hardware test's chase moves on to the next device this often.
+constexpr double kDmxChaseStepMs = 1000;
 
 // The output's label, and the loop switches of beat-driven playback that decide where a
 // running program will be (absent: their start values, ЦиклПрогр on and ЦиклСцены off).

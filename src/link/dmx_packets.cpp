@@ -1,6 +1,7 @@
 #include "link/dmx_packets.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 
 namespace quillon {
@@ -68,13 +69,14 @@ std::size_t BuildSacnDiscovery(Byte* out, const SacnCid& cid, const std::uint16_
   return size;
 }
 
-void BuildSacnData(Byte* out, const SacnCid& cid, int universe, Byte sequence, const Byte* slots, bool terminated) {
+void BuildSacnData(Byte* out, const SacnCid& cid, int universe, Byte sequence, const Byte* slots, bool terminated,
+                   Byte priority) {
   PutRoot(out, kSacnDataSize, 0x00000004, cid);  // VECTOR_ROOT_E131_DATA
   // Framing layer.
   PutFlagsLength(out + 38, kSacnDataSize - 38);
   Put32(out + 40, 0x00000002);  // VECTOR_E131_DATA_PACKET
   PutSourceName(out + 44);
-  out[108] = kSacnPriority;
+  out[108] = priority;
   Put16(out + 109, 0);  // no synchronisation universe
   out[111] = sequence;
   out[112] = terminated ? 0x40 : 0x00;
@@ -88,6 +90,49 @@ void BuildSacnData(Byte* out, const SacnCid& cid, int universe, Byte sequence, c
   Put16(out + 123, kDmxSlots + 1);
   out[125] = 0;  // start code
   std::memcpy(out + 126, slots, kDmxSlots);
+}
+
+void BuildArtPoll(Byte* out) {
+  static const Byte kId[8] = {'A', 'r', 't', '-', 'N', 'e', 't', 0};
+  std::memcpy(out, kId, 8);
+  out[8] = 0x00;  // OpPoll 0x2000, low byte first
+  out[9] = 0x20;
+  out[10] = 0;  // protocol version 14
+  out[11] = 14;
+  out[12] = 0x00;  // replies only when asked, to the poller
+  out[13] = 0x10;  // lowest diagnostics priority
+}
+
+std::optional<ArtNode> ParseArtPollReply(const Byte* data, std::size_t size) {
+  // The fields up to the output switches; older nodes end there.
+  constexpr std::size_t kLeast = 194;
+  static const Byte kId[8] = {'A', 'r', 't', '-', 'N', 'e', 't', 0};
+  if (!data || size < kLeast || std::memcmp(data, kId, 8) != 0 || data[8] != 0x00 || data[9] != 0x21)
+    return std::nullopt;
+  ArtNode n;
+  n.address = static_cast<std::uint32_t>(data[10]) << 24 | static_cast<std::uint32_t>(data[11]) << 16 |
+              static_cast<std::uint32_t>(data[12]) << 8 | data[13];
+  auto text = [data](std::size_t at, std::size_t most) {
+    std::string s;
+    for (std::size_t k = 0; k < most && data[at + k] != 0; ++k) {
+      const Byte c = data[at + k];
+      s += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';  // a name is ASCII; anything else shown as such
+    }
+    return s;
+  };
+  n.shortName = text(26, 17);
+  n.longName = text(44, 63);
+  const int count = std::min(4, static_cast<int>(data[173]));
+  for (int k = 0; k < count; ++k) {
+    ArtNode::Port p;
+    p.output = (data[174 + k] & 0x80) != 0;
+    p.input = (data[174 + k] & 0x40) != 0;
+    const Byte sw = p.output || !p.input ? data[190 + k] : data[186 + k];
+    p.universe = (data[18] & 0x7F) << 8 | (data[19] & 0x0F) << 4 | (sw & 0x0F);
+    n.ports.push_back(p);
+  }
+  if (size > 211) n.bindIndex = data[211];
+  return n;
 }
 
 }  // namespace quillon

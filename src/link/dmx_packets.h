@@ -5,6 +5,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/numbers.h"
 #include "app/records.h"
@@ -51,7 +54,7 @@ void BuildArtDmx(Byte* out, int portAddress, Byte sequence, const Byte* slots);
 // An E1.31 data packet of 512 slots (start code 0) into out[0..637]. `terminated` sets the
 // Stream_Terminated option, which tells receivers to drop this source at once.
 void BuildSacnData(Byte* out, const SacnCid& cid, int universe, Byte sequence, const Byte* slots,
-                   bool terminated = false);
+                   bool terminated = false, Byte priority = kSacnPriority);
 
 // An E1.31 universe discovery packet listing `count` universes (at most 512, sorted) as page 0
 // of 0 into out, which holds kSacnDiscoveryHeader + 2 count bytes; answers the size.
@@ -59,6 +62,25 @@ constexpr std::size_t kSacnDiscoveryHeader = 120;
 constexpr std::uint32_t kSacnDiscoveryAddress = 0xEFFFFAD6u;  // 239.255.250.214, universe 64214
 constexpr double kSacnDiscoveryIntervalMs = 10000;
 std::size_t BuildSacnDiscovery(Byte* out, const SacnCid& cid, const std::uint16_t* universes, int count);
+
+// ArtPoll: asks every Art-Net node that hears it for an ArtPollReply (14 bytes into out).
+constexpr std::size_t kArtPollSize = 14;
+void BuildArtPoll(Byte* out);
+
+// What an ArtPollReply tells of a node.
+struct ArtNode {
+  std::uint32_t address = 0;  // its IPv4 address, host byte order
+  std::string shortName;      // at most 17 characters
+  std::string longName;       // at most 63
+  struct Port {
+    int universe = 0;  // 15-bit Port-Address
+    bool output = false, input = false;
+  };
+  std::vector<Port> ports;  // at most 4 a reply
+  int bindIndex = 0;        // which of a node's replies this is, for nodes of more than 4 ports
+};
+// The node a datagram describes, or nothing when it is no ArtPollReply.
+std::optional<ArtNode> ParseArtPollReply(const Byte* data, std::size_t size);
 
 // The multicast group of an sACN universe: 239.255.hi.lo, host byte order.
 constexpr std::uint32_t SacnMulticastAddress(int universe) {

@@ -102,11 +102,13 @@ std::vector<DecodedLtc> LtcDecoder::feed(const float* samples, std::size_t n) {
   std::vector<DecodedLtc> out;
   // The decoder takes blocks of its own size best; it keeps its state between calls.
   constexpr std::size_t kBlock = 1024;
-  float block[kBlock];
+  ltcsnd_sample_t block[kBlock];
   for (std::size_t at = 0; at < n; at += kBlock) {
     const std::size_t m = std::min(kBlock, n - at);
-    for (std::size_t k = 0; k < m; ++k) block[k] = samples[at + k] * 0.5f + 0.5f;  // libltc's floats are 0..1
-    ltc_decoder_write_float(impl_->d, block, m, fed_);
+    // The decoder works on unsigned 8-bit samples around 128.
+    for (std::size_t k = 0; k < m; ++k)
+      block[k] = static_cast<ltcsnd_sample_t>(std::lrint(128.0f + std::clamp(samples[at + k], -1.0f, 1.0f) * 127.0f));
+    ltc_decoder_write(impl_->d, block, m, fed_);
     fed_ += static_cast<std::int64_t>(m);
     LTCFrameExt f;
     while (ltc_decoder_read(impl_->d, &f)) {

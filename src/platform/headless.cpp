@@ -27,6 +27,19 @@ void RecordingMessageBox::error(const std::string& text) {
   if (sink) sink(text);
 }
 
+std::string RecordingMessageBox::ask(const std::string& text, const std::vector<Button>& buttons,
+                                     const std::string&, const std::string& quiet) {
+  asked.push_back(text);
+  if (!answers.empty()) {
+    const std::string a = answers.front();
+    answers.pop_front();
+    for (const Button& b : buttons)
+      if (b.word == a) return a;
+  }
+  if (questionSink) questionSink(text);
+  return quiet;
+}
+
 std::optional<std::string> ScriptedFileDialog::take(const std::vector<FileFilter>& filters, const std::string& start) {
   ++asked;
   lastFilters = filters;
@@ -164,8 +177,8 @@ namespace {
 
 class AtomicSavedFile : public SavedFile {
  public:
-  AtomicSavedFile(std::FILE* file, std::string temp, std::string target)
-      : file_(file), temp_(std::move(temp)), target_(std::move(target)) {}
+  AtomicSavedFile(std::FILE* file, std::string temp, std::string target, bool synced)
+      : file_(file), temp_(std::move(temp)), target_(std::move(target)), synced_(synced) {}
   ~AtomicSavedFile() override {
     if (file_) std::fclose(file_);
     if (!committed_) std::remove(temp_.c_str());
@@ -180,7 +193,7 @@ class AtomicSavedFile : public SavedFile {
     if (std::fflush(file_) != 0) return fail();
 #if __has_include(<unistd.h>)
     // Without it a crash of the machine right after the rename could leave an empty file.
-    if (fsync(fileno(file_)) != 0) return fail();
+    if (synced_ && fsync(fileno(file_)) != 0) return fail();
 #endif
     std::FILE* f = file_;
     file_ = nullptr;
@@ -208,12 +221,11 @@ class AtomicSavedFile : public SavedFile {
   std::FILE* file_;
   std::string temp_, target_;
   std::string error_;
+  bool synced_;
   bool failed_ = false, committed_ = false;
 };
 
-}  // namespace
-
-std::unique_ptr<SavedFile> AtomicFileWriter::begin(const std::string& path, std::string& error) {
+std::unique_ptr<SavedFile> BeginAtomic(const std::string& path, std::string& error, bool synced) {
   static std::mt19937 names{std::random_device{}()};
   // A link stays a link: the file it leads to gets the new content.
   const std::string target = SaveTarget(path);
@@ -228,11 +240,21 @@ std::unique_ptr<SavedFile> AtomicFileWriter::begin(const std::string& path, std:
   for (int attempt = 0; attempt < 16; ++attempt) {
     const std::string temp = UnfinishedSaveName(target, pid, static_cast<unsigned>(names()));
     // "x": a name some other file already has is never taken over.
-    if (std::FILE* f = std::fopen(temp.c_str(), "wbx")) return std::make_unique<AtomicSavedFile>(f, temp, target);
+    if (std::FILE* f = std::fopen(temp.c_str(), "wbx")) return std::make_unique<AtomicSavedFile>(f, temp, target, synced);
     if (errno != EEXIST) break;
   }
   error = std::strerror(errno);
   return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<SavedFile> AtomicFileWriter::begin(const std::string& path, std::string& error) {
+  return BeginAtomic(path, error, true);
+}
+
+std::unique_ptr<SavedFile> AtomicFileWriter::beginUnsynced(const std::string& path, std::string& error) {
+  return BeginAtomic(path, error, false);
 }
 
 bool SilentSoundDevice::open(const std::string& path) {

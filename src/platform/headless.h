@@ -41,6 +41,12 @@ class RecordingMessageBox : public MessageBox {
   int beeps = 0;
   std::function<void(const std::string&)> sink;
   std::function<void()> beepSink;
+  // Answers queued for the next questions (a script's `answer`); without one the quiet answer.
+  std::string ask(const std::string& text, const std::vector<Button>& buttons, const std::string& safe,
+                  const std::string& quiet) override;
+  std::deque<std::string> answers;
+  std::vector<std::string> asked;
+  std::function<void(const std::string&)> questionSink;
 };
 
 // Answers dialogs from a queue; an empty queue or a queued cancel answers nothing.
@@ -59,6 +65,15 @@ class ScriptedFileDialog : public FileDialog {
     lastFolderStart = start;
     return take({}, start);
   }
+  std::optional<std::int32_t> colour(const std::string&, std::int32_t start) override {
+    lastColourStart = start;
+    if (colours.empty()) return std::nullopt;
+    auto c = colours.front();
+    colours.pop_front();
+    return c;
+  }
+  std::deque<std::optional<std::int32_t>> colours;  // the colour dialog's answers
+  std::int32_t lastColourStart = -1;
   std::string lastFolderStart;  // where the last folder dialog started
   std::deque<std::optional<std::string>> answers;
   int asked = 0;
@@ -74,6 +89,7 @@ class ScriptedFileDialog : public FileDialog {
 class AtomicFileWriter : public FileWriter {
  public:
   std::unique_ptr<SavedFile> begin(const std::string& path, std::string& error) override;
+  std::unique_ptr<SavedFile> beginUnsynced(const std::string& path, std::string& error) override;
 };
 
 // A small, fully specified generator (xorshift32) so that renders repeat on every platform.
@@ -186,6 +202,17 @@ class RecordingDatagramSender : public DatagramSender {
   bool send(std::uint32_t address, std::uint16_t port, const std::uint8_t* data, std::size_t size) override;
   std::string lastError() const override { return error; }
   std::vector<Datagram> sent;
+  void onReceive(Received r) override { received = std::move(r); }
+  bool useArtNetPort(std::string& why) override {
+    why = portBusy;
+    return portBusy.empty();
+  }
+  // A datagram arriving from `from`, as a node's answer would.
+  void deliver(std::uint32_t from, std::uint16_t port, const std::vector<std::uint8_t>& bytes) {
+    if (received) received(from, port, bytes.data(), bytes.size());
+  }
+  Received received;
+  std::string portBusy;  // set: the Art-Net port cannot be had, for this reason
   std::map<std::string, std::uint32_t> hosts{{"localhost", 0x7F000001u}};
   int lookups = 0;  // names asked for
   std::vector<std::pair<std::string, Resolved>> pending;

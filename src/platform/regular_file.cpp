@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace quillon {
 
@@ -60,6 +61,20 @@ std::optional<std::vector<unsigned char>> ReadRegularFile(const std::string& pat
     data.insert(data.end(), buf, buf + n);
   }
   return data;
+}
+
+std::string SyncFileSystemOf(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::strerror(errno);
+#if defined(__linux__)
+  const int r = ::syncfs(fd);
+#else
+  ::sync();
+  const int r = 0;
+#endif
+  const std::string why = r == 0 ? std::string() : std::string(std::strerror(errno));
+  ::close(fd);
+  return why;
 }
 
 }  // namespace quillon

@@ -29,6 +29,10 @@ int OpenRegularFile(const std::string& path);
 // (opened without waiting), so a file swapped for a FIFO after a first look is refused too.
 std::optional<std::vector<unsigned char>> ReadRegularFile(const std::string& path, std::size_t maxBytes);
 
+// Hands everything written on the file system that holds path (a file or a folder) to the disk,
+// in one call; an empty answer when done, else the reason.
+std::string SyncFileSystemOf(const std::string& path);
+
 // The message for a named file that is not a regular file: the one the readers show for a file
 // they do not know, followed directly by the full name.
 std::string NotAFileMessage(const std::string& path);

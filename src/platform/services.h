@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "controls/surface.h"
+#include "platform/text_catalogue.h"
+#include "platform/regular_file.h"
 #include "platform/timecode_io.h"
 
 namespace quillon {
@@ -30,6 +32,20 @@ class MessageBox {
   // error where the front end has nothing gentler.
   virtual void notice(const std::string& text) { error(text); }
   virtual void beep() {}
+  // A question with buttons (each a word of the automation guide: "save", "discard", "cancel",
+  // "write", "recover", "open") and their captions; the answer is one of the words. safe is
+  // the default button of a desktop; quiet is what a front end without a user answers, the one
+  // that keeps the program's behaviour from before it asked.
+  struct Button {
+    std::string word, caption;
+  };
+  virtual std::string ask(const std::string& text, const std::vector<Button>& buttons, const std::string& safe,
+                          const std::string& quiet) {
+    (void)text;
+    (void)buttons;
+    (void)safe;
+    return quiet;
+  }
 };
 
 struct FileFilter {
@@ -57,6 +73,9 @@ class FileDialog {
                                             const std::vector<FileFilter>& filters) {
     return open(title, filters);
   }
+  // A colour (packed red + 256 green + 65536 blue) chosen starting from start; nothing when the
+  // user cancels or the platform offers no colour choice.
+  virtual std::optional<std::int32_t> colour(const std::string& title, std::int32_t start) { return std::nullopt; }
 };
 
 // A file being written so that the name shows the old content or all of the new one, never a
@@ -77,12 +96,19 @@ class FileWriter {
   virtual ~FileWriter() = default;
   // A new content for path; null, with the reason in error, when it cannot be started.
   virtual std::unique_ptr<SavedFile> begin(const std::string& path, std::string& error) = 0;
+  // As begin, but commit does not wait for the disk: the name still shows all of the new content
+  // or none of it while the system runs, and SyncFileSystemOf hands many such files to the disk
+  // at once (a recording of many files pays one sync, not one a file).
+  virtual std::unique_ptr<SavedFile> beginUnsynced(const std::string& path, std::string& error) {
+    return begin(path, error);
+  }
 };
 
 // The whole of bytes as the new content of path; on failure the reason, else an empty string.
-inline std::string WriteWholeFile(FileWriter& w, const std::string& path, const std::string& bytes) {
+// synced false: without waiting for the disk (FileWriter::beginUnsynced).
+inline std::string WriteWholeFile(FileWriter& w, const std::string& path, const std::string& bytes, bool synced = true) {
   std::string error;
-  std::unique_ptr<SavedFile> f = w.begin(path, error);
+  std::unique_ptr<SavedFile> f = synced ? w.begin(path, error) : w.beginUnsynced(path, error);
   if (!f) return error.empty() ? std::string("cannot create the file") : error;
   if (!f->write(bytes.data(), bytes.size()) || !f->commit()) {
     error = f->error();
@@ -161,6 +187,14 @@ class BinaryFileWriter {
   virtual ~BinaryFileWriter() = default;
   // False, with the reason in error when asked for, if the file was not written.
   virtual bool save(const std::string& path, const std::string& bytes, std::string* error = nullptr) = 0;
+  // As save, without waiting for the disk; syncSaved then hands every file so saved to it.
+  virtual bool saveUnsynced(const std::string& path, const std::string& bytes, std::string* error = nullptr) {
+    return save(path, bytes, error);
+  }
+  virtual bool syncSaved(std::string* error = nullptr) {
+    (void)error;
+    return true;
+  }
 };
 
 // The whole-file saves of the exports, made through the same writer as every other save, so that
@@ -173,9 +207,31 @@ class WholeFileSaver : public BinaryFileWriter {
     if (!why.empty() && error) *error = why;
     return why.empty();
   }
+  bool saveUnsynced(const std::string& path, const std::string& bytes, std::string* error = nullptr) override {
+    const std::string why = WriteWholeFile(writer_, path, bytes, false);
+    if (!why.empty() && error) *error = why;
+    if (why.empty()) {
+      const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+      bool known = false;
+      for (const std::string& f : unsynced_) known |= f == folder;
+      if (!known) unsynced_.push_back(folder);
+    }
+    return why.empty();
+  }
+  bool syncSaved(std::string* error = nullptr) override {
+    std::string why;
+    for (const std::string& folder : unsynced_) {
+      const std::string w = SyncFileSystemOf(folder.empty() ? std::string(".") : folder);
+      if (why.empty()) why = w;
+    }
+    unsynced_.clear();
+    if (!why.empty() && error) *error = why;
+    return why.empty();
+  }
 
  private:
   FileWriter& writer_;
+  std::vector<std::string> unsynced_;  // folders of files saved unsynced since the last sync
 };
 
 // One file held open and written in place at given offsets (the player recording, which grows
@@ -233,6 +289,16 @@ class DatagramSender {
   // Sends one datagram; false when it could not be sent, with the reason in lastError().
   virtual bool send(std::uint32_t address, std::uint16_t port, const std::uint8_t* data, std::size_t size) = 0;
   virtual std::string lastError() const = 0;
+  // Datagrams that come back to the socket the sends leave from (answers to an ArtPoll): the
+  // sender's address and port and the bytes. A sender that cannot receive never calls it.
+  using Received = std::function<void(std::uint32_t from, std::uint16_t port, const std::uint8_t* data, std::size_t size)>;
+  virtual void onReceive(Received received) { (void)received; }
+  // Sends leave from the Art-Net port, shared with other programs on the machine; false, with the
+  // reason, when the port cannot be had and they leave from a port the system chooses.
+  virtual bool useArtNetPort(std::string& why) {
+    (void)why;
+    return true;
+  }
 };
 
 // A program run beside this one: fed through its standard input (the video encoder), or run to
@@ -294,6 +360,8 @@ struct Services {
   TimecodeIo timecode;  // the network, MIDI and audio ends of timecode
   ProcessRunner* processes = nullptr;
   ProgressReporter* progress = nullptr;
+  // The interface languages beyond Russian; null: Russian only.
+  Languages* languages = nullptr;
 };
 
 }  // namespace quillon

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <string>
 
 namespace quillon {
@@ -47,14 +44,11 @@ void DrawPool::grow(int helpers) {
 
 template <class Done>
 void DrawPool::waitUntil(Waiters& w, Done&& done) {
-  // Most waits are short (the next item is nearly done): spin first, then sleep rather than
-  // take a core from the workers or from other programs.
-  for (int spin = 0; spin < 2000; ++spin) {
-    if (done()) return;
-#if defined(__SSE2__)
-    _mm_pause();
-#endif
-  }
+  // No spinning: a spinning waiter takes a core from the workers or from other programs, and its
+  // CPU time is spent for no picture. A waiter asleep is signalled by every change that can make
+  // its condition true; the timeout only bounds a wake-up that was decided against (a helper
+  // left to be woken by another).
+  if (done()) return;
   w.asleep.fetch_add(1);
   {
     std::unique_lock<std::mutex> lock(w.mutex);
@@ -109,6 +103,7 @@ void DrawPool::helperLoop(int me, unsigned long long seen) {
       });
     }
     busy_.fetch_sub(1);
+    signal(caller_, true);
     lock.lock();
   }
 }
@@ -127,7 +122,7 @@ void DrawPool::run(size_t n, int threads, const std::function<void(size_t, size_
     std::lock_guard<std::mutex> lock(mutex_);
     // A helper joins a run only under the lock; one that woke too late for the last run may
     // still be leaving it, and must be gone before the run's values change.
-    while (busy_.load() != 0) std::this_thread::yield();
+    waitUntil(caller_, [&] { return busy_.load() == 0; });
     grow(threads - 1);
     if (readySize_ < window) {
       ready_.reset(new std::atomic<size_t>[window]);
@@ -164,7 +159,7 @@ void DrawPool::run(size_t n, int threads, const std::function<void(size_t, size_
   }
   // Every item is computed; helpers still on their way out must leave before the caller's
   // compute goes out of scope.
-  while (busy_.load() != 0) std::this_thread::yield();
+  waitUntil(caller_, [&] { return busy_.load() == 0; });
 }
 
 }  // namespace quillon

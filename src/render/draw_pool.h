@@ -47,7 +47,7 @@ class DrawPool {
     std::condition_variable cv;
     std::atomic<int> asleep{0};
   };
-  // Waits until done() holds: a short spin, then asleep until signalled. Every change that can
+  // Waits until done() holds, asleep until signalled. Every change that can
   // make the condition true is followed by signal(w, ...).
   template <class Done>
   static void waitUntil(Waiters& w, Done&& done);

@@ -15,6 +15,9 @@ namespace {
 // Drops worth a thread: below this many drops a frame the helpers would cost more to wake than
 // they save, and a small frame wakes only as many as its drops are worth.
 constexpr long long kDropsPerThread = 3000;
+// A frame of fewer drops runs on the calling thread alone: it takes about a millisecond there,
+// and helpers woken for it spend more CPU time arriving and leaving than they take off it.
+constexpr long long kDropsAlone = 30000;
 // A piece of work handed to a thread: whole jets up to about this many drops, and no more jets
 // than this, so that the cost of handing it over stays small beside the work.
 constexpr long long kPieceDrops = 6000;
@@ -107,6 +110,7 @@ std::uint32_t JetBatch::thinFor(const ModelState& m, const DropFrame& frame, con
 std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawBudget& budget,
                              const Prelude& before) {
   if (jobs_.empty()) {
+    threadsUsed_ = 1;
     if (before) before(0, 1);
     return 1;
   }
@@ -124,7 +128,9 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
   auto worth = [&](long long drops) { return drops / frame.thin + (frame.thin > 1 ? kJetDrops : 0); };
   const long long work = frame.thin > 1 ? worth(work_ / static_cast<long long>(live_)) * static_cast<long long>(live_) : work_;
 
-  const int t = static_cast<int>(std::max<long long>(1, std::min<long long>(ResolveDrawThreads(threads), work / kDropsPerThread)));
+  const int t = work < kDropsAlone ? 1
+                                  : static_cast<int>(std::max<long long>(
+                                        1, std::min<long long>(ResolveDrawThreads(threads), work / kDropsPerThread)));
   // With few jets a frame, a jet's portions are shared out in ranges, so that every worker has
   // several pieces to take and none waits for the one big jet.
   const size_t want = static_cast<size_t>(t) * 4;
@@ -153,6 +159,7 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
     items.push_back({j, last, 0, kHistSlots});
     j = last;
   }
+  threadsUsed_ = t;
   std::deque<std::vector<DropList>>& lists = lists_;
   const size_t window = t > 1 ? DrawPool::Window(t) : 1;
   while (lists.size() < window) lists.emplace_back();

@@ -36,6 +36,8 @@ class JetBatch {
   // jet throws its new portion.
   void add(ModelState& m, bool live, bool trajectory, bool plan, bool liveIn3D);
   size_t size() const { return jobs_.size(); }
+  // The threads the last frame was drawn on (1 for a frame worth no helpers).
+  int threadsUsed() const { return threadsUsed_; }
 
   // Draws every kept jet into gr, on threads threads (0: the default, 1: this thread only), and
   // empties the batch. The jet in hand is left as the last add left it. Answers the share the
@@ -55,6 +57,7 @@ class JetBatch {
   std::uint32_t thinFor(const ModelState& m, const DropFrame& frame, const DrawBudget& budget, int threads, double& unit);
 
   DrawPool* pool_;
+  int threadsUsed_ = 1;
   std::vector<JetJob> jobs_;
   std::vector<size_t> groupOf_;   // index into groups_ per job
   std::vector<long long> workOf_; // drops per job, about

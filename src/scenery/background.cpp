@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/regular_file.h"
 #include "platform/services.h"
@@ -34,6 +36,20 @@ bool LoadPictureFile(ModelState& m, ImageIO* images, const std::string& path) {
   m.scenery.picture = std::move(loaded);
   m.scenery.hasPicture = true;
   return true;
+}
+
+std::string PictureFailureMessage(const std::string& path) {
+  // The loader answers only yes or no; the file itself tells most of why.
+  std::string reason = "формат не распознан или файл повреждён";
+  std::error_code ec;
+  const auto st = std::filesystem::status(path, ec);
+  if (!std::filesystem::exists(st))
+    reason = "файл не найден";
+  else if (!std::ifstream(path, std::ios::binary))
+    reason = "нет доступа к файлу";
+  else if (std::filesystem::is_regular_file(st) && std::filesystem::file_size(path, ec) == 0 && !ec)
+    reason = "файл пуст";
+  return "Изображение фона " + path + " не загружено: " + reason;
 }
 
 void RemovePicture(ModelState& m) {

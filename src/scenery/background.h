@@ -20,6 +20,8 @@ void CloseDC(ModelState& m);
 // Loads the image file into the view window's picture; false (picture unchanged) when it cannot
 // be read.
 bool LoadPictureFile(ModelState& m, ImageIO* images, const std::string& path);
+// What a user is told when the picture at path could not be loaded: the file and the reason.
+std::string PictureFailureMessage(const std::string& path);
 void RemovePicture(ModelState& m);
 // As a project load and the view window's opening do: the picture removed, loaded again from
 // GrafFile when it names one, and the background raster rebuilt.

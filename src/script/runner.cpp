@@ -11,9 +11,14 @@
 #include <sstream>
 
 #include "controls/picture_shape.h"
+#include "controls/user_action.h"
 #include "script/beat_commands.h"
 #include "platform/regular_file.h"
+#include "script/edit_commands.h"
+#include "script/caption_commands.h"
+#include "script/value_commands.h"
 #include "script/timecode_commands.h"
+#include "script/dmx_commands.h"
 #include "script/variables.h"
 #include "script/video_commands.h"
 #include "ui/fountain.h"
@@ -77,7 +82,8 @@ bool splitIndex(const std::string& part, std::string& base, int& index) {
 bool isProperty(const std::string& p) {
   static const char* props[] = {"Value", "ListIndex", "ListCount", "List",   "Text",  "Caption", "Enabled",
                                 "Visible", "BackColor", "ForeColor", "Checked", "Min", "Max",     "Left",
-                                "Top",   "Width",     "Height",   "SmallChange", "LargeChange", "Interval"};
+                                "Top",   "Width",     "Height",   "SmallChange", "LargeChange", "Interval",
+                                "ToolTipText"};
   for (const char* q : props)
     if (p == q) return true;
   return false;
@@ -129,7 +135,7 @@ std::string defaultProperty(const Control& c) {
   }
 }
 
-std::string readProperty(const Name& n) {
+std::string readProperty(const Fountain& f, const Name& n) {
   Control& c = *n.control;
   const std::string p = n.property.empty() ? defaultProperty(c) : n.property;
   auto* sb = dynamic_cast<ScrollBar*>(&c);
@@ -152,16 +158,20 @@ std::string readProperty(const Name& n) {
     return std::to_string(lc->ListCount());
   } else if (p == "List" && lc) {
     if (n.argument < 0 || n.argument >= lc->ListCount()) fail("list index out of range");
-    return lc->List(n.argument);
+    return f.translation.item(*lc, n.argument);
   } else if (p == "Text") {
-    if (lc) return lc->Text();
+    // A list's text is its selected item as the user reads it.
+    if (lc) return lc->ListIndex() >= 0 && lc->Text() == lc->List(lc->ListIndex()) ? f.translation.item(*lc, lc->ListIndex())
+                                                                                 : lc->Text();
     if (auto* tb = dynamic_cast<TextBox*>(&c)) return tb->Text();
   } else if (p == "Checked") {
     if (auto* mi = dynamic_cast<MenuItem*>(&c)) return FormatBool(mi->Checked());
   } else if (p == "Interval") {
     if (auto* tm = dynamic_cast<Timer*>(&c)) return std::to_string(tm->Interval());
   } else if (p == "Caption") {
-    return c.Caption();
+    return f.translation.caption(c);
+  } else if (p == "ToolTipText") {
+    return f.translation.toolTip(c);
   } else if (p == "Enabled") {
     return FormatBool(c.Enabled());
   } else if (p == "Visible") {
@@ -289,15 +299,20 @@ std::string evaluate(Fountain& f, const std::vector<std::string>& w) {
     return s;
   }
   if (what == "dmx") {
-    // The slot values of the DMX frame last sent, from channel C (128 g + n) on.
+    // The slot values of the DMX frame last sent, from channel C on: slot C mod 512 of the
+    // universe C / 512 after the first (today's layout puts nozzle n of group g at 128 g + n).
     if (w.size() != 3 && w.size() != 4) fail("print dmx CHANNEL [COUNT]");
-    const auto c = tableIndex(w, 2, kGroups * kMaxNozzles);
+    const long long span = static_cast<long long>(SentUniverseSpan(m.dmx)) * kDmxSlots;
+    const auto c = tableIndex(w, 2, span);
     const long long n = w.size() == 4 ? ParseInteger(w[3]) : 1;
-    if (n < 1 || n > kGroups * kMaxNozzles - c) fail("print dmx: count out of range");
+    if (n < 1 || n > span - c) fail("print dmx: count out of range");
     std::string s;
-    for (long long k = 0; k < n; ++k) s += (k ? " " : "") + std::to_string(m.dmx.sent[static_cast<size_t>(c + k)]);
+    for (long long k = c; k < c + n; ++k)
+      s += (k > c ? " " : "") +
+           std::to_string(SentSlot(m.dmx, static_cast<int>(m.dmx.firstUniverse + k / kDmxSlots), static_cast<int>(k % kDmxSlots)));
     return s;
   }
+  if (what == "patch") return PrintPatch(f);
   if (what == "pixel") {
     if (w.size() != 4 && w.size() != 5) fail("print pixel [FORM.PICTURE] X Y");
     const Surface* picture = &f.frmGraph.pic1.surface();
@@ -315,12 +330,13 @@ std::string evaluate(Fountain& f, const std::vector<std::string>& w) {
     if (w.size() != 5) fail("print point X Y Z");
     return PrintPoint(f, ParseInteger(w[2]), ParseInteger(w[3]), ParseInteger(w[4]));
   }
+  if (std::string v; w.size() == 2 && PrintEditWord(f, what, v)) return v;
   auto pr = printers().find(what);
   if (pr != printers().end()) return pr->second(f, args);
   if (w.size() == 2) {
     VariableRef v = FindVariable(m, what);
     if (!std::holds_alternative<std::monostate>(v)) return printVariable(v);
-    if (what.find('.') != std::string::npos || f.form(what)) return readProperty(resolve(f, what));
+    if (what.find('.') != std::string::npos || f.form(what)) return readProperty(f, resolve(f, what));
   }
   fail("unknown name " + what);
 }
@@ -400,7 +416,9 @@ void ScriptRunner::runLine(const std::string& line) {
   auto need = [&](size_t lo, size_t hi) {
     if (w.size() < lo || w.size() > hi) fail("wrong number of words for " + cmd);
   };
-  if (cmd == "print") {
+  if (cmd == "print" && w.size() == 2 && w[1] == "captions") {
+    PrintCaptions(f_, out_);
+  } else if (cmd == "print") {
     need(2, 64);
     std::string expr = line.substr(line.find("print") + 5);
     expr.erase(0, expr.find_first_not_of(" \t"));
@@ -409,21 +427,28 @@ void ScriptRunner::runLine(const std::string& line) {
     out_ << expr << " = " << value << "\n";
   } else if (cmd == "set") {
     need(3, 3);
-    setProperty(resolve(f_, w[1]), w[2]);
+    const Name n = resolve(f_, w[1]);
+    UserAction action(*n.control);
+    setProperty(n, w[2]);
   } else if (cmd == "scroll") {
     need(3, 3);
     Name n = resolve(f_, w[1]);
     auto* sb = dynamic_cast<ScrollBar*>(n.control);
     if (!sb) fail(w[1] + " is not a scroll bar");
     requireUsable(*sb);
-    sb->drag(ParseInt(w[2]));
+    const int v = ParseInt(w[2]);
+    UserAction action(*sb);
+    sb->drag(v);
   } else if (cmd == "click") {
     need(2, 2);
-    click(*resolve(f_, w[1]).control);
+    Control& c = *resolve(f_, w[1]).control;
+    UserAction action(c);
+    click(c);
   } else if (cmd == "dblclick") {
     if (w.size() != 2 && w.size() != 4) fail("dblclick NAME [X Y]");
     Control& c = *resolve(f_, w[1]).control;
     requireUsable(c);
+    UserAction action(c);
     if (w.size() == 4) {
       const float x = ParseSingle(w[2]), y = ParseSingle(w[3]);
       if (c.MouseMove) c.MouseMove(0, 0, x, y);
@@ -433,8 +458,8 @@ void ScriptRunner::runLine(const std::string& line) {
     need(6, 9);
     Control& c = *resolve(f_, w[1]).control;
     requireUsable(c);
-    const bool down = w[2] == "down";
-    if (!down && w[2] != "up") fail("mouse NAME down|up ...");
+    const bool down = w[2] == "down", moved = w[2] == "move";
+    if (!down && !moved && w[2] != "up") fail("mouse NAME down|up|move ...");
     const int button = mouseButton(w[3]);
     int shift = 0;
     for (size_t k = 4; k + 2 < w.size(); ++k) {
@@ -445,13 +470,16 @@ void ScriptRunner::runLine(const std::string& line) {
     }
     const float x = ParseSingle(w[w.size() - 2]);
     const float y = ParseSingle(w[w.size() - 1]);
-    const MouseHandler& h = down ? c.MouseDown : c.MouseUp;
+    const MouseHandler& h = moved ? c.MouseMove : down ? c.MouseDown : c.MouseUp;
+    UserAction action(c);
     if (h) h(button, shift, x, y);
   } else if (cmd == "key") {
     need(3, 3);
     Form* fm = f_.form(w[1]);
     if (!fm) fail("unknown window " + w[1]);
-    fm->keyPress(static_cast<int>(ParseInteger(w[2], 0, 255)));
+    const int code = static_cast<int>(ParseInteger(w[2], 0, 255));
+    UserAction action(*fm);
+    fm->keyPress(code);
   } else if (cmd == "size") {
     need(3, 3);
     auto wd = ParseInteger(w[1]), ht = ParseInteger(w[2]);
@@ -465,6 +493,14 @@ void ScriptRunner::runLine(const std::string& line) {
     if (!s_.files) fail("no scripted dialogs");
     if (w[1] == "cancel") s_.files->answers.push_back(std::nullopt);
     else s_.files->answers.push_back(w[1]);
+  } else if (cmd == "answer") {
+    need(2, 2);
+    static const char* words[] = {"save", "discard", "cancel", "write", "recover", "open"};
+    bool known = false;
+    for (const char* a : words) known = known || w[1] == a;
+    if (!known) fail("answer save|discard|cancel|write|recover|open");
+    if (!questions_) fail("no scripted questions");
+    questions_->answers.push_back(w[1]);
   } else if (cmd == "track") {
     need(2, 2);
     if (!s_.sound) fail("no scripted sound track");
@@ -494,7 +530,8 @@ void ScriptRunner::runLine(const std::string& line) {
   } else if (RunVideoCommand(f_, w, out_)) {
   } else if (RunBeatCommand(f_, w)) {
   } else if (RunTimecodeCommand(f_, w)) {
-  } else {
+  } else if (RunDmxCommand(f_, w)) {
+  } else if (!RunValueCommand(f_, s_, w)) {
     fail("unknown command " + cmd);
   }
 }

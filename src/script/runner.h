@@ -37,12 +37,15 @@ class ScriptRunner {
   // A print target beyond controls and variables: `print WORD ARGS...`.
   using Printer = std::function<std::string(Fountain&, const std::vector<std::string>& args)>;
   static void addPrinter(const std::string& word, Printer p);
+  // Where `answer` queues its answers for the program's questions.
+  void answerQuestionsIn(RecordingMessageBox* m) { questions_ = m; }
 
  private:
   Fountain& f_;
   ScriptServices s_;
   std::ostream& out_;
   std::ostream& err_;
+  RecordingMessageBox* questions_ = nullptr;
 };
 
 struct ScriptError {

@@ -30,9 +30,13 @@ void LoadPicture(Fountain& f) {
     if (f.sv.messages) f.sv.messages->error(NotAFileMessage(*path));
     return;
   }
+  // An unreadable file ends the command here with a message: the picture and the path a save
+  // writes stay those of the picture shown.
+  if (!LoadPictureFile(m, f.sv.images, *path)) {
+    f.message(PictureFailureMessage(*path));
+    return;
+  }
   m.GrafFile = *path;
-  // An unreadable file ends the command here: the path is kept, the picture is not changed.
-  if (!LoadPictureFile(m, f.sv.images, *path)) return;
   CloseDC(m);
   OpenDC(m);
   f.frmFon.cboFon.setListIndex(0);

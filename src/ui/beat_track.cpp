@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <filesystem>
+
+#include "platform/sound_file.h"
 #include "show/program_ops.h"
 #include "ui/fountain.h"
 #include "ui/number_text.h"
@@ -98,6 +101,8 @@ BeatTrack::BeatTrack(Fountain& f)
   cmdZoomIn.Click = [this] { zoom(2); };
   cmdZoomOut.Click = [this] { zoom(0.5); };
   hsbTrackScroll.Change = [this] {
+    // The program placing the thumb after a zoom is no scroll: the view keeps its fraction.
+    if (placingThumb_) return;
     scale_.leftFrame = hsbTrackScroll.Value();
     scale_.clampLeft();
     redraw();
@@ -105,7 +110,6 @@ BeatTrack::BeatTrack(Fountain& f)
   cmdWaveZoom.Click = [this] {
     waveZoom_ = waveZoom_ >= 8 ? 1 : waveZoom_ * 2;
     cmdWaveZoom.setCaption("x" + std::to_string(waveZoom_));
-    f_.ms.extra.set("track.waveZoom", std::to_string(waveZoom_));
     redraw();
   };
   chkBeatClick.Click = [this] { f_.ms.extra.set("beats.click", chkBeatClick.Value() == 1 ? "1" : "0"); };
@@ -200,12 +204,24 @@ BeatTrack::BeatTrack(Fountain& f)
     dragIndex_ = -1;
     redraw();
   };
+  // Ctrl and the wheel zoom about the pointer; the wheel alone scrolls a tenth of the view.
+  PictureTrack.MouseWheel = [this](int steps, int shift, float x, float) {
+    followTimeline();
+    if (shift & vbCtrlMask) {
+      scale_.zoomAbout(steps > 0 ? 2 : 0.5, x);
+    } else {
+      scale_.leftFrame -= steps * scale_.width / scale_.pixelsPerFrame() / 10;
+      scale_.clampLeft();
+    }
+    redraw();
+  };
   PictureTrack.DblClick = [this] {
     if (downY_ < kStripMarksTop) return;
     addMark(TrackMsOfFrame(scale_.frameAt(downX_), f_.period(), offset_));
   };
 
   f.frmParam.sound.trackPathChanged = [this](const std::string& path) { trackChanged(path); };
+  f.frmParam.sound.trackSwitchedOff = [this] { f_.ms.extra.erase("track.path"); };
   f.onExtraRestored.push_back([this] { readExtra(); });
 }
 
@@ -216,11 +232,12 @@ void BeatTrack::trackChanged(const std::string& path) {
   detector_.cancel();
   detectorDone_ = true;
   if (!path.empty()) {
-    // A project that brought its grid for this very track keeps it: the user may have
-    // corrected it.
-    if (f_.ms.extra.get("beats.track") == path && f_.ms.extra.find("beats.marks")) {
+    // A project that opens its own track keeps the grid it brought: the user may have
+    // corrected it. A track the user chooses is a new one.
+    if (openingFromProject_ && f_.ms.extra.find("beats.marks")) {
       readExtra();
     } else {
+      f_.ms.extra.set("track.path", path);
       detect();
     }
   }
@@ -314,8 +331,10 @@ void BeatTrack::followTimeline() {
   scale_.zoom = std::clamp(scale_.zoom, 1.0, scale_.maxZoom());
   scale_.clampLeft();
   const double visible = scale_.width / scale_.pixelsPerFrame();
+  placingThumb_ = true;
   hsbTrackScroll.setRange(0, std::max(0, static_cast<int>(std::floor(scale_.M - visible))));
   hsbTrackScroll.setValue(static_cast<int>(std::lround(scale_.leftFrame)));
+  placingThumb_ = false;
 }
 
 void BeatTrack::zoom(double factor) {
@@ -327,7 +346,6 @@ void BeatTrack::zoom(double factor) {
   if (x < 0 || x > scale_.width) x = scale_.width / 2.0;
   scale_.zoomAbout(factor, x);
   followTimeline();
-  f_.ms.extra.set("track.zoom", KeyNumber(scale_.zoom, 3));
   redraw();
 }
 
@@ -377,9 +395,23 @@ void BeatTrack::showInfo() {
                          Fixed(grid_.confidence, 2));
 }
 
+void BeatTrack::projectSaving(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path project = std::filesystem::absolute(path, ec);
+  if (ec) return;
+  projectFolder_ = project.parent_path().string();
+  if (path_.empty()) return;
+  const std::filesystem::path track = std::filesystem::absolute(path_, ec);
+  if (ec) return;
+  // Relative when the track lies in the project's folder or below it, so that the two move
+  // together; anywhere else the full path stays.
+  const std::filesystem::path rel = track.lexically_relative(project.parent_path());
+  const bool below = !rel.empty() && rel.native().rfind("..", 0) != 0;
+  f_.ms.extra.set("track.path", below ? rel.string() : track.string());
+}
+
 void BeatTrack::writeExtra() {
   ProjectExtra& x = f_.ms.extra;
-  x.set("beats.track", path_);
   x.set("beats.tempo", KeyNumber(grid_.tempoMs, 3));
   x.set("beats.first", KeyNumber(grid_.firstMs, 1));
   x.set("beats.confidence", KeyNumber(grid_.confidence, 3));
@@ -393,6 +425,28 @@ void BeatTrack::writeExtra() {
 
 void BeatTrack::readExtra() {
   const ProjectExtra& x = f_.ms.extra;
+  // The project's track: opened when it names another than the one open (a load has closed the
+  // old one already); an undo that leaves the key as it was leaves the track alone.
+  if (f_.frmMDI.dlgOpenFileName != seenOpenName_) {
+    seenOpenName_ = f_.frmMDI.dlgOpenFileName;
+    const std::filesystem::path p(seenOpenName_);
+    projectFolder_ = p.has_parent_path() ? p.parent_path().string() : std::string();
+  }
+  const std::string named = x.get("track.path");
+  if (!named.empty() && !openingFromProject_) {
+    std::filesystem::path track(named);
+    if (track.is_relative() && !projectFolder_.empty()) track = std::filesystem::path(projectFolder_) / track;
+    const std::string full = track.lexically_normal().string();
+    if (full != path_) {
+      if (!ReadSoundInfo(full).ok) {
+        f_.message("Звуковой файл проекта " + full + " не найден или не читается; проект загружен без него");
+      } else {
+        openingFromProject_ = true;
+        f_.frmParam.sound.OpenTrackOf(full);
+        openingFromProject_ = false;
+      }
+    }
+  }
   BeatGrid g;
   double v = 0;
   if (ParseKeyNumber(x.get("beats.confidence"), v)) g.confidence = std::clamp(v, 0.0, 1.0);

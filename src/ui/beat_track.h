@@ -67,6 +67,8 @@ class BeatTrack {
   double tempoAt(double trackMs) const;
   // The scenes of the program as the strip shows them.
   std::vector<StripScene> scenes() const;
+  // The project is about to be written to path: the track's key becomes relative to it.
+  void projectSaving(const std::string& path);
   // The scale follows the timeline's (its last frame), keeping the zoom.
   void followTimeline();
   void zoom(double factor);
@@ -87,6 +89,9 @@ class BeatTrack {
   BeatDetector detector_;
   bool detectorDone_ = true;
   std::string path_;
+  std::string projectFolder_;     // of the project last loaded or saved
+  std::string seenOpenName_;      // the open dialog's last file when the keys were last read
+  bool openingFromProject_ = false;
   double offset_ = 0;
   StripScale scale_;
   int waveZoom_ = 1;
@@ -98,6 +103,7 @@ class BeatTrack {
   double dragEndFrame_ = 0;
   long drawnCursorX_ = -1000000;
   bool drawnWithPeaks_ = false;
+  bool placingThumb_ = false;
 };
 
 }  // namespace quillon

@@ -20,8 +20,18 @@ class DmxWindow : public Window {
   TextBox txtDelay{this, "txtDelay"};
   CheckBox chkLead{this, "chkLead"};
   Label Label1{this, "Label1"};
+  Label Label5{this, "Label5"};  // "Узлы Art-Net:"
+  CommandButton cmdPoll{this, "cmdPoll"};  // "Найти узлы": an ArtPoll
+  ListBox lstNodes{this, "lstNodes"};      // the nodes that answered; picking one makes it the target
 
   DmxTickPanel tickPanel{Label1};
+
+  // The protocol chosen, 0 off.
+  int selectedProtocol() const { return selected(); }
+  // Switches the output off with the reason in Label1.
+  void stop(const std::string& why) { refuse(why); }
+  // The Art-Net nodes that answered the last poll, in the list's order.
+  const std::vector<ArtNode>& nodes() const { return nodes_; }
 
  private:
   void build();
@@ -35,6 +45,13 @@ class DmxWindow : public Window {
   // Leaves the output off with the reason in Label1.
   void refuse(const std::string& why);
   int selected() const;
+  // Sends ArtPoll to the typed address and to everyone on the network.
+  void poll();
+  // An answer that came back: an ArtPollReply joins the list.
+  void received(std::uint32_t from, const std::uint8_t* data, std::size_t size);
+  // Sends from the Art-Net port when it can be had; says in Label1 what it means when not.
+  void takeArtNetPort();
+  std::vector<ArtNode> nodes_;
 };
 
 // The delay as typed: a whole number of ms within +-kDmxMaxDelayMs, or nothing.

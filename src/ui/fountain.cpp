@@ -1,19 +1,25 @@
 #include "ui/fountain.h"
+#include "ui/recent_files.h"
 
 #include "ui/show_transport.h"
-
+#include "ui/typed_values.h"
 
 namespace quillon {
 
 Fountain::Fountain(Services services) : sv(services) {
+  shownMessages_.inner = sv.messages;
+  if (sv.messages) sv.messages = &shownMessages_;
   forms_ = {&frmMDI,   &frmAbout,   &frm1,       &frmSwitchGroupe, &frmParStream,
             &frmNasadki, &frmView,  &frmPosition, &frmFon,         &frmGraph,
             &frmDiagram, &frmProgram, &frmParam,  &frmProgrKam,    &frmCom,
-            &frmDmx,   &frmVideo,
+            &frmDmx,   &frmPatch, &frmDmxMonitor, &frmVideo,
             &frmTimecode};
+  for (Form* fm : forms_) fm->actionSink = &journal;
+  WireRecentFiles(*this);
   for (Form* fm : forms_)
-    fm->unhandledChoice = [this](MenuItem& item) { notice(notReadyText(item.Caption(), frmMDI.mnuEnglish.Checked())); };
+    fm->unhandledChoice = [this](MenuItem& item) { notice(notReadyText(translation.caption(item), frmMDI.mnuEnglish.Checked())); };
   onExtraRestored.push_back([this] { frmTimecode.restore(); });
+  onExtraRestored.push_back([this] { frmPatch.restore(); });
   for (FrameSink* sink : std::initializer_list<FrameSink*>{&tplSink, &animationSink, &comSink, &dmxSink})
     frameSinks.add(*sink);
   InstallSpaceKey(*this);
@@ -27,6 +33,9 @@ Fountain::Fountain(Services services) : sv(services) {
       if (onFrameClockStart) onFrameClockStart();
     }
   };
+  frmMDI.addLanguageItems(sv.languages);
+  InstallTypedValues(*this);
+  viewMouse.install();
 }
 
 std::string Fountain::notReadyText(const std::string& caption, bool english) {
@@ -45,11 +54,24 @@ Form* Fountain::form(const std::string& name) const {
   return nullptr;
 }
 
-void Fountain::load() { frmMDI.load(); }
+bool Fountain::setLanguage(const std::string& language) {
+  if (language == translation.language()) return true;
+  if (!language.empty() && !(sv.languages && sv.languages->catalogue(language))) return false;
+  translation.use(sv.languages, language);
+  for (auto& h : onLanguageChanged) h();
+  return true;
+}
+
+void Fountain::load() {
+  frmMDI.load();
+  viewMouse.rememberStart();
+}
 
 void Fountain::end() {
   if (ended_) return;
   ended_ = true;
+  // Before the windows go: their places as the user left them.
+  arrangement.save();
   for (Form* fm : forms_) fm->Hide();
   if (onEnd) onEnd();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/model_state.h"
+#include "ui/arrangement.h"
 #include "engine/output_sinks.h"
 #include "platform/services.h"
 #include "ui/background_window.h"
@@ -13,21 +14,54 @@
 #include "ui/camera_program_window.h"
 #include "ui/com_window.h"
 #include "ui/diagram_window.h"
+#include "ui/dmx_monitor_window.h"
 #include "ui/dmx_window.h"
+#include "ui/edit_journal.h"
 #include "ui/group_parameters_window.h"
 #include "ui/group_switch_window.h"
 #include "ui/jets_window.h"
 #include "ui/main_window.h"
+#include "ui/patch_window.h"
 #include "ui/nozzle_bank_window.h"
 #include "ui/pool_window.h"
 #include "ui/program_editor_window.h"
 #include "ui/program_window.h"
+#include "ui/language.h"
+#include "ui/translation.h"
 #include "ui/timecode_window.h"
 #include "ui/view_panel_window.h"
 #include "ui/video_export_window.h"
+#include "ui/view_mouse.h"
 #include "ui/view_window.h"
 
 namespace quillon {
+
+// Messages shown in the interface language: every message of the program passes here.
+class TranslatedMessages : public MessageBox {
+ public:
+  explicit TranslatedMessages(const Translation& t) : t_(t) {}
+  MessageBox* inner = nullptr;
+  void error(const std::string& text) override {
+    if (inner) inner->error(t_.message(text));
+  }
+  void notice(const std::string& text) override {
+    if (inner) inner->notice(t_.message(text));
+  }
+  void beep() override {
+    if (inner) inner->beep();
+  }
+  // Questions pass too, or the program would take the quiet answer without asking.
+  std::string ask(const std::string& text, const std::vector<Button>& buttons, const std::string& safe,
+                  const std::string& quiet) override {
+    if (!inner) return quiet;
+    std::vector<Button> shown = buttons;
+    for (Button& b : shown) b.caption = t_.message(b.caption);
+    return inner->ask(t_.message(text), shown, safe, quiet);
+  }
+
+ private:
+  const Translation& t_;
+};
 
 class Fountain {
  public:
@@ -37,6 +71,10 @@ class Fountain {
 
   ModelState ms;
   Services sv;
+  // The language the windows are shown in; set before the windows so that they may use it.
+  Translation translation;
+  // The Russian captions the Part's English set replaced.
+  ReplacedCaptions replacedCaptions;
 
   MainWindow frmMDI{*this};
   AboutWindow frmAbout{*this};
@@ -55,6 +93,8 @@ class Fountain {
   ProgramEditorWindow frmParam{*this};
   ComWindow frmCom{*this};
   DmxWindow frmDmx{*this};
+  PatchWindow frmPatch{*this};
+  DmxMonitorWindow frmDmxMonitor{*this};
   VideoExportWindow frmVideo{*this};
   TimecodeWindow frmTimecode{*this};
 
@@ -64,6 +104,13 @@ class Fountain {
   AnimationFramesSink animationSink{ms, ms, ms, frmMDI.exportPanel, sv};
   ComLinkSink comSink{ms, ms, frmCom.tickPanel(), sv};
   DmxSink dmxSink{ms, frmDmx.tickPanel, sv};
+
+  // The design's history of steps, fed by the doors of user input.
+  EditJournal journal{*this};
+  // The windows' places: the start layout, or the user's own arrangement kept.
+  Arrangement arrangement{*this};
+  // The 3D view's mouse: drag, wheel and double click through the camera panel.
+  ViewMouse viewMouse{*this};
 
   // The one-shot start timer: enters the frame clock half a second after start-up.
   Timer Timer4{nullptr, "Timer4"};
@@ -81,6 +128,11 @@ class Fountain {
   // What the user is told on choosing a command that does nothing yet, in the captions' language.
   static std::string notReadyText(const std::string& caption, bool english = false);
 
+  // Shows the windows in language ("" for the Russian they are written in); false, nothing
+  // changed, when it has no catalogue. A front end redraws every text on onLanguageChanged.
+  bool setLanguage(const std::string& language);
+  std::vector<std::function<void()>> onLanguageChanged;
+
   // The program ends at once: set by "Закрыть" and by closing the main window.
   void end();
   bool ended() const { return ended_; }
@@ -91,6 +143,8 @@ class Fountain {
   void extraRestored() {
     for (auto& f : onExtraRestored) f();
   }
+  // Raised after a project file was saved or loaded under path (the recent files follow it).
+  std::function<void(const std::string& path)> onProjectFile;
   // Raised when the start timer fires: a front end starts its frame clock then.
   std::function<void()> onFrameClockStart;
   bool frameClockRunning = false;
@@ -103,6 +157,7 @@ class Fountain {
   BeatTrack beats{*this};
 
  private:
+  TranslatedMessages shownMessages_{translation};
   std::vector<Form*> forms_;
   bool ended_ = false;
 };

@@ -119,6 +119,18 @@ void GroupParametersWindow::build() {
   sliderRow(Frame12, lblG, "G", lblGNum, hsbColorG, 5355 + kRow);
   sliderRow(Frame12, lblB, "B", lblBNum, hsbColorB, 5355 + 2 * kRow);
   for (ScrollBar* c : {&hsbColorR, &hsbColorG, &hsbColorB}) c->setRange(0, 255);
+  // In the caption column, right of the one-letter captions, so the window keeps its size.
+  place(cmdColour, 840, 5355 + kRow, 420, 2 * kBarH).setCaption("…");
+  cmdColour.setContainer(&Frame12);
+  cmdColour.Click = [this] {
+    if (!this->f.sv.files) return;
+    const std::int32_t now = RGB(hsbColorR.Value(), hsbColorG.Value(), hsbColorB.Value());
+    const auto c = this->f.sv.files->colour("Цвет подсветки группы", now);
+    if (!c) return;
+    hsbColorR.setValue(*c & 255);
+    hsbColorG.setValue((*c >> 8) & 255);
+    hsbColorB.setValue((*c >> 16) & 255);
+  };
 
   // Beyond the client width: never seen, they carry values between the windows.
   const int away = 3720;

@@ -78,6 +78,8 @@ class GroupParametersWindow : public Window {
   Label lblB{this, "lblB"};
   Label lblBNum{this, "lblBNum"};
   ScrollBar hsbColorB{this, "hsbColorB"};
+  // "…": the light colour from the platform's colour dialog, through the three sliders.
+  CommandButton cmdColour{this, "cmdColour"};
 
   // Kept beyond the visible client area: they carry values between the windows.
   ScrollBar vsbSpeed{this, "vsbSpeed", -1, true};

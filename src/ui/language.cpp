@@ -56,6 +56,7 @@ constexpr Caption kEnglish[] = {
     {"frmDmx", "Label3", -1, "Universe:"},
     {"frmDmx", "Label4", -1, "Delay, ms"},
     {"frmDmx", "chkLead", -1, "Lead by jet height"},
+    {"frmMDI", "mnuRedaktor", -1, "Edit"},  // its items name their steps in the captions' language
 };
 
 constexpr const char* kFonItems[] = {"0-Picture", "1-Horisont"};
@@ -69,22 +70,56 @@ ListControl* list(Fountain& f, const char* form, const char* name) {
   if (!c || (c->kind() != ControlKind::ComboBox && c->kind() != ControlKind::ListBox)) return nullptr;
   return static_cast<ListControl*>(c);
 }
+
+Control* target(Fountain& f, const Caption& c) {
+  Form* fm = f.form(c.form);
+  if (!fm) return nullptr;
+  return *c.control ? fm->find(c.control, c.index) : fm;
+}
+
+// Every text the set writes, in one order: the captions, then the two lists' items.
+template <class Visit>
+void eachText(Fountain& f, Visit visit) {
+  for (const Caption& c : kEnglish) {
+    Control* t = target(f, c);
+    visit(t, -1, c.text);
+  }
+  ListControl* fon = list(f, "frmFon", "cboFon");
+  for (int k = 0; k < 2; ++k) visit(fon, k, kFonItems[k]);
+  ListControl* pool = list(f, "frmPosition", "cboTypeBassein");
+  for (int k = 0; k < 10; ++k) visit(pool, k, kPoolItems[k]);
+}
 }  // namespace
 
 void ApplyEnglishCaptions(Fountain& f) {
-  for (const Caption& c : kEnglish) {
-    Form* fm = f.form(c.form);
-    if (!fm) continue;
-    Control* target = *c.control ? fm->find(c.control, c.index) : fm;
-    if (target) target->setCaption(c.text);
+  ReplacedCaptions& kept = f.replacedCaptions;
+  if (!kept.taken) {
+    kept.texts.clear();
+    eachText(f, [&](Control* c, int k, const char*) {
+      if (!c) return kept.texts.push_back({});
+      kept.texts.push_back(k < 0 ? c->Caption() : static_cast<ListControl*>(c)->List(k));
+    });
+    kept.taken = true;
   }
-  if (ListControl* fon = list(f, "frmFon", "cboFon"))
-    for (int k = 0; k < 2; ++k) fon->setList(k, kFonItems[k]);
-  ListControl* pool = list(f, "frmPosition", "cboTypeBassein");
-  if (pool) {
-    for (int k = 0; k < 10; ++k) pool->setList(k, kPoolItems[k]);
-    pool->setListIndex(0);
-  }
+  eachText(f, [](Control* c, int k, const char* text) {
+    if (!c) return;
+    if (k < 0) c->setCaption(text);
+    else static_cast<ListControl*>(c)->setList(k, text);
+  });
+  if (ListControl* pool = list(f, "frmPosition", "cboTypeBassein")) pool->setListIndex(0);
+}
+
+void RestoreRussianCaptions(Fountain& f) {
+  ReplacedCaptions& kept = f.replacedCaptions;
+  if (!kept.taken) return;
+  size_t n = 0;
+  eachText(f, [&](Control* c, int k, const char*) {
+    const std::string& text = kept.texts[n++];
+    if (!c) return;
+    if (k < 0) c->setCaption(text);
+    else static_cast<ListControl*>(c)->setList(k, text);
+  });
+  kept.taken = false;
 }
 
 }  // namespace quillon

@@ -5,6 +5,7 @@
 
 #include "ui/fountain.h"
 #include "ui/startup.h"
+#include "ui/language.h"
 #include "ui/layout.h"
 #include "ui/background_window.h"
 #include "ui/project_commands.h"
@@ -28,12 +29,18 @@ MainWindow::MainWindow(Fountain& f) : Window(f, "frmMDI", "Verdane-Quillon.m v4.
   mnuWhiteStreamIzo.setChecked(true);
   mnuBasseinIzo.setChecked(true);
   mnuKoordSetka.setChecked(true);
+  mnuSave.shortcuts = {"Ctrl+S"};
+  mnuLoadFileProg_qln.shortcuts = {"Ctrl+O"};
+  mnuUndo.shortcuts = {"Ctrl+Z"};
+  mnuRedo.shortcuts = {"Ctrl+Y", "Ctrl+Shift+Z"};
+  mnuUndo.setEnabled(false);
+  mnuRedo.setEnabled(false);
   wire();
 }
 
 std::vector<MenuItem*> MainWindow::menuBar() const {
   auto* self = const_cast<MainWindow*>(this);
-  return {&self->mnuFile, &self->mnuEdit, &self->mnuVizualization, &self->mhe,
+  return {&self->mnuFile, &self->mnuRedaktor, &self->mnuEdit, &self->mnuVizualization, &self->mhe,
           &self->mnuCom,  &self->mnuWindow, &self->mnuAbout};
 }
 
@@ -68,7 +75,12 @@ void MainWindow::wire() {
     mnuCreateTPL.setChecked(true);
     if (!CreateTPLfile(f.ms, ExportServicesOf(f.sv))) mnuCreateTPL.setChecked(false);
   };
-  mnuEnd.Click = [this] { f.end(); };
+  mnuSave.Click = [this] { SaveProject(f, false); };
+  mnuEnd.Click = [this] {
+    if (MayDiscardDesign(f)) f.end();
+  };
+  mnuUndo.Click = [this] { f.journal.undo(); };
+  mnuRedo.Click = [this] { f.journal.redo(); };
 
   opens(mnuViewEdit, f.frmView);
   opens(mnuFon, f.frmFon);
@@ -77,13 +89,20 @@ void MainWindow::wire() {
   opens(mnuPotok, f.frm1);
   opens(mnuNasadki, f.frmNasadki);
   opens(mnuProgaControl, f.frmProgram);
-  opens(mnuProgaEdit, f.frmParam);
+  mnuProgaEdit.Click = [this] {
+    ProgramEditorWindow& w = f.frmParam;
+    if (!w.Visible()) f.arrangement.cascade(w);
+    w.Show(this);
+  };
   // Panels with no place in the start layout open the first time centred over the main window,
   // rather than in its corner over the menu bar; after that where the user left them.
   auto placed = std::make_shared<std::set<const Form*>>();
   auto opensCentred = [this, placed](MenuItem& m, Form& w) {
     m.Click = [this, &w, placed] {
-      if (placed->insert(&w).second && !w.Visible()) w.centreOver(*this);
+      if (placed->insert(&w).second && !w.Visible()) {
+        w.centreOver(*this);
+        f.arrangement.cascade(w);
+      }
       w.Show(this);
     };
   };
@@ -93,6 +112,8 @@ void MainWindow::wire() {
   opensCentred(mnuCom, f.frmCom);
   opensCentred(mnuComPort, f.frmCom);
   opensCentred(mnuDmx, f.frmDmx);
+  opensCentred(mnuPatch, f.frmPatch);
+  opensCentred(mnuDmxMonitor, f.frmDmxMonitor);
   opensCentred(mnuTimecode, f.frmTimecode);
 
   mnuRealVisual.Click = [this] { choose({&mnuRealVisual, &mnuFastlVisual}, mnuRealVisual); };
@@ -128,23 +149,68 @@ void MainWindow::wire() {
   toggle(mnuBasseinIzo);
   toggle(mnuKoordSetka);
 
+  // Every switch of language resets the model, as the captions say, and the unsaved design is
+  // offered for saving first; back in Russian, the captions the English set wrote are Russian
+  // again.
   mnuRus.Click = [this] {
+    if (!MayDiscardDesign(f)) return;
     mnuRus.setChecked(true);
     mnuEnglish.setChecked(false);
+    mnuEnglishFull.setChecked(false);
+    for (auto& m : mnuLanguage) m->setChecked(false);
+    f.setLanguage("");
+    RestoreRussianCaptions(f);
     StartUp(f);
   };
   mnuEnglish.Click = [this] {
+    if (!MayDiscardDesign(f)) return;
     mnuEnglish.setChecked(true);
+    mnuEnglishFull.setChecked(false);
+    for (auto& m : mnuLanguage) m->setChecked(false);
+    f.setLanguage("");
     StartUp(f);
   };
+  mnuEnglishFull.Click = [this] { switchLanguage("en", mnuEnglishFull); };
 
   mnuStartPosMod.Click = [this] { StartPosWindModel(f); };
+  mnuKeepArrangement.Click = [this] {
+    mnuKeepArrangement.setChecked(!mnuKeepArrangement.Checked());
+    f.arrangement.keepChanged();
+  };
   mnuAbout.Click = [this] { f.frmAbout.Show(this, true); };
 
   Resize = [this] {
-    if (loaded_) StartPosWindModel(f);
+    if (loaded_) f.arrangement.mainWindowChanged();
   };
   Unload = [this] { f.end(); };
+}
+
+void MainWindow::switchLanguage(const std::string& language, MenuItem& item) {
+  if (!f.setLanguage(language)) {
+    f.message("Язык " + language + " недоступен: перевод не найден");
+    return;
+  }
+  mnuEnglish.setChecked(false);
+  mnuEnglishFull.setChecked(false);
+  for (auto& m : mnuLanguage) m->setChecked(false);
+  item.setChecked(true);
+  RestoreRussianCaptions(f);
+  StartUp(f);
+}
+
+void MainWindow::addLanguageItems(Languages* languages) {
+  if (!languages || !mnuLanguage.empty()) return;
+  for (const std::string& code : languages->available()) {
+    if (code == "en") continue;  // "Английский язык полностью(сброс)"
+    const TextCatalogue* c = languages->catalogue(code);
+    // A catalogue names its language in its own words; the code stands in for a name left out.
+    std::string name = c ? c->find("language", "Язык", {}) : std::string();
+    if (name.empty()) name = code;
+    const int k = static_cast<int>(mnuLanguage.size());
+    mnuLanguage.push_back(std::make_unique<MenuItem>(this, "mnuLanguage", name + "(сброс)", &mhe, k));
+    MenuItem* item = mnuLanguage.back().get();
+    item->Click = [this, code, item] { switchLanguage(code, *item); };
+  }
 }
 
 void MainWindow::load() {
@@ -153,6 +219,7 @@ void MainWindow::load() {
   StartUp(f);
   loaded_ = true;
   StartPosWindModel(f);
+  f.arrangement.restore();
   f.frmAbout.centreOver(f.frmGraph);
 }
 

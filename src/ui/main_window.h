@@ -1,4 +1,8 @@
 #pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "io/exports.h"
 #include "ui/window.h"
 
@@ -14,7 +18,17 @@ class MainWindow : public Window {
   MenuItem mnuFile{this, "mnuFile", "Файл"};
   MenuItem mnuLoadFileProg_trm{this, "mnuLoadFileProg_trm", "Загрузить программу фонтана  *.trm...", &mnuFile};
   MenuItem mnuLoadFileProg_qln{this, "mnuLoadFileProg_qln", "Загрузить программу фонтана  *.qln...", &mnuFile};
+  MenuItem mnuSave{this, "mnuSave", "Сохранить", &mnuFile};
   MenuItem mnuSave_As_qln{this, "mnuSave_As_qln", "Сохранить программу фонтана как  *.qln...", &mnuFile};
+  MenuItem mnuRecent{this, "mnuRecent", "Последние файлы", &mnuFile};
+  MenuItem mnuRecentFile0{this, "mnuRecentFile", "", &mnuRecent, 0};
+  MenuItem mnuRecentFile1{this, "mnuRecentFile", "", &mnuRecent, 1};
+  MenuItem mnuRecentFile2{this, "mnuRecentFile", "", &mnuRecent, 2};
+  MenuItem mnuRecentFile3{this, "mnuRecentFile", "", &mnuRecent, 3};
+  MenuItem mnuRecentFile4{this, "mnuRecentFile", "", &mnuRecent, 4};
+  MenuItem mnuRecentFile5{this, "mnuRecentFile", "", &mnuRecent, 5};
+  MenuItem mnuRecentFile6{this, "mnuRecentFile", "", &mnuRecent, 6};
+  MenuItem mnuRecentFile7{this, "mnuRecentFile", "", &mnuRecent, 7};
   MenuItem mnuFileSep1{this, "mnuFileSep1", "-", &mnuFile};
   MenuItem mnuLoadPic{this, "mnuLoadPic", "Вставить изображение фона...", &mnuFile};
   MenuItem mnuDelPic{this, "mnuDelPic", "Удалить изображение фона ", &mnuFile};
@@ -26,6 +40,10 @@ class MainWindow : public Window {
   MenuItem mnuExportVideo{this, "mnuExportVideo", "Экспорт видео...", &mnuFile};
   MenuItem mnuFileSep4{this, "mnuFileSep4", "-", &mnuFile};
   MenuItem mnuEnd{this, "mnuEnd", "Закрыть", &mnuFile};
+
+  MenuItem mnuRedaktor{this, "mnuRedaktor", "Правка"};
+  MenuItem mnuUndo{this, "mnuUndo", "Отменить", &mnuRedaktor};
+  MenuItem mnuRedo{this, "mnuRedo", "Повторить", &mnuRedaktor};
 
   MenuItem mnuEdit{this, "mnuEdit", "Моделирование"};
   MenuItem mnuViewEdit{this, "mnuViewEdit", "Вид", &mnuEdit};
@@ -74,17 +92,26 @@ class MainWindow : public Window {
   MenuItem mheSep1{this, "mheSep1", "-", &mhe};
   MenuItem mnuRus{this, "mnuRus", "Русский язык", &mhe};
   MenuItem mnuEnglish{this, "mnuEnglish", "Английский язык(сброс)", &mhe};
+  MenuItem mnuEnglishFull{this, "mnuEnglishFull", "Английский язык полностью(сброс)", &mhe};
 
   MenuItem mnuCom{this, "mnuCom", "Коммуникации"};
   MenuItem mnuComPort{this, "mnuComPort", "COM-порт...", &mnuCom};
   MenuItem mnuDmx{this, "mnuDmx", "Выход DMX...", &mnuCom};
+  MenuItem mnuPatch{this, "mnuPatch", "Коммутация DMX...", &mnuCom};
+  MenuItem mnuDmxMonitor{this, "mnuDmxMonitor", "Монитор DMX...", &mnuCom};
   MenuItem mnuTimecode{this, "mnuTimecode", "Тайм-код...", &mnuCom};
   MenuItem mnuWindow{this, "mnuWindow", "Окна"};
   MenuItem mnuStartPosMod{this, "mnuStartPosMod", "Моделирование:стартовый порядок", &mnuWindow};
+  MenuItem mnuKeepArrangement{this, "mnuKeepArrangement", "Сохранять мою расстановку", &mnuWindow};
   MenuItem mnuAbout{this, "mnuAbout", "О программе"};
 
   // The export switches the frame tick reads and clears.
   ExportTickPanel exportPanel{mnuAnimation, mnuCreateTPL};
+
+  // One item under "Настройки" for every further interface language a translator added, in the
+  // order the catalogues were found; made once, before a front end shows the menus.
+  std::vector<std::unique_ptr<MenuItem>> mnuLanguage;
+  void addLanguageItems(Languages* languages);
 
   // The top-level menus in the order of the menu bar.
   std::vector<MenuItem*> menuBar() const;
@@ -98,6 +125,9 @@ class MainWindow : public Window {
   void wire();
   bool loaded_ = false;
   static void choose(std::initializer_list<MenuItem*> group, MenuItem& chosen);
+  // Shows the windows in language, item's mark set and every other language's cleared, and
+  // resets the model as the items announce.
+  void switchLanguage(const std::string& language, MenuItem& item);
 };
 
 // frmAbout: the modal about box.

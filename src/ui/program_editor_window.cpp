@@ -155,7 +155,8 @@ void ProgramEditorWindow::layout() {
   at(Sinhronization, 4, 210, 180, 40).setCaption("Sinhronization");
   for (int k = 0; k < 2; ++k) {
     OptionButton& o = optSinhronization(k);
-    at(o, 10 + 86 * k, 226, 80, 18).setCaption("Option7");
+    // The two options were left with a placeholder caption; they say what they choose.
+    at(o, 10 + 86 * k, 226, 80, 18).setCaption(k == 0 ? "Без звука" : "По звуковой дорожке");
     o.setContainer(&Sinhronization);
   }
   optSinhronization(0).setValue(true);
@@ -441,6 +442,7 @@ void ProgramEditorWindow::ensureLoaded() {
   loaded_ = true;
   // Opened centred over the main window, as a screen-centred window would be there.
   centreOver(f.frmMDI);
+  f.arrangement.cascade(*this);
   hsbCtScen.setValue(f.ms.CtScen);
   InterfaceScen(f);
   Shape5.setPxWidth(0);

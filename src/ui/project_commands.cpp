@@ -30,31 +30,43 @@ std::string WithDefaultExtension(const std::string& path, const std::string& ext
   return path + ext;
 }
 
-void SaveProgFount_qln(Fountain& f) {
+void SaveProgFount_qln(Fountain& f) { SaveProject(f, true); }
+
+bool SaveProject(Fountain& f, bool askName) {
   ModelState& m = f.ms;
   PutProject(m, f.frmView.chkRotation.Value() == 1);
-  if (!f.sv.files) return;
-  std::optional<std::string> chosen =
-      f.sv.files->save("Сохранить программу фонтана", ProjectFileFilters(), f.frmMDI.dlgSaveFileName);
-  if (!chosen) return;
-  const std::string path = WithDefaultExtension(*chosen, ".qln");
-  f.frmMDI.dlgSaveFileName = path;
+  std::string path = askName ? std::string() : f.journal.fileName();
+  if (path.empty()) {
+    if (!f.sv.files) return false;
+    std::optional<std::string> chosen =
+        f.sv.files->save("Сохранить программу фонтана", ProjectFileFilters(), f.frmMDI.dlgSaveFileName);
+    if (!chosen) return false;
+    path = WithDefaultExtension(*chosen, ".qln");
+    f.frmMDI.dlgSaveFileName = path;
+  }
   // A line end inside the path would split its line and shift every value after it.
   if (m.GrafFile.find_first_of("\r\n") != std::string::npos) {
     f.message("Ошибка!  Файл " + path + " не сохранён: путь к изображению фона содержит перевод строки");
-    return;
+    return false;
   }
+  f.beats.projectSaving(path);
   const std::string badExtra = ExtraUnwritable(m.extra);
   if (!badExtra.empty()) {
     f.message("Ошибка!  Файл " + path + " не сохранён: " + badExtra);
-    return;
+    return false;
   }
   if (!f.sv.writer) {
     f.message("Ошибка!  Файл " + path + " не сохранён: запись файлов недоступна");
-    return;
+    return false;
   }
   const std::string error = WriteWholeFile(*f.sv.writer, path, ProjectFileText(m));
-  if (!error.empty()) f.message("Ошибка!  Файл " + path + " не сохранён: " + error);
+  if (!error.empty()) {
+    f.message("Ошибка!  Файл " + path + " не сохранён: " + error);
+    return false;
+  }
+  f.journal.markSaved(path);
+  if (f.onProjectFile) f.onProjectFile(path);
+  return true;
 }
 
 namespace {
@@ -62,16 +74,18 @@ namespace {
 bool StageLoadFrom(Fountain& f, LayoutKind kind, const std::string& path, ProjectImage& img, Surface& picture,
                    bool& hasPicture);
 
-// Reads the file named by the open dialog and its background picture; nothing in the program
-// changes here. False when the dialog was cancelled or the file refused (with its message).
+// Reads the file named by the open dialog (or given) and its background picture; nothing in
+// the program changes here. False when the dialog was cancelled or the file refused (with its
+// message).
 bool StageLoad(Fountain& f, LayoutKind kind, ProjectImage& img, std::string& path, Surface& picture,
                bool& hasPicture) {
-  if (!f.sv.files) return false;
-  const std::vector<FileFilter>& filters = kind == LayoutKind::Project ? ProjectFileFilters() : PlayerFileFilters();
-  std::optional<std::string> chosen =
-      f.sv.files->open("Загрузить программу фонтана", filters, f.frmMDI.dlgOpenFileName);
-  if (!chosen) return false;
-  path = *chosen;
+  if (path.empty()) {
+    if (!f.sv.files) return false;
+    const std::vector<FileFilter>& filters = kind == LayoutKind::Project ? ProjectFileFilters() : PlayerFileFilters();
+    std::optional<std::string> chosen = f.sv.files->open("Загрузить программу фонтана", filters, f.frmMDI.dlgOpenFileName);
+    if (!chosen) return false;
+    path = *chosen;
+  }
   f.frmMDI.dlgOpenFileName = path;
   return StageLoadFrom(f, kind, path, img, picture, hasPicture);
 }
@@ -112,10 +126,11 @@ void InterfaceAfterLoad(Fountain& f, LayoutKind kind) {
 
 namespace {
 
-// A load of either kind: staged and checked whole, then applied and shown.
-void LoadLayout(Fountain& f, LayoutKind kind) {
+// A load of either kind: staged and checked whole, then applied and shown. The unsaved design
+// is offered for saving first.
+void LoadLayout(Fountain& f, LayoutKind kind, std::string path = {}) {
+  if (!MayDiscardDesign(f)) return;
   auto img = std::make_unique<ProjectImage>();
-  std::string path;
   Surface picture;
   bool hasPicture = false;
   if (!StageLoad(f, kind, *img, path, picture, hasPicture)) return;
@@ -123,7 +138,11 @@ void LoadLayout(Fountain& f, LayoutKind kind) {
   InterfaceAfterLoad(f, kind);
   // A player file carries no extra settings: the import keeps them, as it keeps the rest of the
   // design the file does not carry (the camera program, show parameters 20..49).
-  if (kind == LayoutKind::Project) f.extraRestored();
+  if (kind == LayoutKind::Project) {
+    f.extraRestored();
+    f.journal.markSaved(path);
+    if (f.onProjectFile) f.onProjectFile(path);
+  }
   ReportMissingPicture(f, img->grafFile, hasPicture);
 }
 
@@ -141,6 +160,11 @@ bool OpenLayoutPath(Fountain& f, const std::string& path) {
   f.frmMDI.dlgOpenFileName = path;
   (kind == LayoutKind::Project ? ApplyProjectImage : ApplyPlayerImage)(f.ms, *img, hasPicture ? &picture : nullptr);
   InterfaceAfterLoad(f, kind);
+  if (kind == LayoutKind::Project) {
+    f.extraRestored();
+    f.journal.markSaved(path);
+    if (f.onProjectFile) f.onProjectFile(path);
+  }
   ReportMissingPicture(f, img->grafFile, hasPicture);
   return true;
 }
@@ -148,5 +172,24 @@ bool OpenLayoutPath(Fountain& f, const std::string& path) {
 void LoadProgFount_qln(Fountain& f) { LoadLayout(f, LayoutKind::Project); }
 
 void LoadProgFount_trm(Fountain& f) { LoadLayout(f, LayoutKind::Player); }
+
+void LoadProjectFile(Fountain& f, const std::string& path) { LoadLayout(f, LayoutKind::Project, path); }
+
+bool MayDiscardDesign(Fountain& f) {
+  if (!f.journal.modified() || !f.sv.messages) return true;
+  const bool english = f.frmMDI.mnuEnglish.Checked();
+  std::string name = f.journal.fileName();
+  const std::size_t slash = name.find_last_of("/\\");
+  if (slash != std::string::npos) name = name.substr(slash + 1);
+  if (name.empty()) name = english ? "Untitled" : "Без имени";
+  const std::string text = english ? "Save changes to " + name + "?" : "Сохранить изменения в " + name + "?";
+  const std::vector<MessageBox::Button> buttons =
+      english ? std::vector<MessageBox::Button>{{"save", "Save"}, {"discard", "Discard"}, {"cancel", "Cancel"}}
+              : std::vector<MessageBox::Button>{{"save", "Сохранить"}, {"discard", "Не сохранять"}, {"cancel", "Отмена"}};
+  const std::string answer = f.sv.messages->ask(text, buttons, "save", "discard");
+  if (answer == "discard") return true;
+  if (answer == "save") return SaveProject(f, false);
+  return false;
+}
 
 }  // namespace quillon

@@ -25,6 +25,14 @@ void InterfaceAfterLoad(Fountain& f, LayoutKind kind);
 
 // "Сохранить программу фонтана как  *.qln...".
 void SaveProgFount_qln(Fountain& f);
+// The project saved to its own file, or (askName, or a design never saved) to the file the save
+// dialog names; true when it was written.
+bool SaveProject(Fountain& f, bool askName);
+// A project file loaded by its name, as if the open dialog had named it (recent files).
+void LoadProjectFile(Fountain& f, const std::string& path);
+// Before work is thrown away: with unsaved changes, asks whether to save them. True when the
+// caller may go on (nothing unsaved, saved now, or let go); false on Cancel or a failed save.
+bool MayDiscardDesign(Fountain& f);
 // "Загрузить программу фонтана  *.qln...".
 void LoadProgFount_qln(Fountain& f);
 // "Загрузить программу фонтана  *.trm...".

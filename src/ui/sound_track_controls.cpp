@@ -1,5 +1,7 @@
 #include "ui/sound_track_controls.h"
 
+#include <cmath>
+
 #include "platform/sound_file.h"
 #include "show/program_ops.h"
 #include "show/timeline.h"
@@ -40,6 +42,7 @@ void SoundTrackControls::connect() {
   optSinhronization(0).Click = [this] {
     if (quiet_) return;
     CloseAudio();
+    if (trackSwitchedOff) trackSwitchedOff();
     if (writeEditor) writeEditor();
   };
   optSinhronization(1).Click = [this] {
@@ -131,6 +134,15 @@ bool SoundTrackControls::OpenAudio(const std::string& path) {
   return true;
 }
 
+bool SoundTrackControls::OpenTrackOf(const std::string& path) {
+  const bool ok = OpenAudio(path);
+  quiet_ = true;
+  optSinhronization(ok ? 1 : 0).setValue(true);
+  quiet_ = false;
+  if (ok && writeEditor) writeEditor();
+  return ok;
+}
+
 void SoundTrackControls::ReopenAudio() {
   if (!f_.ms.FlagOpenWave) return;
   const std::string path = path_;
@@ -143,7 +155,9 @@ void SoundTrackControls::ReopenAudio() {
 
 void SoundTrackControls::showLength() {
   const double len = f_.sv.sound ? f_.sv.sound->lengthMs() : 0;
-  Label76.setCaption(NumberText(len * 0.001));
+  // The length in the device's unit, whole milliseconds, as seconds: never more than three
+  // decimals, whatever fraction of a millisecond the last sample ends on.
+  Label76.setCaption(NumberText(std::nearbyint(len) * 0.001));
   HScroll1.setMax(TimelineScale(f_.ms.TotalKadrInProgr, len, f_.period()));
   Label78.setCaption(std::to_string(FloorL(len / f_.period())));
 }

@@ -51,6 +51,9 @@ class SoundTrackControls {
   bool OpenAudio(const std::string& path);
   // Opens the current track again, for a new frame period.
   void ReopenAudio();
+  // Opens path as the track with the option set to "track", as a project that names its track
+  // does; false, with the option back at "no track", when it cannot be opened.
+  bool OpenTrackOf(const std::string& path);
   void CloseAudio();
   void Metronom();
   void TempChange();
@@ -73,6 +76,8 @@ class SoundTrackControls {
   std::function<void(bool open)> trackOpened;
   // The open track's file after it changed: the path, or empty once the track is closed.
   std::function<void(const std::string& path)> trackPathChanged;
+  // The user switched the track off (not a load closing it).
+  std::function<void()> trackSwitchedOff;
 
   SoundTrackPanel& tickPanel() { return panel_; }
 

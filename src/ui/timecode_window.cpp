@@ -13,8 +13,9 @@ constexpr const char* kSourceKeys[4] = {"none", "ltc", "mtc", "artnet"};
 constexpr const char* kSourceNames[4] = {"Нет", "LTC", "MTC", "Art-Net"};
 constexpr char kNoSignal[] = "нет сигнала";
 constexpr char kDefaultDevice[] = "По умолчанию";
-constexpr std::int32_t kRed = 255;
-constexpr std::int32_t kReadoutColour = 0x008000;  // green on the window's grey
+// Dark enough to read at 4.5:1 on the window's grey.
+constexpr std::int32_t kRed = 0x0000A0;
+constexpr std::int32_t kReadoutColour = 0x006400;  // green on the window's grey
 constexpr int kMaxFreewheel = 1000;
 
 std::optional<int> ParseFrames(const std::string& text) {
@@ -67,7 +68,7 @@ TimecodeWindow::TimecodeWindow(Fountain& f) : Window(f, "frmTimecode", "  Тай
     showMidi("");
   else
     showMidi(why);
-  lblTimecode.setCaption(TimecodeText(offsetLabel_));
+  showReadout();
 }
 
 void TimecodeWindow::build() {
@@ -126,6 +127,7 @@ void TimecodeWindow::wire() {
     offsetLabel_ = *tc;
     t.offset = *FrameCount(*tc, t.rate);
     t.lastOut = -1;
+    showReadout();
     save();
   };
   chkArtNetTC.Click = [this, &t] {
@@ -186,6 +188,7 @@ void TimecodeWindow::applyRate(TcRate r, bool chosen) {
   txtOffset.setText(TimecodeText(offsetLabel_));
   restoring_ = was;
   link_.reset(t);
+  showReadout();
 }
 
 AudioInput* TimecodeWindow::audioIn() { return recording_.loaded() ? &recording_ : f.sv.timecode.audioIn; }
@@ -213,6 +216,7 @@ void TimecodeWindow::applySource(TcSource s) {
   } else if (s == TcSource::Ltc)
     ok = audioIn() ? audioIn()->start(why) : (why = "нет входа", false);
   lblStatus.setCaption(ok ? std::string() : std::string(kSourceNames[static_cast<int>(s)]) + ": " + why);
+  showReadout();
 }
 
 void TimecodeWindow::startLtcOut() {
@@ -271,6 +275,13 @@ void TimecodeWindow::beforeTick() {
   t.trackRunning = true;
 }
 
+void TimecodeWindow::showReadout() {
+  const TimecodeState& t = f.ms.timecode;
+  const bool lost = t.source != TcSource::None && t.status == ChaseStatus::NoSignal;
+  lblTimecode.setCaption(lost ? kNoSignal : timecodeText());
+  lblTimecode.setForeColor(lost ? kRed : kReadoutColour);
+}
+
 void TimecodeWindow::frameDone(const FinishedFrame& frame) {
   TimecodeState& t = f.ms.timecode;
   const DmxLinkState& dmx = f.ms.dmx;
@@ -283,9 +294,7 @@ void TimecodeWindow::frameDone(const FinishedFrame& frame) {
   to.midi = f.sv.timecode.midi;
   to.audio = f.sv.timecode.audioOut;
   link_.output(t, t.source != TcSource::None ? t.chaseMs : frame.showTimeMs, to);
-  const bool lost = t.source != TcSource::None && t.status == ChaseStatus::NoSignal;
-  lblTimecode.setCaption(lost ? kNoSignal : TimecodeText(TimecodeOf(t.shown, t.rate)));
-  lblTimecode.setForeColor(lost ? kRed : kReadoutColour);
+  showReadout();
   if (!t.error.empty())
     lblStatus.setCaption(t.error);
   else if (t.source != TcSource::None)

@@ -73,6 +73,8 @@ class TimecodeWindow : public Window, public FrameSink {
   void applySource(TcSource s);
   void startLtcOut();
   void showMidi(const std::string& why);
+  // The readout: the current label, or "нет сигнала" in red while a chase hears nothing.
+  void showReadout();
   AudioInput* audioIn();
   bool restoring_ = false;
   Timecode offsetLabel_{1, 0, 0, 0};

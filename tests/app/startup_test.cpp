@@ -154,7 +154,8 @@ TEST(StartUp, LanguageItemResetsTheModel) {
   s.f.frmMDI.mnuRus.choose();
   EXPECT_TRUE(s.f.frmMDI.mnuRus.Checked());
   EXPECT_FALSE(s.f.frmMDI.mnuEnglish.Checked());
-  EXPECT_EQ(s.f.frmView.Caption(), "  3D View");  // static captions stay until restart
+  // Back in Russian, the captions the English set wrote are Russian again.
+  EXPECT_EQ(s.f.frmView.Caption(), "  3D Вид ");
 }
 
 TEST(StartUp, HostileIndicesStayInsideTheTables) {

@@ -221,9 +221,12 @@ xdotool windowactivate --sync "$graph" key Escape; settle
 eventually hidden "$graph" || fail "Esc did not hide the view window"
 xdotool windowactivate --sync "$main"; settle 0.3
 read -r ml mt mr mb < <(frame "$main")
-# "Окна" sits at x 470..500 of the menu bar in the condensed face; its only item is the start layout.
-xdotool mousemove $((ml + 484)) $((mt + 28)) click 1; settle 0.5
-xdotool key Down Return; settle 1
+# "Файл" opens at the left end of the menu bar whatever the face; "Окна" is six menus to its right
+# (seven steps: the first item of "Настройки" is a submenu, which takes one), and its only item,
+# active on arrival, is the start layout.
+xdotool mousemove $((ml + 20)) $((mt + 28)) click 1; settle 0.5
+xdotool key Right Right Right Right Right Right Right; settle 0.3
+xdotool key Return; settle 1
 eventually viewable "$graph" || fail "the start layout did not bring back the view window"
 import -window root "$out/start_layout_again.png"
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "io/player_import.h"
 #include "io/project_file.h"
 #include "io/project_layout.h"
 #include "support/started_program.h"
@@ -55,10 +56,10 @@ struct Sweep : test::StartedProgram {
   }
 
   // Loads the image as a project file's load does, then plays a frame in each view.
-  void play(const std::string& what) {
+  void play(const std::string& what, LayoutKind kind = LayoutKind::Project) {
     SCOPED_TRACE(what);
-    ApplyProjectImage(m, *img, nullptr);
-    InterfaceAfterLoad(f, LayoutKind::Project);
+    (kind == LayoutKind::Project ? ApplyProjectImage : ApplyPlayerImage)(m, *img, nullptr);
+    InterfaceAfterLoad(f, kind);
     f.frmProgram.optPuskProgr.setValue(true);
     FrameTick(f);
     f.frmMDI.mnuVievIzo.Click();
@@ -77,8 +78,10 @@ struct Sweep : test::StartedProgram {
     for (float h : m.render.heads) ASSERT_TRUE(std::isfinite(h)) << h;
     // A ring or a corrected line of one nozzle is raised to two, as the count control does.
     auto groupes = img->groupes;
-    const size_t count = static_cast<size_t>(m.Ngr) * kRecordValues + grp::Nstr;
-    if (groupes[count] == 1 && m.Groupes[count] == 2) groupes[count] = 2;
+    for (int g = 0; g < kGroups; ++g) {
+      const size_t count = static_cast<size_t>(g) * kRecordValues + grp::Nstr;
+      if (groupes[count] == 1 && m.Groupes[count] == 2) groupes[count] = 2;
+    }
     EXPECT_TRUE(m.Groupes == groupes);
     // A program without an end ends at the last scene.
     auto scen = img->scen;
@@ -111,6 +114,23 @@ struct Sweep : test::StartedProgram {
     for (int p : at)
       for (int s = 0; s < kScenes; ++s) img->scen[Stores::idxScen(s, p, g)] = v;
     play("scene parameters " + Text(at) + " of group " + std::to_string(g) + " = " + std::to_string(v));
+  }
+  // A player file: the values in every group at once, and the scene parameters it carries.
+  void player(const Positions& groupAt, const Positions& scenAt, Long v) {
+    *img = *base;
+    for (int g = 0; g < kGroups; ++g) {
+      for (int j : groupAt) img->groupes[static_cast<size_t>(g * kRecordValues + j)] = v;
+      for (int p : scenAt)
+        for (int s = 0; s < kScenes; ++s) img->scen[Stores::idxScen(s, p, g)] = v;
+    }
+    // What a player file does not hold is what the program had.
+    img->kam = m.ScenKamStore;
+    for (int s = 0; s < kScenes; ++s)
+      for (int p = kBlockAParams; p < kScenParams; ++p)
+        for (int g = 0; g < kGroups; ++g) img->scen[Stores::idxScen(s, p, g)] = m.Scen(s, p, g);
+    play("player file, group values " + Text(groupAt) + ", scene parameters " + Text(scenAt) + " = " +
+             std::to_string(v),
+         LayoutKind::Player);
   }
   void camera(const Positions& at, Long v) {
     *img = *base;
@@ -159,6 +179,14 @@ TEST(ValueSweep, ProjectRecordValues) {
   Sweep s;
   for (const Positions& at : SweptPositions(kRecordValues, ProjectValueName))
     for (Long v : kSweep) s.project(at, v);
+}
+
+TEST(ValueSweep, PlayerFileValues) {
+  Sweep s;
+  for (const Positions& at : SweptPositions(kRecordValues, GroupValueName))
+    for (Long v : kSweep) s.player(at, {}, v);
+  for (const Positions& at : SweptPositions(kBlockAParams, ScenParamName))
+    for (Long v : kSweep) s.player({}, at, v);
 }
 
 TEST(ValueSweep, CameraValues) {

@@ -57,7 +57,7 @@ TEST(Desktop, MainWindowOpensWithItsMenus) {
   EXPECT_EQ(w.windowTitle(), QString("Verdane-Quillon.m v4.0"));
   QStringList titles;
   for (QAction* a : w.menuBar()->actions()) titles << a->text();
-  EXPECT_EQ(titles, (QStringList{"Файл", "Моделирование", "Визуализация", "Настройки", "Коммуникации", "Окна",
+  EXPECT_EQ(titles, (QStringList{"Файл", "Правка", "Моделирование", "Визуализация", "Настройки", "Коммуникации", "Окна",
                                  "О программе"}));
   QMenu* viz = topMenu(w, "Визуализация");
   ASSERT_NE(viz, nullptr);

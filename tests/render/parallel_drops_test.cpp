@@ -121,10 +121,12 @@ TEST(ParallelDrops, PictureIsTheSameForEveryThreadCount) {
 TEST(ParallelDrops, FewJetsSplitIntoPiecesGiveTheSamePicture) {
   // The start-up fountain has a handful of jets: with several workers each jet's portions are
   // shared out in ranges, whose lists must join into the jet's own.
-  auto none = [](Fountain&) {};
-  const Outcome one = Render(1, 11, 25, none, 400, 300);
-  ASSERT_GT(one.drops, 100000);
-  for (int threads : {3, 8, 16}) ExpectSame(one, Render(threads, 11, 25, none, 400, 300), std::to_string(threads) + " threads");
+  // Denser than it starts, so that its frames are worth the threads: a frame of a few thousand
+  // drops runs on the calling thread alone.
+  auto dense = [](Fountain& f) { f.frm1.hsbDopPic.setValue(150); };
+  const Outcome one = Render(1, 11, 25, dense, 400, 300);
+  ASSERT_GT(one.drops, 25 * 40000);
+  for (int threads : {3, 8, 16}) ExpectSame(one, Render(threads, 11, 25, dense, 400, 300), std::to_string(threads) + " threads");
 }
 
 // The camera set by hand at distance y and height h, not aimed at the centre.

@@ -209,8 +209,9 @@ TEST(Background, LoadingAPictureSwitchesToPictureModeAndRemovingKeepsTheMode) {
 
   const std::string missing = ::testing::TempDir() + "/no_such_picture.bmp";
   p.hs.files.answers.push_back(missing);
-  LoadPicture(p.f);  // unreadable: the path is kept, the picture stays
-  EXPECT_EQ(p.m.GrafFile, missing);
+  LoadPicture(p.f);  // unreadable: said so, and the picture and its path stay
+  EXPECT_EQ(p.hs.messages.shown, std::vector<std::string>{"Изображение фона " + missing + " не загружено: файл не найден"});
+  EXPECT_EQ(p.m.GrafFile, p.picture);
   p.frame();
   EXPECT_EQ(p.view().row(0)[0], static_cast<std::uint32_t>(RGB(10, 200, 30)));
 
@@ -352,12 +353,13 @@ TEST(Background, UnreadablePictureLeavesTheHorizonAndThePanel) {
   for (const std::string& path : {missing, cut, empty}) {
     p.hs.files.answers.push_back(path);
     LoadPicture(p.f);
-    // Silent, as every unreadable picture: the name is kept, nothing else changes.
-    EXPECT_EQ(p.m.GrafFile, path);
+    // Said so, as every unreadable picture; nothing changes.
+    ASSERT_FALSE(p.hs.messages.shown.empty()) << path;
+    EXPECT_EQ(p.hs.messages.shown.back().rfind("Изображение фона " + path + " не загружено: ", 0), 0u) << path;
+    EXPECT_EQ(p.m.GrafFile, "");
     EXPECT_EQ(p.m.Fon, 1) << path;
     EXPECT_EQ(p.f.frmFon.cboFon.ListIndex(), 1) << path;
     EXPECT_FALSE(p.m.scenery.hasPicture) << path;
-    EXPECT_TRUE(p.hs.messages.shown.empty()) << path;
     p.frame();
     EXPECT_EQ(p.view().row(0)[0], kSky) << path;
   }

@@ -55,11 +55,20 @@ click frmMDI.mnuSave_As_qln
 dialog cancel
 click frmMDI.mnuLoadFileProg_qln
 print Ngr
-# A background picture that cannot be read: the project loads without it and says so.
+# A background picture that cannot be read is refused with a message, and a project saved
+# then names no picture it does not have.
 dialog project_file_missing.bmp
 click frmMDI.mnuLoadPic
 print GrafFile
+# A project whose picture can no longer be read (its file now holds a project) loads without
+# it and says so.
+save-view project_file_pic.bmp
+dialog project_file_pic.bmp
+click frmMDI.mnuLoadPic
+print GrafFile
 dialog project_file_nopic.qln
+click frmMDI.mnuSave_As_qln
+dialog project_file_pic.bmp
 click frmMDI.mnuSave_As_qln
 click frmMDI.mnuDelPic
 set frm1.hsbRad 40

@@ -16,7 +16,7 @@ click frmMDI.mnuLoadPic
 print GrafFile
 print Fon
 print frmFon.cboFon
-# An unreadable file keeps its name and nothing else changes.
+# An unreadable file is refused with a message naming it; the picture shown keeps its name.
 dialog no_such_picture.bmp
 click frmMDI.mnuLoadPic
 print GrafFile

@@ -1,6 +1,6 @@
 # Files that are no pictures: a FIFO (reading it would wait for a writer for ever), a directory
 # and an endless device are refused with a message before anything changes; an empty file is
-# an unreadable picture like any other, which ends the command silently with its name kept.
+# an unreadable picture like any other, refused with a message that names it and says why.
 size 160 120
 set frmFon.cboFon 1
 dialog odd_files/fifo.bmp

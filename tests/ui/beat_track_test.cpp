@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "../common/beat_tracks.h"
 #include "../common/sound_fixture.h"
 #include "../support/started_program.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
+#include "ui/project_commands.h"
 
 using namespace quillon;
 
@@ -48,7 +50,7 @@ TEST(BeatTrack, OpeningATrackDetectsItsBeatsAndKeepsThemInTheProject) {
   ASSERT_TRUE(e.b.waitForDetection(60000));
   EXPECT_EQ(e.b.grid().marks.size(), t.beats.size());
   EXPECT_NEAR(60000 / e.b.grid().tempoMs, 128, 0.5);
-  EXPECT_EQ(e.m.extra.get("beats.track"), path);
+  EXPECT_EQ(e.m.extra.get("track.path"), path);
   const std::string keys = e.m.extra.get("beats.marks");
   EXPECT_FALSE(keys.empty());
   // The keys rebuild the same grid, to the tenth of a ms they keep.
@@ -209,4 +211,72 @@ TEST(BeatTrack, TheAudioOffsetShiftsTheShowAgainstTheTrack) {
   EXPECT_EQ(e.m.PositionWaveFrame, 58);
   e.b.txtOffset.setText("nonsense");
   EXPECT_EQ(e.b.offsetMs(), 120);
+}
+
+// A saved project names its track relative to itself and brings it back, with the corrected
+// marks, when it is loaded; a project whose track has gone loads without it and says so.
+TEST(BeatTrack, TheProjectRemembersItsTrack) {
+  const std::string dir = test::TempPath("project_dir");
+  std::filesystem::create_directories(dir + "/music");
+  const std::string track = dir + "/music/drums.wav";
+  ASSERT_TRUE(test::WriteDrumTrack(track, test::MakeDrumTrack({{120, 16}})));
+  const std::string project = dir + "/show.qln";
+  {
+    Editor e;
+    ASSERT_TRUE(e.f.frmParam.sound.OpenAudio(track));
+    ASSERT_TRUE(e.b.waitForDetection(60000));
+    e.b.deleteMark(0);
+    e.b.setOffset(25);
+    e.hs.files.answers.push_back(project);
+    SaveProgFount_qln(e.f);
+    EXPECT_TRUE(e.hs.messages.shown.empty()) << e.hs.messages.shown.front();
+    EXPECT_EQ(e.m.extra.get("track.path"), "music/drums.wav");
+  }
+  {
+    Editor e;
+    e.hs.files.answers.push_back(project);
+    LoadProgFount_qln(e.f);
+    EXPECT_EQ(e.m.FlagOpenWave, True);
+    EXPECT_EQ(e.f.frmParam.sound.trackPath(), track);
+    EXPECT_EQ(e.f.frmParam.optSinhronization(1).Value(), true);
+    EXPECT_EQ(e.b.grid().marks.size(), 15u) << "the corrected marks, not a new detection";
+    EXPECT_EQ(e.b.offsetMs(), 25);
+    EXPECT_EQ(e.b.txtOffset.Text(), "25");
+    EXPECT_TRUE(e.hs.messages.shown.empty());
+  }
+  std::filesystem::remove(track);
+  {
+    Editor e;
+    e.hs.files.answers.push_back(project);
+    LoadProgFount_qln(e.f);
+    EXPECT_EQ(e.m.FlagOpenWave, False);
+    ASSERT_EQ(e.hs.messages.shown.size(), 1u);
+    EXPECT_NE(e.hs.messages.shown[0].find(track), std::string::npos) << e.hs.messages.shown[0];
+    EXPECT_EQ(e.m.Scen(0, scen::length, 0), 8) << "the project itself is loaded";
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// Ctrl and the wheel zoom the strip about the pointer; the wheel alone scrolls it; the buttons
+// zoom by two and stop at one frame per 8 pixels.
+TEST(BeatTrack, TheWheelAndTheButtonsZoomAndScrollTheStrip) {
+  Editor e;
+  const std::string path = test::WriteTone(test::TempPath("zoom.wav"), 60000);
+  e.files.push_back(path);
+  ASSERT_TRUE(e.f.frmParam.sound.OpenAudio(path));
+  StripScale& s = e.b.scale();
+  e.b.redraw();
+  const double under = s.frameAt(300);
+  e.b.PictureTrack.MouseWheel(1, vbCtrlMask, 300, 50);
+  EXPECT_DOUBLE_EQ(s.zoom, 2);
+  EXPECT_NEAR(s.frameAt(300), under, 1e-6);
+  const double left = s.leftFrame;
+  e.b.PictureTrack.MouseWheel(-1, 0, 300, 50);
+  EXPECT_GT(s.leftFrame, left);
+  EXPECT_EQ(e.b.hsbTrackScroll.Value(), std::lround(s.leftFrame));
+  for (int k = 0; k < 20; ++k) e.b.cmdZoomIn.Click();
+  EXPECT_DOUBLE_EQ(s.pixelsPerFrame(), kStripMaxPixelsPerFrame);
+  for (int k = 0; k < 20; ++k) e.b.cmdZoomOut.Click();
+  EXPECT_DOUBLE_EQ(s.zoom, 1);
+  EXPECT_EQ(s.leftFrame, 0);
 }

@@ -40,7 +40,7 @@ TEST(DmxWindow, OpensFromTheCommunicationsMenuInItsStartState) {
   EXPECT_EQ(s.w.txtAddress.Text(), "127.0.0.1");
   EXPECT_EQ(s.w.txtDelay.Text(), "0");
   EXPECT_EQ(s.w.hsbUniverse.Min(), 0);
-  EXPECT_EQ(s.w.hsbUniverse.Max(), 32767);
+  EXPECT_EQ(s.w.hsbUniverse.Max(), 63999);  // the last sACN universe; Art-Net stops at 32767 on use
   EXPECT_EQ(s.w.hsbUniverse.Value(), 1);
   EXPECT_EQ(s.w.chkLead.Value(), 0);
   EXPECT_EQ(s.dmx.protocol, 0);

@@ -1,0 +1,208 @@
+#include "timecode_qt.h"
+
+#include <alsa/asoundlib.h>
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QAudioSource>
+#include <QMediaDevices>
+#include <QNetworkDatagram>
+#include <algorithm>
+#include <cmath>
+#include <unistd.h>
+
+namespace quillon {
+
+bool QtDatagramListener::listen(std::uint16_t port, std::string& why) {
+  close();
+  // Shared, so that a lighting daemon on the same machine may hear the port as well.
+  if (socket_.bind(QHostAddress::AnyIPv4, ports.to(port), QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint))
+    return true;
+  why = socket_.errorString().toStdString();
+  return false;
+}
+
+void QtDatagramListener::close() {
+  if (socket_.state() != QAbstractSocket::UnconnectedState) socket_.close();
+}
+
+std::vector<std::vector<std::uint8_t>> QtDatagramListener::take() {
+  std::vector<std::vector<std::uint8_t>> out;
+  // A flood is read no further than a few frames' worth a tick; the rest waits.
+  while (socket_.hasPendingDatagrams() && out.size() < 256) {
+    const QByteArray d = socket_.receiveDatagram(2048).data();
+    out.emplace_back(reinterpret_cast<const std::uint8_t*>(d.constData()),
+                     reinterpret_cast<const std::uint8_t*>(d.constData()) + d.size());
+  }
+  return out;
+}
+
+struct AlsaMidiPort::Impl {
+  int port = -1;
+  snd_midi_event_t* encoder = nullptr;
+  snd_midi_event_t* decoder = nullptr;
+};
+
+AlsaMidiPort::AlsaMidiPort() : impl_(new Impl) {}
+
+AlsaMidiPort::~AlsaMidiPort() {
+  if (impl_->encoder) snd_midi_event_free(impl_->encoder);
+  if (impl_->decoder) snd_midi_event_free(impl_->decoder);
+  if (seq_) snd_seq_close(static_cast<snd_seq_t*>(seq_));
+}
+
+bool AlsaMidiPort::open(std::string& why) {
+  if (seq_) return true;
+  if (::access("/dev/snd/seq", F_OK) != 0) {
+    why = "нет /dev/snd/seq";
+    return false;
+  }
+  snd_seq_t* seq = nullptr;
+  int err = snd_seq_open(&seq, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK);
+  if (err < 0) {
+    why = snd_strerror(err);
+    return false;
+  }
+  snd_seq_set_client_name(seq, "Quillon");
+  err = snd_seq_create_simple_port(seq, "Quillon Timecode",
+                                   SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ | SND_SEQ_PORT_CAP_WRITE |
+                                       SND_SEQ_PORT_CAP_SUBS_WRITE,
+                                   SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
+  if (err < 0 || snd_midi_event_new(256, &impl_->encoder) < 0 || snd_midi_event_new(256, &impl_->decoder) < 0) {
+    why = err < 0 ? snd_strerror(err) : "no memory";
+    snd_seq_close(seq);
+    return false;
+  }
+  snd_midi_event_no_status(impl_->decoder, 1);
+  impl_->port = err;
+  seq_ = seq;
+  return true;
+}
+
+bool AlsaMidiPort::send(const std::uint8_t* data, std::size_t size) {
+  auto* seq = static_cast<snd_seq_t*>(seq_);
+  if (!seq) return false;
+  bool ok = true;
+  while (size > 0) {
+    snd_seq_event_t ev;
+    snd_seq_ev_clear(&ev);
+    const long used = snd_midi_event_encode(impl_->encoder, data, static_cast<long>(size), &ev);
+    if (used <= 0) return false;
+    data += used;
+    size -= static_cast<std::size_t>(used);
+    if (ev.type == SND_SEQ_EVENT_NONE) continue;  // a message not complete yet
+    snd_seq_ev_set_source(&ev, static_cast<unsigned char>(impl_->port));
+    snd_seq_ev_set_subs(&ev);
+    snd_seq_ev_set_direct(&ev);
+    ok = snd_seq_event_output_direct(seq, &ev) >= 0 && ok;
+  }
+  return ok;
+}
+
+std::vector<std::uint8_t> AlsaMidiPort::take() {
+  std::vector<std::uint8_t> out;
+  auto* seq = static_cast<snd_seq_t*>(seq_);
+  if (!seq) return out;
+  snd_seq_event_t* ev = nullptr;
+  unsigned char buf[256];
+  while (snd_seq_event_input(seq, &ev) >= 0 && ev) {
+    const long n = snd_midi_event_decode(impl_->decoder, buf, sizeof buf, ev);
+    if (n > 0) out.insert(out.end(), buf, buf + n);
+    if (out.size() > 65536) break;
+  }
+  return out;
+}
+
+namespace {
+QAudioFormat MonoFormat(int rate) {
+  QAudioFormat f;
+  f.setSampleRate(rate);
+  f.setChannelCount(1);
+  f.setSampleFormat(QAudioFormat::Int16);
+  return f;
+}
+}  // namespace
+
+QtAudioOutput::QtAudioOutput() = default;
+QtAudioOutput::~QtAudioOutput() { stop(); }
+
+std::vector<std::string> QtAudioOutput::devices() {
+  std::vector<std::string> out;
+  for (const QAudioDevice& d : QMediaDevices::audioOutputs()) out.push_back(d.description().toStdString());
+  return out;
+}
+
+bool QtAudioOutput::start(const std::string& device, int sampleRate, std::string& why) {
+  stop();
+  QAudioDevice chosen = QMediaDevices::defaultAudioOutput();
+  for (const QAudioDevice& d : QMediaDevices::audioOutputs())
+    if (!device.empty() && d.description().toStdString() == device) chosen = d;
+  if (chosen.isNull()) {
+    why = "нет звукового устройства";
+    return false;
+  }
+  sink_ = std::make_unique<QAudioSink>(chosen, MonoFormat(sampleRate));
+  io_ = sink_->start();
+  if (!io_) {
+    why = "устройство не открылось";
+    sink_.reset();
+    return false;
+  }
+  return true;
+}
+
+void QtAudioOutput::stop() {
+  if (sink_) sink_->stop();
+  io_ = nullptr;
+  sink_.reset();
+}
+
+void QtAudioOutput::write(const float* samples, std::size_t n) {
+  if (!io_) return;
+  QByteArray bytes(static_cast<qsizetype>(n * 2), Qt::Uninitialized);
+  auto* to = reinterpret_cast<qint16*>(bytes.data());
+  for (std::size_t k = 0; k < n; ++k)
+    to[k] = static_cast<qint16>(std::lrint(std::clamp(samples[k], -1.0f, 1.0f) * 32767.0f));
+  io_->write(bytes);
+}
+
+QtAudioInput::QtAudioInput() = default;
+QtAudioInput::~QtAudioInput() { stop(); }
+
+bool QtAudioInput::start(std::string& why) {
+  stop();
+  const QAudioDevice d = QMediaDevices::defaultAudioInput();
+  if (d.isNull()) {
+    why = "нет звукового входа";
+    return false;
+  }
+  QAudioFormat f = MonoFormat(48000);
+  if (!d.isFormatSupported(f)) f = d.preferredFormat();
+  f.setChannelCount(1);
+  f.setSampleFormat(QAudioFormat::Int16);
+  source_ = std::make_unique<QAudioSource>(d, f);
+  rate_ = f.sampleRate();
+  io_ = source_->start();
+  if (!io_) {
+    why = "вход не открылся";
+    source_.reset();
+    return false;
+  }
+  return true;
+}
+
+void QtAudioInput::stop() {
+  if (source_) source_->stop();
+  io_ = nullptr;
+  source_.reset();
+}
+
+void QtAudioInput::take(std::vector<float>& out, double) {
+  if (!io_) return;
+  const QByteArray bytes = io_->readAll();
+  const auto* from = reinterpret_cast<const qint16*>(bytes.constData());
+  for (qsizetype k = 0; k < bytes.size() / 2; ++k) out.push_back(static_cast<float>(from[k]) / 32768.0f);
+}
+
+}  // namespace quillon

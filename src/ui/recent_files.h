@@ -1,0 +1,17 @@
+#pragma once
+// "Последние файлы": the last projects saved or loaded, newest first, kept in the settings.
+#include <string>
+#include <vector>
+
+namespace quillon {
+
+class Fountain;
+
+constexpr int kRecentFiles = 8;
+
+// Fills the menu from the settings and wires its items and the hook of saves and loads.
+void WireRecentFiles(Fountain& f);
+// The list as the menu shows it.
+std::vector<std::string> RecentFiles(Fountain& f);
+
+}  // namespace quillon

@@ -1,0 +1,161 @@
+// The whole interface in English (full), with the catalogues built into the program: every
+// automation script runs after the switch, and nothing it shows, prints or says is Cyrillic.
+// A window or a message added later is walked as soon as a script drives it.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "app.h"
+#include "files_qt.h"
+#include "languages_qt.h"
+#include "platform/headless.h"
+#include "script/runner.h"
+#include "services_qt.h"
+#include "ui/fountain.h"
+#include "ui/translation.h"
+
+using namespace quillon;
+
+namespace {
+
+// What one script run in a language shows: its printed lines and its messages.
+struct ScriptRun {
+  std::vector<std::string> lines;
+  int status = 0;
+};
+
+// Runs the script lines after the first on a program started as the runner starts it.
+ScriptRun RunIn(const std::string& language, const std::string& script) {
+  HeadlessServices hs;
+  QtTextDrawer text;
+  QtImageIO images;
+  QtLanguages languages;
+  Services sv = hs.services();
+  sv.text = &text;
+  sv.images = &images;
+  sv.languages = &languages;
+  std::ostringstream out;
+  std::ostringstream err;
+  hs.messages.sink = [&out](const std::string& m) { out << "message: " << m << "\n"; };
+  Fountain f(sv);
+  f.load();
+  ScriptServices scripted{&hs.files, &hs.sound, &hs.random, &hs.clock, WaitWithEvents};
+  ScriptRunner runner(f, scripted, out, err);
+  std::istringstream in(language + "\n" + script + "\nprint captions\n");
+  ScriptRun r;
+  r.status = runner.run(in);
+  std::istringstream lines(out.str());
+  for (std::string l; std::getline(lines, l);) r.lines.push_back(l);
+  return r;
+}
+
+std::string ReadAll(const QString& path) {
+  std::ifstream in(path.toStdString());
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// The text a line shows: what follows " = ", or a message's text. A path names a file on the
+// disk (an animation frame is "Кадр 000001.bmp" in the format's own words), not a text of the
+// program, and is left out: everything from the first "/" to the next "(" or the end.
+std::string Shown(const std::string& line) {
+  const auto eq = line.find(" = ");
+  std::string s = eq != std::string::npos ? line.substr(eq + 3) : line;
+  for (auto slash = s.find('/'); slash != std::string::npos; slash = s.find('/', slash)) {
+    const auto end = s.find_first_of("(", slash);
+    s.erase(slash, end == std::string::npos ? std::string::npos : end - slash);
+    if (end == std::string::npos) break;
+    ++slash;
+  }
+  return s;
+}
+
+TEST(EnglishFull, NoScriptShowsACyrillicText) {
+  QTemporaryDir work;
+  ASSERT_TRUE(work.isValid());
+  const QString old = QDir::currentPath();
+  QDir::setCurrent(work.path());
+  qputenv("QUILLON_COM10", "/nonexistent/quillon-com10");
+  const QStringList scripts = QDir(QStringLiteral(QUILLON_TEST_DATA "/scripts")).entryList({"*.qs"}, QDir::Files, QDir::Name);
+  ASSERT_FALSE(scripts.isEmpty());
+  std::set<std::string> missing;
+  size_t walked = 0;
+  size_t run = 0;
+  for (const QString& name : scripts) {
+    const std::string text = ReadAll(QStringLiteral(QUILLON_TEST_DATA "/scripts/") + name);
+    // A script that goes back to Russian shows Russian on purpose.
+    if (text.find("frmMDI.mnuRus") != std::string::npos) continue;
+    ++run;
+    const ScriptRun r = RunIn("click frmMDI.mnuEnglishFull", text);
+    walked += r.lines.size();
+    for (const std::string& l : r.lines)
+      if (HasCyrillic(Shown(l))) missing.insert(l);
+  }
+  QDir::setCurrent(old);
+  qunsetenv("QUILLON_COM10");
+  // print captions alone lists hundreds of lines per script.
+  EXPECT_GT(run, 20u);
+  EXPECT_GT(walked, 300 * run);
+  std::string list;
+  for (const std::string& l : missing) list += "  " + l + "\n";
+  EXPECT_TRUE(missing.empty()) << missing.size() << " texts have no English in translations/quillon_en.ts; add a "
+                               << "line <message><source>TEXT</source><translation>ENGLISH</translation></message> "
+                               << "to the window's context (or \"common\"):\n"
+                               << list;
+}
+
+TEST(EnglishFull, RussianAgainIsTheStartOnEveryWindow) {
+  const ScriptRun start = RunIn("", "");
+  const ScriptRun back = RunIn("click frmMDI.mnuEnglishFull", "click frmMDI.mnuEnglish\nclick frmMDI.mnuRus");
+  ASSERT_GT(start.lines.size(), 500u);
+  EXPECT_EQ(back.lines, start.lines);
+  const ScriptRun english = RunIn("click frmMDI.mnuEnglishFull", "");
+  ASSERT_EQ(english.lines.size(), start.lines.size());
+  // The same controls, other texts: the frame of the camera panel, say.
+  const auto at = std::find(start.lines.begin(), start.lines.end(), "frmView.Frame2.Caption = Камера");
+  ASSERT_NE(at, start.lines.end());
+  EXPECT_EQ(english.lines[static_cast<size_t>(at - start.lines.begin())], "frmView.Frame2.Caption = Camera");
+}
+
+// A translator's new language: a .ts file made into a catalogue by lrelease, put in a folder
+// the program is told of, with no code and no build.
+TEST(EnglishFull, AThirdLanguageIsOneFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString ts = dir.filePath("quillon_xx.ts");
+  QFile file(ts);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="xx" sourcelanguage="ru">
+<context><name>language</name><message><source>Язык</source><translation>Pseudo</translation></message></context>
+<context><name>frmView</name><message><source>Камера</source><translation>[Kkaammeerraa]</translation></message></context>
+<context><name>common</name><message><source>Ошибка!  Файл %1 не прочитан: %2</source><translation>[Eerrrroorr %1 / %2]</translation></message></context>
+</TS>
+)");
+  file.close();
+  const QString lrelease = QStringLiteral(QUILLON_LRELEASE);
+  ASSERT_EQ(QProcess::execute(lrelease, {"-silent", ts, "-qm", dir.filePath("quillon_xx.qm")}), 0) << lrelease.toStdString();
+  qputenv("QUILLON_TRANSLATIONS", dir.path().toLocal8Bit());
+  const ScriptRun r = RunIn("print frmMDI.mnuLanguage(0).Caption",
+                      "click frmMDI.mnuLanguage(0)\nprint frmMDI.mnuLanguage(0).Checked\nprint frmView.Frame2.Caption\n"
+                      "print frmView.Label18.Caption\ndialog /nonexistent/q.qln\nclick frmMDI.mnuLoadFileProg_qln");
+  qunsetenv("QUILLON_TRANSLATIONS");
+  const std::vector<std::string> head(r.lines.begin(), r.lines.begin() + std::min<size_t>(6, r.lines.size()));
+  const std::vector<std::string> expected = {
+      "frmMDI.mnuLanguage(0).Caption = Pseudo(сброс)", "frmMDI.mnuLanguage(0).Checked = True",
+      "frmView.Frame2.Caption = [Kkaammeerraa]",
+      "frmView.Label18.Caption = Наклон:",  // not in the catalogue: as the window holds it
+      "message: [Eerrrroorr /nonexistent/q.qln / файл не открывается]"};
+  EXPECT_EQ(std::vector<std::string>(head.begin(), head.begin() + std::min<size_t>(5, head.size())), expected);
+}
+
+}  // namespace

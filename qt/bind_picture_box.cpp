@@ -5,6 +5,7 @@
 
 #include "control_binding.h"
 #include "controls/picture_box.h"
+#include "controls/user_action.h"
 
 namespace quillon {
 

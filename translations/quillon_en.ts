@@ -14,6 +14,7 @@
 <message><source>Сохранить изображение  как  *.bmp...</source><translation>Save the picture as  *.bmp...</translation></message>
 <message><source>Создать анимацию...</source><translation>Make an animation...</translation></message>
 <message><source>Создать TPL файл...</source><translation>Make a TPL file...</translation></message>
+<message><source>Экспорт видео...</source><translation>Export video...</translation></message>
 <message><source>Закрыть</source><translation>Quit</translation></message>
 <message><source>Моделирование</source><translation>Modelling</translation></message>
 <message><source>Вид</source><translation>View</translation></message>
@@ -444,6 +445,36 @@
 <message><source>Программа ffmpeg не найдена, видео не может быть записано. Установите пакет Debian «ffmpeg» (apt install ffmpeg) или выберите формат «Последовательность PNG».</source><translation>The ffmpeg program was not found, so no video can be written. Install the Debian package "ffmpeg" (apt install ffmpeg) or choose the "PNG sequence" format.</translation></message>
 <message><source>Сохранить изменения в %1?</source><translation>Save the changes to %1?</translation></message>
 <message><source>Без имени</source><translation>Untitled</translation></message>
+</context>
+<context><name>frmVideo</name>
+<message><source>  Экспорт видео</source><translation>  Export video</translation></message>
+<message><source>Файл:</source><translation>File:</translation></message>
+<message><source>Папка:</source><translation>Folder:</translation></message>
+<message><source>Размер кадра:</source><translation>Frame size:</translation></message>
+<message><source>с</source><translation>from</translation></message>
+<message><source>по</source><translation>to</translation></message>
+<message><source>Качество:</source><translation>Quality:</translation></message>
+<message><source>Черновое</source><translation>Draft</translation></message>
+<message><source>Обычное</source><translation>Normal</translation></message>
+<message><source>Высокое</source><translation>High</translation></message>
+<message><source>Размер окна вида</source><translation>The view's size</translation></message>
+<message><source>Другой</source><translation>Other</translation></message>
+<message><source>Программа камеры</source><translation>Camera program</translation></message>
+<message><source>Звуковая дорожка</source><translation>Sound track</translation></message>
+<message><source>Закрыть</source><translation>Close</translation></message>
+<message><source>Экспорт</source><translation>Export</translation></message>
+<message><source>Формат</source><translation>Format</translation></message>
+<message><source>Диапазон</source><translation>Range</translation></message>
+<message><source>Вид</source><translation>View</translation></message>
+<message><source>Видео MP4</source><translation>MP4 video</translation></message>
+<message><source>Последовательность PNG</source><translation>PNG sequence</translation></message>
+<message><source>Вся программа</source><translation>The whole program</translation></message>
+<message><source>Весь звуковой файл</source><translation>The whole sound track</translation></message>
+<message><source>Сцены</source><translation>Scenes</translation></message>
+<message><source> 3D</source><translation> 3D</translation></message>
+<message><source>План</source><translation>Plan</translation></message>
+<message><source>Идёт экспорт...</source><translation>Exporting...</translation></message>
+<message><source>Экспорт отменён</source><translation>Export cancelled</translation></message>
 </context>
 <context><name>language</name>
 <message><source>Язык</source><translation>English</translation></message>

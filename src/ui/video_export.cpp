@@ -16,6 +16,9 @@ namespace quillon {
 
 namespace {
 
+// The most frames drawn before an export's first one to set the water flying.
+constexpr long long kLongestRunUp = 4 * kHistSlots;
+
 Long PositionScene(const Fountain& f, long long frame) {
   Long sc = 0, pov = 0, chetv = 0, kadr = 0, global = 0;
   vrdFullPosition(f.ms, f.ms.TotalScenInProgr, f.period(), static_cast<Long>(frame), sc, pov, chetv, kadr, global);
@@ -109,6 +112,8 @@ OfflineShow::OfflineShow(Fountain& live, const VideoSettings& v, std::uint32_t s
 
   // The view as the live one is set, at the export's size.
   CopyDisplaySwitches(live.frmMDI, f.frmMDI);
+  // A film draws every drop of every portion, whatever the live view makes do with.
+  f.frmMDI.mnuRealVisual.choose();
   (v.perspective ? f.frmMDI.mnuVievPersp : f.frmMDI.mnuVievIzo).choose();
   static_cast<CameraSettings&>(f.ms) = static_cast<const CameraSettings&>(live.ms);
   f.frmView.chkRotation.setValue(v.cameraProgram ? 1 : 0);
@@ -127,14 +132,25 @@ OfflineShow::~OfflineShow() = default;
 
 void OfflineShow::startAt(long long first) {
   Fountain& f = *f_;
-  next_ = first < 0 ? 0 : first;
+  first = first < 0 ? 0 : first;
+  // The water of the frames before flies on into the first one: up to a history's worth of them
+  // is drawn first and not kept. A program by beats starts only at a scene's start, so its run-up
+  // begins at the start of the scene it falls in, unless that is too far back.
+  long long from = first > kHistSlots ? first - kHistSlots : 0;
   if (!track_) {
-    const Long scene = PositionScene(f, next_);
+    Long scene = PositionScene(f, from);
+    from = SceneStartFrame(f, scene);
+    if (first - from > kLongestRunUp) {
+      scene = PositionScene(f, first);
+      from = SceneStartFrame(f, scene);
+    }
     f.frmProgram.hsbCtScen.setValue(static_cast<int>(scene));
     f.frmProgram.optPuskProgr.setValue(true);
   }
+  next_ = from;
   // The drops' numbers start from the seed at the first frame drawn, as a live run's would.
   random_.seed(seed_);
+  while (next_ < first) renderNext();
 }
 
 void OfflineShow::renderNext() {

@@ -33,7 +33,8 @@ class OfflineShow {
  public:
   OfflineShow(Fountain& live, const VideoSettings& v, std::uint32_t seed);
   ~OfflineShow();
-  // Positions the show at program frame `first` (the next render draws it).
+  // Positions the show at program frame `first` (the next render draws it), the frames before it
+  // drawn so that the water is in the air as in a run that came from the start.
   void startAt(long long first);
   // Draws the next frame and steps on.
   void renderNext();

@@ -203,6 +203,8 @@ TEST(OfflineShow, FrameNHearsTheTrackAtNTimesThePeriod) {
   ASSERT_TRUE(e.f.frmParam.sound.OpenAudio(wav));
   OfflineShow show(e.f, e.settings(32, 24), 1);
   show.startAt(100);
+  // The hundred frames before were drawn for the water already in flight.
+  EXPECT_EQ(show.program().frameSinks.delivered(), 100);
   for (long long n = 100; n < 104; ++n) {
     show.renderNext();
     EXPECT_EQ(show.program().ms.PositionWaveFrame, n);

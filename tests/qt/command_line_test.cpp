@@ -97,13 +97,13 @@ TEST(CommandLine, AFileOnTheLineIsOpenedBeforeTheScript) {
   EXPECT_NE(refused.out.find(fresh.out), std::string::npos) << refused.out << " vs " << fresh.out;
 }
 
-TEST(CommandLine, LangEnStartsWithTheEnglishCaptions) {
+TEST(CommandLine, LangEnStartsInTheFullEnglishInterface) {
   const Outcome en = quillon({"--lang", "en", "--script", "-"}, "print frm1.Caption\n");
   EXPECT_EQ(en.code, 0) << en.err;
   const Outcome ru = quillon({"--lang", "ru", "--script", "-"}, "print frm1.Caption\n");
   EXPECT_EQ(ru.code, 0) << ru.err;
   EXPECT_NE(en.out, ru.out);
-  EXPECT_NE(en.out.find("Parameters of the group"), std::string::npos) << en.out;
+  EXPECT_NE(en.out.find("Group parameters"), std::string::npos) << en.out;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One animation frame at 800 x 600 as the recording writes it: the bitmap made and saved whole
 // under its name. Each figure is the whole process's CPU time and the wall time per frame, taken
 // in turn frame after frame against the way it was written before (the bitmap appended byte by

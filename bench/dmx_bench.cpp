@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the DMX output adds to a frame tick: all 2048 channels of a full fountain (16 groups of
 // 128 nozzles) out as four universes.
 //   Ours:  the output step of the tick (slot bytes from the heads, history, packets, sends);

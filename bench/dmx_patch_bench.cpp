@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a patch of real devices adds to the DMX output of a frame: a full fountain (16 groups of
 // 128 nozzles, every nozzle with water) out through
 //   Default:  today's layout, 16 head devices over four universes;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design's history: the time of an undo of the largest kinds of step, and the memory of
 // a long history of slider moves. Reported three ways:
 //   Ours:  the journal's undo (the step's values put back into a copy of the document, which is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player recording writes one byte per nozzle and frame into a file that must read correctly
 // after every nozzle. This program reports the cost of one frame of the largest fountain
 // (16 groups of 128 nozzles, 2048 bytes) two ways:

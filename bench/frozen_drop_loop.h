@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A frozen copy of the drop loop as it stood before the drops were split into computing and
 // applying (one generator for the whole frame, a range check on every rounding, the projection

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing a whole project file (85512 lines). Three ways each:
 //   Ours:  the program's reader (every value checked, the line of a fault kept) and writer;
 //   Floor: what any reader must do at least, look at every byte once (finding the line ends);

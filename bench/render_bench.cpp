@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live drops are the heart of the program. Every figure here is a ratio of two measurements
 // taken in the same run, in turn, frame after frame (A B A B ...), so that a machine whose speed
 // drifts moves both sides alike; the spread of the per-frame ratios is reported beside it.

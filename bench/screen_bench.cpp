@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view drawn into a window-sized image of the screen's format at 800 x 600, the way the
 // picture box paints it (the frame's copy in the screen's order; a picture drawn since converted
 // in the paint), against the way it painted before (the packed colours wrapped as RGBX, which the

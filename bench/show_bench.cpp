@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the show adds to a frame tick while it plays by beats: the beat step, the current
 // scene's tempo and first frame, the timeline's current-scene bar and cursor, and the scene zoom
 // redrawn from scratch. Reported three ways:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The show step while a sound track is open: the frame of the track's position in a program of
 // 100 scenes and 32000 frames, every frame of it in turn. Reported three ways:
 //   Step:  the sound-track step of the tick (position, labels, scene, counters);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What timecode output adds to a frame tick: the label of the frame's show time out as Art-Net
 // OpTimeCode, four MIDI Time Code quarter frames and one frame of LTC audio (1920 samples at
 // 48 kHz), all three every tick, the show advancing one frame per tick.

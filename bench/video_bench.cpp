@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The video export's speed at 1280 x 720: frames per second of the render alone and of the whole
 // export (render, conversion to rgb24, ffmpeg encoding at normal quality in its own process),
 // with the time of each part, for the start-up fountain and for 8 groups of 16 nozzles. Both are

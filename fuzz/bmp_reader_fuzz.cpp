@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a BMP file: the reader either refuses them or hands over a whole picture, and
 // never reads outside what it was given.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One fuzz input as a file of the given layout: read and checked, and when the reader accepts it,
 // loaded into a running program, its windows brought up to date and one frame drawn, so that a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link's receive path under any bytes a peer may send: the input is cut into the reads of
 // successive frames, and every frame must either take a whole message or change nothing.
 #include <cstddef>

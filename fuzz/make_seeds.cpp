@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpus of the fuzz targets: small valid files of each layout (the start-up
 // project and a designed one) and a few that stop early, so that the fuzzer starts from inputs
 // the reader accepts.

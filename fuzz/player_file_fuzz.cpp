@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the player file reader (.trm) and the import behind it.
 #include "layout_fuzz.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the project file reader (.qln) and the load behind it.
 #include "layout_fuzz.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text as an automation script, run through the whole program headless. A few lines are
 // kept within bounds first, because what they ask for is legitimate but slow or reaches outside
 // the run: writing files, sleeping, long runs of ticks, huge pictures.

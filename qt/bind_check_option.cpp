@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Check boxes and option buttons, each drawn as a push button when graphical.
 #include <QCheckBox>
 #include <QPushButton>

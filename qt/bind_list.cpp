@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Combo boxes and list boxes: both show the items of a ListControl and its selection.
 #include <QComboBox>
 #include <QListWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menu items: the main window's menu bar and the pop-up menus shown by a window.
 #include <QAction>
 #include <QKeySequence>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoration: rectangles and lines placed over a window or picture, and captioned frames.
 #include <QGroupBox>
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The generic Qt front end: the windows, the main window and the desktop that holds them. The
 // controls inside a window are bound by their kind's binding (control_binding.h).

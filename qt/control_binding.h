@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One binding per control kind, each in its own bind_<kind>.cpp. A binding makes the widget for a
 // control, sends the user's input on it into the control object (which raises the handlers), and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player recording as the desktop writes it: in place, every byte at once.
 #include <QFile>

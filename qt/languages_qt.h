@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The interface languages as Qt Linguist catalogues: the ones built into the program
 // (translations/*.ts, compiled by lrelease) and any quillon_<code>.qm in the folder named by

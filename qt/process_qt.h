@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Programs run beside this one through QProcess: the video encoder fed on its standard input and
 // the checker of its file.

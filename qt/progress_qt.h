@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Long work on the desktop: a modal progress dialog with Cancel. Every update lets the event
 // loop run, so the window keeps answering while the work goes on between events; the frame clock

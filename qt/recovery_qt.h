@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The recovery folder in the user's application data (QUILLON_DATA_DIR names another, for
 // tests), with a QLockFile per recovery file.

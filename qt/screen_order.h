@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture's pixels in the screen's own order for drawing: Qt's native 0xffRRGGBB.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The serial link's port through Qt SerialPort, with the port object's own default settings.
 #include <QObject>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's settings between runs, kept by QSettings.
 #include "platform/services.h"

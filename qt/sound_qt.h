@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound track and the metronome click through Qt Multimedia (GStreamer backend).
 #include <QBuffer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The timecode's outside world on the desktop: Art-Net heard with a QUdpSocket, a MIDI port of
 // the ALSA sequencer, and LTC audio in and out through Qt Multimedia.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every libFuzzer target of fuzz/ for a bounded time (FUZZ_SECONDS each, or the first
 # argument; default 30) from its seeds: fuzz/corpus/NAME, and valid project and player files made
 # by make_seeds. Prints how many inputs each one tried. Without clang it says so and does nothing.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Re-applies, one at a time, faults that once passed every test, and checks that each now fails
 # at least one. Not part of the test command: every fault costs a rebuild. Needs a configured
 # Release build (build/release). Sources are restored after each fault, also on interrupt.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build, the program and the tests need, only those missing,
 # so that a second run costs a few dpkg queries.
 set -euo pipefail

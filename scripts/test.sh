@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything under the address and undefined-behaviour
 # sanitizers and runs every test there (the script and desktop tests included), then the same in
 # Release with warnings as errors; last, a short bounded run of each fuzz target when clang is

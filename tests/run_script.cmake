@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one automation script and compares its output (stdout, then the exit status) with the
 # expected file beside it; prints the first differing line. UPDATE=1 in the environment
 # rewrites the expected file instead.

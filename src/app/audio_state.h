@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound track the show follows, the position found for it and the tempo taps.
 #include "app/numbers.h"

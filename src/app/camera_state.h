@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Working state of the camera and projection kept in ModelState: the effective elevation, the
 // result of the last projection, the depth buffer of the frame and the view mode it projects in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a real installation hangs on the DMX lines: pumps on frequency drives, valves, lights,
 // each at its own universe and address. Plain data; link/dmx_patch.h converts heads through it.

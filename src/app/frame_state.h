@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The nozzle in hand of the frame tick: the values each drawing step finds set.
 #include "app/numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The current group and its working copy: the values the group window's controls write and the
 // single-group computations read, plus the draw range of the frame tick.

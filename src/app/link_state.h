@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The links to the outside: the serial link (one head byte per nozzle to or from the
 // controller) and the DMX output over Ethernet.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The single store of the program, made of one part per subsystem. A step that works on one part
 // takes that part (a ModelState converts to each of them); the names are the ones the script

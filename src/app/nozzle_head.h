@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One nozzle's head as a frame computed it.
 #include "app/numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number conventions shared by every subsystem: the integer widths of the model, rounding to
 // nearest with halves to even, Boolean True = -1 and the inexact turn constants whose results

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The show position and the parameters of the current scene: what the beat step, the sound-track
 // step and the modulation engine read and write.

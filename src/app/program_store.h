@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Parameters of the show program and of the camera program, as (position, name) lists so that
 // loading, the editor and the runner share one table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings a project holds beyond the fixed layout of its file (sound track, beat marks, DMX
 // patch, timecode, video): ordered key=value pairs that follow the layout's last line as their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The group record and the project record, each written once as a field table. Everything that
 // walks the fields (start values, the working copy, the drawing copy, the script variables, the

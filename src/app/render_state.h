@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Working state of the renderer kept in ModelState between frames: the open flags of the two
 // drawn windows, the drawing copy of the group in hand, the values of the nozzle and jet in hand,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Working state of the pool, background and ground kept in ModelState: the background picture
 // of the view window and the memory raster built from it for the 3D background.

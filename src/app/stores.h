@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The records, the derived tables and the two program stores, with their index rules.
 #include <array>

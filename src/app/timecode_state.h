@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Timecode out and in: the settings of the timecode window and what the output and the chase
 // keep from tick to tick.

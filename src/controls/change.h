@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a change to a control touched, so that a front end refreshes only that. A caption written
 // every frame must not cost a geometry, font and palette update on the widget behind it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The base of every control kind: the properties all kinds share, and the hook through which a
 // front end learns what the program changed. Every event is raised only when a value really

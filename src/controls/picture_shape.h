@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A rectangle or line placed over a picture (a cursor, a bar, a marker), positioned in the
 // picture's pixels as the drawing steps compute them. Its window rectangle in twips follows,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A 32-bit raster held in a plain buffer: the pixels of a picture box, the view and the
 // background. Colours are packed red + 256 green + 65536 blue.

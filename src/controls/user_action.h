@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The doors where the user's input enters the program (a front end's event, an automation
 // line): each one wraps its call into the control in a UserAction, so that whatever the call

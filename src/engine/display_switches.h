@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The check marks and open flags the frame tick reads, taken once at the start of a tick: the
 // tick then sees one consistent set even if a handler were to change a menu item meanwhile.

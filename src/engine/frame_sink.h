@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a finished frame goes. The tick computes a frame (the show position, every nozzle's head,
 // the view picture) and then hands it, once, to each sink in the order they were added; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One frame of the whole program: the show position, every nozzle's head, the scenery and every
 // jet of every shown group, the head diagram and the overlay texts, in the material's order.

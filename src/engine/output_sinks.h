@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own outputs as frame sinks: the serial link, the DMX output, the TPL recording
 // and the animation frames. Each reads the frame it is handed and the settings of its own part

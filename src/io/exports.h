@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three ways out of the program: the view as a bitmap, the animation frames of a running
 // show and the player recording of every nozzle's head.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text form shared by project and player files: one value per line, CR LF line ends, texts in
 // double quotes, numbers as signed decimal 32-bit integers. Reading is forgiving about what does

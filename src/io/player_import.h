@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player file import (.trm): project record, picture path, group records and the first 20
 // show-program parameters of every scene. The other show parameters and the camera program keep

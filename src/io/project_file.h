@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The project file (.qln): the whole project, saved and loaded. A load reads and checks the
 // whole file first; only a complete file reaches the model.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The order of the values in a project file (.qln) and in a player file (.trm): one walk over the
 // records and stores that the writer and the readers share, so the two cannot disagree. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The video export's side of the encoder: the settings a project keeps for it, the command line
 // of the `ffmpeg` program that encodes the frames, the frames as raw RGB bytes and the check of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The serial link's message of the frame: staged from the link buffer and sent while
 // transmitting, read into it while receiving. A message is exactly kLinkMessageLength bytes of

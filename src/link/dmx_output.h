@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The DMX output over Ethernet: every nozzle's head, four universes a frame, as Art-Net or sACN,
 // held back by a delay or sent ahead of the picture so that the water arrives on time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // DMX over Ethernet: the two packet kinds lighting consoles and fountain controllers receive,
 // Art-Net ArtDmx and sACN (E1.31) data packets, and the layout of the nozzle heads on their

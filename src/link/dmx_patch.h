@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The DMX patch: which device of the installation takes which slots, and how a nozzle's head
 // becomes the value a pump drive, a valve or a light wants.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The link buffer's side of the per-nozzle head: while transmitting every computed head goes
 // into the buffer as a byte; while receiving the head is taken from it.

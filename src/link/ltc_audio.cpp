@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/ltc_audio.h"
 
 #include <ltc.h>

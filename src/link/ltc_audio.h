@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Linear timecode as audio, made and read by libltc: the samples of a run of frames, a WAV file
 // of them, and a decoder that turns samples back into labels with the sample each began at.

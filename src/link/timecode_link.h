@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The show's timecode on its way out (Art-Net, MIDI Time Code, LTC audio) and a timecode
 // source's labels on their way in, turned into the show time a chase puts the show at.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bytes of timecode on the wire: Art-Net's OpTimeCode datagram and MIDI Time Code's quarter
 // frames and full-frame message, each built and read back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/records_ops.h"
 #include "model/stream_types.h"
 

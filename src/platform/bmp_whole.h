@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a BMP file holds all the pixels its header promises. Readers differ: some fill what is
 // missing of a cut file with black and call it a picture; the program refuses such a file in

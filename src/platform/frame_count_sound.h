@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sound track whose position is the frame count: frame n stands at n * P ms. An offline render
 // (the video export) drives it, so that its frame n sees the track exactly where a live run sees

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Services for tests and the script runner: no screen, no sound, every answer scripted.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where autosaved designs wait for a restart: a folder of the user's own (never the folder of
 // the project), and a lock per recovery file that tells a file of a crashed or killed instance

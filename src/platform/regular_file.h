@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files the user names (pictures, projects, player files, sound tracks) are read only when they
 // are regular files. Opening a FIFO for reading waits for a writer for ever, a device such as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a save really writes, and the unfinished files it leaves when it is cut short.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the outside world provides, behind small interfaces: the desktop program passes Qt
 // implementations, tests and the script runner pass the headless ones of headless.h.

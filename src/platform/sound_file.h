@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound files read with libsndfile: the length at once and the samples for the waveform, on any
 // machine, with or without sound hardware. WAV, FLAC, Ogg Vorbis and MP3 wherever the installed

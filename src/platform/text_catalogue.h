@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of an interface language beside the Russian texts the windows are written in. The
 // Russian text is the key: a translator's file pairs it with the language's text, per window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What timecode needs from the outside world beyond the services every program has: datagrams
 // heard on a UDP port, a MIDI port of the system's sequencer, and audio in and out.

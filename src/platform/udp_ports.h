@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the lighting network's well-known UDP ports really are. Tests must never need 6454 or
 // 5568 to be free (a console or a DMX daemon on the machine may hold them), so a test binds its

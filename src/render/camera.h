@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The camera and the projection of a model point (whole centimetres) to a pixel of the view
 // picture, perspective or plan, with the depth test against the frame's Zbuf.

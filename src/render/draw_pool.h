@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The threads that compute the drops. Work is a run of items 0..n-1: any thread computes an
 // item, and the calling thread applies the items strictly in their order, never more than a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Two doubles at a time, for the drop loop's batches. Every operation is the one IEEE operation
 // the scalar code does on each lane (add, multiply, conversion to single and back, rounding to a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The head diagram: one bar per nozzle of the current group, as high as its head in percent,
 // in its light colour, with a grey reference line at 50 %.

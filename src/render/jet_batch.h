@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The jets of one frame, set up by the frame tick one after another and drawn together: their
 // drops are computed on the drawing threads, and each jet's stub, drops and trajectory are

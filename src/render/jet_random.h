@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The random numbers of one jet's drops. Each jet of a frame has a stream of its own, keyed by the
 // frame's seed and the jet's place in the frame, and a number is a hash of the key and its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The jet model: how a nozzle's head becomes an exit velocity, how each jet of the nozzle gets
 // its exit point, direction and velocity, and the flight formula that places water a given

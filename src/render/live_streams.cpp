@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/live_streams.h"
 #include "render/render_context.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Live jets: every frame each jet throws a new portion of water with a slightly randomised speed
 // and direction, and every portion of the last 100 frames is drawn where it now flies, as drops

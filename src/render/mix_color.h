@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drop colour mixed with the pixel it falls on, so that falling water looks translucent.
 #include <cstdint>

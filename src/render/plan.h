@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plan view seen backwards: which model point, relative to the mirror centre, a pixel of
 // the plan shows. The plan keeps the mirror in the middle of the picture and the pool radius at

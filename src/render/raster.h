@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Our own raster: the drawing primitives of a picture with their exact pixel semantics, on a
 // Surface. Colours are packed red + 256 green + 65536 blue.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the drawing keeps from one call to the next, owned by one program instance: the drawing
 // threads, the batch of a frame's jets with its drop lists, the pixel tables of the last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The nozzle stub of every jet and the trajectory line of water thrown in the current frame.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Behind the fountain: the background picture or the horizon, the fading ground grid of the 3D
 // view and the coordinate grid of the plan. All of it goes onto the view picture directly,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pool: a regular polygon, circle, ellipse or rectangle around the mirror (SmXscr, SmYscr)
 // with its walls from the ground up to the water mirror SmZscr.

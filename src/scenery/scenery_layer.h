@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scenery of the 3D view over a blank picture, kept from frame to frame. The horizon, the
 // ground and the pool go through the projection every frame, so its depth marks and what it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The runner's words for the beats of the sound track and the track strip.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The runner's lines for the DMX patch and the hardware test.
 #include <string>

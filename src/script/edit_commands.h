@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The runner's words for the design's history and its file: Modified, UndoText, RedoText,
 // Title.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The automation runner: drives the windows of one Fountain from a script, line by line, and
 // writes what the lines ask for. Its lines and names are those of the automation guide.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "script/timecode_commands.h"
 
 #include "platform/regular_file.h"

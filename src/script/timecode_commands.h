@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The runner's lines for timecode: `ltc-out PATH SECONDS` and `ltc-in PATH`, and `print Timecode`.
 #include <string>

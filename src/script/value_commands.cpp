@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "script/value_commands.h"
 
 #include "controls/user_action.h"

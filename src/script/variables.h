@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The public variables of ModelState by name, for the runner's print.
 #include <string>

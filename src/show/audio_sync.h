@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The show following a sound track: the frame of the program a track position falls on, the
 // sound-track step of the frame tick, the tempo taps, the metronome and the tempo change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "show/beat_detect.h"
 
 #include <aubio/aubio.h>

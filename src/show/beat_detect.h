@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The beats of a sound track: aubio's beat tracker finds them, the onset strengths of the low
 // band decide which of a beat and its off-beat is the beat, and each mark is moved onto the

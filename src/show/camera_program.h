@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The camera program: camera scenes of a number of frames each, during which the view turns
 // about the fountain and swings in distance and height.

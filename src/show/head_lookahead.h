@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The heads of a show position other than the one shown: the show's own head computation run at
 // that position, nothing drawn and nothing of the present disturbed. The lighting-network output

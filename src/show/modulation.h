@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The modulation engine: the head of one nozzle from the parameters of the current scene for
 // its group, and the per-group beat counters that playback advances.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Beat-driven playback through the scenes: the position (scene, pass, beat, frame within the
 // beat), its displays and the steps the frame tick runs while no sound track is open.

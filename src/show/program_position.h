@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The position within the program of a frame number: what the timeline's pick and the
 // sound-track step both need.

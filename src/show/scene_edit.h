@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scene editor's store operations: the program's frame total with an edit applied, the
 // scene clipboard and the insertion of a copy of a scene. They work on the stores alone; the

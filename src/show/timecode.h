@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SMPTE timecode: the four rates, a frame count from midnight and back, the text HH:MM:SS:FF,
 // and the mapping between show time (ms from the program's start) and timecode under an offset.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program editor's timeline (the whole program and the sound track to one scale in frames)
 // and its scene zoom (the current scene pass by pass, beat by beat, frame by frame), with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The track strip under the timeline: a time ruler, the scenes with their numbers, the track's
 // waveform with a vertical zoom, the beat marks and the cursor, to a scale that zooms and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound track's waveform under the timeline's beat grid: min/max peaks read once when the
 // track opens (on a worker thread when that takes long) and drawn one column per pixel.

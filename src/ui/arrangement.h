@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Сохранять мою расстановку": while it is off, every resize of the main window applies the start
 // layout again. While it is on, a resize moves only the windows that still stand where the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Autosave and recovery: the unsaved design written to the recovery folder, and offered back at
 // the next start when the instance that wrote it is gone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The background panel and the commands that load and remove the background picture.
 #include "ui/background_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program editor's track strip and its beats: the strip under the timeline with its zoom,
 // the beat grid detected when a track opens (kept in the project under "beats." keys), the

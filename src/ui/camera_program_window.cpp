@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/camera_program_window.h"
 
 #include "ui/fountain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/diagram_window.h"
 
 #include "render/head_diagram.h"

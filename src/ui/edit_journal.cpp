@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/edit_journal.h"
 
 #include "controls/list_controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history of the design: every action of the user that changed the document (everything a
 // project file holds) is one step, stored as the values it changed, and can be undone and

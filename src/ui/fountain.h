@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One running program: the state, the platform services and every window. main(), the tests
 // and the script runner create one of these.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/fountain.h"
 #include "ui/frame_clock.h"
 #include "ui/frame_tick.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame clock's two halves, which a front end calls around its wait.
 namespace quillon {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame clock for an event loop that waits with a one-shot timer: a tick, then the event
 // loop runs until the set period has passed since the tick began, then the frame's length is

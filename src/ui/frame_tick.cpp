@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame tick as the windows drive it: the switches of this frame read off the menus and
 // panels, then one engine tick over the windows' rasters and panels.
 #include "ui/frame_tick.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame tick as the windows drive it.
 #include "engine/display_switches.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operations that load a group or the whole project into the tool windows, the follow-up
 // of every group change, and the group operations that need the windows.
 #include "ui/group_interface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loading a group or the whole project into the tool windows, the follow-up of every group
 // change, and the group operations that write controls as well as ModelState.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/nozzle_bank_window.h"
 
 #include "model/nozzle_bank.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pool_window.h"
 
 #include "scenery/pool.h"

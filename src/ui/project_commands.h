@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Файл" commands that save and load whole projects: the project file (.qln) both ways and
 // the player file (.trm) import.

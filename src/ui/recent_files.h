@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Последние файлы": the last projects saved or loaded, newest first, kept in the settings.
 #include <string>

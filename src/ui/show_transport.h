@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Space key of every window: plays and stops the show, the sound track when one is open.
 namespace quillon {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program editor's sound-track and tempo tools: the transport buttons of the sound control,
 // the synchronisation option, the track's time and length, the seek bar under the timeline, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start-up sequence and the end-scene search it runs.
 namespace quillon {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The interface language the windows are shown in. The windows keep their Russian texts as
 // they are written; what a user sees and what a script prints is looked up here, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Values typed into the labels that show a slider's value: the text is read in the label's own
 // unit and applied through the slider, with all its reactions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program editor's values that "Запись" has not written yet: asked about before the user
 // takes the editor to another scene or group by hand.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The video export: the show rendered offline at any size in a program instance of its own,
 // frame n exactly as the live view draws it at show position n, encoded by the `ffmpeg` program

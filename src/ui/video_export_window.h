@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmVideo: "Экспорт видео". The output file (or the folder of a PNG sequence), the frame size,
 // the range, the quality, the sound track, the camera program and the view; "Экспорт" renders

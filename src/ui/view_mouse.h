@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 3D view moved with the mouse. Every move goes through the camera panel's sliders, with all
 // their reactions, so that the model and the panel stay in step:

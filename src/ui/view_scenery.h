@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The view's own steps of the frame tick and of SetInterfaceProject, for the view window's
 // picture (frmGraph.pic1, drawn through frmGraph.gr).

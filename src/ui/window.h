@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The base of every window of the program: a Form that knows the Fountain it belongs to.
 #include "controls/buttons.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The show played by beats on absolute deadlines: under a clock the test moves, timers that wake
 // late and ticks that overrun do not stretch the show; outside playback every frame still waits
 // the full period from its own start.

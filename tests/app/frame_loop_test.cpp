@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame clock's waiting, under a clock the test moves: each frame is one tick and one
 // timer that covers the rest of the period; never a poll, never a frame that ends early.
 #include "ui/frame_loop.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drum tracks made in code for the beat detection: a kick on every beat, a hi-hat on the
 // off-beats, with the true beat times beside the samples.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound files the tests make for themselves: a sine tone written with libsndfile.
 #include <sndfile.h>

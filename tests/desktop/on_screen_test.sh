@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the OnScreen tests of the Qt test program under an X server of its own (Xvfb picks a free
 # display) with openbox, real input through xdotool, and settings in a folder of their own.
 # Leaves the screenshots in OUTDIR. Usage: on_screen_test.sh QT_TESTS OUTDIR

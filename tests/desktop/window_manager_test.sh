@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop program under a real window manager: who owns which window, what stays above what,
 # and where the start layout puts the windows after the main window moves and is maximised.
 # Starts an X server of its own (Xvfb picks a free display itself: xvfb-run -a can race another

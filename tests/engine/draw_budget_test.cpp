@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A live frame on a drawing budget: past it the frame draws an even share of every jet's drops,
 // each drop as the full picture has it, and says so in the view's corner; with no budget (the
 // script runner, exports) every drop is drawn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tick prepares the frame and draws its scenery in one: where the kept scenery is copied
 // back the picture is not painted black first. Whatever the last frame left on the picture, the
 // result must be the picture, depth marks and projection state of the frame preparation followed

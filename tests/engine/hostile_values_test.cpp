@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Values at the ends of 32 bits, loaded from a project file as a user loads it: the sums and
 // products they enter are taken wide enough, so what is shown is what the values say.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame leaves its finished picture in the screen's order beside the picture itself, band
 // by band on the drawing threads; anything drawn after the frame makes the front end convert.
 #include <gtest/gtest.h>

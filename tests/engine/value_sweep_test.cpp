@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every value a project file holds, at the ends of a 32-bit integer and around zero, loaded and
 // played for a few frames with every output running: under the sanitizers any overflow, any
 // read out of bounds or any cast of an unrepresentable value stops the run here. In every build

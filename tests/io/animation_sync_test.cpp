@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The animation frames are saved without waiting for the disk, each whole under its name, and
 // handed to the disk once, when the recording ends.
 #include <gtest/gtest.h>

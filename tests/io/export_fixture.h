@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A started program with a folder of its own for the files a test writes.
 #include <gtest/gtest.h>

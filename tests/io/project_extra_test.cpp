@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings a project file carries after its fixed layout: written only when there are any,
 // read back in order with the keys this version does not know, checked like the rest of the file.
 #include <gtest/gtest.h>

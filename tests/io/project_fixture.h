@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A started program with a folder of its own for files, a way to fill every record and store
 // with values no start-up gives, and a fingerprint of everything a load could change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves that cannot complete: the old file stays whole and the user is told.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every kind of packet the DMX output sends, written into a capture file and read back by
 // Wireshark's own dissectors (tshark): none may be malformed or draw an expert warning.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A model brought to its start-up state by the model operations alone, and a way to make one
 // group current with chosen values.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A BMP is whole when its headers and every row its header promises are in the file.
 #include "platform/bmp_whole.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Named files are read only when they are regular files, and the look never waits.
 #include "platform/regular_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save writes the file a link leads to and keeps the link, refuses a file the user may not
 // write, and clears away what saves cut short by a kill left behind.
 #include "platform/save_target.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test setting that moves the lighting network's ports reads only whole, valid pairs.
 #include "platform/udp_ports.h"
 

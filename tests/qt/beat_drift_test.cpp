@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The show played by beats against the wall clock on the desktop's own frame clock: over a run
 // of QUILLON_DRIFT_SECONDS (unset: skipped, the run is long and wants an idle machine) the frames
 // begun stay within one of seconds * 1000 / P.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's picture reader refuses a cut BMP as the headless one does, and still reads the
 // BMP kinds only the toolkit knows.
 #include <gtest/gtest.h>

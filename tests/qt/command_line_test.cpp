@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line as a user types it: the help and version answer without a display,
 // a file named on the line is opened before the first script line runs, and a file that cannot
 // be opened leaves the default design with the load's message.

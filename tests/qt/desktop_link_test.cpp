@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The communications panel on real widgets with the real frame clock: a user connects, and the
 // running program sends a message every frame to the other end of a pseudo-terminal pair.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The patched DMX output and the node discovery against the real Open Lighting Architecture
 // daemon: olad started here as an unprivileged user with a configuration of its own, its Art-Net
 // and E1.31 plugins on 127.0.0.1 and every other plugin off; what it received is read from its

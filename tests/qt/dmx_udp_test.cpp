@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DMX output as a controller on the network receives it: real datagrams on loopback, from
 // the program itself and from the program's Qt sender.
 #include <gtest/gtest.h>

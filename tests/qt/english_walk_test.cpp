@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole interface in English (full), with the catalogues built into the program: every
 // automation script runs after the switch, and nothing it shows, prints or says is Cyrillic.
 // A window or a message added later is walked as soon as a script drives it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's file services: whole files through QSaveFile, the recording written in place.
 #include <gtest/gtest.h>
 

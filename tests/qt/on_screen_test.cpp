@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop under a real X server and window manager, driven by real input (xdotool): the start
 // layout in Russian and in English (full), the mouse in the 3D view, and the user's arrangement
 // across a resize and a restart. tests/desktop/on_screen_test.sh starts the server and runs these

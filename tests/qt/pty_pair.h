@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A socat pseudo-terminal pair for the serial link's tests: the program opens one end as a
 // serial port, the test holds the other.

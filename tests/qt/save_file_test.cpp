@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's saves: QSaveFile behind the file writer, and the save dialog's extension and its
 // question before replacing a file.
 #include <gtest/gtest.h>

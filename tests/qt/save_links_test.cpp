@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's saves through a link and onto a read-only file: the link stays and its target
 // is written; a file the user may not write is refused and kept.
 #include <gtest/gtest.h>

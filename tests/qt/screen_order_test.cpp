@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view is handed to the screen in its own order; every colour still shows as the model packs
 // it, red + 256 green + 65536 blue.
 #include <gtest/gtest.h>

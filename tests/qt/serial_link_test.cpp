@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The serial link end to end: the program's real serial port on one side of a socat
 // pseudo-terminal pair, this test on the other, the program driven by script lines.
 #include <gtest/gtest.h>

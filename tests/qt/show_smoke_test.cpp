@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program editor's timeline on real widgets: the bars and cursors lie over the timeline
 // picture and the cursor moves while the show plays.
 #include <gtest/gtest.h>

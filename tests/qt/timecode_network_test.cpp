@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timecode on the network as other equipment meets it: Art-Net OpTimeCode datagrams from the
 // program on loopback, read by tshark's dissector, and Art-Net timecode sent to the program for it
 // to chase; MIDI Time Code through the ALSA sequencer where the machine has one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The track strip on real widgets: it sits under the timeline inside the grown editor window,
 // shows the detected marks of an open drum track, and the zoom buttons act on it. With
 // QUILLON_SHOT_DIR set the window is saved there as a picture to look at.

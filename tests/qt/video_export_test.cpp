@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The video export through the real encoder: files checked with ffprobe, frames decoded back and
 // compared with the live view, cancel, a full disk and a missing encoder.
 #include <gtest/gtest.h>

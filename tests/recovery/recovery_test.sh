@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Autosave and recovery as a user meets them, with the real program under the automation runner:
 # an instance killed with SIGKILL after an unsaved edit leaves a recovery file that the next start
 # offers; a running instance's file is not offered to a second one; Recover, Open and Discard do

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drop loop works eight drops at a time, two or four lanes per instruction, wherever every rounding
 // of a jet is proved in range. Its fragments must be exactly those of the drop-by-drop loop with
 // every rounding checked: same kinds, pixels, depth keys, colours, factors and boxes, in the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small renders of the whole frame, compared pixel for pixel with reviewed references in
 // tests/render/golden/. QUILLON_UPDATE_GOLDEN=1 rewrites the references instead.
 #include <gtest/gtest.h>

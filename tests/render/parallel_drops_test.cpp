@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drops of a frame are computed on several threads and applied in the jets' order: the
 // picture, the depth buffer and everything the frame leaves behind must not depend on the
 // number of threads, and a seed must repeat a render exactly.

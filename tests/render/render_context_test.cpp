@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two programs in one process draw with contexts of their own: ticked in turn on one thread or
 // side by side on two, each gives frame for frame the pictures it gives alone.
 #include <gtest/gtest.h>

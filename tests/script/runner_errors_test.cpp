@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runner's refusals: a line that cannot run stops the script with its line number and a
 // reason, and changes nothing.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Beat detection on drum tracks made here: the marks lie on the beats (not on the off-beat
 // hi-hats), within 25 ms, and the tempo is within half a BPM.
 #include "show/beat_detect.h"

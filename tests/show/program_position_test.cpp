@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The position within the program of a frame number, as the timeline's pick finds it.
 #include <gtest/gtest.h>
 

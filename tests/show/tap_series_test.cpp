@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tap tempo in series: a pause of more than two seconds starts a new series with its own tempo.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The track strip's scale and drawing: zoom about a point, the closest zoom, marks with every
 // fourth one stronger, scene ends, the cursor and the waveform's vertical zoom.
 #include "show/track_strip.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A program after the desktop start, on headless services: the fixture every test that needs the
 // whole program builds on. A test that watches one service swaps it in through `adjust` before

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The timecode's outside world for tests: a UDP port fed by the test, a MIDI port that keeps what
 // is sent and can be made unavailable, and a program built with them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a test body where file permissions stop it: in a process of its own that gives up the
 // administrator's rights when it has them (the administrator may write anything). Answers the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Holds UDP ports as another program on the machine would (a lighting console, a DMX daemon),
 // then runs a command and returns its status: hold_ports PORT... -- COMMAND ARG...
 // Each port is bound on every address without address sharing, so no other socket can bind it

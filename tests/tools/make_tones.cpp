@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the sound files the automation scripts open into the folder given: a 12-second tone,
 // a track too long for the timeline and a file that is no sound at all.
 #include <fstream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A background picture that cannot be loaded is reported with its name and the reason, and the
 // picture shown stays, with the name a save writes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The beats of an open track in the program editor: detected off the tick's thread and kept in
 // the project's keys, corrected by the strip's mouse and menu, clicked while the track plays, and
 // used to fit the scenes' tempo.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text on every window stands out from its background by a contrast ratio of at least
 // 4.5:1 (relative luminance as the web's accessibility guidelines define it), in the states that
 // recolour labels: an over-rated head, a late frame, a beat, a refused serial message.

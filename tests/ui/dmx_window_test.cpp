@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DMX output window driven as a user drives it.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design's history through the doors a user's input enters by: each kind of edit is done,
 // undone, redone and undone again, and the whole document is compared at every turn.
 #include "ui/edit_journal.h"

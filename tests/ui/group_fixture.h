@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A program after the desktop start, for the group windows' tests.
 #include "model/geometry.h"

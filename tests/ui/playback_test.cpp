@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Beat-driven playback: frames per beat, beats per pass, passes per scene, the ends of the
 // program and the scene selectors.
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene editor: writing a scene with its frame limit and end scene, the scene clipboard and
 // the insertion of a scene.
 #include "show/scene_edit.h"

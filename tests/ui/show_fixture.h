@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A program after the desktop start, with helpers to lay out a show program in the store.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Space plays and stops the show from whichever window has the keyboard: the track when one is
 // open, else the program by beats; every other key still reaches the window's own handler.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program editor's timeline and scene zoom: scale, bars, pass marks, beat grid, the zoom's
 // ticks and markers, the cursors, and the mouse.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The track length under "Длина аудио" in seconds, from the device's whole milliseconds: a track
 // whose samples do not end on a millisecond shows three decimals at most.
 #include <gtest/gtest.h>

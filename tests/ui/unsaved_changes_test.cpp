@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question before unsaved work is thrown away, "Сохранить" and the recent files, through the
 // runner's doors as a script would drive them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program editor's values not yet written with "Запись": the question before the user takes
 // the editor to another scene or group, and what each answer does.
 #include "ui/unwritten_editor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export's render and its conversation with the encoder, with a stand-in for the encoder;
 // the real one is driven in tests/qt/video_export_test.cpp.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The camera, pool and background panels driven as a user drives them.
 #include <gtest/gtest.h>
 

@@ -19,7 +19,14 @@ void TplRecordingSink::frameDone(const FinishedFrame& frame) {
   for (const NozzleHead& h : *frame.heads) RecordTplStep(ex_, play_, h.head, panel_, exports);
 }
 
-AnimationFramesSink::~AnimationFramesSink() { SyncAnimationFrames(ex_, ExportServicesOf(sv_)); }
+AnimationFramesSink::~AnimationFramesSink() {
+  // The message box may already be gone with the rest of the program.
+  ExportServices quiet = ExportServicesOf(sv_);
+  quiet.messages = nullptr;
+  SyncAnimationFrames(ex_, quiet);
+}
+
+void AnimationFramesSink::finish() { SyncAnimationFrames(ex_, ExportServicesOf(sv_)); }
 
 void AnimationFramesSink::frameDone(const FinishedFrame& frame) {
   if (!frame.picture) return;

@@ -61,8 +61,11 @@ class AnimationFramesSink : public FrameSink {
   AnimationFramesSink(ExportState& ex, const PlaybackState& play, const AudioState& audio, ExportTickPanel& panel,
                       const Services& sv)
       : ex_(ex), play_(play), audio_(audio), panel_(panel), sv_(sv) {}
-  // A recording still going when the program ends is handed to the disk then.
+  // A recording still going when the program ends is handed to the disk then. The owner calls
+  // finish() while the services it reports through are still alive; the destructor is the last
+  // resort and tells no one.
   ~AnimationFramesSink() override;
+  void finish();
   void frameDone(const FinishedFrame& frame) override;
 
  private:

@@ -67,6 +67,8 @@ class TranslatedMessages : public MessageBox {
 class Fountain {
  public:
   explicit Fountain(Services services);
+  // A recording still going is handed to the disk while every window and service still lives.
+  ~Fountain() { animationSink.finish(); }
   Fountain(const Fountain&) = delete;
   Fountain& operator=(const Fountain&) = delete;
 

@@ -55,18 +55,20 @@ struct Deadlines : ClockFirst, test::StartedProgram {
 
 }  // namespace
 
-// 1500 frames of 40 ms with every wake-up 1.5 ms late: by beats the run ends within one frame of
-// 60 s; without playback each frame carries its own lateness, as the frame clock always did.
+// 500 frames of 40 ms with every wake-up 1.5 ms late: by beats the run ends within one frame of
+// 20 s (late wake-ups adding up would put it 0.75 s over); without playback each frame carries
+// its own lateness, as the frame clock always did. Each frame is a whole tick of the program, so
+// the count is kept small enough for the sanitizer run.
 TEST(FrameDeadlines, LateWakeUpsDoNotAddUpWhilePlayingByBeats) {
   struct Case {
     bool byBeats;
     double late;
-    double minMs, maxMs;  // wall time of the 1500 frames
+    double minMs, maxMs;  // wall time of the 500 frames
   } cases[] = {
-      {true, 1.5, 60000 - 40, 60000 + 40},
-      {true, 0, 60000 - 40, 60000 + 40},
+      {true, 1.5, 20000 - 40, 20000 + 40},
+      {true, 0, 20000 - 40, 20000 + 40},
       // Each frame waits its period from its own start, then the next timer wakes late too.
-      {false, 1.5, 1500 * (40 + 1.5 + 1.5) - 1, 1500 * (40 + 1.5 + 1.5) + 1},
+      {false, 1.5, 500 * (40 + 1.5 + 1.5) - 1, 500 * (40 + 1.5 + 1.5) + 1},
   };
   for (const Case& c : cases) {
     Deadlines d;
@@ -74,7 +76,7 @@ TEST(FrameDeadlines, LateWakeUpsDoNotAddUpWhilePlayingByBeats) {
     if (c.byBeats) d.m.Pusk = True;
     d.run(1);  // the frame that starts the run
     const double t0 = d.frameStarts.front();
-    d.run(1500);
+    d.run(500);
     const double wall = d.frameStarts.back() - t0;
     EXPECT_GE(wall, c.minMs) << "by beats " << c.byBeats << ", late " << c.late;
     EXPECT_LE(wall, c.maxMs) << "by beats " << c.byBeats << ", late " << c.late;

@@ -181,8 +181,10 @@ layout_faults() {  # prints what is wrong with the layout, nothing when it is ri
   read -r pl pt pr pb < <(frame "$pool")
   read -r gl gt gr gb < <(frame "$graph")
   # The view window reaches as far down as the left column and a nozzle bank's height more;
-  # its lower edge is thicker than its sides (openbox's resize handle).
-  ((gb == pb + nb - nt)) || echo "$1: the view window ends at y $gb, expected $((pb + nb - nt))"
+  # its lower edge is thicker than its sides (openbox's resize handle). The frames' sizes come
+  # from twips rounded to pixels, so a pixel either way is the same layout.
+  local want=$((pb + nb - nt))
+  ((gb >= want - 1 && gb <= want + 1)) || echo "$1: the view window ends at y $gb, expected $want"
   ((vl == l)) || echo "$1: the left column is at x $vl, the main window at $l"
   ((vt == t + 50)) || echo "$1: the left column's top is $vt, expected $((t + 50))"
   ((nr <= r + 1)) || echo "$1: the right column ends at x $nr, beyond the main window's $r"

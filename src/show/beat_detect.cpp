@@ -153,8 +153,8 @@ BeatGrid DetectBeats(const std::vector<float>& mono, int rate, const std::atomic
   AubioPtr<aubio_tempo_t> tempo(new_aubio_tempo("default", win, hop, static_cast<uint_t>(rate)));
   AubioPtr<aubio_pvoc_t> pv(new_aubio_pvoc(win, hop));
   AubioPtr<fvec_t> in(new_fvec(hop)), out(new_fvec(1));
-  AubioPtr<cvec_t> spec(new_cvec(win));
-  if (!tempo || !pv || !in || !out || !spec) return grid;
+  AubioPtr<cvec_t> spectrum(new_cvec(win));
+  if (!tempo || !pv || !in || !out || !spectrum) return grid;
 
   Envelopes env;
   env.stepMs = 1000.0 * hop / rate;
@@ -174,10 +174,10 @@ BeatGrid DetectBeats(const std::vector<float>& mono, int rate, const std::atomic
     aubio_tempo_do(tempo.get(), in.get(), out.get());
     if (out->data[0] != 0) trackerBeats.push_back(aubio_tempo_get_last_ms(tempo.get()));
     bpm.inputSamples(in->data, static_cast<int>(hop));
-    aubio_pvoc_do(pv.get(), in.get(), spec.get());
+    aubio_pvoc_do(pv.get(), in.get(), spectrum.get());
     float lowFlux = 0, broadFlux = 0;
     for (unsigned b = 0; b < bins; ++b) {
-      const float mag = std::log1p(100.f * spec->norm[b]);
+      const float mag = std::log1p(100.f * spectrum->norm[b]);
       const float rise = mag - prev[b];
       prev[b] = mag;
       if (rise > 0) {

@@ -229,6 +229,9 @@ TEST(TimecodeWindow, AChasedJumpSeeksTheShowAndTheOpenTrackFollows) {
 
 TEST(TimecodeWindow, LtcWrittenByTheProgramIsChasedWithinOneFrameOverAMinute) {
   Timecoded s;
+  // The view stays shut: a minute of drawn frames is what a sanitizer build is slowest at, and the
+  // chase does not depend on the picture.
+  s.m.render.redrawGraph = 0;
   // 60 s from 01:00:00:00 at 25 fps, from show time 0.
   const std::string path = test::TempPath("roundtrip_ltc.wav");
   s.files.push_back(path);

@@ -232,6 +232,9 @@ BeatTrack::BeatTrack(Fountain& f)
     }
     redraw();
   };
+  // The wheel over the timeline above does the same, both showing one view; its press and
+  // double-click stay the timeline's own.
+  f.frmParam.Picture1.MouseWheel = PictureTrack.MouseWheel;
   PictureTrack.DblClick = [this] {
     if (downY_ < kStripMarksTop) return;
     addMark(TrackMsOfFrame(scale_.frameAt(downX_), f_.period(), offset_));

@@ -137,8 +137,8 @@ TEST(TimelineZoom, TheTimelineFollowsTheStripAndIsItsOwnPictureAtZoomOne) {
   for (double x : {0.0, 100.0, 377.0, 756.0})
     EXPECT_EQ(FrameAtPixel(e.w.timelinePanel, x), std::lround(s.frameAt(x))) << "column " << x;
 
-  // Back at zoom 1 both are as they were.
-  e.lines({"click frmParam.cmdZoomOut", "click frmParam.cmdZoomOut", "click frmParam.cmdZoomOut"});
+  // Back at zoom 1 both are as they were: the buttons, or Ctrl and the wheel over the timeline.
+  e.lines({"click frmParam.cmdZoomOut", "click frmParam.cmdZoomOut", "wheel frmParam.Picture1 -1 ctrl"});
   ASSERT_DOUBLE_EQ(s.zoom, 1);
   e.hs.sound.position = 0;
   FrameTick(e.f);

@@ -91,10 +91,11 @@ void AudioInputs(const EncoderJob& job, std::vector<std::string>& a) {
 }
 
 // Music on the left and LTC on the right, each mono at 48 kHz and padded with silence or cut to
-// the video's length; the music mixed down to one channel whatever it had, silence without one.
+// the video's length; the music mixed down to one channel whatever it had (its channels averaged,
+// so that a loud track cannot clip), silence without one.
 std::string LtcGraph(const EncoderJob& job, int first, const std::string& seconds) {
-  const std::string fit = "aresample=48000,aformat=sample_fmts=fltp:channel_layouts=mono,apad=whole_dur=" +
-                          seconds + ",atrim=end=" + seconds;
+  const std::string fit = "aresample=48000:ochl=mono:rematrix_maxval=1,aformat=sample_fmts=fltp:channel_layouts=mono,"
+                          "apad=whole_dur=" + seconds + ",atrim=end=" + seconds;
   std::string music;
   int ltc = first;
   if (!job.audioPath.empty()) {

@@ -337,6 +337,34 @@ TEST(VideoExport, ACancelHalfWayLeavesNoFile) {
   }
 }
 
+TEST(VideoExport, TheRunnerCancelsAfterTheFramesItNamesAndSaysWhatTheWindowSays) {
+  struct Case {
+    const char* line;
+    const char* name;  // the file or folder the line writes
+    const char* shown;  // what the run prints
+  } cases[] = {
+      {"export-video %1 96 64 quality draft cancel 25", "cancel.mp4",
+       "progress 10/100\nprogress 20/100\nprogress 25/100\nexport-video: Экспорт отменён\n"},
+      {"export-png %1 48 32 cancel 7", "frames", "progress 7/100\nexport-png: Экспорт отменён\n"},
+      {"export-video %1 96 64 ltc cancel 99", "cancel_ltc.mp4",
+       "progress 10/100\nprogress 20/100\nprogress 30/100\nprogress 40/100\nprogress 50/100\nprogress 60/100\n"
+       "progress 70/100\nprogress 80/100\nprogress 90/100\nprogress 99/100\nexport-video: Экспорт отменён\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Exporting e;
+    std::ostringstream out, err;
+    ScriptRunner run{e.f, ScriptServices{&e.hs.files, &e.hs.sound, &e.hs.random, &e.hs.clock, {}}, out, err};
+    const std::string target = e.path(c.name);
+    std::istringstream script(QString(c.line).arg(QString::fromStdString(target)).toStdString() + "\n");
+    EXPECT_EQ(run.run(script), 0) << err.str();
+    EXPECT_EQ(out.str(), c.shown);
+    EXPECT_TRUE(e.filesLeft().isEmpty()) << e.filesLeft().join(",").toStdString();
+    EXPECT_TRUE(QDir(QString::fromStdString(target)).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(e.hs.messages.shown.empty());
+  }
+}
+
 TEST(VideoExport, AFullDiskGivesOneMessageWithTheEncodersWordsAndNoFile) {
   Exporting e;
   const QString small = e.dir.filePath("small");

@@ -120,9 +120,10 @@ std::vector<std::string> EncoderArguments(const EncoderJob& job) {
   const std::string d = Number(seconds);
   if (!job.ltcPath.empty()) a.insert(a.end(), {"-filter_complex", LtcGraph(job, 1, d)});
   a.insert(a.end(), {"-map", "0:v:0"});
-  // Odd sides get one black row or column: x264's 4:2:0 pictures need even ones.
-  a.insert(a.end(), {"-vf", "pad=ceil(iw/2)*2:ceil(ih/2)*2:0:0:black", "-c:v", "libx264", "-preset", x.preset,
-                     "-crf", std::to_string(x.crf), "-pix_fmt", "yuv420p"});
+  // Odd sides get one black row or column: x264's 4:2:0 pictures need even ones. Even ones go
+  // without the filter, which would only copy every frame once more to the same file.
+  if ((job.width | job.height) & 1) a.insert(a.end(), {"-vf", "pad=ceil(iw/2)*2:ceil(ih/2)*2:0:0:black"});
+  a.insert(a.end(), {"-c:v", "libx264", "-preset", x.preset, "-crf", std::to_string(x.crf), "-pix_fmt", "yuv420p"});
   if (!job.ltcPath.empty()) {
     a.insert(a.end(), {"-map", "[a]", "-c:a", "aac", "-b:a", "256k", "-ar", "48000"});
   } else if (!job.audioPath.empty()) {

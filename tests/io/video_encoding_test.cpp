@@ -65,6 +65,18 @@ TEST(VideoEncoding, TheEncoderReadsRawRgbAndWritesEvenYuvH264WithFaststart) {
   EXPECT_TRUE(Has(a, "-ar", "48000"));
   // 100 frames of 30 ms: the sound is padded or cut to 3 s.
   EXPECT_TRUE(Has(a, "-af", "apad=whole_dur=3.000,atrim=end=3.000"));
+
+  // Only an odd side is padded.
+  const struct {
+    int w, h;
+    bool pad;
+  } sides[] = {{640, 480, false}, {641, 480, true}, {640, 481, true}, {16, 16, false}};
+  for (const auto& c : sides) {
+    job.width = c.w;
+    job.height = c.h;
+    EXPECT_EQ(Has(EncoderArguments(job), "-vf", "pad=ceil(iw/2)*2:ceil(ih/2)*2:0:0:black"), c.pad) << c.w << "x" << c.h;
+    EXPECT_EQ(Has(EncoderArguments(job), "-vf"), c.pad) << c.w << "x" << c.h;
+  }
 }
 
 TEST(VideoEncoding, WithLtcTheSoundIsTheMusicMixedToMonoBesideTheTimecode) {

@@ -125,8 +125,9 @@ std::vector<std::string> EncoderArguments(const EncoderJob& job) {
   if ((job.width | job.height) & 1) a.insert(a.end(), {"-vf", "pad=ceil(iw/2)*2:ceil(ih/2)*2:0:0:black"});
   a.insert(a.end(), {"-c:v", "libx264", "-preset", x.preset, "-crf", std::to_string(x.crf), "-pix_fmt", "yuv420p"});
   if (!job.ltcPath.empty()) {
-    // More bits than for music alone: the timecode's square edges must come through the
-    // lossy codec clean enough to decode.
+    // More bits than for music alone: the timecode's square edges must come through the lossy
+    // codec clean enough to decode. At 128 kb/s some labels already come out damaged or late;
+    // 256 leaves a margin over the 192 that just suffices.
     a.insert(a.end(), {"-map", "[a]", "-c:a", "aac", "-b:a", "256k", "-ar", "48000"});
   } else if (!job.audioPath.empty()) {
     // Padded with silence or cut to the video's length: the video keeps every frame whatever the

@@ -321,8 +321,18 @@ void BeatTrack::tick() {
   const double cursorMs = m.FlagOpenWave ? m.PositionWaveMsec + offset_ : TrackMsOfFrame(m.KadrPos, P, offset_);
   const double bpm = tempoAt(cursorMs);
   lblBeatTempo.setCaption(bpm > 0 ? Fixed(bpm, 1) + " BPM" : "");
-  // Drawn again only when the cursor has moved a pixel: a still strip costs nothing per tick.
   const double cursor = m.FlagOpenWave ? m.PositionWaveFrame : m.KadrPos;
+  // Zoomed in, the view turns a page when the playing show runs off its edge, so that what plays
+  // stays in sight; a gesture of the user's on the strip keeps the view where it is.
+  const bool playing = m.Pusk || (m.FlagOpenWave && f_.sv.sound && f_.sv.sound->isPlaying());
+  const double cursorX = scale_.xOf(cursor);
+  if (playing && scale_.zoom > 1 && drag_ == Drag::None && (cursorX < 0 || cursorX >= scale_.width)) {
+    scale_.leftFrame = cursor;
+    scale_.clampLeft();
+    // The frame placed the timeline's cursor on the old page: both stand on the new one now.
+    redraw();
+  }
+  // Drawn again only when the cursor has moved a pixel: a still strip costs nothing per tick.
   const long x = std::lround(scale_.xOf(cursor));
   if (f_.frmParam.Visible() && x != drawnCursorX_) redraw();
 }

@@ -146,6 +146,28 @@ TEST(TimelineZoom, TheTimelineFollowsTheStripAndIsItsOwnPictureAtZoomOne) {
   EXPECT_EQ(e.shapes(), zoomOneShapes);
 }
 
+// Zoomed in, the view turns a page when the playing track runs off its edge; a still track, or
+// one whose frame is in sight, leaves the user's view alone.
+TEST(TimelineZoom, APlayingTrackTurnsThePageWhenItRunsOffTheView) {
+  Editor e;
+  e.openTone("zoom_page.wav", 60000);
+  StripScale& s = e.b.scale();
+  e.lines({"click frmParam.cmdZoomIn", "click frmParam.cmdZoomIn", "click frmParam.cmdZoomIn"});
+  ASSERT_DOUBLE_EQ(s.zoom, 8);  // 1500 frames in 757 columns: 187.5 frames in sight
+  struct Step {
+    bool playing;
+    double frame, left;
+  };
+  for (const Step& st : {Step{false, 400, 0}, Step{true, 150, 0}, Step{true, 250, 250}, Step{true, 300, 250},
+                         Step{true, 120, 120}, Step{true, 1490, 1500 - 187.5}}) {
+    e.hs.sound.playing = st.playing;
+    e.hs.sound.position = 40 * st.frame;
+    FrameTick(e.f);
+    EXPECT_DOUBLE_EQ(s.leftFrame, st.left) << "frame " << st.frame;
+    EXPECT_EQ(e.w.ShapeKursor.Visible(), st.playing) << "frame " << st.frame;
+  }
+}
+
 // Zoomed in, a press on the timeline means the frame under the pointer in the zoomed view: the
 // lower half seeks there, the upper half picks the scene there; without a track it picks the
 // scene for the editor.

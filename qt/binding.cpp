@@ -73,8 +73,15 @@ void FormView::syncFromForm(Change what) {
   }
   if (touches(what, Change::Geometry)) {
     const QSize client(std::max(1, px(form_.ScaleWidth())), std::max(1, px(form_.ScaleHeight())));
-    if (form_.fixedSize()) setFixedSize(client);
-    else if (size() != client) resize(client);
+    if (form_.fixedSize() && !form_.widenable()) {
+      setFixedSize(client);
+    } else {
+      if (form_.widenable()) {
+        setMinimumSize(std::max(1, px(form_.leastClientWidth())), std::max(1, px(form_.leastClientHeight())));
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      }
+      if (size() != client) resize(client);
+    }
     const QPoint outer(px(form_.Left()), px(form_.Top()));
     if (!isVisible() && frameKnown_) {
       // Before the window manager has decorated a window, the toolkit takes its frame for
@@ -122,7 +129,7 @@ void FormView::moveEvent(QMoveEvent*) {
 }
 
 void FormView::resizeEvent(QResizeEvent*) {
-  if (syncing_ || form_.fixedSize()) return;
+  if (syncing_ || (form_.fixedSize() && !form_.widenable())) return;
   syncing_ = true;
   form_.Move(form_.Left(), form_.Top(), width() * kTwipsPerPixel + 2 * form_.frameX(),
              height() * kTwipsPerPixel + form_.titleY() + form_.frameX() + form_.frameBottom());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/arrangement.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -20,8 +21,14 @@ bool Arrangement::same(const Rect& a, const Form& w) {
 
 bool Arrangement::keep() const { return f_.frmMDI.mnuKeepArrangement.Checked(); }
 
+void Arrangement::widen(bool on) {
+  for (const LayoutPlace& p : StartLayout(f_))
+    if (p.form->fixedSize()) p.form->setWidenable(on);
+}
+
 void Arrangement::keepChanged() {
   if (f_.sv.settings) f_.sv.settings->setValue(kKeepKey, keep() ? "1" : "0");
+  widen(keep());
   save();
 }
 
@@ -57,6 +64,7 @@ void Arrangement::restore() {
   if (!f_.sv.settings) return;
   f_.frmMDI.mnuKeepArrangement.setChecked(f_.sv.settings->value(kKeepKey, "0") == "1");
   if (!keep()) return;
+  widen(true);
   for (const LayoutPlace& p : StartLayout(f_)) {
     std::istringstream s(f_.sv.settings->value(keyOf(*p.form)));
     int l = 0, t = 0, w = 0, h = 0, shown = 1;
@@ -65,10 +73,10 @@ void Arrangement::restore() {
         std::abs(t) > 1000000)
       continue;
     s >> shown;
-    // A tool window keeps the size its content gives it.
+    // A tool window may have been widened, never made smaller than its content.
     if (p.form->fixedSize()) {
-      w = p.form->Width();
-      h = p.form->Height();
+      w = std::max(w, p.form->Width());
+      h = std::max(h, p.form->Height());
     }
     p.form->Move(l, t, w, h);
     if (!shown) p.form->Hide();

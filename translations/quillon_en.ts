@@ -453,20 +453,14 @@
 <message><source>%1, сцена %2</source><translation>%1, scene %2</translation></message>
 <message><source>%1, сцена камеры %2</source><translation>%1, camera scene %2</translation></message>
 <message><source>Расположение насадков</source><translation>Nozzle layout</translation></message>
-<message><source>Размер группы</source><translation>Group size</translation></message>
 <message><source>Число насадков</source><translation>Number of nozzles</translation></message>
 <message><source>Тип струи</source><translation>Stream type</translation></message>
-<message><source>Параметры струй группы</source><translation>Jets of the group</translation></message>
 <message><source>Диаметр струи</source><translation>Jet diameter</translation></message>
 <message><source>Высота струи</source><translation>Jet height</translation></message>
 <message><source>Угол A</source><translation>Angle A</translation></message>
 <message><source>Инверсия угла A</source><translation>Inverted angle A</translation></message>
 <message><source>Угол B</source><translation>Angle B</translation></message>
 <message><source>Коррекция напора по насадкам</source><translation>Head correction by nozzle</translation></message>
-<message><source>Поворот группы</source><translation>Group rotation</translation></message>
-<message><source>Положение группы по X</source><translation>Group position X</translation></message>
-<message><source>Положение группы по Y</source><translation>Group position Y</translation></message>
-<message><source>Положение группы по Z</source><translation>Group position Z</translation></message>
 <message><source>Красный подсветки</source><translation>Red of the light</translation></message>
 <message><source>Зелёный подсветки</source><translation>Green of the light</translation></message>
 <message><source>Синий подсветки</source><translation>Blue of the light</translation></message>
@@ -698,6 +692,12 @@
 <message><source>кадры</source><translation>frames</translation></message>
 <message><source>%/с</source><translation>%/s</translation></message>
 <message><source>пикс.</source><translation>px</translation></message>
+<message><source>Размер</source><translation>Size</translation></message>
+<message><source>Параметры струй</source><translation>Jets</translation></message>
+<message><source>Поворот</source><translation>Rotation</translation></message>
+<message><source>Положение по X</source><translation>Position X</translation></message>
+<message><source>Положение по Y</source><translation>Position Y</translation></message>
+<message><source>Положение по Z</source><translation>Position Z</translation></message>
 </context>
 <context><name>frmVideo</name>
 <message><source>  Экспорт видео</source><translation>  Export video</translation></message>

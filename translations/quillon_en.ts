@@ -474,7 +474,6 @@
 <message><source>Наклон вида</source><translation>View tilt</translation></message>
 <message><source>Заполнение струи</source><translation>Jet filling</translation></message>
 <message><source>Тип насадка</source><translation>Nozzle type</translation></message>
-<message><source>Показ группы</source><translation>Group shown</translation></message>
 <message><source>Соло</source><translation>Solo</translation></message>
 <message><source>Текущая группа</source><translation>Current group</translation></message>
 <message><source>Период кадров</source><translation>Frame period</translation></message>
@@ -698,6 +697,7 @@
 <message><source>Положение по X</source><translation>Position X</translation></message>
 <message><source>Положение по Y</source><translation>Position Y</translation></message>
 <message><source>Положение по Z</source><translation>Position Z</translation></message>
+<message><source>Показ</source><translation>Display</translation></message>
 </context>
 <context><name>frmVideo</name>
 <message><source>  Экспорт видео</source><translation>  Export video</translation></message>

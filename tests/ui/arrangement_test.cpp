@@ -156,7 +156,7 @@ TEST(Arrangement, OnAWidenedToolWindowKeepsItsSizeAcrossAResizeAndARestart) {
   }
   // A saved size below the content's is taken as the content's.
   kept.values["windows/keepArrangement"] = "1";
-  kept.values["windows/frmPosition"] = "100 200 300 400 1";
+  kept.values["windows/frmPosition"] = "100 200 300 400 1 50 60";
   ProgramRun third(&kept);
   EXPECT_EQ(PlaceOf(third.f.frmPosition), (Place{100, 200, partWidth, partHeight}));
 }

@@ -191,6 +191,16 @@ TEST(EnglishFull, EveryControlThatTakesInputHasAnEnglishToolTip) {
   EXPECT_EQ(f.translation.text("frmMDI", HelpStepName(f, f.frmProgrKam.hsbSmYKam)),
             "Camera distance base, camera scene 0");
   EXPECT_EQ(f.translation.toolTip(f.frmProgrKam.hsbSmYKam), "Camera distance base (m): 0 to 100");
+  // The Part's own English set has no texts for the names; the full catalogue lends its own.
+  {
+    Fountain g(sv);
+    g.load();
+    std::ostringstream o, e;
+    ScriptRunner r(g, ScriptServices{&hs.files, &hs.sound, &hs.random, &hs.clock, WaitWithEvents}, o, e);
+    std::istringstream script("click frmMDI.mnuEnglish\nset frmPosition.hsbNuglov 12\n");
+    ASSERT_EQ(r.run(script), 0) << e.str();
+    EXPECT_EQ(g.frmMDI.mnuUndo.Caption(), "Undo: Number of pool sides");
+  }
   std::vector<std::string> wrong;
   size_t walked = 0;
   for (const Form* fm : f.forms())

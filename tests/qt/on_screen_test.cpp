@@ -178,6 +178,9 @@ TEST(OnScreen, AWidenedToolWindowKeepsItsWidthWhileTheSwitchIsOn) {
     EXPECT_NEAR(wideWidth, partWidth + 160 * 15, 30);
     Tool("xdotool", {"windowsize", main, "1500", "950"});
     WaitWithEvents(1500);
+    // Above the view window, which would hide what was added to it.
+    Tool("xdotool", {"windowraise", s.id(pool)});
+    WaitWithEvents(500);
     Shot("widened_after_resize.png");
     EXPECT_EQ(f.frmPosition.Width(), wideWidth);
     EXPECT_EQ(pool->width() * 15, f.frmPosition.ScaleWidth());
@@ -185,9 +188,11 @@ TEST(OnScreen, AWidenedToolWindowKeepsItsWidthWhileTheSwitchIsOn) {
   }
   OnScreen again;
   Fountain& f = again.f;
+  QWidget* pool = again.widget(f.frmPosition, f.frmPosition.cboTypeBassein)->window();
+  Tool("xdotool", {"windowraise", again.id(pool)});
+  WaitWithEvents(500);
   Shot("widened_after_restart.png");
   EXPECT_EQ(f.frmPosition.Width(), wideWidth);
-  QWidget* pool = again.widget(f.frmPosition, f.frmPosition.cboTypeBassein)->window();
   EXPECT_EQ(pool->width() * 15, f.frmPosition.ScaleWidth());
   // Off: the window's own size, which the user cannot change.
   f.frmMDI.mnuKeepArrangement.choose();

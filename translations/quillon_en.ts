@@ -427,7 +427,7 @@
 <message><source>«%1» — не число</source><translation>"%1" is not a number</translation></message>
 <message><source>Значение %1 вне пределов: от %2 до %3</source><translation>The value %1 is out of range: %2 to %3</translation></message>
 <message><source>Цвет подсветки группы</source><translation>The group's light colour</translation></message>
-<message><source>%1 от %2 до %3; двойной щелчок — ввести значение</source><translation>%1 from %2 to %3; double-click to type a value</translation></message>
+<message><source>%1; двойной щелчок — ввести значение</source><translation>%1; double-click to type a value</translation></message>
 <message><source>%1 от %2 до %3</source><translation>%1 from %2 to %3</translation></message>
 <message><source>Цвет подсветки из палитры</source><translation>The light colour from a colour chooser</translation></message>
 <message><source>Прорежено: 1 капля из %1</source><translation>Thinned: 1 drop of %1</translation></message>

@@ -13,6 +13,7 @@
 #include "support/started_program.h"
 #include "ui/control_help.h"
 #include "ui/fountain.h"
+#include "ui/typed_values.h"
 
 using namespace quillon;
 
@@ -79,6 +80,28 @@ TEST(ToolTips, ASlidersRangeIsReadFromTheSlider) {
   bar.setRange(10, 40);
   EXPECT_EQ(HelpToolTip(bar, *h), "Верхний порог триггера (%) — от 10 до 40");
   EXPECT_EQ(FindControlHelp(p.f.frm1.lblRad), nullptr);
+}
+
+// A value label reads its slider in the unit the table gives: the two tables agree, and the label
+// says what its slider's tool tip says.
+TEST(ToolTips, AValueLabelSaysWhatItsSliderSays) {
+  test::StartedProgram p;
+  for (const TypedValue& t : TypedValueTable()) {
+    SCOPED_TRACE(t.bar);
+    Form* fm = p.f.form(t.form);
+    ASSERT_NE(fm, nullptr);
+    Control* bar = fm->find(t.bar);
+    Control* label = fm->find(t.label);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(label, nullptr);
+    const ControlHelp* h = FindControlHelp(*bar);
+    ASSERT_NE(h, nullptr);
+    EXPECT_DOUBLE_EQ(h->scale, t.scale);
+    EXPECT_DOUBLE_EQ(h->offset, t.offset);
+    EXPECT_EQ(label->ToolTipText(), HelpToolTip(*bar, *h) + "; двойной щелчок — ввести значение");
+  }
+  EXPECT_EQ(p.f.frm1.lblRadNum.ToolTipText(), "Размер (м) — от 0 до 100; двойной щелчок — ввести значение");
+  EXPECT_EQ(p.f.frm1.hsbRad.ToolTipText(), "Размер (м) — от 0 до 100");
 }
 
 // The history names a step as a user reads it, with the group or the scene it changed.

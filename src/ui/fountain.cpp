@@ -4,7 +4,6 @@
 #include "ui/autosave.h"
 #include "ui/control_help.h"
 #include "ui/recent_files.h"
-
 #include "ui/show_transport.h"
 #include "ui/typed_values.h"
 

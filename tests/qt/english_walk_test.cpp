@@ -14,12 +14,12 @@
 #include <sstream>
 
 #include "app.h"
+#include "controls/static_controls.h"
 #include "files_qt.h"
 #include "languages_qt.h"
 #include "platform/headless.h"
 #include "script/runner.h"
 #include "services_qt.h"
-#include "controls/static_controls.h"
 #include "ui/control_help.h"
 #include "ui/fountain.h"
 #include "ui/translation.h"

@@ -130,6 +130,9 @@ void FormView::moveEvent(QMoveEvent*) {
 
 void FormView::resizeEvent(QResizeEvent*) {
   if (syncing_ || (form_.fixedSize() && !form_.widenable())) return;
+  // Only the user widens a tool window. While the window manager is still placing it, it may
+  // report the size the window had before the program widened it: that is no user's.
+  if (form_.fixedSize() && placing_) return;
   syncing_ = true;
   form_.Move(form_.Left(), form_.Top(), width() * kTwipsPerPixel + 2 * form_.frameX(),
              height() * kTwipsPerPixel + form_.titleY() + form_.frameX() + form_.frameBottom());
@@ -142,6 +145,8 @@ void FormView::showEvent(QShowEvent*) {
   QTimer::singleShot(150, this, [this] {
     measureFrame();
     if (placing_) settlePlacement();
+    // A widened tool window takes the size the program holds once it is placed.
+    if (form_.fixedSize() && form_.widenable()) syncFromForm(Change::Geometry);
   });
 }
 

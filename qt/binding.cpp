@@ -36,6 +36,9 @@ FormView::FormView(Form& form, QWidget* owner, std::function<QWidget*(Form*)> ow
     : QWidget(owner), form_(form), ownerView_(std::move(ownerView)) {
   setWindowFlags(frameFlags(form));
   setAttribute(Qt::WA_QuitOnClose, false);
+  // The tool windows stand beside the main window, which usually holds the focus: their tool
+  // tips show without the user first clicking into them.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
   // Frames first, so that the controls placed in them stack above them.
   for (Control* c : form.controls())
     if (c->kind() == ControlKind::Frame) widgets_[c] = bindControl(*c, this);

@@ -135,7 +135,7 @@ void FormView::resizeEvent(QResizeEvent*) {
   if (syncing_ || (form_.fixedSize() && !form_.widenable())) return;
   // Only the user widens a tool window. While the window manager is still placing it, it may
   // report the size the window had before the program widened it: that is no user's.
-  if (form_.fixedSize() && placing_) return;
+  if (form_.fixedSize() && sizeSettling_) return;
   syncing_ = true;
   form_.Move(form_.Left(), form_.Top(), width() * kTwipsPerPixel + 2 * form_.frameX(),
              height() * kTwipsPerPixel + form_.titleY() + form_.frameX() + form_.frameBottom());
@@ -145,10 +145,13 @@ void FormView::resizeEvent(QResizeEvent*) {
 void FormView::showEvent(QShowEvent*) {
   // The window manager decorates the window after it is shown; measure it then.
   placing_ = true;
+  sizeSettling_ = true;
   QTimer::singleShot(150, this, [this] {
     measureFrame();
     if (placing_) settlePlacement();
-    // A widened tool window takes the size the program holds once it is placed.
+    // A widened tool window takes the size the program holds once it is placed; from now on a
+    // new size is the user's.
+    sizeSettling_ = false;
     if (form_.fixedSize() && form_.widenable()) syncFromForm(Change::Geometry);
   });
 }

@@ -706,6 +706,10 @@
 <message><source>Положение по Y</source><translation>Position Y</translation></message>
 <message><source>Положение по Z</source><translation>Position Z</translation></message>
 <message><source>Показ</source><translation>Display</translation></message>
+<message><source>LTC во втором канале</source><translation>LTC on the second channel</translation></message>
+<message><source>Звук с LTC</source><translation>Sound with LTC</translation></message>
+<message><source>Записать тайм-код LTC во второй канал звука</source><translation>Write LTC timecode on the second sound channel</translation></message>
+<message><source>Записать звуковую дорожку с тайм-кодом LTC во втором канале в файл WAV</source><translation>Write the sound track with LTC timecode on its second channel to a WAV file</translation></message>
 </context>
 <context><name>frmVideo</name>
 <message><source>  Экспорт видео</source><translation>  Export video</translation></message>

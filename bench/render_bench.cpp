@@ -626,7 +626,8 @@ void Register() {
 #endif
     for (int t : {1, MaxThreads()})
       each(benchmark::RegisterBenchmark("Floor/ours_vs_replay", BM_Floor))->Args({s, t})->Iterations(it);
-    for (int t : {1, MaxThreads()}) each(benchmark::RegisterBenchmark("Tick/parts", BM_Tick))->Args({s, t, 0})->Iterations(it);
+    for (int t : {1, 2, 4, 8})
+      if (t <= MaxThreads()) each(benchmark::RegisterBenchmark("Tick/parts", BM_Tick))->Args({s, t, 0})->Iterations(it);
     if (s == 2) each(benchmark::RegisterBenchmark("Tick/parts", BM_Tick))->Args({s, MaxThreads(), 1})->Iterations(it);
     each(benchmark::RegisterBenchmark("Memory/peak", BM_PeakMemory))->Args({s})->Iterations(1);
     // 200 ticks a side; the large scene, a second a tick on one thread, 20.

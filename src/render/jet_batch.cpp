@@ -129,9 +129,10 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
   auto worth = [&](long long drops) { return drops / frame.thin + (frame.thin > 1 ? kJetDrops : 0); };
   const long long work = frame.thin > 1 ? worth(work_ / static_cast<long long>(live_)) * static_cast<long long>(live_) : work_;
 
-  const int t = work < kDropsAlone ? 1
-                                  : static_cast<int>(std::max<long long>(
-                                        1, std::min<long long>(ResolveDrawThreads(threads), work / kDropsPerThread)));
+  const int t = apply_ == Apply::kBanded ? ResolveDrawThreads(threads)
+                : work < kDropsAlone ? 1
+                                     : static_cast<int>(std::max<long long>(
+                                           1, std::min<long long>(ResolveDrawThreads(threads), work / kDropsPerThread)));
   // With few jets a frame, a jet's portions are shared out in ranges, so that every worker has
   // several pieces to take and none waits for the one big jet.
   const size_t want = static_cast<size_t>(t) * 4;
@@ -160,6 +161,10 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
     items.push_back({j, last, 0, kHistSlots});
     j = last;
   }
+  // The bands apply a frame whose every jet is a stub and drops; a trajectory, drawn whatever
+  // the depth test says along a line of the jet's own, is left to the one thread.
+  const bool banded = apply_ != Apply::kSerial && (t > 1 || apply_ == Apply::kBanded) &&
+                      std::none_of(jobs_.begin(), jobs_.end(), [](const JetJob& j) { return j.trajectory; });
   threadsUsed_ = t;
   std::deque<std::vector<DropList>>& lists = lists_;
   const size_t window = t > 1 ? DrawPool::Window(t) : 1;
@@ -180,7 +185,8 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
       if (job.live) ComputeJetDrops(cm, frame, groups_[groupOf_[j]], job, out[j - it.first], it.k0, it.k1);
     }
   };
-  auto apply = [&](size_t k, size_t slot) {
+  // Applies item k's jets from the drop lists of its item: the stub, the drops, the trajectory.
+  auto applyItem = [&](size_t k, std::vector<DropList>& out) {
     if (k < lead) return;
     const Piece& it = items[k - lead];
     for (size_t j = it.first; j < it.last; ++j) {
@@ -196,11 +202,54 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
           gr.penWidth = 1;
         }
       }
-      if (job.live) ApplyJetDrops(m, gr, lists[slot][j - it.first]);
+      if (job.live) ApplyJetDrops(m, gr, out[j - it.first]);
       if (it.k1 == kHistSlots && job.trajectory) DrawTraektorii(m, gr);
     }
   };
-  pool_->run(lead + items.size(), t, compute, apply);
+  if (!banded) {
+    pool_->run(lead + items.size(), t, compute, [&](size_t k, size_t slot) { applyItem(k, lists[slot]); });
+  } else {
+    // Every item's lists are kept until the frame is applied: the bands walk them all.
+    std::deque<std::vector<DropList>>& kept = itemLists_;
+    while (kept.size() < lead + items.size()) kept.emplace_back();
+    auto computeKept = [&](size_t k, size_t) {
+      if (k < lead) {
+        before(k, lead);
+        return;
+      }
+      const Piece& it = items[k - lead];
+      std::vector<DropList>& out = kept[k];
+      if (out.size() < it.last - it.first) out.resize(it.last - it.first);
+      for (size_t j = it.first; j < it.last; ++j) {
+        const JetJob& job = jobs_[j];
+        if (job.live) ComputeJetDrops(cm, frame, groups_[groupOf_[j]], job, out[j - it.first], it.k0, it.k1);
+      }
+    };
+    pool_->run(lead + items.size(), t, computeKept, [](size_t, size_t) {});
+    bands_.begin(m, gr);
+    bool inBands = true;
+    for (size_t k = lead; k < lead + items.size() && inBands; ++k) {
+      const Piece& it = items[k - lead];
+      for (size_t j = it.first; j < it.last && inBands; ++j) {
+        const JetJob& job = jobs_[j];
+        if (it.k0 == 0) inBands = bands_.addStub(job, groups_[groupOf_[j]].Dstrui, job.plan, job.liveIn3D);
+        if (inBands && job.live) inBands = bands_.addDrops(kept[k][j - it.first]);
+      }
+    }
+    if (inBands) {
+      bands_.run(m, gr, *pool_, t);
+      // The pen as the last jet's stub and drops leave it.
+      const JetJob& last = jobs_.back();
+      gr.penStyle = last.live ? kPenInvisible : kPenSolid;
+      gr.fillStyle = kFillSolid;
+      gr.penWidth = last.live ? 1 : static_cast<int>(last.plan ? 5 : groups_[groupOf_.back()].Dstrui);
+      gr.penColor = kStubPen;
+    } else {
+      // A point behind the camera repeats the last projection of whatever came before it: one
+      // thread applies the frame.
+      for (size_t k = lead; k < lead + items.size(); ++k) applyItem(k, kept[k]);
+    }
+  }
   if (budget.active()) {
     const double took = budget.clock->nowMs() - start;
     // The forecast ran on one thread and without the painting: the frame's own time corrects it

@@ -10,6 +10,7 @@
 
 #include "app/model_state.h"
 #include "platform/services.h"
+#include "render/banded_apply.h"
 #include "render/live_streams.h"
 
 namespace quillon {
@@ -49,6 +50,16 @@ class JetBatch {
   using Prelude = std::function<void(size_t part, size_t parts)>;
   std::uint32_t draw(ModelState& m, Raster& gr, int threads, const DrawBudget& budget = {},
                      const Prelude& before = {});
+  // How the drops are applied: in bands of rows on every drawing thread whenever a frame has
+  // more than one (kAuto), always on the calling thread (kSerial), or in bands of as many rows as
+  // there are threads, however small the frame (kBanded). The picture is the same in every mode;
+  // the choice is there to compare them.
+  enum class Apply { kAuto, kSerial, kBanded };
+  void setApply(Apply a) { apply_ = a; }
+  Apply apply() const { return apply_; }
+  // The bands of the last frame applied in bands.
+  int bandsUsed() const { return bands_.bands(); }
+
   // The largest share a frame thins to: one drop in so many.
   static constexpr std::uint32_t kMaxThin = 1u << 20;
 
@@ -75,6 +86,9 @@ class JetBatch {
   long long lastWork_ = 0;
   std::uint32_t lastThin_ = 1;  // the last budgeted frame's share
   DropList probe_;
+  Apply apply_ = Apply::kAuto;
+  BandedApply bands_;
+  std::deque<std::vector<DropList>> itemLists_;  // per item, for a frame applied in bands
   std::deque<std::vector<DropList>> lists_;  // per slot of the pool's window; kept so that frames reuse their buffers
 };
 

@@ -381,6 +381,32 @@ void BM_FillRectPeer(benchmark::State& state) {
 }
 #endif
 
+// The drops applied in bands of rows on every worker against the same frames applied by the
+// calling thread alone, both on T workers computing the drops.
+void BM_BandedApply(benchmark::State& state) {
+  Fountain& f = SceneArg(state);
+  const int t = static_cast<int>(state.range(1));
+  if (t > Cores()) {
+    state.SkipWithError("fewer cores");
+    return;
+  }
+  JetBatch& batch = RenderContextOf(f.ms).batch;
+  Paired(
+      state, f,
+      [&] {
+        batch.setApply(JetBatch::Apply::kAuto);
+        OursFrame(f, t);
+      },
+      [&] {
+        batch.setApply(JetBatch::Apply::kSerial);
+        OursFrame(f, t);
+      },
+      "bands", "serial");
+  batch.setApply(JetBatch::Apply::kAuto);
+  state.counters["workers"] = t;
+  state.counters["bands"] = batch.bandsUsed();
+}
+
 // One frame's fragments, computed by the program and kept, replayed without any arithmetic.
 void BM_Floor(benchmark::State& state) {
   Fountain& f = SceneArg(state);
@@ -624,6 +650,8 @@ void Register() {
       each(benchmark::RegisterBenchmark("Peer/fillrect_vs_ours", BM_FillRectPeer))->Args({s, t})->Iterations(it);
     }
 #endif
+    for (int t : {2, 4, 8})
+      if (t <= Cores()) each(benchmark::RegisterBenchmark("Apply/bands_vs_serial", BM_BandedApply))->Args({s, t})->Iterations(it);
     for (int t : {1, MaxThreads()})
       each(benchmark::RegisterBenchmark("Floor/ours_vs_replay", BM_Floor))->Args({s, t})->Iterations(it);
     for (int t : {1, 2, 4, 8})

@@ -144,6 +144,15 @@ void BandedApply::run(ModelState& m, Raster& gr, DrawPool& pool, int threads) {
     e.final = false;
     e.fillAt = e.pointAt = 0;
   }
+  if (queuesSize_ < bands * bands) {
+    queues_.reset(new Queue[static_cast<size_t>(bands * bands)]);
+    queuesSize_ = bands * bands;
+  }
+  for (int q = 0; q < bands * bands; ++q) {
+    queues_[static_cast<size_t>(q)].pushed.store(0);
+    queues_[static_cast<size_t>(q)].popped.store(0);
+    if (!queues_[static_cast<size_t>(q)].ring) queues_[static_cast<size_t>(q)].ring.reset(new std::uint32_t[kRing]);
+  }
   while (static_cast<int>(rasters_.size()) < bands) rasters_.push_back(std::make_unique<Raster>(surface));
   // Each band takes one item of the run and stays in it until the frame is through: the pool's
   // window holds every band at once, so all of them run side by side.
@@ -224,10 +233,11 @@ void BandedApply::band(int b, ModelState& m, Surface& surface) {
     }
   };
 
-  // A drop or splash as ApplyJetDrops applies it.
-  auto drop = [&](const DropFragment& f, DropFragment::Kind kind, std::uint64_t id) {
+  // The verdict of a drop or splash as ApplyJetDrops makes it, and the colour its box takes
+  // (0 when not visible).
+  auto decide = [&](const DropFragment& f, DropFragment::Kind kind, std::uint64_t id, bool& visible) {
     const Long X = f.X, Y = f.Y;
-    bool visible = true;
+    visible = true;
     if (zbuf) {
       Long& cell = zbuf[static_cast<size_t>(X) + static_cast<size_t>(Y) * static_cast<size_t>(W)];
       visible = f.key < cell;
@@ -243,30 +253,44 @@ void BandedApply::band(int b, ModelState& m, Surface& surface) {
       end.Y = Y;
       end.visible = visible;
     }
-    if (!visible) return;
-    if (kind == DropFragment::kSplash) {
-      Long fill = static_cast<Long>(f.colour());
-      MixColor(surface, X, Y, static_cast<Long>(f.colour()), -0.5f, fill);
-      surface.row(static_cast<int>(Y))[X] = static_cast<std::uint32_t>(fill);
-      return;
-    }
-    // The centre lies inside the picture, so the mixing always gives the fill.
-    Long fill = 0;
-    MixColor(surface, X, Y, static_cast<Long>(f.colour()), f.c, fill);
+    if (!visible) return 0u;
+    // The centre lies inside the picture, so the mixing always gives the colour.
+    Long fill = static_cast<Long>(f.colour());
+    MixColor(surface, X, Y, static_cast<Long>(f.colour()), kind == DropFragment::kSplash ? -0.5f : f.c, fill);
     const std::uint32_t c = static_cast<std::uint32_t>(fill);
-    end.fillAt = id + 1;
-    end.fill = c;
-    const int x0 = static_cast<int>(X) - f.left(), y0 = static_cast<int>(Y) - f.up();
-    const int x1 = static_cast<int>(X) + f.right(), y1 = static_cast<int>(Y) + f.down();
-    if (x1 - x0 <= 2 && y1 - y0 <= 2 && x0 >= 0 && y0 >= 0 && x1 <= surface.width && y1 <= surface.height) {
+    if (kind != DropFragment::kSplash) {
+      end.fillAt = id + 1;
+      end.fill = c;
+    }
+    return c;
+  };
+  // The box of a visible drop in colour c, its rows within [rlo, rhi).
+  auto paint = [&](const DropFragment& f, std::uint32_t c, int rlo, int rhi) {
+    const int X = f.X, Y = f.Y;
+    const int x0 = X - f.left(), y0 = Y - f.up(), x1 = X + f.right(), y1 = Y + f.down();
+    if (x1 - x0 <= 2 && y1 - y0 <= 2 && x0 >= 0 && y0 >= rlo && x1 <= surface.width && y1 <= rhi) {
       for (int y = y0; y < y1; ++y) {
         std::uint32_t* row = surface.row(y);
         for (int x = x0; x < x1; ++x) row[x] = c;
       }
     } else {
-      gr.fillEllipseBox(x0, y0, x1, y1, c);
+      gr.fillEllipseBoxRows(x0, y0, x1, y1, c, rlo, rhi);
     }
   };
+  // A drop wholly in this band's rows.
+  auto drop = [&](const DropFragment& f, DropFragment::Kind kind, std::uint64_t id) {
+    bool visible = false;
+    const std::uint32_t c = decide(f, kind, id, visible);
+    if (!visible) return;
+    if (kind == DropFragment::kSplash)
+      surface.row(f.Y)[f.X] = c;
+    else
+      paint(f, c, 0, height);
+  };
+  // Per band: the entries taken from it and those it had handed over at the last look; the
+  // entries the band to it had taken at the last look.
+  std::vector<std::uint64_t> taken(static_cast<size_t>(bands_), 0), handed(static_cast<size_t>(bands_), 0),
+      seen(static_cast<size_t>(bands_), 0);
 
   // A stub as DrawNasadka draws it.
   auto stub = [&](const Step& st) {
@@ -320,7 +344,38 @@ void BandedApply::band(int b, ModelState& m, Surface& surface) {
         drop(f, kind, id);
         continue;
       }
-      share(id, bandOfRow(rlo), bandOfRow(rhi - 1), [&] { drop(f, kind, id); });
+      const int owner = bandOfRow(f.Y);
+      if (owner == b) {
+        bool visible = false;
+        const std::uint32_t c = decide(f, kind, id, visible);
+        const std::uint32_t entry = (visible ? 0x80000000u : 0u) | c;
+        for (int o = bandOfRow(rlo); o <= bandOfRow(rhi - 1); ++o) {
+          if (o == b) continue;
+          Queue& q = queue(b, o);
+          const std::uint64_t n = q.pushed.load(std::memory_order_relaxed);
+          // The room left is looked up again only when the last look showed none.
+          std::uint64_t& freed = seen[static_cast<size_t>(o)];
+          if (n - freed >= kRing) {
+            WaitFor([&] { return n - q.popped.load(std::memory_order_acquire) < kRing; });
+            freed = q.popped.load(std::memory_order_acquire);
+          }
+          q.ring[n % kRing] = entry;
+          q.pushed.store(n + 1, std::memory_order_release);
+        }
+        if (visible) paint(f, c, lo, hi);
+        continue;
+      }
+      Queue& q = queue(owner, b);
+      std::uint64_t& n = taken[static_cast<size_t>(owner)];
+      std::uint64_t& avail = handed[static_cast<size_t>(owner)];
+      if (n == avail) {
+        WaitFor([&] { return q.pushed.load(std::memory_order_acquire) > n; });
+        avail = q.pushed.load(std::memory_order_acquire);
+      }
+      const std::uint32_t entry = q.ring[n % kRing];
+      ++n;
+      q.popped.store(n, std::memory_order_release);
+      if (entry & 0x80000000u) paint(f, entry & 0xFFFFFFu, lo, hi);
     }
   }
 }

@@ -3,13 +3,15 @@
 // A frame's stubs and drop fragments applied on several threads at once, each thread owning a
 // band of picture rows, with the picture the one thread would draw.
 //
-// Every band walks the frame's steps in the jets' order and applies what lies wholly in its
-// rows: each pixel and depth cell is then written by one thread, in the order one thread writes
-// it. A drop box or a stub that reaches into more than one band is applied whole by the topmost
-// of them, once all of them have come to it, and the others go on when it is through: the depth
-// test, the colour read under the drop and every pixel then see what they would see on one
-// thread. Nothing else passes between the bands, so a band waits only where a drop or stub
-// crosses its border.
+// Every band walks the frame's steps in the jets' order and applies the part of each that lies
+// in its rows, so that each pixel and depth cell is written by one thread, in the order one
+// thread writes it. A drop's depth test and the colour it mixes from the pixel under it belong
+// to the band of its centre; when its box reaches into other bands, that band hands them the
+// verdict and the colour through a queue of their own, and they paint their rows of the box
+// when they come to it. A band waits only when a neighbour has not yet come to a drop it needs,
+// never for a neighbour to catch up with it. A stub across a border, whose line depends on the
+// depth tests of its points, is drawn whole by the topmost band it touches once the others have
+// come to it, while they wait.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -73,6 +75,15 @@ class BandedApply {
     int curX = 0, curY = 0;
   };
 
+  // The verdicts and colours band from hands to band to, in the order of the drops.
+  struct alignas(64) Queue {
+    std::atomic<std::uint64_t> pushed{0};
+    alignas(64) std::atomic<std::uint64_t> popped{0};
+    std::unique_ptr<std::uint32_t[]> ring;
+  };
+  static constexpr std::uint64_t kRing = 4096;
+  Queue& queue(int from, int to) { return queues_[static_cast<size_t>(from * bands_ + to)]; }
+
   void band(int b, ModelState& m, Surface& surface);
   void borders(int bands);
   int bandOfRow(int y) const { return rowBand_[static_cast<size_t>(y)]; }
@@ -91,6 +102,8 @@ class BandedApply {
   std::unique_ptr<BandEnd[]> ends_;
   int endsSize_ = 0;
   std::vector<std::unique_ptr<Raster>> rasters_;
+  std::unique_ptr<Queue[]> queues_;
+  int queuesSize_ = 0;
 };
 
 }  // namespace quillon

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include "render/draw_pool.h"
 #include "render/raster.h"
@@ -225,7 +228,9 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
         if (job.live) ComputeJetDrops(cm, frame, groups_[groupOf_[j]], job, out[j - it.first], it.k0, it.k1);
       }
     };
+    auto T0 = std::chrono::steady_clock::now();
     pool_->run(lead + items.size(), t, computeKept, [](size_t, size_t) {});
+    auto T1 = std::chrono::steady_clock::now();
     bands_.begin(m, gr);
     bool inBands = true;
     for (size_t k = lead; k < lead + items.size() && inBands; ++k) {
@@ -237,7 +242,11 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
       }
     }
     if (inBands) {
+      auto T2 = std::chrono::steady_clock::now();
       bands_.run(m, gr, *pool_, t);
+      auto T3 = std::chrono::steady_clock::now();
+      size_t nf = 0; for (size_t k = lead; k < lead + items.size(); ++k) for (auto& l : kept[k]) nf += l.frags.size();
+      if (getenv("QDBG")) fprintf(stderr, "compute %.2f prep %.2f bands %.2f frags %zu items %zu\n", std::chrono::duration<double,std::milli>(T1-T0).count(), std::chrono::duration<double,std::milli>(T2-T1).count(), std::chrono::duration<double,std::milli>(T3-T2).count(), nf, items.size());
       // The pen as the last jet's stub and drops leave it.
       const JetJob& last = jobs_.back();
       gr.penStyle = last.live ? kPenInvisible : kPenSolid;

@@ -15,9 +15,14 @@ namespace {
 // A band waits for its neighbours only at a crossing drop or stub, and they come to it within a
 // few fragments of one another: a short spin is cheaper than sleeping. A neighbour that lost its
 // core is given the processor back at once rather than spun against.
-template <class Ready>
-void WaitFor(Ready&& ready) {
+template <class Ready, class Help>
+void WaitFor(Ready&& ready, Help&& help) {
   for (int k = 0; !ready(); ++k) {
+    // Time that would be spent waiting computes an item of the window instead.
+    if (help()) {
+      k = 0;
+      continue;
+    }
     if (k < 128) {
 #if defined(__x86_64__) || defined(__i386__)
       __builtin_ia32_pause();
@@ -46,19 +51,21 @@ inline void RowsOf(const DropFragment& f, DropFragment::Kind kind, int height, i
 BandedApply::BandedApply() = default;
 BandedApply::~BandedApply() = default;
 
-void BandedApply::begin(const ModelState& m, const Raster& gr) {
-  steps_.clear();
-  points_.clear();
-  next_ = 0;
-  proj_ = ProjectionOf(m);
-  width_ = gr.width();
-  height_ = gr.height();
+void BandedApply::clearSlot(size_t slot) {
+  Slot& s = *slots_[slot];
+  s.used = 0;
+  s.points.clear();
+  s.next = 0;
+  s.serial = false;
 }
 
-bool BandedApply::addStub(const JetJob& job, Long width, bool plan, bool liveIn3D) {
-  Step st;
-  st.id = next_++;
-  st.first = static_cast<std::uint32_t>(points_.size());
+void BandedApply::addStub(size_t slot, const JetJob& job, Long width, bool plan, bool liveIn3D) {
+  Slot& sl = *slots_[slot];
+  if (sl.used == sl.steps.size()) sl.steps.emplace_back();
+  Step& st = sl.steps[sl.used++];
+  st.list = nullptr;
+  st.first = sl.next++;
+  st.points = static_cast<std::uint32_t>(sl.points.size());
   st.width = static_cast<int>(plan ? 5 : width);
   st.liveIn3D = liveIn3D;
   st.shift = width == 2 || width == 4;
@@ -69,31 +76,52 @@ bool BandedApply::addStub(const JetJob& job, Long width, bool plan, bool liveIn3
     dir.point(job.Xstrui, job.Ystrui, job.Zstrui, s, x, y, z);
     StubPoint p{0, 0, 0, false};
     const Landing where = ProjectPoint(proj_, x, y, z, p.X, p.Y, p.key);
-    if (where == Landing::Behind) return false;
+    // Behind the camera the projection leaves the last pixel as it was: one thread draws it.
+    if (where == Landing::Behind) sl.serial = true;
     p.inside = where == Landing::Inside;
     yMin = std::min(yMin, p.Y);
     yMax = std::max(yMax, p.Y);
-    points_.push_back(p);
+    sl.points.push_back(p);
   }
-  st.count = static_cast<std::uint32_t>(points_.size()) - st.first;
+  st.count = static_cast<std::uint32_t>(sl.points.size()) - st.points;
   // A dab of the pen covers [p - a, p - a + w) about each point of the line, and a line's points
   // lie between its ends. A stub wholly off the picture still takes a row, so that a band runs
   // it and leaves its last projection.
   const int w = std::min(std::max(st.width, 1), 1000), a = (w - 1) / 2;
   st.lo = static_cast<int>(std::clamp<Long>(yMin - a, 0, height_ - 1));
   st.hi = static_cast<int>(std::clamp<Long>(yMax - a + w, st.lo + 1, height_));
-  steps_.push_back(st);
-  return true;
 }
 
-bool BandedApply::addDrops(const DropList& list) {
-  if (list.hidPicture) return false;
-  Step st;
+void BandedApply::addDrops(size_t slot, const DropList& list) {
+  Slot& sl = *slots_[slot];
+  if (sl.used == sl.steps.size()) sl.steps.emplace_back();
+  Step& st = sl.steps[sl.used++];
   st.list = &list;
-  st.id = next_;
-  next_ += list.frags.size();
-  steps_.push_back(st);
-  return true;
+  st.first = sl.next;
+  sl.next += static_cast<std::uint32_t>(list.frags.size());
+  st.outside = -1;
+  if (list.hidPicture) sl.serial = true;
+  st.bins.resize(static_cast<size_t>(bands_));
+  for (std::vector<std::uint32_t>& bin : st.bins) bin.clear();
+  const DropFragment* frags = list.frags.data();
+  const std::uint32_t count = static_cast<std::uint32_t>(list.frags.size());
+  for (std::uint32_t k = 0; k < count; ++k) {
+    const DropFragment& f = frags[k];
+    const DropFragment::Kind kind = f.kind();
+    if (kind == DropFragment::kOutside) {
+      st.outside = k;
+      st.outX = f.X;
+      st.outY = f.Y;
+      continue;
+    }
+    // A repeat of a point behind the camera sits only in a list that hid the picture, which
+    // one thread applies.
+    if (kind != DropFragment::kDrop && kind != DropFragment::kSplash) continue;
+    int rlo = 0, rhi = 0;
+    RowsOf(f, kind, height_, rlo, rhi);
+    const int last = bandOfRow(rhi - 1);
+    for (int b = bandOfRow(rlo); b <= last; ++b) st.bins[static_cast<size_t>(b)].push_back(k);
+  }
 }
 
 void BandedApply::borders(int bands) {
@@ -128,61 +156,80 @@ void BandedApply::borders(int bands) {
   loadHeight_ = height_;
 }
 
-void BandedApply::run(ModelState& m, Raster& gr, DrawPool& pool, int threads) {
-  Surface& surface = gr.surface();
+bool BandedApply::computeOne() {
+  size_t applied = n_;
+  for (int b = 0; b < bands_; ++b) applied = std::min(applied, states_[static_cast<size_t>(b)].applied.load(std::memory_order_acquire));
+  size_t k = nextItem_.load();
+  for (;;) {
+    if (k >= n_ || k >= applied + window_) return false;
+    if (nextItem_.compare_exchange_weak(k, k + 1)) break;
+  }
+  const size_t slot = k % window_;
+  clearSlot(slot);
+  (*compute_)(k, slot);
+  slots_[slot]->ready.store(k + 1, std::memory_order_release);
+  return true;
+}
+
+void BandedApply::run(ModelState& m, Raster& gr, DrawPool& pool, int threads, size_t n, size_t lead, size_t window,
+                      const ItemFn& compute, const ItemFn& serial) {
+  height_ = gr.height();
+  proj_ = ProjectionOf(m);
   const int bands = std::max(1, std::min({threads, height_, 255}));
   bands_ = bands;
   borders(bands);
-  if (endsSize_ < bands) {
-    ends_.reset(new BandEnd[static_cast<size_t>(bands)]);
-    endsSize_ = bands;
+  if (statesSize_ < bands) {
+    states_.reset(new BandState[static_cast<size_t>(bands)]);
+    statesSize_ = bands;
   }
   for (int b = 0; b < bands; ++b) {
-    BandEnd& e = ends_[static_cast<size_t>(b)];
+    BandState& e = states_[static_cast<size_t>(b)];
     e.arrived.store(0);
     e.done.store(0);
-    e.final = false;
-    e.fillAt = e.pointAt = 0;
+    e.applied.store(0);
+    e.lastAt = e.fillAt = e.pointAt = 0;
+    e.drops = 0;
   }
   if (queuesSize_ < bands * bands) {
     queues_.reset(new Queue[static_cast<size_t>(bands * bands)]);
     queuesSize_ = bands * bands;
   }
   for (int q = 0; q < bands * bands; ++q) {
-    queues_[static_cast<size_t>(q)].pushed.store(0);
-    queues_[static_cast<size_t>(q)].popped.store(0);
-    if (!queues_[static_cast<size_t>(q)].ring) queues_[static_cast<size_t>(q)].ring.reset(new std::uint32_t[kRing]);
+    Queue& qu = queues_[static_cast<size_t>(q)];
+    qu.pushed.store(0);
+    qu.popped.store(0);
+    if (!qu.ring) qu.ring.reset(new std::uint32_t[kRing]);
   }
-  while (static_cast<int>(rasters_.size()) < bands) rasters_.push_back(std::make_unique<Raster>(surface));
-  // Each band takes one item of the run and stays in it until the frame is through: the pool's
-  // window holds every band at once, so all of them run side by side.
+  while (static_cast<int>(rasters_.size()) < bands) rasters_.push_back(std::make_unique<Raster>(gr.surface()));
+  window = std::max<size_t>(1, window);
+  while (slots_.size() < window) slots_.push_back(std::make_unique<Slot>());
+  for (size_t s = 0; s < window; ++s) slots_[s]->ready.store(0);
+  compute_ = &compute;
+  serial_ = &serial;
+  n_ = n;
+  lead_ = lead;
+  window_ = window;
+  nextItem_.store(0);
+  // Each band is one item of the pool's run and stays in it until the frame is through: the
+  // pool's window holds every band at once, so all of them run side by side.
   pool.run(
-      static_cast<size_t>(bands), bands, [&](size_t b, size_t) { band(static_cast<int>(b), m, surface); },
+      static_cast<size_t>(bands), bands, [&](size_t b, size_t) { band(static_cast<int>(b), m, gr); },
       [](size_t, size_t) {});
+  gather(m, gr);
+  for (int b = 0; b < bands; ++b) m.render.dropsEvaluated += states_[static_cast<size_t>(b)].drops;
+  compute_ = serial_ = nullptr;
+}
 
-  // What one thread would leave: the last step's projection and verdict.
-  CameraState& cam = m.cam;
-  const Step* lastStep = nullptr;
-  for (auto s = steps_.rbegin(); s != steps_.rend(); ++s)
-    if (!s->list || !s->list->frags.empty()) {
-      lastStep = &*s;
-      break;
+void BandedApply::gather(ModelState& m, Raster& gr) const {
+  std::uint64_t lastAt = 0, fillAt = 0, pointAt = 0;
+  for (int b = 0; b < bands_; ++b) {
+    const BandState& e = states_[static_cast<size_t>(b)];
+    if (e.lastAt > lastAt) {
+      lastAt = e.lastAt;
+      m.cam.Xpic = e.X;
+      m.cam.Ypic = e.Y;
+      m.cam.FlagVisible = CBool(e.visible);
     }
-  if (lastStep && lastStep->list && lastStep->list->frags.back().kind() == DropFragment::kOutside) {
-    cam.Xpic = lastStep->list->frags.back().X;
-    cam.Ypic = lastStep->list->frags.back().Y;
-    cam.FlagVisible = False;
-  } else if (lastStep) {
-    for (int b = 0; b < bands; ++b)
-      if (ends_[static_cast<size_t>(b)].final) {
-        cam.Xpic = ends_[static_cast<size_t>(b)].X;
-        cam.Ypic = ends_[static_cast<size_t>(b)].Y;
-        cam.FlagVisible = CBool(ends_[static_cast<size_t>(b)].visible);
-      }
-  }
-  std::uint64_t fillAt = 0, pointAt = 0;
-  for (int b = 0; b < bands; ++b) {
-    const BandEnd& e = ends_[static_cast<size_t>(b)];
     if (e.fillAt > fillAt) {
       fillAt = e.fillAt;
       gr.fillColor = e.fill;
@@ -192,25 +239,28 @@ void BandedApply::run(ModelState& m, Raster& gr, DrawPool& pool, int threads) {
       gr.moveTo(e.curX, e.curY);
     }
   }
-  for (const Step& s : steps_)
-    if (s.list) {
-      if (s.list->hidPicture) cam.pictureHidden = true;
-      m.render.dropsEvaluated += s.list->drops;
-    }
 }
 
-void BandedApply::band(int b, ModelState& m, Surface& surface) {
+void BandedApply::band(int b, ModelState& m, Raster& view) {
   const int lo = top_[static_cast<size_t>(b)], hi = top_[static_cast<size_t>(b) + 1];
-  BandEnd& end = ends_[static_cast<size_t>(b)];
+  BandState& me = states_[static_cast<size_t>(b)];
   CameraState& cam = m.cam;
+  Surface& surface = view.surface();
   const Long W = m.GraphWidth, H = m.GraphHeight;
   const bool depth = cam.zbufWidth == W && cam.zbufHeight == H && !cam.Zbuf.empty();
   Long* zbuf = depth ? cam.Zbuf.data() : nullptr;
   Raster& gr = *rasters_[static_cast<size_t>(b)];
   gr.attach(surface);
   const int height = height_;
-  const std::uint64_t finalId = next_ == 0 ? 0 : next_ - 1;
   std::uint32_t* load = rowLoad_.data();
+  auto help = [&] { return computeOne(); };
+  auto note = [&](std::uint64_t at, Long X, Long Y, bool visible) {
+    if (at + 1 <= me.lastAt) return;
+    me.lastAt = at + 1;
+    me.X = X;
+    me.Y = Y;
+    me.visible = visible;
+  };
 
   // A shared step: the topmost band it touches applies it once every band it touches has come
   // to it; the others wait until that band is through.
@@ -221,20 +271,19 @@ void BandedApply::band(int b, ModelState& m, Surface& surface) {
     }
     if (b == first) {
       for (int o = first + 1; o <= last; ++o) {
-        std::atomic<std::uint64_t>& arrived = ends_[static_cast<size_t>(o)].arrived;
-        WaitFor([&] { return arrived.load(std::memory_order_acquire) > id; });
+        std::atomic<std::uint64_t>& arrived = states_[static_cast<size_t>(o)].arrived;
+        WaitFor([&] { return arrived.load(std::memory_order_acquire) > id; }, help);
       }
       apply();
-      end.done.store(id + 1, std::memory_order_release);
+      me.done.store(id + 1, std::memory_order_release);
     } else {
-      end.arrived.store(id + 1, std::memory_order_release);
-      std::atomic<std::uint64_t>& done = ends_[static_cast<size_t>(first)].done;
-      WaitFor([&] { return done.load(std::memory_order_acquire) > id; });
+      me.arrived.store(id + 1, std::memory_order_release);
+      std::atomic<std::uint64_t>& done = states_[static_cast<size_t>(first)].done;
+      WaitFor([&] { return done.load(std::memory_order_acquire) > id; }, help);
     }
   };
 
-  // The verdict of a drop or splash as ApplyJetDrops makes it, and the colour its box takes
-  // (0 when not visible).
+  // The verdict of a drop or splash as ApplyJetDrops makes it, and the colour it paints.
   auto decide = [&](const DropFragment& f, DropFragment::Kind kind, std::uint64_t id, bool& visible) {
     const Long X = f.X, Y = f.Y;
     visible = true;
@@ -247,20 +296,15 @@ void BandedApply::band(int b, ModelState& m, Surface& surface) {
       }
     }
     ++load[Y];
-    if (id == finalId) {
-      end.final = true;
-      end.X = X;
-      end.Y = Y;
-      end.visible = visible;
-    }
+    note(id, X, Y, visible);
     if (!visible) return 0u;
     // The centre lies inside the picture, so the mixing always gives the colour.
     Long fill = static_cast<Long>(f.colour());
     MixColor(surface, X, Y, static_cast<Long>(f.colour()), kind == DropFragment::kSplash ? -0.5f : f.c, fill);
     const std::uint32_t c = static_cast<std::uint32_t>(fill);
     if (kind != DropFragment::kSplash) {
-      end.fillAt = id + 1;
-      end.fill = c;
+      me.fillAt = id + 1;
+      me.fill = c;
     }
     return c;
   };
@@ -277,23 +321,9 @@ void BandedApply::band(int b, ModelState& m, Surface& surface) {
       gr.fillEllipseBoxRows(x0, y0, x1, y1, c, rlo, rhi);
     }
   };
-  // A drop wholly in this band's rows.
-  auto drop = [&](const DropFragment& f, DropFragment::Kind kind, std::uint64_t id) {
-    bool visible = false;
-    const std::uint32_t c = decide(f, kind, id, visible);
-    if (!visible) return;
-    if (kind == DropFragment::kSplash)
-      surface.row(f.Y)[f.X] = c;
-    else
-      paint(f, c, 0, height);
-  };
-  // Per band: the entries taken from it and those it had handed over at the last look; the
-  // entries the band to it had taken at the last look.
-  std::vector<std::uint64_t> taken(static_cast<size_t>(bands_), 0), handed(static_cast<size_t>(bands_), 0),
-      seen(static_cast<size_t>(bands_), 0);
 
   // A stub as DrawNasadka draws it.
-  auto stub = [&](const Step& st) {
+  auto stub = [&](const Slot& sl, const Step& st, std::uint64_t id) {
     Long Xpic = 0, Ypic = 0;
     bool visible = false;
     gr.penStyle = kPenSolid;
@@ -302,7 +332,7 @@ void BandedApply::band(int b, ModelState& m, Surface& surface) {
     gr.penColor = kStubPen;
     gr.fillColor = kStubFill;
     for (std::uint32_t k = 0; k < st.count; ++k) {
-      const StubPoint& p = points_[st.first + k];
+      const StubPoint& p = sl.points[st.points + k];
       Xpic = p.X;
       Ypic = p.Y;
       visible = p.inside && DepthTest(cam, W, H, p.X, p.Y, p.key);
@@ -310,73 +340,110 @@ void BandedApply::band(int b, ModelState& m, Surface& surface) {
       if (k == 0) gr.moveTo(static_cast<int>(Xpic), static_cast<int>(Ypic));
       if (visible) gr.lineTo(static_cast<int>(Xpic), static_cast<int>(Ypic));
     }
-    end.fillAt = st.id + 1;
-    end.fill = kStubFill;
-    end.pointAt = st.id + 1;
-    end.curX = gr.currentX();
-    end.curY = gr.currentY();
-    if (st.id == finalId) {
-      end.final = true;
-      end.X = Xpic;
-      end.Y = Ypic;
-      end.visible = visible;
-    }
+    me.fillAt = id + 1;
+    me.fill = kStubFill;
+    me.pointAt = id + 1;
+    me.curX = gr.currentX();
+    me.curY = gr.currentY();
+    note(id, Xpic, Ypic, visible);
   };
 
-  for (const Step& st : steps_) {
-    if (!st.list) {
-      if (st.hi <= lo || st.lo >= hi) continue;
-      share(st.id, bandOfRow(st.lo), bandOfRow(st.hi - 1), [&] { stub(st); });
+  // Per band: the entries taken from it and those it had handed over at the last look; the
+  // entries the band to it had taken at the last look.
+  std::vector<std::uint64_t> taken(static_cast<size_t>(bands_), 0), handed(static_cast<size_t>(bands_), 0),
+      seen(static_cast<size_t>(bands_), 0);
+
+  for (size_t item = 0; item < n_; ++item) {
+    Slot& sl = *slots_[item % window_];
+    while (sl.ready.load(std::memory_order_acquire) != item + 1)
+      if (!computeOne()) WaitFor([&] { return sl.ready.load(std::memory_order_acquire) == item + 1; }, help);
+    if (item < lead_) {
+      me.applied.store(item + 1, std::memory_order_release);
       continue;
     }
-    const DropFragment* frags = st.list->frags.data();
-    const size_t count = st.list->frags.size();
-    for (size_t k = 0; k < count; ++k) {
-      const DropFragment& f = frags[k];
-      const DropFragment::Kind kind = f.kind();
-      // A point off the picture changes only the last projection, which the run's end sets.
-      if (kind == DropFragment::kOutside) continue;
-      int rlo = 0, rhi = 0;
-      RowsOf(f, kind, height, rlo, rhi);
-      if (rhi <= lo || rlo >= hi) continue;
-      const std::uint64_t id = st.id + k;
-      if (rlo >= lo && rhi <= hi) {
-        drop(f, kind, id);
-        continue;
-      }
-      const int owner = bandOfRow(f.Y);
-      if (owner == b) {
-        bool visible = false;
-        const std::uint32_t c = decide(f, kind, id, visible);
-        const std::uint32_t entry = (visible ? 0x80000000u : 0u) | c;
-        for (int o = bandOfRow(rlo); o <= bandOfRow(rhi - 1); ++o) {
-          if (o == b) continue;
-          Queue& q = queue(b, o);
-          const std::uint64_t n = q.pushed.load(std::memory_order_relaxed);
-          // The room left is looked up again only when the last look showed none.
-          std::uint64_t& freed = seen[static_cast<size_t>(o)];
-          if (n - freed >= kRing) {
-            WaitFor([&] { return n - q.popped.load(std::memory_order_acquire) < kRing; });
-            freed = q.popped.load(std::memory_order_acquire);
-          }
-          q.ring[n % kRing] = entry;
-          q.pushed.store(n + 1, std::memory_order_release);
-        }
-        if (visible) paint(f, c, lo, hi);
-        continue;
-      }
-      Queue& q = queue(owner, b);
-      std::uint64_t& n = taken[static_cast<size_t>(owner)];
-      std::uint64_t& avail = handed[static_cast<size_t>(owner)];
-      if (n == avail) {
-        WaitFor([&] { return q.pushed.load(std::memory_order_acquire) > n; });
-        avail = q.pushed.load(std::memory_order_acquire);
-      }
-      const std::uint32_t entry = q.ring[n % kRing];
-      ++n;
-      q.popped.store(n, std::memory_order_release);
-      if (entry & 0x80000000u) paint(f, entry & 0xFFFFFFu, lo, hi);
+    if (sl.serial) {
+      // Every band comes to the item, the first applies it alone as one thread would, with the
+      // last projection, fill and current point the bands have left, and takes them back.
+      share(At(item, 0), 0, bands_ - 1, [&] {
+        gather(m, view);
+        (*serial_)(item, item % window_);
+        const std::uint64_t end = At(item, 0xFFFFFFFFu);
+        me.lastAt = end + 1;
+        me.X = cam.Xpic;
+        me.Y = cam.Ypic;
+        me.visible = cam.FlagVisible != False;
+        me.fillAt = me.pointAt = end + 1;
+        me.fill = view.fillColor;
+        me.curX = view.currentX();
+        me.curY = view.currentY();
+      });
+      me.applied.store(item + 1, std::memory_order_release);
+      continue;
     }
+    for (size_t s = 0; s < sl.used; ++s) {
+      const Step& st = sl.steps[s];
+      if (!st.list) {
+        if (st.hi <= lo || st.lo >= hi) continue;
+        const std::uint64_t id = At(item, st.first);
+        share(id, bandOfRow(st.lo), bandOfRow(st.hi - 1), [&] { stub(sl, st, id); });
+        continue;
+      }
+      if (b == 0) {
+        me.drops += st.list->drops;
+        if (st.outside >= 0) note(At(item, st.first + static_cast<std::uint64_t>(st.outside)), st.outX, st.outY, false);
+      }
+      const DropFragment* frags = st.list->frags.data();
+      for (std::uint32_t k : st.bins[static_cast<size_t>(b)]) {
+        const DropFragment& f = frags[k];
+        const DropFragment::Kind kind = f.kind();
+        int rlo = 0, rhi = 0;
+        RowsOf(f, kind, height, rlo, rhi);
+        const std::uint64_t id = At(item, st.first + k);
+        if (rlo >= lo && rhi <= hi) {
+          bool visible = false;
+          const std::uint32_t c = decide(f, kind, id, visible);
+          if (!visible) continue;
+          if (kind == DropFragment::kSplash)
+            surface.row(f.Y)[f.X] = c;
+          else
+            paint(f, c, 0, height);
+          continue;
+        }
+        const int owner = bandOfRow(f.Y);
+        if (owner == b) {
+          bool visible = false;
+          const std::uint32_t c = decide(f, kind, id, visible);
+          const std::uint32_t entry = (visible ? 0x80000000u : 0u) | c;
+          for (int o = bandOfRow(rlo); o <= bandOfRow(rhi - 1); ++o) {
+            if (o == b) continue;
+            Queue& q = queue(b, o);
+            const std::uint64_t n = q.pushed.load(std::memory_order_relaxed);
+            // The room left is looked up again only when the last look showed none.
+            std::uint64_t& freed = seen[static_cast<size_t>(o)];
+            if (n - freed >= kRing) {
+              WaitFor([&] { return n - q.popped.load(std::memory_order_acquire) < kRing; }, help);
+              freed = q.popped.load(std::memory_order_acquire);
+            }
+            q.ring[n % kRing] = entry;
+            q.pushed.store(n + 1, std::memory_order_release);
+          }
+          if (visible) paint(f, c, lo, hi);
+          continue;
+        }
+        Queue& q = queue(owner, b);
+        std::uint64_t& n = taken[static_cast<size_t>(owner)];
+        std::uint64_t& avail = handed[static_cast<size_t>(owner)];
+        if (n == avail) {
+          WaitFor([&] { return q.pushed.load(std::memory_order_acquire) > n; }, help);
+          avail = q.pushed.load(std::memory_order_acquire);
+        }
+        const std::uint32_t entry = q.ring[n % kRing];
+        ++n;
+        q.popped.store(n, std::memory_order_release);
+        if (entry & 0x80000000u) paint(f, entry & 0xFFFFFFu, lo, hi);
+      }
+    }
+    me.applied.store(item + 1, std::memory_order_release);
   }
 }
 

@@ -4,9 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 
 #include "render/draw_pool.h"
 #include "render/raster.h"
@@ -212,52 +209,38 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
   if (!banded) {
     pool_->run(lead + items.size(), t, compute, [&](size_t k, size_t slot) { applyItem(k, lists[slot]); });
   } else {
-    // Every item's lists are kept until the frame is applied: the bands walk them all.
-    std::deque<std::vector<DropList>>& kept = itemLists_;
-    while (kept.size() < lead + items.size()) kept.emplace_back();
-    auto computeKept = [&](size_t k, size_t) {
-      if (k < lead) {
-        before(k, lead);
-        return;
-      }
+    // The bands take the items in order and may lag one another: a wider window keeps the
+    // fastest computing while the slowest catches up.
+    const size_t bandWindow = static_cast<size_t>(t) * 16;
+    while (lists.size() < bandWindow) lists.emplace_back();
+    auto computeBanded = [&](size_t k, size_t slot) {
+      compute(k, slot);
+      if (k < lead) return;
       const Piece& it = items[k - lead];
-      std::vector<DropList>& out = kept[k];
-      if (out.size() < it.last - it.first) out.resize(it.last - it.first);
       for (size_t j = it.first; j < it.last; ++j) {
         const JetJob& job = jobs_[j];
-        if (job.live) ComputeJetDrops(cm, frame, groups_[groupOf_[j]], job, out[j - it.first], it.k0, it.k1);
+        if (it.k0 == 0) bands_.addStub(slot, job, groups_[groupOf_[j]].Dstrui, job.plan, job.liveIn3D);
+        if (job.live) bands_.addDrops(slot, lists[slot][j - it.first]);
       }
     };
-    auto T0 = std::chrono::steady_clock::now();
-    pool_->run(lead + items.size(), t, computeKept, [](size_t, size_t) {});
-    auto T1 = std::chrono::steady_clock::now();
-    bands_.begin(m, gr);
-    bool inBands = true;
-    for (size_t k = lead; k < lead + items.size() && inBands; ++k) {
+    auto serialItem = [&](size_t k, size_t slot) {
       const Piece& it = items[k - lead];
-      for (size_t j = it.first; j < it.last && inBands; ++j) {
-        const JetJob& job = jobs_[j];
-        if (it.k0 == 0) inBands = bands_.addStub(job, groups_[groupOf_[j]].Dstrui, job.plan, job.liveIn3D);
-        if (inBands && job.live) inBands = bands_.addDrops(kept[k][j - it.first]);
+      if (it.k0 > 0) {
+        // A later range of a jet: the pen its stub and drops left.
+        gr.penStyle = kPenInvisible;
+        gr.penWidth = 1;
+        gr.fillStyle = kFillSolid;
+        gr.penColor = kStubPen;
       }
-    }
-    if (inBands) {
-      auto T2 = std::chrono::steady_clock::now();
-      bands_.run(m, gr, *pool_, t);
-      auto T3 = std::chrono::steady_clock::now();
-      size_t nf = 0; for (size_t k = lead; k < lead + items.size(); ++k) for (auto& l : kept[k]) nf += l.frags.size();
-      if (getenv("QDBG")) fprintf(stderr, "compute %.2f prep %.2f bands %.2f frags %zu items %zu\n", std::chrono::duration<double,std::milli>(T1-T0).count(), std::chrono::duration<double,std::milli>(T2-T1).count(), std::chrono::duration<double,std::milli>(T3-T2).count(), nf, items.size());
-      // The pen as the last jet's stub and drops leave it.
-      const JetJob& last = jobs_.back();
-      gr.penStyle = last.live ? kPenInvisible : kPenSolid;
-      gr.fillStyle = kFillSolid;
-      gr.penWidth = last.live ? 1 : static_cast<int>(last.plan ? 5 : groups_[groupOf_.back()].Dstrui);
-      gr.penColor = kStubPen;
-    } else {
-      // A point behind the camera repeats the last projection of whatever came before it: one
-      // thread applies the frame.
-      for (size_t k = lead; k < lead + items.size(); ++k) applyItem(k, kept[k]);
-    }
+      applyItem(k, lists[slot]);
+    };
+    bands_.run(m, gr, *pool_, t, lead + items.size(), lead, bandWindow, computeBanded, serialItem);
+    // The pen as the last jet's stub and drops leave it.
+    const JetJob& last = jobs_.back();
+    gr.penStyle = last.live ? kPenInvisible : kPenSolid;
+    gr.fillStyle = kFillSolid;
+    gr.penWidth = last.live ? 1 : static_cast<int>(last.plan ? 5 : groups_[groupOf_.back()].Dstrui);
+    gr.penColor = kStubPen;
   }
   if (budget.active()) {
     const double took = budget.clock->nowMs() - start;

@@ -88,7 +88,6 @@ class JetBatch {
   DropList probe_;
   Apply apply_ = Apply::kAuto;
   BandedApply bands_;
-  std::deque<std::vector<DropList>> itemLists_;  // per item, for a frame applied in bands
   std::deque<std::vector<DropList>> lists_;  // per slot of the pool's window; kept so that frames reuse their buffers
 };
 

@@ -381,11 +381,12 @@ void BM_FillRectPeer(benchmark::State& state) {
 }
 #endif
 
-// The drops applied in bands of rows on every worker against the same frames applied by the
-// calling thread alone, both on T workers computing the drops.
+// The drops applied in bands of rows against the same frames applied by the calling thread
+// alone, both on T workers: bands B of the T apply (and compute between items), the others only
+// compute.
 void BM_BandedApply(benchmark::State& state) {
   Fountain& f = SceneArg(state);
-  const int t = static_cast<int>(state.range(1));
+  const int t = static_cast<int>(state.range(1)), bands = static_cast<int>(state.range(2));
   if (t > Cores()) {
     state.SkipWithError("fewer cores");
     return;
@@ -394,15 +395,15 @@ void BM_BandedApply(benchmark::State& state) {
   Paired(
       state, f,
       [&] {
-        batch.setApply(JetBatch::Apply::kAuto);
+        batch.setBands(bands);
         OursFrame(f, t);
       },
       [&] {
-        batch.setApply(JetBatch::Apply::kSerial);
+        batch.setBands(0);
         OursFrame(f, t);
       },
       "bands", "serial");
-  batch.setApply(JetBatch::Apply::kAuto);
+  batch.setBands(0);
   state.counters["workers"] = t;
   state.counters["bands"] = batch.bandsUsed();
 }
@@ -651,7 +652,9 @@ void Register() {
     }
 #endif
     for (int t : {2, 4, 8})
-      if (t <= Cores()) each(benchmark::RegisterBenchmark("Apply/bands_vs_serial", BM_BandedApply))->Args({s, t})->Iterations(it);
+      for (int bands : {std::max(1, t / 4), t})
+        if (t <= Cores())
+          each(benchmark::RegisterBenchmark("Apply/bands_vs_serial", BM_BandedApply))->Args({s, t, bands})->Iterations(it);
     for (int t : {1, MaxThreads()})
       each(benchmark::RegisterBenchmark("Floor/ours_vs_replay", BM_Floor))->Args({s, t})->Iterations(it);
     for (int t : {1, 2, 4, 8})

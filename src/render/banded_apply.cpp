@@ -149,6 +149,27 @@ void BandedApply::borders(int bands) {
     }
   }
   top_[static_cast<size_t>(bands)] = height_;
+  if (measured && bands > 1) {
+    // A border where few drops fall is crossed by few boxes, and every box that crosses one
+    // makes two bands wait on each other: each border moves to the quietest rows within a
+    // quarter band of where the work would put it.
+    std::vector<double> before(static_cast<size_t>(height_) + 1, 0);
+    for (int r = 0; r < height_; ++r) before[static_cast<size_t>(r) + 1] = before[static_cast<size_t>(r)] + rowLoad_[static_cast<size_t>(r)];
+    auto near = [&](int r) {
+      const int a = std::max(0, r - 3), z = std::min(height_, r + 3);
+      return before[static_cast<size_t>(z)] - before[static_cast<size_t>(a)];
+    };
+    const int reach = std::max(1, height_ / bands / 4);
+    for (int b = 1; b < bands; ++b) {
+      const int at = top_[static_cast<size_t>(b)];
+      const int from = std::max(top_[static_cast<size_t>(b) - 1] + 1, at - reach);
+      const int to = std::min(top_[static_cast<size_t>(b) + 1] - 1, at + reach);
+      int best = at;
+      for (int r = from; r <= to; ++r)
+        if (near(r) < near(best)) best = r;
+      top_[static_cast<size_t>(b)] = best;
+    }
+  }
   rowBand_.resize(static_cast<size_t>(height_));
   for (int b = 0; b < bands; ++b)
     for (int r = top_[static_cast<size_t>(b)]; r < top_[static_cast<size_t>(b) + 1]; ++r) rowBand_[static_cast<size_t>(r)] = static_cast<std::uint8_t>(b);
@@ -156,9 +177,16 @@ void BandedApply::borders(int bands) {
   loadHeight_ = height_;
 }
 
-bool BandedApply::computeOne() {
+size_t BandedApply::slowest() const {
   size_t applied = n_;
   for (int b = 0; b < bands_; ++b) applied = std::min(applied, states_[static_cast<size_t>(b)].applied.load(std::memory_order_acquire));
+  return applied;
+}
+
+bool BandedApply::roomToCompute() const { return nextItem_.load() < slowest() + window_; }
+
+bool BandedApply::computeOne() {
+  const size_t applied = slowest();
   size_t k = nextItem_.load();
   for (;;) {
     if (k >= n_ || k >= applied + window_) return false;
@@ -171,11 +199,12 @@ bool BandedApply::computeOne() {
   return true;
 }
 
-void BandedApply::run(ModelState& m, Raster& gr, DrawPool& pool, int threads, size_t n, size_t lead, size_t window,
-                      const ItemFn& compute, const ItemFn& serial) {
+void BandedApply::run(ModelState& m, Raster& gr, DrawPool& pool, int threads, int bands, size_t n, size_t lead,
+                      size_t window, const ItemFn& compute, const ItemFn& serial) {
   height_ = gr.height();
   proj_ = ProjectionOf(m);
-  const int bands = std::max(1, std::min({threads, height_, 255}));
+  threads = std::max(1, threads);
+  bands = std::max(1, std::min({bands, threads, height_, 255}));
   bands_ = bands;
   borders(bands);
   if (statesSize_ < bands) {
@@ -187,8 +216,7 @@ void BandedApply::run(ModelState& m, Raster& gr, DrawPool& pool, int threads, si
     e.arrived.store(0);
     e.done.store(0);
     e.applied.store(0);
-    e.lastAt = e.fillAt = e.pointAt = 0;
-    e.drops = 0;
+    e.latest = Latest();
   }
   if (queuesSize_ < bands * bands) {
     queues_.reset(new Queue[static_cast<size_t>(bands * bands)]);
@@ -210,20 +238,29 @@ void BandedApply::run(ModelState& m, Raster& gr, DrawPool& pool, int threads, si
   lead_ = lead;
   window_ = window;
   nextItem_.store(0);
-  // Each band is one item of the pool's run and stays in it until the frame is through: the
-  // pool's window holds every band at once, so all of them run side by side.
+  // Each band, and each thread that only computes, is one item of the pool's run and stays in
+  // it until the frame is through: the pool's window holds every one at once, so all of them run
+  // side by side.
   pool.run(
-      static_cast<size_t>(bands), bands, [&](size_t b, size_t) { band(static_cast<int>(b), m, gr); },
+      static_cast<size_t>(threads), threads,
+      [&](size_t b, size_t) {
+        if (static_cast<int>(b) < bands) {
+          band(static_cast<int>(b), m, gr);
+          return;
+        }
+        while (nextItem_.load() < n_)
+          if (!computeOne()) WaitFor([&] { return nextItem_.load() >= n_ || roomToCompute(); }, [] { return false; });
+      },
       [](size_t, size_t) {});
   gather(m, gr);
-  for (int b = 0; b < bands; ++b) m.render.dropsEvaluated += states_[static_cast<size_t>(b)].drops;
+  for (int b = 0; b < bands; ++b) m.render.dropsEvaluated += states_[static_cast<size_t>(b)].latest.drops;
   compute_ = serial_ = nullptr;
 }
 
 void BandedApply::gather(ModelState& m, Raster& gr) const {
   std::uint64_t lastAt = 0, fillAt = 0, pointAt = 0;
   for (int b = 0; b < bands_; ++b) {
-    const BandState& e = states_[static_cast<size_t>(b)];
+    const Latest& e = states_[static_cast<size_t>(b)].latest;
     if (e.lastAt > lastAt) {
       lastAt = e.lastAt;
       m.cam.Xpic = e.X;
@@ -243,7 +280,8 @@ void BandedApply::gather(ModelState& m, Raster& gr) const {
 
 void BandedApply::band(int b, ModelState& m, Raster& view) {
   const int lo = top_[static_cast<size_t>(b)], hi = top_[static_cast<size_t>(b) + 1];
-  BandState& me = states_[static_cast<size_t>(b)];
+  BandState& state = states_[static_cast<size_t>(b)];
+  Latest me;
   CameraState& cam = m.cam;
   Surface& surface = view.surface();
   const Long W = m.GraphWidth, H = m.GraphHeight;
@@ -253,7 +291,10 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
   gr.attach(surface);
   const int height = height_;
   std::uint32_t* load = rowLoad_.data();
+  // Computing is done between items: a band in the middle of one holds the verdicts its
+  // neighbours are about to need, and must not go off to compute while they wait for it.
   auto help = [&] { return computeOne(); };
+  auto stay = [] { return false; };
   auto note = [&](std::uint64_t at, Long X, Long Y, bool visible) {
     if (at + 1 <= me.lastAt) return;
     me.lastAt = at + 1;
@@ -269,17 +310,18 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
       apply();
       return;
     }
+    state.latest = me;
     if (b == first) {
       for (int o = first + 1; o <= last; ++o) {
         std::atomic<std::uint64_t>& arrived = states_[static_cast<size_t>(o)].arrived;
-        WaitFor([&] { return arrived.load(std::memory_order_acquire) > id; }, help);
+        WaitFor([&] { return arrived.load(std::memory_order_acquire) > id; }, stay);
       }
       apply();
-      me.done.store(id + 1, std::memory_order_release);
+      state.done.store(id + 1, std::memory_order_release);
     } else {
-      me.arrived.store(id + 1, std::memory_order_release);
+      state.arrived.store(id + 1, std::memory_order_release);
       std::atomic<std::uint64_t>& done = states_[static_cast<size_t>(first)].done;
-      WaitFor([&] { return done.load(std::memory_order_acquire) > id; }, help);
+      WaitFor([&] { return done.load(std::memory_order_acquire) > id; }, stay);
     }
   };
 
@@ -353,15 +395,63 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
   std::vector<std::uint64_t> taken(static_cast<size_t>(bands_), 0), handed(static_cast<size_t>(bands_), 0),
       seen(static_cast<size_t>(bands_), 0);
 
+  // Boxes handed over from a neighbour whose verdict has not come yet, in order, and the rows of
+  // this band they cover: anything else touching those rows waits until they are painted, and
+  // everything else goes on meanwhile.
+  struct Pending {
+    const DropFragment* f;
+    int owner;
+    size_t item;
+  };
+  std::vector<Pending> pending;
+  size_t pendingFirst = 0;
+  int zoneLo = hi, zoneHi = lo;
+  auto entryFrom = [&](int owner, bool block, std::uint32_t& entry) {
+    Queue& q = queue(owner, b);
+    std::uint64_t& n = taken[static_cast<size_t>(owner)];
+    std::uint64_t& avail = handed[static_cast<size_t>(owner)];
+    if (n == avail) {
+      avail = q.pushed.load(std::memory_order_acquire);
+      if (n == avail) {
+        if (!block) return false;
+        WaitFor([&] { return q.pushed.load(std::memory_order_acquire) > n; }, stay);
+        avail = q.pushed.load(std::memory_order_acquire);
+      }
+    }
+    entry = q.ring[n % kRing];
+    ++n;
+    q.popped.store(n, std::memory_order_release);
+    return true;
+  };
+  auto drain = [&](bool block) {
+    while (pendingFirst < pending.size()) {
+      const Pending& p = pending[pendingFirst];
+      std::uint32_t entry = 0;
+      if (!entryFrom(p.owner, block, entry)) return;
+      if (entry & 0x80000000u) paint(*p.f, entry & 0xFFFFFFu, lo, hi);
+      ++pendingFirst;
+    }
+    pending.clear();
+    pendingFirst = 0;
+    zoneLo = hi;
+    zoneHi = lo;
+  };
+  // Before anything touching rows [rlo, rhi) of this band: the boxes waiting there are painted.
+  auto clear = [&](int rlo, int rhi) {
+    if (pendingFirst < pending.size() && rlo < zoneHi && rhi > zoneLo) drain(true);
+  };
+
+  const bool fetchAhead = static_cast<Long>(surface.width) == W && static_cast<Long>(surface.height) == H;
   for (size_t item = 0; item < n_; ++item) {
     Slot& sl = *slots_[item % window_];
     while (sl.ready.load(std::memory_order_acquire) != item + 1)
       if (!computeOne()) WaitFor([&] { return sl.ready.load(std::memory_order_acquire) == item + 1; }, help);
     if (item < lead_) {
-      me.applied.store(item + 1, std::memory_order_release);
+      state.applied.store(item + 1, std::memory_order_release);
       continue;
     }
     if (sl.serial) {
+      drain(true);
       // Every band comes to the item, the first applies it alone as one thread would, with the
       // last projection, fill and current point the bands have left, and takes them back.
       share(At(item, 0), 0, bands_ - 1, [&] {
@@ -377,15 +467,19 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
         me.curX = view.currentX();
         me.curY = view.currentY();
       });
-      me.applied.store(item + 1, std::memory_order_release);
+      state.applied.store(item + 1, std::memory_order_release);
       continue;
     }
     for (size_t s = 0; s < sl.used; ++s) {
       const Step& st = sl.steps[s];
       if (!st.list) {
         if (st.hi <= lo || st.lo >= hi) continue;
+        clear(st.lo, st.hi);
         const std::uint64_t id = At(item, st.first);
-        share(id, bandOfRow(st.lo), bandOfRow(st.hi - 1), [&] { stub(sl, st, id); });
+        const int first = bandOfRow(st.lo), last = bandOfRow(st.hi - 1);
+        // A band meets the others only with nothing of its own left waiting.
+        if (first != last) drain(true);
+        share(id, first, last, [&] { stub(sl, st, id); });
         continue;
       }
       if (b == 0) {
@@ -393,11 +487,26 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
         if (st.outside >= 0) note(At(item, st.first + static_cast<std::uint64_t>(st.outside)), st.outX, st.outY, false);
       }
       const DropFragment* frags = st.list->frags.data();
-      for (std::uint32_t k : st.bins[static_cast<size_t>(b)]) {
+      const std::vector<std::uint32_t>& bin = st.bins[static_cast<size_t>(b)];
+      const size_t count = bin.size();
+      for (size_t i = 0; i < count; ++i) {
+        // The depth cells and pixels of drops a few on are fetched ahead: they lie anywhere in
+        // the band, and their reads would otherwise wait in turn.
+        // The fragments were written on other cores: their lines are asked for well ahead.
+        if (i + 32 < count) __builtin_prefetch(frags + bin[i + 32]);
+        if (fetchAhead && i + 8 < count) {
+          const DropFragment& a = frags[bin[i + 8]];
+          const size_t cell = static_cast<size_t>(a.X) + static_cast<size_t>(a.Y) * static_cast<size_t>(W);
+          if (zbuf) __builtin_prefetch(zbuf + cell, 1);
+          __builtin_prefetch(surface.pixels.data() + cell, 1);
+        }
+        const std::uint32_t k = bin[i];
         const DropFragment& f = frags[k];
         const DropFragment::Kind kind = f.kind();
         int rlo = 0, rhi = 0;
         RowsOf(f, kind, height, rlo, rhi);
+        const int ownLo = std::max(rlo, lo), ownHi = std::min(rhi, hi);
+        clear(ownLo, ownHi);
         const std::uint64_t id = At(item, st.first + k);
         if (rlo >= lo && rhi <= hi) {
           bool visible = false;
@@ -421,7 +530,9 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
             // The room left is looked up again only when the last look showed none.
             std::uint64_t& freed = seen[static_cast<size_t>(o)];
             if (n - freed >= kRing) {
-              WaitFor([&] { return n - q.popped.load(std::memory_order_acquire) < kRing; }, help);
+              // The band it goes to may be holding boxes of this one: none may wait on both sides.
+              drain(true);
+              WaitFor([&] { return n - q.popped.load(std::memory_order_acquire) < kRing; }, stay);
               freed = q.popped.load(std::memory_order_acquire);
             }
             q.ring[n % kRing] = entry;
@@ -430,21 +541,22 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
           if (visible) paint(f, c, lo, hi);
           continue;
         }
-        Queue& q = queue(owner, b);
-        std::uint64_t& n = taken[static_cast<size_t>(owner)];
-        std::uint64_t& avail = handed[static_cast<size_t>(owner)];
-        if (n == avail) {
-          WaitFor([&] { return q.pushed.load(std::memory_order_acquire) > n; }, help);
-          avail = q.pushed.load(std::memory_order_acquire);
+        std::uint32_t entry = 0;
+        if (pendingFirst == pending.size() && entryFrom(owner, false, entry)) {
+          if (entry & 0x80000000u) paint(f, entry & 0xFFFFFFu, lo, hi);
+          continue;
         }
-        const std::uint32_t entry = q.ring[n % kRing];
-        ++n;
-        q.popped.store(n, std::memory_order_release);
-        if (entry & 0x80000000u) paint(f, entry & 0xFFFFFFu, lo, hi);
+        pending.push_back({&f, owner, item});
+        zoneLo = std::min(zoneLo, ownLo);
+        zoneHi = std::max(zoneHi, ownHi);
       }
     }
-    me.applied.store(item + 1, std::memory_order_release);
+    // What has come meanwhile is painted; an item with boxes still waiting stays in its slot.
+    drain(false);
+    state.applied.store(pendingFirst < pending.size() ? pending[pendingFirst].item : item + 1, std::memory_order_release);
   }
+  drain(true);
+  state.latest = me;
 }
 
 }  // namespace quillon

@@ -52,7 +52,9 @@ class BandedApply {
   // in m and gr what one thread leaves: the last projection and its verdict, the fill, the
   // current point, the drops evaluated. The first lead items are computed and not applied.
   using ItemFn = std::function<void(size_t item, size_t slot)>;
-  void run(ModelState& m, Raster& gr, DrawPool& pool, int threads, size_t n, size_t lead, size_t window,
+  // Of the threads, bands apply (and compute between items while the next is not ready); the
+  // others only compute.
+  void run(ModelState& m, Raster& gr, DrawPool& pool, int threads, int bands, size_t n, size_t lead, size_t window,
            const ItemFn& compute, const ItemFn& serial);
   // The bands of the last run (0: none yet).
   int bands() const { return bands_; }
@@ -84,11 +86,10 @@ class BandedApply {
     std::atomic<size_t> ready{0};  // 1 + the item it holds once computed
   };
   // What a band leaves of the sequence: the latest of it that it decided, each as 1 + position.
-  struct alignas(64) BandState {
-    std::atomic<std::uint64_t> arrived{0};  // 1 + the shared step it stands at
-    std::atomic<std::uint64_t> done{0};     // 1 + the last shared step it applied
-    std::atomic<size_t> applied{0};         // items it is through
-    std::uint64_t lastAt = 0;               // the last projection
+  // Kept by the band as it goes and written here only before it meets the others and at the end,
+  // away from the counters the others watch.
+  struct Latest {
+    std::uint64_t lastAt = 0;  // the last projection
     Long X = 0, Y = 0;
     bool visible = false;
     std::uint64_t fillAt = 0;  // the fill
@@ -96,6 +97,12 @@ class BandedApply {
     std::uint64_t pointAt = 0;  // the current point
     int curX = 0, curY = 0;
     long long drops = 0;
+  };
+  struct alignas(64) BandState {
+    std::atomic<std::uint64_t> arrived{0};  // 1 + the shared step it stands at
+    std::atomic<std::uint64_t> done{0};     // 1 + the last shared step it applied
+    std::atomic<size_t> applied{0};         // items it is through
+    alignas(64) Latest latest;
   };
   // The verdicts and colours band from hands to band to, in the order of the drops.
   struct alignas(64) Queue {
@@ -111,6 +118,8 @@ class BandedApply {
   int bandOfRow(int y) const { return rowBand_[static_cast<size_t>(y)]; }
   void band(int b, ModelState& m, Raster& gr);
   bool computeOne();
+  size_t slowest() const;  // items every band is through
+  bool roomToCompute() const;
   // Puts the latest of every band into m and gr, and takes it back from them after an item
   // applied alone.
   void gather(ModelState& m, Raster& gr) const;

@@ -129,7 +129,7 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
   auto worth = [&](long long drops) { return drops / frame.thin + (frame.thin > 1 ? kJetDrops : 0); };
   const long long work = frame.thin > 1 ? worth(work_ / static_cast<long long>(live_)) * static_cast<long long>(live_) : work_;
 
-  const int t = apply_ == Apply::kBanded ? ResolveDrawThreads(threads)
+  const int t = bandsWanted_ > 0 ? ResolveDrawThreads(threads)
                 : work < kDropsAlone ? 1
                                      : static_cast<int>(std::max<long long>(
                                            1, std::min<long long>(ResolveDrawThreads(threads), work / kDropsPerThread)));
@@ -163,7 +163,7 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
   }
   // The bands apply a frame whose every jet is a stub and drops; a trajectory, drawn whatever
   // the depth test says along a line of the jet's own, is left to the one thread.
-  const bool banded = apply_ != Apply::kSerial && (t > 1 || apply_ == Apply::kBanded) &&
+  const bool banded = bandsWanted_ > 0 &&
                       std::none_of(jobs_.begin(), jobs_.end(), [](const JetJob& j) { return j.trajectory; });
   threadsUsed_ = t;
   std::deque<std::vector<DropList>>& lists = lists_;
@@ -234,7 +234,7 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
       }
       applyItem(k, lists[slot]);
     };
-    bands_.run(m, gr, *pool_, t, lead + items.size(), lead, bandWindow, computeBanded, serialItem);
+    bands_.run(m, gr, *pool_, t, bandsWanted_, lead + items.size(), lead, bandWindow, computeBanded, serialItem);
     // The pen as the last jet's stub and drops leave it.
     const JetJob& last = jobs_.back();
     gr.penStyle = last.live ? kPenInvisible : kPenSolid;

@@ -35,7 +35,8 @@ struct Outcome {
   int bands = 0;  // the bands of the last frame
 };
 
-Outcome Render(JetBatch::Apply apply, int threads, int frames, const std::function<void(Fountain&)>& setup, int width,
+// bands 0: the drops applied on the calling thread; else in that many bands.
+Outcome Render(int bands, int threads, int frames, const std::function<void(Fountain&)>& setup, int width,
                int height) {
   HeadlessServices hs;
   Fountain f(hs.services());
@@ -44,7 +45,7 @@ Outcome Render(JetBatch::Apply apply, int threads, int frames, const std::functi
   setup(f);
   f.ms.render.drawThreads = threads;
   JetBatch& batch = RenderContextOf(f.ms).batch;
-  batch.setApply(apply);
+  batch.setBands(bands);
   hs.random.seed(99);
   for (int k = 0; k < frames; ++k) FrameTick(f);
   Outcome o;
@@ -138,7 +139,7 @@ TEST(BandedApply, BandsGiveTheSerialPictureForEveryThreadCountAndHeight) {
   struct Scene {
     const char* name;
     std::function<void(Fountain&)> setup;
-    bool inBands;  // whether its frames go to the bands at all
+    bool inBands;  // whether a frame of it is drawn in bands, not by one thread
   };
   const Scene scenes[] = {{"ring", Ring, true}, {"wide", Wide, true}, {"dense start-up", Dense, true},
                           {"camera among", Among, false}};
@@ -150,7 +151,7 @@ TEST(BandedApply, BandsGiveTheSerialPictureForEveryThreadCountAndHeight) {
   const Size sizes[] = {{200, 150}, {161, 97}, {40, 7}, {9, 1}};
   for (const Scene& sc : scenes)
     for (const Size& sz : sizes) {
-      const Outcome serial = Render(JetBatch::Apply::kSerial, 1, 8, sc.setup, sz.w, sz.h);
+      const Outcome serial = Render(0, 1, 8, sc.setup, sz.w, sz.h);
       const std::string where = std::string(sc.name) + " " + std::to_string(sz.w) + "x" + std::to_string(sz.h);
       if (sz.h >= 97) {
         // A busy picture, not an empty one that agrees trivially.
@@ -160,7 +161,8 @@ TEST(BandedApply, BandsGiveTheSerialPictureForEveryThreadCountAndHeight) {
         ASSERT_GT(lit, sz.w * sz.h / 20) << where;
       }
       for (int threads : {1, 2, 3, 8}) {
-        const Outcome banded = Render(JetBatch::Apply::kBanded, threads, 8, sc.setup, sz.w, sz.h);
+        // Every thread a band: the most borders a picture of this height can have.
+        const Outcome banded = Render(threads, threads, 8, sc.setup, sz.w, sz.h);
         const std::string what = where + ", " + std::to_string(threads) + " threads";
         ExpectSame(serial, banded, what);
         if (sc.inBands) {
@@ -170,14 +172,20 @@ TEST(BandedApply, BandsGiveTheSerialPictureForEveryThreadCountAndHeight) {
     }
 }
 
-TEST(BandedApply, AutomaticModeBandsOnlyFramesWorthTheThreads) {
-  // The start-up fountain is a few thousand drops a frame: the calling thread draws it alone.
-  const Outcome light = Render(JetBatch::Apply::kAuto, 8, 3, [](Fountain&) {}, 200, 150);
-  EXPECT_EQ(light.bands, 0);
-  const Outcome heavy = Render(JetBatch::Apply::kAuto, 4, 3, [](Fountain& f) { f.frm1.hsbDopPic.setValue(400); }, 200, 150);
-  EXPECT_EQ(heavy.bands, 4);
-  ExpectSame(Render(JetBatch::Apply::kSerial, 4, 3, [](Fountain& f) { f.frm1.hsbDopPic.setValue(400); }, 200, 150), heavy,
-             "heavy start-up, 4 threads");
+TEST(BandedApply, FewerBandsThanThreadsAndTheDefault) {
+  // Two bands apply while the other threads only compute; by default no band is used at all.
+  auto dense = [](Fountain& f) {
+    Wide(f);
+    f.frm1.hsbDopPic.setValue(200);
+  };
+  const Outcome serial = Render(0, 8, 4, dense, 200, 150);
+  EXPECT_EQ(serial.bands, 0);
+  ASSERT_GT(serial.drops, 20000);
+  for (int bands : {1, 2, 5}) {
+    const Outcome banded = Render(bands, 8, 4, dense, 200, 150);
+    ExpectSame(serial, banded, std::to_string(bands) + " bands of 8 threads");
+    EXPECT_EQ(banded.bands, bands);
+  }
 }
 
 }  // namespace

@@ -104,8 +104,8 @@ void Wide(Fountain& f) {
 // The start-up fountain made dense.
 void Dense(Fountain& f) { f.frm1.hsbDopPic.setValue(120); }
 
-// The camera among wide jets: points behind it repeat the last projection, and such a frame is
-// applied by one thread.
+// The camera among wide jets: points behind it repeat the last projection, and the items that
+// hold them are applied by one thread while the bands wait.
 void Among(Fountain& f) {
   Wide(f);
   f.ms.KameraY = 100;
@@ -139,10 +139,10 @@ TEST(BandedApply, BandsGiveTheSerialPictureForEveryThreadCountAndHeight) {
   struct Scene {
     const char* name;
     std::function<void(Fountain&)> setup;
-    bool inBands;  // whether a frame of it is drawn in bands, not by one thread
+    bool behind;  // points fall behind the camera: items go to one thread between banded ones
   };
-  const Scene scenes[] = {{"ring", Ring, true}, {"wide", Wide, true}, {"dense start-up", Dense, true},
-                          {"camera among", Among, false}};
+  const Scene scenes[] = {
+      {"ring", Ring, false}, {"wide", Wide, false}, {"dense start-up", Dense, false}, {"camera among", Among, true}};
   struct Size {
     int w, h;
   };
@@ -159,15 +159,14 @@ TEST(BandedApply, BandsGiveTheSerialPictureForEveryThreadCountAndHeight) {
         int lit = 0;
         for (std::uint32_t p : serial.pixels) lit += p != 0;
         ASSERT_GT(lit, sz.w * sz.h / 20) << where;
+        ASSERT_EQ(serial.hidden, sc.behind) << where;
       }
       for (int threads : {1, 2, 3, 8}) {
         // Every thread a band: the most borders a picture of this height can have.
         const Outcome banded = Render(threads, threads, 8, sc.setup, sz.w, sz.h);
         const std::string what = where + ", " + std::to_string(threads) + " threads";
         ExpectSame(serial, banded, what);
-        if (sc.inBands) {
-          EXPECT_EQ(banded.bands, std::min(threads, sz.h)) << what;
-        }
+        EXPECT_EQ(banded.bands, std::min(threads, sz.h)) << what;
       }
     }
 }

@@ -151,7 +151,7 @@ TEST(BandedApply, BandsGiveTheSerialPictureForEveryThreadCountAndHeight) {
   const Size sizes[] = {{200, 150}, {161, 97}, {40, 7}, {9, 1}};
   for (const Scene& sc : scenes)
     for (const Size& sz : sizes) {
-      const Outcome serial = Render(0, 1, 8, sc.setup, sz.w, sz.h);
+      const Outcome serial = Render(0, 1, 6, sc.setup, sz.w, sz.h);
       const std::string where = std::string(sc.name) + " " + std::to_string(sz.w) + "x" + std::to_string(sz.h);
       if (sz.h >= 97) {
         // A busy picture, not an empty one that agrees trivially.
@@ -163,7 +163,7 @@ TEST(BandedApply, BandsGiveTheSerialPictureForEveryThreadCountAndHeight) {
       }
       for (int threads : {1, 2, 3, 8}) {
         // Every thread a band: the most borders a picture of this height can have.
-        const Outcome banded = Render(threads, threads, 8, sc.setup, sz.w, sz.h);
+        const Outcome banded = Render(threads, threads, 6, sc.setup, sz.w, sz.h);
         const std::string what = where + ", " + std::to_string(threads) + " threads";
         ExpectSame(serial, banded, what);
         EXPECT_EQ(banded.bands, std::min(threads, sz.h)) << what;

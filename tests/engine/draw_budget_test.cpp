@@ -4,7 +4,6 @@
 // script runner, exports) every drop is drawn.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "model/geometry.h"
 #include "model/nozzle_bank.h"
 #include "platform/headless.h"
+#include "render/jet_batch.h"
 #include "render/live_streams.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
@@ -31,10 +31,6 @@ class NoteText : public NullTextDrawer {
   std::vector<std::string> texts;
   std::vector<int> xs;
 };
-
-double NowMs() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 // groups rings of nozzles of one type around the pool, at the given live density.
 void Ring(Fountain& f, int groups, int nozzles, int type, int density) {
@@ -165,10 +161,9 @@ TEST(DrawBudget, AFrameInsideItsBudgetIsNotThinned) {
   EXPECT_TRUE(pictures[0] == pictures[1]);
 }
 
-TEST(DrawBudget, TheHeaviestFrameGivesControlBackWithinTheBudgetAndOneJet) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-  GTEST_SKIP() << "the budget is about the product's speed, which a sanitizer build does not have";
-#endif
+// How long such a frame takes against its budget is the drawing-budget benchmark's figure
+// (bench/render_bench, Budget/heaviest_live_tick); here, what the frame draws and says.
+TEST(DrawBudget, TheHeaviestFrameIsThinnedAndSaysSoInTheCorner) {
   HeadlessServices hs;
   NoteText text;
   Services sv = hs.services();
@@ -179,41 +174,20 @@ TEST(DrawBudget, TheHeaviestFrameGivesControlBackWithinTheBudgetAndOneJet) {
   Ring(f, 16, 128, 12, 1000);
   Fly(f, 12);
   f.liveDrawBudgetMs = 150;
-  // The frames find the share the budget allows in steps, learning on the way how the machine's
-  // threads and the painting weigh against the forecast: no step may overrun. The machine is
-  // shared, and a frame whose helper threads lose their cores for a while runs long whatever the
-  // share; so a run of frames may be tried three times, and must hold once. A forecast that
-  // misjudges the share runs over on most frames of every run.
-  std::string overruns;
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    overruns.clear();
-    for (int k = 0; k < 15; ++k) {
-      text.texts.clear();
-      text.xs.clear();
-      const double t0 = NowMs();
-      FrameTick(f);
-      const double took = NowMs() - t0;
-      // One jet of the frame in full, on this thread.
-      ModelState& m = f.ms;
-      DropList list;
-      const double j0 = NowMs();
-      ComputeJetDrops(m, DropFrameOf(m), m.render.dg, JetOf(m), list);
-      const double jet = NowMs() - j0;
-      ASSERT_GT(list.drops, 5000);
-      ASSERT_GT(f.lastThinned, 1u) << k;
-      if (took > 150 + jet)
-        overruns += " frame " + std::to_string(k) + ": " + std::to_string(took) + " ms, one jet " + std::to_string(jet) +
-                    " ms, 1 in " + std::to_string(f.lastThinned) + ";";
-      // The view says so in its top right corner.
-      const std::string note = ThinnedNote(f.lastThinned, false);
-      ASSERT_EQ(note.rfind("Прорежено: 1 капля из ", 0), 0u);
-      bool shown = false;
-      for (size_t t = 0; t < text.texts.size(); ++t) shown |= text.texts[t] == note && text.xs[t] > 400;
-      ASSERT_TRUE(shown) << note;
-    }
-    if (overruns.empty()) break;
+  for (int k = 0; k < 6; ++k) {
+    text.texts.clear();
+    text.xs.clear();
+    FrameTick(f);
+    // Drawn in full this frame takes tens of seconds on any machine: it is always thinned.
+    ASSERT_GT(f.lastThinned, 1u) << k;
+    ASSERT_LE(f.lastThinned, JetBatch::kMaxThin) << k;
+    // The view says so in its top right corner.
+    const std::string note = ThinnedNote(f.lastThinned, false);
+    ASSERT_EQ(note.rfind("Прорежено: 1 капля из ", 0), 0u);
+    bool shown = false;
+    for (size_t t = 0; t < text.texts.size(); ++t) shown |= text.texts[t] == note && text.xs[t] > 400;
+    ASSERT_TRUE(shown) << note;
   }
-  EXPECT_EQ(overruns, "");
 }
 
 }  // namespace

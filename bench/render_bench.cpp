@@ -6,11 +6,15 @@
 //   Gain:      the program's drops on one thread against a frozen copy of the drop loop as it was
 //              before the drops were split into computing and applying (frozen_drop_loop.h).
 //   Threads:   the program's drops on T workers against one, T = 2, 4, 8 within the cores.
-//   PixelPeer: the same drops, the frozen arithmetic, written by hand straight into a QImage's
-//              pixel buffer with a depth buffer of its own, as a developer tuning this would.
+//   PixelPeer: the same drops with today's arithmetic on one thread, written by plain code of the
+//              benchmark's own straight into a QImage's pixel buffer with a depth buffer of its
+//              own, as a developer tuning this would.
 //   FillRect:  the same, each drop painted with QPainter::fillRect.
-//   Floor:     one frame's fragments recorded, then replayed: the depth test, the mixing and the
-//              boxes with no arithmetic at all. Nothing that draws these drops can do less.
+//   Floor:     one frame's fragments recorded, then written by that plain code into buffers of
+//              its own: the depth test, the mixing and the boxes, no arithmetic of the drops and
+//              no function of the renderer's. Nothing that draws these drops can do less.
+// Every contender clears its picture and depth buffer inside its timed region, and each side's
+// figure has the whole program's CPU time beside its wall time (NAME_cpu_ms).
 //   Tick:      the whole frame tick, and its parts (clear, sky, ground, pool, drops) timed apart;
 //              scenery is the sky, ground and pool as the tick draws them (copied back while
 //              they repeat) on a blank picture; prepared is the frame preparation and the
@@ -113,6 +117,13 @@ double Now() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// The whole process's CPU time, every thread of it, ms.
+double ProcessCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
 // Every jet of every shown group set up as the frame tick sets it up (head, exit velocity, stub
 // tip, tip history, light), then handed to jet(); the frame's phase slot advances afterwards.
 template <class Jet>
@@ -152,9 +163,18 @@ void FreshFrame(Fountain& f, std::uint64_t seed) {
   RenewZbuf(m);
 }
 
+// The picture and the depth buffer cleared as the frame tick clears them (the depth buffer's
+// written part), inside the timed region of every contender: the peers clear theirs too.
+void ClearAsTheTick(Fountain& f) {
+  Surface& s = f.frmGraph.pic1.surface();
+  std::fill(s.pixels.begin(), s.pixels.end(), 0u);
+  RenewZbuf(f.ms);
+}
+
 // The program's drops of one frame on threads workers, as the frame tick draws them.
 void OursFrame(Fountain& f, int threads) {
   ModelState& m = f.ms;
+  ClearAsTheTick(f);
   JetBatch& batch = RenderContextOf(m).batch;
   ForEachJet(f, [&] {
     StubTip(m);
@@ -168,6 +188,10 @@ void OursFrame(Fountain& f, int threads) {
 // The frozen drop loop's frame, its stubs drawn aside.
 void FrozenFrame(Fountain& f) {
   ModelState& m = f.ms;
+  Surface& pic = f.frmGraph.pic1.surface();
+  std::fill(pic.pixels.begin(), pic.pixels.end(), 0u);
+  // The frozen loop writes the depth buffer behind the clear's back: all of it.
+  std::fill(m.cam.Zbuf.begin(), m.cam.Zbuf.end(), 0);
   static Surface scratch;
   scratch.resize(kWidth, kHeight);
   Raster stubs(scratch);
@@ -179,20 +203,88 @@ void FrozenFrame(Fountain& f) {
   });
 }
 
-// A frozen-arithmetic frame with another painter.
-template <class Painter>
-void PeerFrame(Fountain& f, Painter& p) {
+// Today's drops of one frame, computed jet by jet on this thread as the program computes them,
+// each jet's fragments handed to paint; the stubs drawn aside.
+template <class Paint>
+void TodaysDrops(Fountain& f, Paint&& paint) {
   ModelState& m = f.ms;
   static Surface scratch;
   scratch.resize(kWidth, kHeight);
   Raster stubs(scratch);
+  const DropFrame frame = DropFrameOf(m);
+  DropList list;
   ForEachJet(f, [&] {
     DrawNasadka(m, stubs, false, true);
     KeepJetTip(m);
     WhiteLight(m);
-    frozen::LiveStreamLoop(m, p);
+    JetJob job = JetOf(m);
+    job.live = true;
+    ThrowPortion(m, job);
+    list.frags.clear();
+    list.drops = 0;
+    ComputeJetDrops(m, frame, m.render.dg, job, list);
+    paint(list);
   });
 }
+
+// Fragments written by plain code of the benchmark's own, which shares nothing with the
+// renderer: the depth test at a drop's pixel, its colour mixed with the pixel there by its
+// factor (splashes half and half), its box filled by rows. Colour converts the model's colour
+// (red in the low byte) to the target's.
+template <class Colour>
+struct PlainReplay {
+  std::uint32_t* pixels;
+  std::int32_t* depth;  // keys: smaller is nearer, 0 empty
+  int W, H;
+  Colour colour;
+  int X = 0, Y = 0;
+  bool visible = false;
+
+  static std::uint32_t Mix(std::uint32_t drop, std::uint32_t under, float c) {
+    if (c >= 0) return drop;
+    const float a = c + 1, b = -c;
+    std::uint32_t out = under & 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+      const float v = a * static_cast<float>((drop >> shift) & 255u) + b * static_cast<float>((under >> shift) & 255u);
+      const int q = static_cast<int>(v + 0.5f);
+      out |= static_cast<std::uint32_t>(q < 0 ? 0 : (q > 255 ? 255 : q)) << shift;
+    }
+    return out;
+  }
+  void run(const DropList& l) {
+    for (const DropFragment& f : l.frags) {
+      const DropFragment::Kind kind = f.kind();
+      if (kind == DropFragment::kOutside) {
+        visible = false;
+        continue;
+      }
+      if (kind == DropFragment::kDrop || kind == DropFragment::kSplash) {
+        X = f.X;
+        Y = f.Y;
+        std::int32_t& cell = depth[static_cast<size_t>(Y) * static_cast<size_t>(W) + static_cast<size_t>(X)];
+        visible = f.key < cell;
+        if (visible) cell = f.key;
+      }
+      if (!visible) continue;
+      std::uint32_t* row = pixels + static_cast<size_t>(Y) * static_cast<size_t>(W);
+      const std::uint32_t drop = colour(f.colour());
+      if (kind == DropFragment::kSplash || kind == DropFragment::kAgainSplash) {
+        row[X] = Mix(drop, row[X], -0.5f);
+        continue;
+      }
+      const std::uint32_t fill = Mix(drop, row[X], f.c);
+      const int x0 = std::max(0, X - f.left()), x1 = std::min(W - 1, X + f.right());
+      const int y0 = std::max(0, Y - f.up()), y1 = std::min(H - 1, Y + f.down());
+      for (int y = y0; y <= y1; ++y) {
+        std::uint32_t* r = pixels + static_cast<size_t>(y) * static_cast<size_t>(W);
+        for (int x = x0; x <= x1; ++x) r[x] = fill;
+      }
+    }
+  }
+};
+struct SameColour {
+  std::uint32_t operator()(std::uint32_t c) const { return c; }
+};
 
 // The middle value of a run's figures (the upper of the two middle ones).
 double Median(std::vector<double> v) {
@@ -205,23 +297,29 @@ double Median(std::vector<double> v) {
 // its least and greatest show the noise.
 template <class A, class B>
 void Paired(benchmark::State& state, Fountain& f, A&& a, B&& b, const char* aName, const char* bName) {
-  std::vector<double> ta, tb, ratio;
+  std::vector<double> ta, tb, ca, cb, ratio;
   std::uint64_t seed = 1;
   for (auto _ : state) {
     FreshFrame(f, ++seed);
-    double t0 = Now();
+    double c0 = ProcessCpuMs(), t0 = Now();
     a();
     const double da = Now() - t0;
+    ca.push_back(ProcessCpuMs() - c0);
     FreshFrame(f, ++seed);
+    c0 = ProcessCpuMs();
     t0 = Now();
     b();
     const double db = Now() - t0;
+    cb.push_back(ProcessCpuMs() - c0);
     ta.push_back(da);
     tb.push_back(db);
     ratio.push_back(db / da);
   }
   state.counters[std::string(aName) + "_ms"] = Median(ta);
   state.counters[std::string(bName) + "_ms"] = Median(tb);
+  // The whole program's CPU for the same frames, every thread counted.
+  state.counters[std::string(aName) + "_cpu_ms"] = Median(ca);
+  state.counters[std::string(bName) + "_cpu_ms"] = Median(cb);
   state.counters["ratio"] = Median(ratio);
   state.counters["ratio_min"] = ratio.empty() ? 0 : *std::min_element(ratio.begin(), ratio.end());
   state.counters["ratio_max"] = ratio.empty() ? 0 : *std::max_element(ratio.begin(), ratio.end());
@@ -267,113 +365,71 @@ void BM_ThreadScaling(benchmark::State& state) {
   state.counters["workers"] = t;
 }
 
-// The frozen projection with a depth buffer of the peer's own.
-struct PeerProjection {
-  const ModelState& m;
-  double c;
-  std::vector<std::int32_t>& z;
-  bool operator()(Long x, Long y, Long zz, int& X, int& Y) const {
-    const Long xr = CLng(m.CosUgolRot * static_cast<double>(x) - m.SinUgolRot * static_cast<double>(y));
-    const Long yr = CLng(m.SinUgolRot * static_cast<double>(x) + m.CosUgolRot * static_cast<double>(y));
-    const double t = m.t;
-    const Long D = CLng(yr * c - t * zz) - m.KameraOrt;
-    if (D <= 0) return false;
-    const Long v = CLng(t * yr + zz * c - t * m.KameraY - m.KameraH * c);
-    const double mm = CSng(1 - static_cast<double>(m.size) / D);
-    const Long px = CLng(xr - mm * xr), py = CLng(v - mm * v);
-    X = CLng(px / 5000.0 * m.GraphHeight + m.GraphWidth / 2.0 + m.PosXpic);
-    Y = CLng((0.5 - py / 5000.0) * m.GraphHeight - m.PosYpic);
-    if (X < 1 || X > m.GraphWidth - 2 || Y < 1 || Y > m.GraphHeight - 2) return false;
-    std::int32_t& cell = z[static_cast<size_t>(Y) * kWidth + static_cast<size_t>(X)];
-    const std::int32_t key = yr - 1000000;
-    if (key >= cell) return false;
-    cell = key;
-    return true;
-  }
-};
-
 #if defined(QUILLON_HAVE_QT)
 // Our colours are red in the low byte; a QImage's are blue.
-inline QRgb ToQRgb(Long c) { return 0xFF000000u | ((c & 255u) << 16) | (c & 0xFF00u) | ((c >> 16) & 255u); }
-
-// The drop's colour mixed with the pixel under it, by channel, as MixColor does.
-inline QRgb Mixed(QRgb drop, QRgb under, Single c) {
-  if (c >= 0) return drop;
-  const double a = static_cast<double>(c) + 1, b = -static_cast<double>(c);
-  auto ch = [&](int shift) {
-    const double d = (drop >> shift) & 255, p = (under >> shift) & 255;
-    return static_cast<QRgb>(Clamp<Long>(CLng(a * d + b * p), 0, 255)) << shift;
-  };
-  return 0xFF000000u | ch(0) | ch(8) | ch(16);
-}
-
-// A developer tuning this by hand: the QImage's scan lines written directly.
-struct PixelPeer {
-  PeerProjection proj;
-  QImage& image;
-  bool project(Long x, Long y, Long z, int& X, int& Y) { return proj(x, y, z, X, Y); }
-  void drop(int X, int Y, Long colour, Single c, int left, int top, int right, int bottom) {
-    const QRgb fill = Mixed(ToQRgb(colour), reinterpret_cast<const QRgb*>(image.constScanLine(Y))[X], c);
-    const int x0 = std::max(left, 0), x1 = std::min(right, kWidth);
-    for (int y = std::max(top, 0); y < std::min(bottom, kHeight); ++y) {
-      QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-      for (int x = x0; x < x1; ++x) row[x] = fill;
-    }
-  }
-  void splashPixel(int X, int Y, Long colour) {
-    QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(Y));
-    row[X] = Mixed(ToQRgb(colour), row[X], -0.5f);
-  }
+struct ToQRgb {
+  QRgb operator()(std::uint32_t c) const { return 0xFF000000u | ((c & 255u) << 16) | (c & 0xFF00u) | ((c >> 16) & 255u); }
 };
 
-// The same drops through QPainter: each box a fillRect.
-struct FillRectPeer {
-  PeerProjection proj;
-  QImage& image;
-  QPainter& p;
-  bool project(Long x, Long y, Long z, int& X, int& Y) { return proj(x, y, z, X, Y); }
-  void drop(int X, int Y, Long colour, Single c, int left, int top, int right, int bottom) {
-    const QRgb fill = Mixed(ToQRgb(colour), reinterpret_cast<const QRgb*>(image.constScanLine(Y))[X], c);
-    p.fillRect(QRect(left, top, right - left, bottom - top), QColor::fromRgb(fill));
-  }
-  void splashPixel(int X, int Y, Long colour) {
-    const QRgb under = reinterpret_cast<const QRgb*>(image.constScanLine(Y))[X];
-    p.fillRect(QRect(X, Y, 1, 1), QColor::fromRgb(Mixed(ToQRgb(colour), under, -0.5f)));
-  }
-};
-
+// A developer tuning this by hand: today's drops, written straight into a QImage's scan lines
+// with a depth buffer of its own, cleared in the timed region as ours are.
 void BM_PixelPeer(benchmark::State& state) {
   Fountain& f = SceneArg(state);
   const int t = static_cast<int>(state.range(1));
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
   std::vector<std::int32_t> z(static_cast<size_t>(kWidth) * kHeight);
-  const ModelState& m = f.ms;
   Paired(
       state, f, [&] { OursFrame(f, t); },
       [&] {
         image.fill(Qt::black);
         std::fill(z.begin(), z.end(), 0);
-        PixelPeer p{PeerProjection{m, std::sqrt(1 - static_cast<double>(m.t) * m.t), z}, image};
-        PeerFrame(f, p);
+        PlainReplay<ToQRgb> p{reinterpret_cast<std::uint32_t*>(image.bits()), z.data(), kWidth, kHeight, {}};
+        TodaysDrops(f, [&](const DropList& l) { p.run(l); });
       },
       "ours", "peer");
   state.counters["workers"] = t;
 }
 
+// The same drops through QPainter: each box a fillRect, each splash a one-pixel one.
 void BM_FillRectPeer(benchmark::State& state) {
   Fountain& f = SceneArg(state);
   const int t = static_cast<int>(state.range(1));
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
   std::vector<std::int32_t> z(static_cast<size_t>(kWidth) * kHeight);
-  const ModelState& m = f.ms;
+  const ToQRgb qrgb;
   Paired(
       state, f, [&] { OursFrame(f, t); },
       [&] {
         image.fill(Qt::black);
         std::fill(z.begin(), z.end(), 0);
         QPainter painter(&image);
-        FillRectPeer p{PeerProjection{m, std::sqrt(1 - static_cast<double>(m.t) * m.t), z}, image, painter};
-        PeerFrame(f, p);
+        int X = 0, Y = 0;
+        bool visible = false;
+        TodaysDrops(f, [&](const DropList& l) {
+          for (const DropFragment& fr : l.frags) {
+            const DropFragment::Kind kind = fr.kind();
+            if (kind == DropFragment::kOutside) {
+              visible = false;
+              continue;
+            }
+            if (kind == DropFragment::kDrop || kind == DropFragment::kSplash) {
+              X = fr.X;
+              Y = fr.Y;
+              std::int32_t& cell = z[static_cast<size_t>(Y) * kWidth + static_cast<size_t>(X)];
+              visible = fr.key < cell;
+              if (visible) cell = fr.key;
+            }
+            if (!visible) continue;
+            const QRgb under = reinterpret_cast<const QRgb*>(image.constScanLine(Y))[X];
+            const bool splash = kind == DropFragment::kSplash || kind == DropFragment::kAgainSplash;
+            const QRgb fill = PlainReplay<ToQRgb>::Mix(qrgb(fr.colour()), under, splash ? -0.5f : fr.c);
+            if (splash)
+              painter.fillRect(QRect(X, Y, 1, 1), QColor::fromRgb(fill));
+            else
+              painter.fillRect(QRect(X - fr.left(), Y - fr.up(), fr.left() + fr.right() + 1, fr.up() + fr.down() + 1),
+                               QColor::fromRgb(fill));
+          }
+        });
         painter.end();
       },
       "ours", "fillrect");
@@ -408,7 +464,10 @@ void BM_BandedApply(benchmark::State& state) {
   state.counters["bands"] = batch.bandsUsed();
 }
 
-// One frame's fragments, computed by the program and kept, replayed without any arithmetic.
+// One frame's fragments, computed by the program and kept, then written by the benchmark's own
+// plain code (the depth test, the mixing and the boxes, no arithmetic of the drops, no function
+// of the renderer's) into buffers of its own, cleared in the timed region. Nothing that draws
+// these drops can do less.
 void BM_Floor(benchmark::State& state) {
   Fountain& f = SceneArg(state);
   ModelState& m = f.ms;
@@ -426,16 +485,22 @@ void BM_Floor(benchmark::State& state) {
     recorded.emplace_back();
     ComputeJetDrops(m, frame, m.render.dg, job, recorded.back());
   });
-  Raster& gr = f.frmGraph.gr;
+  std::vector<std::uint32_t> pixels(static_cast<size_t>(kWidth) * kHeight);
+  std::vector<std::int32_t> z(pixels.size());
+  long long frags = 0;
+  for (const DropList& l : recorded) frags += static_cast<long long>(l.frags.size());
   Paired(
       state, f,
       [&] {
-        gr.penStyle = kPenInvisible;
-        gr.penWidth = 1;
-        for (const DropList& l : recorded) ApplyJetDrops(m, gr, l);
+        std::fill(pixels.begin(), pixels.end(), 0u);
+        std::fill(z.begin(), z.end(), 0);
+        PlainReplay<SameColour> p{pixels.data(), z.data(), kWidth, kHeight, {}};
+        for (const DropList& l : recorded) p.run(l);
+        benchmark::DoNotOptimize(pixels.data());
       },
       [&] { OursFrame(f, t); }, "floor", "ours");
   state.counters["workers"] = t;
+  state.counters["fragments"] = static_cast<double>(frags);
 }
 
 // The whole tick against its own drops, and the tick's parts timed apart.
@@ -537,12 +602,6 @@ void BM_PoolWake(benchmark::State& state) {
   state.counters["last_helper_us"] = Median(lastArrival);
   state.counters["helpers_arrived"] = Median(arrived);
   state.counters["workers"] = t;
-}
-
-double ProcessCpuMs() {
-  timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
 // The whole program's CPU time (every thread of the process) and the wall time of whole ticks

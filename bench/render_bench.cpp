@@ -10,6 +10,8 @@
 //              benchmark's own straight into a QImage's pixel buffer with a depth buffer of its
 //              own, as a developer tuning this would.
 //   FillRect:  the same, each drop painted with QPainter::fillRect.
+//   ScanLine:  a plain renderer written apart from the program, float arithmetic from the jets'
+//              portions on, on as many threads as ours (scanline_peer.h).
 //   Floor:     one frame's fragments recorded, then written by that plain code into buffers of
 //              its own: the depth test, the mixing and the boxes, no arithmetic of the drops and
 //              no function of the renderer's. Nothing that draws these drops can do less.
@@ -38,6 +40,7 @@
 
 #include "engine/frame_tick.h"
 #include "frozen_drop_loop.h"
+#include "scanline_peer.h"
 #include "model/geometry.h"
 #include "model/nozzle_bank.h"
 #include "platform/headless.h"
@@ -437,6 +440,67 @@ void BM_FillRectPeer(benchmark::State& state) {
 }
 #endif
 
+// A plain renderer of the same drops written apart from the program (scanline_peer.h), on as
+// many threads as ours; its set-up of the jets is inside its timed region, as ours is.
+void BM_ScanLinePeer(benchmark::State& state) {
+  Fountain& f = SceneArg(state);
+  ModelState& m = f.ms;
+  const int t = static_cast<int>(state.range(1));
+  bench::ScanLinePeer peer;
+  std::vector<bench::PeerJet> jets;
+  long long peerDrops = 0, oursDrops = 0;
+  Paired(
+      state, f,
+      [&] {
+        const long long before = m.render.dropsEvaluated;
+        OursFrame(f, t);
+        oursDrops = m.render.dropsEvaluated - before;
+      },
+      [&] {
+        jets.clear();
+        ForEachJet(f, [&] {
+          StubTip(m);
+          KeepJetTip(m);
+          WhiteLight(m);
+          JetJob job = JetOf(m);
+          job.live = true;
+          ThrowPortion(m, job);
+          const DrawGroup& dg = m.render.dg;
+          const size_t h = HistJetIndex(job.g, job.NumStrui);
+          jets.push_back({HistVRow(m, job.g, job.stchet, job.NumStrui), m.render.HistA.data() + h,
+                          m.render.HistB.data() + h, job.slot, static_cast<float>(job.Xend),
+                          static_cast<float>(job.Yend), static_cast<float>(job.Zend), job.CosAz, job.SinAz,
+                          static_cast<float>(job.Into), job.AzNasadki, static_cast<float>(dg.Kv2 * 3.0 / 1000),
+                          static_cast<float>(dg.Ka2 / 10.0 * 2), static_cast<float>(dg.DopPic),
+                          static_cast<int>(dg.TypeZapoln), dg.leftReach, dg.rightReach, dg.upReach, dg.downReach,
+                          job.colorR, job.colorG, job.colorB});
+        });
+        const float tt = m.t;
+        const bench::PeerCamera cam{m.CosUgolRot,
+                                    m.SinUgolRot,
+                                    tt,
+                                    std::sqrt(1 - tt * tt),
+                                    static_cast<float>(m.size),
+                                    static_cast<float>(m.KameraOrt),
+                                    static_cast<float>(m.KameraY),
+                                    static_cast<float>(m.KameraH),
+                                    static_cast<float>(m.PosXpic),
+                                    static_cast<float>(m.PosYpic),
+                                    static_cast<int>(m.GraphWidth),
+                                    static_cast<int>(m.GraphHeight),
+                                    static_cast<float>(m.SmZscr),
+                                    m.A};
+        peer.draw(jets, cam, t);
+        benchmark::DoNotOptimize(peer.picture.data());
+        peerDrops = peer.drops;
+      },
+      "ours", "scanline");
+  state.counters["workers"] = t;
+  state.counters["scanline_drops"] = static_cast<double>(peerDrops);
+  // The two draw as many drops, or the comparison is of different work.
+  state.counters["ours_drops"] = static_cast<double>(oursDrops);
+}
+
 // The drops applied in bands of rows against the same frames applied by the calling thread
 // alone, both on T workers: bands B of the T apply (and compute between items), the others only
 // compute.
@@ -708,6 +772,7 @@ void Register() {
     for (int t : {1, MaxThreads()}) {
       each(benchmark::RegisterBenchmark("Peer/pixel_buffer_vs_ours", BM_PixelPeer))->Args({s, t})->Iterations(it);
       each(benchmark::RegisterBenchmark("Peer/fillrect_vs_ours", BM_FillRectPeer))->Args({s, t})->Iterations(it);
+      each(benchmark::RegisterBenchmark("Peer/scanline_vs_ours", BM_ScanLinePeer))->Args({s, t})->Iterations(it);
     }
 #endif
     for (int t : {2, 4, 8})

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop under a real X server and window manager, driven by real input (xdotool): the start
-// layout in Russian and in English (full), the mouse in the 3D view, and the user's arrangement
-// across a resize and a restart. tests/desktop/on_screen_test.sh starts the server and runs these
+// layout in Russian and in English (full), the mouse in the 3D view, the editors' mark and question
+// about values not written, and the user's arrangement across a resize and a restart. tests/desktop/on_screen_test.sh starts the server and runs these
 // with QUILLON_ON_SCREEN naming the folder for the screenshots; the headless run leaves them out.
 #include <gtest/gtest.h>
 
@@ -41,7 +41,16 @@ struct OnScreen {
   QtImageIO images;
   QtLanguages languages;
   QtSettings settings;
-  QtMessageBox messages;
+  // The desktop's own message boxes, with what they were asked and answered kept.
+  struct Boxes : QtMessageBox {
+    std::vector<std::string> asked, answers;
+    std::string ask(const std::string& text, const std::vector<Button>& buttons, const std::string& safe,
+                    const std::string& quiet) override {
+      asked.push_back(text);
+      answers.push_back(QtMessageBox::ask(text, buttons, safe, quiet));
+      return answers.back();
+    }
+  } messages;
   Services sv;
   Fountain f;
   Desktop d{f};
@@ -120,63 +129,23 @@ TEST(OnScreen, ADragInTheViewRaisesTheCameraAndThePanelFollows) {
   Shot("view_dragged.png");
 }
 
-TEST(OnScreen, AMovedWindowKeepsItsPlaceWhileTheSwitchIsOn) {
-  NEED_SCREEN();
-  int movedLeft = 0, movedTop = 0;
-  {
-    OnScreen s;
-    Fountain& f = s.f;
-    f.frmMDI.mnuKeepArrangement.choose();
-    const QString main = QString::number(s.d.mainView().winId());
-    Tool("wmctrl", {"-i", "-r", main, "-b", "remove,maximized_vert,maximized_horz"});
-    WaitWithEvents(800);
-    Tool("xdotool", {"windowsize", main, "1700", "1000"});
-    WaitWithEvents(1200);
-    Tool("xdotool", {"windowmove", s.id(s.widget(f.frmFon, f.frmFon.cboFon)), "700", "600"});
-    WaitWithEvents(1200);
-    movedLeft = f.frmFon.Left();
-    movedTop = f.frmFon.Top();
-    Tool("xdotool", {"windowsize", main, "1500", "950"});
-    WaitWithEvents(1500);
-    Shot("kept_after_resize.png");
-    EXPECT_NEAR(f.frmFon.Left(), movedLeft, 30);
-    EXPECT_NEAR(f.frmFon.Top(), movedTop, 30);
-    // The windows the user left alone follow the new width.
-    EXPECT_NEAR(f.frmSwitchGroupe.Left() + f.frmSwitchGroupe.Width(), f.frmMDI.Left() + f.frmMDI.Width(), 30);
-    // Off: the next resize gives the start layout.
-    f.frmMDI.mnuKeepArrangement.choose();
-    Tool("xdotool", {"windowsize", main, "1600", "960"});
-    WaitWithEvents(1500);
-    Shot("layout_after_resize.png");
-    EXPECT_NEAR(f.frmFon.Top(), f.frmMDI.Top() + 750 + f.frmView.Height(), 30);
-    EXPECT_NEAR(f.frmFon.Left(), f.frmMDI.Left(), 30);
-    // On again, the window moved once more, and the program ends.
-    f.frmMDI.mnuKeepArrangement.choose();
-    Tool("xdotool", {"windowmove", s.id(s.widget(f.frmFon, f.frmFon.cboFon)), "650", "500"});
-    WaitWithEvents(1200);
-    movedLeft = f.frmFon.Left();
-    movedTop = f.frmFon.Top();
-    f.end();
-  }
-  OnScreen again;
-  Shot("kept_after_restart.png");
-  EXPECT_TRUE(again.f.frmMDI.mnuKeepArrangement.Checked());
-  EXPECT_NEAR(again.f.frmFon.Left(), movedLeft, 30);
-  EXPECT_NEAR(again.f.frmFon.Top(), movedTop, 30);
-  again.f.frmMDI.mnuKeepArrangement.choose();
-}
-
-// A click on the right arrow of a scroll bar, its window brought to the front first.
-void ClickRightArrow(OnScreen& s, Form& form, Control& c) {
-  QWidget* w = s.widget(form, c);
-  ASSERT_NE(w, nullptr);
-  Tool("xdotool", {"windowactivate", "--sync", s.id(w)});
-  WaitWithEvents(300);
-  const QPoint p = w->mapToGlobal(QPoint(w->width() - 4, w->height() / 2));
-  Tool("xdotool", {"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"});
+// A click at point p of widget w, placed in its window as the X server has the window (the
+// window manager may have moved it since Qt last heard).
+void ClickIn(OnScreen& s, QWidget* w, QPoint p) {
+  p = w->mapTo(w->window(), p);
+  Tool("xdotool", {"mousemove", "--window", s.id(w), QString::number(p.x()), QString::number(p.y()), "click", "1"});
   WaitWithEvents(500);
 }
 
+// A click on the right arrow of a scroll bar.
+void ClickRightArrow(OnScreen& s, Form& form, Control& c) {
+  QWidget* w = s.widget(form, c);
+  ASSERT_NE(w, nullptr);
+  ClickIn(s, w, QPoint(w->width() - 4, w->height() / 2));
+}
+
+// Before any test that ends a program: once the application has been told to quit, a modal box
+// returns at once in this process, which never runs the application's own loop.
 TEST(OnScreen, TheEditorsMarkValuesNotWrittenAndAskBeforeTheyAreLeft) {
   NEED_SCREEN();
   OnScreen s(true);
@@ -184,7 +153,8 @@ TEST(OnScreen, TheEditorsMarkValuesNotWrittenAndAskBeforeTheyAreLeft) {
   f.frmMDI.mnuProgaEdit.choose();
   f.frmMDI.mnuProgrKam.choose();
   WaitWithEvents(800);
-  // The camera editor beside the program editor, so that one picture shows both.
+  // The camera editor beside the program editor, so that one picture shows both and a click
+  // reaches either.
   Tool("xdotool", {"windowmove", s.id(s.widget(f.frmProgrKam, f.frmProgrKam.Command1)), "150", "720"});
   WaitWithEvents(800);
   QWidget* paramMark = s.widget(f.frmParam, f.frmParam.lblNotWritten);
@@ -231,6 +201,7 @@ TEST(OnScreen, TheEditorsMarkValuesNotWrittenAndAskBeforeTheyAreLeft) {
   ClickRightArrow(s, f.frmProgrKam, f.frmProgrKam.hsbCtScenKam);
   WaitWithEvents(500);
   EXPECT_EQ(asked, "Значения программы камеры не записаны. Записать их перед сменой сцены?");
+  EXPECT_EQ(s.messages.answers, std::vector<std::string>{"cancel"});
   EXPECT_EQ(safe, "Запись");
   EXPECT_LT(seen, 15) << "the click did not close the question";
   EXPECT_EQ(f.ms.CtScenKam, 0);
@@ -243,9 +214,7 @@ TEST(OnScreen, TheEditorsMarkValuesNotWrittenAndAskBeforeTheyAreLeft) {
   // "Запись" writes them and the mark goes.
   QWidget* write = s.widget(f.frmProgrKam, f.frmProgrKam.Command1);
   ASSERT_NE(write, nullptr);
-  const QPoint p = write->mapToGlobal(write->rect().center());
-  Tool("xdotool", {"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"});
-  WaitWithEvents(500);
+  ClickIn(s, write, write->rect().center());
   EXPECT_FALSE(cameraMark->isVisible());
   EXPECT_EQ(f.ms.ScenKam(0, kam::SmYKam), (distance + 1) * 100);
   Shot("camera_written.png");
@@ -253,6 +222,52 @@ TEST(OnScreen, TheEditorsMarkValuesNotWrittenAndAskBeforeTheyAreLeft) {
   f.journal.undo();
   EXPECT_FALSE(f.journal.modified());
   watch.stop();
+}
+
+TEST(OnScreen, AMovedWindowKeepsItsPlaceWhileTheSwitchIsOn) {
+  NEED_SCREEN();
+  int movedLeft = 0, movedTop = 0;
+  {
+    OnScreen s;
+    Fountain& f = s.f;
+    f.frmMDI.mnuKeepArrangement.choose();
+    const QString main = QString::number(s.d.mainView().winId());
+    Tool("wmctrl", {"-i", "-r", main, "-b", "remove,maximized_vert,maximized_horz"});
+    WaitWithEvents(800);
+    Tool("xdotool", {"windowsize", main, "1700", "1000"});
+    WaitWithEvents(1200);
+    Tool("xdotool", {"windowmove", s.id(s.widget(f.frmFon, f.frmFon.cboFon)), "700", "600"});
+    WaitWithEvents(1200);
+    movedLeft = f.frmFon.Left();
+    movedTop = f.frmFon.Top();
+    Tool("xdotool", {"windowsize", main, "1500", "950"});
+    WaitWithEvents(1500);
+    Shot("kept_after_resize.png");
+    EXPECT_NEAR(f.frmFon.Left(), movedLeft, 30);
+    EXPECT_NEAR(f.frmFon.Top(), movedTop, 30);
+    // The windows the user left alone follow the new width.
+    EXPECT_NEAR(f.frmSwitchGroupe.Left() + f.frmSwitchGroupe.Width(), f.frmMDI.Left() + f.frmMDI.Width(), 30);
+    // Off: the next resize gives the start layout.
+    f.frmMDI.mnuKeepArrangement.choose();
+    Tool("xdotool", {"windowsize", main, "1600", "960"});
+    WaitWithEvents(1500);
+    Shot("layout_after_resize.png");
+    EXPECT_NEAR(f.frmFon.Top(), f.frmMDI.Top() + 750 + f.frmView.Height(), 30);
+    EXPECT_NEAR(f.frmFon.Left(), f.frmMDI.Left(), 30);
+    // On again, the window moved once more, and the program ends.
+    f.frmMDI.mnuKeepArrangement.choose();
+    Tool("xdotool", {"windowmove", s.id(s.widget(f.frmFon, f.frmFon.cboFon)), "650", "500"});
+    WaitWithEvents(1200);
+    movedLeft = f.frmFon.Left();
+    movedTop = f.frmFon.Top();
+    f.end();
+  }
+  OnScreen again;
+  Shot("kept_after_restart.png");
+  EXPECT_TRUE(again.f.frmMDI.mnuKeepArrangement.Checked());
+  EXPECT_NEAR(again.f.frmFon.Left(), movedLeft, 30);
+  EXPECT_NEAR(again.f.frmFon.Top(), movedTop, 30);
+  again.f.frmMDI.mnuKeepArrangement.choose();
 }
 
 }  // namespace

@@ -372,6 +372,10 @@
 <message><source>Синхронизация</source><translation>Locked</translation></message>
 <message><source>Свободный ход</source><translation>Freewheel</translation></message>
 <message><source>Art-Net: нет адреса</source><translation>Art-Net: no address</translation></message>
+<message><source>Записать WAV с LTC...</source><translation>Write WAV with LTC...</translation></message>
+<message><source>Звук с тайм-кодом LTC</source><translation>Sound with LTC timecode</translation></message>
+<message><source>Идёт запись звука...</source><translation>Writing the sound...</translation></message>
+<message><source>Записан звук с LTC: кадров %1</source><translation>Sound with LTC written: %1 frames</translation></message>
 </context>
 <context><name>common</name>
 <message><source>Сообщение</source><translation>Message</translation></message>
@@ -445,6 +449,10 @@
 <message><source>Изображение фона %1 не загружено: %2</source><translation>The background picture %1 was not loaded: %2</translation></message>
 <message><source>файл не найден</source><translation>file not found</translation></message>
 <message><source>Программа ffmpeg не найдена, видео не может быть записано. Установите пакет Debian «ffmpeg» (apt install ffmpeg) или выберите формат «Последовательность PNG».</source><translation>The ffmpeg program was not found, so no video can be written. Install the Debian package "ffmpeg" (apt install ffmpeg) or choose the "PNG sequence" format.</translation></message>
+<message><source>Программа ffmpeg не найдена, звук не может быть записан. Установите пакет Debian «ffmpeg» (apt install ffmpeg).</source><translation>The ffmpeg program was not found, so no sound can be written. Install the Debian package "ffmpeg" (apt install ffmpeg).</translation></message>
+<message><source>Не выбран файл для записи звука</source><translation>No file chosen to write the sound to</translation></message>
+<message><source>Не удалось записать тайм-код LTC в %1</source><translation>Could not write the LTC timecode to %1</translation></message>
+<message><source>Не удалось записать звук %1</source><translation>Could not write the sound %1</translation></message>
 <message><source>Сохранить изменения в %1?</source><translation>Save the changes to %1?</translation></message>
 <message><source>Без имени</source><translation>Untitled</translation></message>
 <message><source>Значения редактора не записаны. Записать их перед сменой сцены или группы?</source><translation>The editor's values are not written. Write them before leaving this scene or group?</translation></message>
@@ -482,6 +490,7 @@
 <message><source>План</source><translation>Plan</translation></message>
 <message><source>Идёт экспорт...</source><translation>Exporting...</translation></message>
 <message><source>Экспорт отменён</source><translation>Export cancelled</translation></message>
+<message><source>Тайм-код LTC на втором канале звука</source><translation>LTC timecode on the second audio channel</translation></message>
 </context>
 <context><name>language</name>
 <message><source>Язык</source><translation>English</translation></message>

@@ -2,6 +2,7 @@
 #include "io/bitmap.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace quillon {
 
@@ -27,28 +28,29 @@ void EncodeBmp(const Surface& s, std::string& out) {
   const auto h = static_cast<std::uint32_t>(s.height > 0 ? s.height : 0);
   const std::uint32_t rowBytes = (w * 3 + 3) & ~3u;
   const std::uint32_t dataBytes = rowBytes * h;
-  out.clear();
-  out.reserve(54 + dataBytes);
-  out += "BM";
-  put32(out, 54 + dataBytes);
-  put32(out, 0);
-  put32(out, 54);
-  put32(out, 40);
-  put32(out, w);
-  put32(out, h);
-  put16(out, 1);
-  put16(out, 24);
-  put32(out, 0);
-  put32(out, dataBytes);
-  put32(out, 3780);  // 96 dpi in pixels per metre
-  put32(out, 3780);
-  put32(out, 0);
-  put32(out, 0);
-  // Whole rows at a time: the string is sized once and each row written in place, its padding
-  // too (a reused buffer holds the last frame's bytes).
-  const size_t header = out.size();
-  out.resize(header + dataBytes);
-  char* dst = &out[header];
+  std::string header;
+  header.reserve(54);
+  header += "BM";
+  put32(header, 54 + dataBytes);
+  put32(header, 0);
+  put32(header, 54);
+  put32(header, 40);
+  put32(header, w);
+  put32(header, h);
+  put16(header, 1);
+  put16(header, 24);
+  put32(header, 0);
+  put32(header, dataBytes);
+  put32(header, 3780);  // 96 dpi in pixels per metre
+  put32(header, 3780);
+  put32(header, 0);
+  put32(header, 0);
+  // A buffer reused for frames of one size is written over in place: sizing it again would
+  // clear a megabyte or more that every byte of is written anyway. Each row's padding is written
+  // too, since the buffer holds the last frame's bytes.
+  if (out.size() != header.size() + dataBytes) out.assign(header.size() + dataBytes, '\0');
+  std::memcpy(&out[0], header.data(), header.size());
+  char* dst = &out[header.size()];
   for (std::uint32_t y = h; y-- > 0; dst += rowBytes) {
     const std::uint32_t* p = s.row(static_cast<int>(y));
     char* q = dst;

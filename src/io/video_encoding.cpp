@@ -41,6 +41,7 @@ void StoreVideoSettings(ProjectExtra& extra, const VideoSettings& v) {
   extra.set("video.sound", v.sound ? "1" : "0");
   extra.set("video.camera", v.cameraProgram ? "1" : "0");
   extra.set("video.view3d", v.perspective ? "1" : "0");
+  extra.set("video.ltc", v.ltc ? "1" : "0");
 }
 
 VideoSettings LoadVideoSettings(const ProjectExtra& extra, VideoSettings v) {
@@ -56,6 +57,7 @@ VideoSettings LoadVideoSettings(const ProjectExtra& extra, VideoSettings v) {
   if (ReadInt(extra, "video.sound", 0, 1, n)) v.sound = n == 1;
   if (ReadInt(extra, "video.camera", 0, 1, n)) v.cameraProgram = n == 1;
   if (ReadInt(extra, "video.view3d", 0, 1, n)) v.perspective = n == 1;
+  if (ReadInt(extra, "video.ltc", 0, 1, n)) v.ltc = n == 1;
   return v;
 }
 
@@ -76,6 +78,37 @@ X264Choice X264For(int quality) {
   }
 }
 
+namespace {
+
+// The audio inputs of a job from input number `first` on: the track (seeked so that the first
+// frame hears it where the show stands), then the LTC.
+void AudioInputs(const EncoderJob& job, std::vector<std::string>& a) {
+  if (!job.audioPath.empty()) {
+    if (job.audioStartMs > 0) a.insert(a.end(), {"-ss", Number(job.audioStartMs / 1000.0)});
+    a.insert(a.end(), {"-i", job.audioPath});
+  }
+  if (!job.ltcPath.empty()) a.insert(a.end(), {"-i", job.ltcPath});
+}
+
+// Music on the left and LTC on the right, each mono at 48 kHz and padded with silence or cut to
+// the video's length; the music mixed down to one channel whatever it had (its channels averaged,
+// so that a loud track cannot clip), silence without one.
+std::string LtcGraph(const EncoderJob& job, int first, const std::string& seconds) {
+  const std::string fit = "aresample=48000:ochl=mono:rematrix_maxval=1,aformat=sample_fmts=fltp:channel_layouts=mono,"
+                          "apad=whole_dur=" + seconds + ",atrim=end=" + seconds;
+  std::string music;
+  int ltc = first;
+  if (!job.audioPath.empty()) {
+    music = "[" + std::to_string(first) + ":a:0]" + fit;
+    ltc = first + 1;
+  } else {
+    music = "anullsrc=r=48000:cl=mono," + fit;
+  }
+  return music + "[music];[" + std::to_string(ltc) + ":a:0]" + fit + "[ltc];[music][ltc]join=inputs=2:channel_layout=stereo[a]";
+}
+
+}  // namespace
+
 std::vector<std::string> EncoderArguments(const EncoderJob& job) {
   const X264Choice x = X264For(job.quality);
   const double seconds = static_cast<double>(job.frames) * job.periodMs / 1000.0;
@@ -83,23 +116,35 @@ std::vector<std::string> EncoderArguments(const EncoderJob& job) {
                                 "-f", "rawvideo", "-pix_fmt", "rgb24",
                                 "-video_size", std::to_string(job.width) + "x" + std::to_string(job.height),
                                 "-framerate", FrameRateText(job.periodMs), "-i", "pipe:0"};
-  if (!job.audioPath.empty()) {
-    // Seeking the input, so that the first frame hears the track where the show stands.
-    if (job.audioStartMs > 0) a.insert(a.end(), {"-ss", Number(job.audioStartMs / 1000.0)});
-    a.insert(a.end(), {"-i", job.audioPath});
-  }
+  AudioInputs(job, a);
+  const std::string d = Number(seconds);
+  if (!job.ltcPath.empty()) a.insert(a.end(), {"-filter_complex", LtcGraph(job, 1, d)});
   a.insert(a.end(), {"-map", "0:v:0"});
-  // Odd sides get one black row or column: x264's 4:2:0 pictures need even ones.
-  a.insert(a.end(), {"-vf", "pad=ceil(iw/2)*2:ceil(ih/2)*2:0:0:black", "-c:v", "libx264", "-preset", x.preset,
-                     "-crf", std::to_string(x.crf), "-pix_fmt", "yuv420p"});
-  if (!job.audioPath.empty()) {
+  // Odd sides get one black row or column: x264's 4:2:0 pictures need even ones. Even ones go
+  // without the filter, which would only copy every frame once more to the same file.
+  if ((job.width | job.height) & 1) a.insert(a.end(), {"-vf", "pad=ceil(iw/2)*2:ceil(ih/2)*2:0:0:black"});
+  a.insert(a.end(), {"-c:v", "libx264", "-preset", x.preset, "-crf", std::to_string(x.crf), "-pix_fmt", "yuv420p"});
+  if (!job.ltcPath.empty()) {
+    // More bits than for music alone: the timecode's square edges must come through the lossy
+    // codec clean enough to decode. At 128 kb/s some labels already come out damaged or late;
+    // 256 leaves a margin over the 192 that just suffices.
+    a.insert(a.end(), {"-map", "[a]", "-c:a", "aac", "-b:a", "256k", "-ar", "48000"});
+  } else if (!job.audioPath.empty()) {
     // Padded with silence or cut to the video's length: the video keeps every frame whatever the
     // track's length; any channel count and rate become stereo at 48 kHz.
-    const std::string d = Number(seconds);
     a.insert(a.end(), {"-map", "1:a:0", "-af", "apad=whole_dur=" + d + ",atrim=end=" + d, "-c:a", "aac", "-b:a",
                        "192k", "-ac", "2", "-ar", "48000"});
   }
   a.insert(a.end(), {"-movflags", "+faststart", "-f", "mp4", job.output});
+  return a;
+}
+
+std::vector<std::string> LtcWavArguments(const EncoderJob& job) {
+  const double seconds = static_cast<double>(job.frames) * job.periodMs / 1000.0;
+  std::vector<std::string> a = {"-hide_banner", "-nostdin", "-loglevel", "error", "-y"};
+  AudioInputs(job, a);
+  a.insert(a.end(), {"-filter_complex", LtcGraph(job, 0, Number(seconds)), "-map", "[a]", "-c:a", "pcm_s16le",
+                     "-ar", "48000", "-f", "wav", job.output});
   return a;
 }
 

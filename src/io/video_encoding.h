@@ -26,6 +26,7 @@ struct VideoSettings {
   bool sound = true;       // the open sound track goes into the file
   bool cameraProgram = false;
   bool perspective = true;  // the 3D view, else the plan
+  bool ltc = false;  // the audio stereo: the music on channel 1, the show's LTC on channel 2
 };
 
 inline constexpr int kVideoMinSide = 16;
@@ -57,8 +58,12 @@ struct EncoderJob {
   long long frames = 0;
   std::string audioPath;  // empty: no sound
   double audioStartMs = 0;  // where in the track the first frame stands
+  std::string ltcPath;  // a mono WAV of the LTC from the first frame on; empty: no LTC channel
 };
 std::vector<std::string> EncoderArguments(const EncoderJob& job);
+// The sound of a job alone, as a stereo 16-bit 48 kHz WAV file: channel 1 the music (silence
+// without a track), channel 2 the LTC; the frames and the period give its length.
+std::vector<std::string> LtcWavArguments(const EncoderJob& job);
 // The frame as rgb24 bytes, row by row from the top: exactly width * height * 3 of them.
 void ToRgb24(const Surface& s, std::string& out);
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "controls/user_action.h"
 #include "script/runner.h"
 #include "ui/fountain.h"
 
@@ -16,6 +17,8 @@ constexpr int kDetectWaitMs = 120000;
 
 }  // namespace
 
+// Each line is the action of the control that does the same, so that a correction is one step
+// of the design's history with that control's name.
 bool RunBeatCommand(Fountain& f, const std::vector<std::string>& w) {
   if (w.empty() || w[0] != "beats") return false;
   if (w.size() < 2) fail("beats WHAT");
@@ -32,40 +35,52 @@ bool RunBeatCommand(Fountain& f, const std::vector<std::string>& w) {
   if (what == "detect") {
     need(2);
     if (!f.ms.FlagOpenWave) fail("beats detect: no sound track is open");
-    if (!b.detecting()) b.detect();
+    UserAction action(b.mnuMarksDetect);
+    if (!b.detecting()) b.redetect();
     b.waitForDetection(kDetectWaitMs);
     if (b.detecting()) fail("beats detect: the detection did not finish");
   } else if (what == "shift") {
     need(3);
-    b.shiftAll(ParseNumber(w[2]));
+    const double ms = ParseNumber(w[2]);
+    UserAction action(ms < 0 ? b.mnuMarksShiftBack : b.mnuMarksShiftFwd);
+    b.shiftAll(ms);
   } else if (what == "halve") {
     need(2);
+    UserAction action(b.mnuMarksHalve);
     b.halveBeat();
   } else if (what == "double") {
     need(2);
+    UserAction action(b.mnuMarksDouble);
     b.doubleBeat();
   } else if (what == "add") {
     need(3);
+    UserAction action(b.PictureTrack);
     b.addMark(ParseNumber(w[2]));
   } else if (what == "delete") {
     need(3);
+    UserAction action(b.PictureTrack);
     b.deleteMark(index(w[2]));
   } else if (what == "move") {
     need(4);
+    UserAction action(b.PictureTrack);
     b.moveMark(index(w[2]), ParseNumber(w[3]));
   } else if (what == "tempo") {
     need(2);
+    UserAction action(b.mnuMarksTempo);
     b.tempoFromMarks();
   } else if (what == "fit") {
     need(2);
+    UserAction action(b.cmdFitScene);
     b.fitScene();
   } else if (what == "fit-program") {
     need(2);
+    UserAction action(b.cmdFitProgram);
     b.fitProgram();
   } else if (what == "offset") {
     need(3);
     const double ms = ParseNumber(w[2]);
     if (ms < -10000 || ms > 10000) fail("beats offset out of range");
+    UserAction action(b.txtOffset);
     b.setOffset(ms);
   } else if (what == "zoom") {
     need(3);

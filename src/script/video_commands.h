@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The runner's video export lines: export-video and export-png.
+// The runner's video export lines: export-video and export-png, and ltc-wav (the music with
+// the show's LTC beside it).
 #include <iosfwd>
 #include <string>
 #include <vector>

@@ -155,6 +155,11 @@ void SoundTrackStep(ModelState& m, double P, SoundDevice* device, SoundTrackPane
   SoundTrackStepAt(m, P, (device ? device->positionMs() : 0) - m.AudioOffsetMs, device, panel);
 }
 
+double TrackSeekMs(const ModelState& m, double frame, double P) {
+  const double ms = frame * P + m.AudioOffsetMs;
+  return ms > 0 ? ms : 0;
+}
+
 void SoundTrackStepAt(ModelState& m, double P, double pos, SoundDevice* device, SoundTrackPanel& panel) {
   m.PositionWaveMsec = CLng(std::floor(pos > 0 ? pos : 0));
   panel.Label66.setCaption(TrackTimeText(m.PositionWaveMsec));

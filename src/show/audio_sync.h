@@ -49,5 +49,8 @@ struct SoundTrackPanel {
 void SoundTrackStep(ModelState& m, double P, SoundDevice* device, SoundTrackPanel& panel);
 // The same from a position given in ms (a chased timecode's show time); the device only clicks.
 void SoundTrackStepAt(ModelState& m, double P, double positionMs, SoundDevice* device, SoundTrackPanel& panel);
+// Where to seek the track so that the show stands at a frame: the audio offset later, as the
+// step above reads it back, and never before the track's start.
+double TrackSeekMs(const ModelState& m, double frame, double P);
 
 }  // namespace quillon

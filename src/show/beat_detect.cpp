@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "show/beat_detect.h"
 
-#include <aubio/aubio.h>
 #include <sndfile.h>
 
 #include <BPMDetect.h>
@@ -12,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/regular_file.h"
+#include "show/aubio_lib.h"
 
 namespace quillon {
 
@@ -32,10 +32,11 @@ struct Envelopes {
 };
 
 struct AubioFree {
-  void operator()(aubio_tempo_t* p) const { del_aubio_tempo(p); }
-  void operator()(aubio_pvoc_t* p) const { del_aubio_pvoc(p); }
-  void operator()(fvec_t* p) const { del_fvec(p); }
-  void operator()(cvec_t* p) const { del_cvec(p); }
+  const AubioLib* a;
+  void operator()(aubio_tempo_t* p) const { a->delTempo(p); }
+  void operator()(aubio_pvoc_t* p) const { a->delPvoc(p); }
+  void operator()(fvec_t* p) const { a->delFvec(p); }
+  void operator()(cvec_t* p) const { a->delCvec(p); }
 };
 template <class T>
 using AubioPtr = std::unique_ptr<T, AubioFree>;
@@ -150,10 +151,17 @@ BeatGrid DetectBeats(const std::vector<float>& mono, int rate, const std::atomic
   BeatGrid grid;
   if (rate < 4000 || rate > 384000 || mono.size() < static_cast<size_t>(rate)) return grid;
   const unsigned hop = HopFor(rate), win = hop * 4;
-  AubioPtr<aubio_tempo_t> tempo(new_aubio_tempo("default", win, hop, static_cast<uint_t>(rate)));
-  AubioPtr<aubio_pvoc_t> pv(new_aubio_pvoc(win, hop));
-  AubioPtr<fvec_t> in(new_fvec(hop)), out(new_fvec(1));
-  AubioPtr<cvec_t> spectrum(new_cvec(win));
+  const char* why = nullptr;
+  const AubioLib* a = Aubio(&why);
+  if (!a) {
+    if (report) report->error = why;
+    return grid;
+  }
+  const AubioFree free{a};
+  AubioPtr<aubio_tempo_t> tempo(a->newTempo("default", win, hop, static_cast<uint_t>(rate)), free);
+  AubioPtr<aubio_pvoc_t> pv(a->newPvoc(win, hop), free);
+  AubioPtr<fvec_t> in(a->newFvec(hop), free), out(a->newFvec(1), free);
+  AubioPtr<cvec_t> spectrum(a->newCvec(win), free);
   if (!tempo || !pv || !in || !out || !spectrum) return grid;
 
   Envelopes env;
@@ -171,10 +179,10 @@ BeatGrid DetectBeats(const std::vector<float>& mono, int rate, const std::atomic
   for (size_t k = 0; k < steps; ++k) {
     if (cancel && (k & 255) == 0 && cancel->load()) return BeatGrid{};
     for (unsigned j = 0; j < hop; ++j) in->data[j] = mono[k * hop + j];
-    aubio_tempo_do(tempo.get(), in.get(), out.get());
-    if (out->data[0] != 0) trackerBeats.push_back(aubio_tempo_get_last_ms(tempo.get()));
+    a->tempoDo(tempo.get(), in.get(), out.get());
+    if (out->data[0] != 0) trackerBeats.push_back(a->tempoLastMs(tempo.get()));
     bpm.inputSamples(in->data, static_cast<int>(hop));
-    aubio_pvoc_do(pv.get(), in.get(), spectrum.get());
+    a->pvocDo(pv.get(), in.get(), spectrum.get());
     float lowFlux = 0, broadFlux = 0;
     for (unsigned b = 0; b < bins; ++b) {
       const float mag = std::log1p(100.f * spectrum->norm[b]);
@@ -190,7 +198,7 @@ BeatGrid DetectBeats(const std::vector<float>& mono, int rate, const std::atomic
   }
   const double soundTouchBpm = bpm.getBpm();
   if (report) {
-    report->trackerBpm = aubio_tempo_get_bpm(tempo.get());
+    report->trackerBpm = a->tempoBpm(tempo.get());
     report->soundTouchBpm = soundTouchBpm;
     report->trackerMarks = trackerBeats;
   }
@@ -198,7 +206,7 @@ BeatGrid DetectBeats(const std::vector<float>& mono, int rate, const std::atomic
   // tracker's on the made tracks (see the beat detection test); the tracker's stands in when
   // SoundTouch finds none.
   double bpmPrior = soundTouchBpm;
-  if (!(bpmPrior >= 40 && bpmPrior <= 250)) bpmPrior = aubio_tempo_get_bpm(tempo.get());
+  if (!(bpmPrior >= 40 && bpmPrior <= 250)) bpmPrior = a->tempoBpm(tempo.get());
   if (!(bpmPrior >= 40 && bpmPrior <= 250)) return grid;
   const std::vector<double> beats = TrackBeats(env, 60000.0 / bpmPrior);
   if (beats.size() < 2) return grid;

@@ -31,6 +31,7 @@ struct BeatDetectReport {
   double soundTouchBpm = 0;  // SoundTouch's BPMDetect over the whole track
   std::vector<double> trackerMarks;  // the beats aubio's tracker gave, ms
   int movedToOffBeat = 0;    // of those, how many lay nearer the off-beat than a mark
+  std::string error;         // why nothing was detected when the detector could not run
 };
 
 // Mono samples in -1..1 at `rate` Hz. Stops early with an empty grid when cancel becomes true.

@@ -38,7 +38,73 @@ void TickRow(Raster& gr, long long count, X x, int y0, int y1, int pen) {
   for (long long k = 0; k < count; ++k) VerticalLine(gr, x(k), y0, y1);
 }
 
+// The timeline's horizontal mapping from its own scale (x = W f / M) to the columns shown. At
+// zoom 1 it is the identity, so that the pictures are the scale's to the pixel; zoomed, a pixel
+// x of the scale lands at z (x - off), off being the scale's pixel of the view's first frame.
+struct Axis {
+  double W = 0, M = 1;
+  bool zoomed = false;
+  double z = 1, off = 0;
+  double at(double x) const { return zoomed ? z * (x - off) : x; }
+  double span(double w) const { return zoomed ? z * w : w; }
+  // Whether columns a..b (a <= b) reach into the picture.
+  bool inSight(double a, double b) const { return b >= -1 && a <= W + 1; }
+};
+
+Axis AxisOf(const TimelinePanel& t) {
+  Axis a;
+  a.W = Width(t.Picture1);
+  a.M = TimelineDivisor(t);
+  if (TimelineZoomed(t)) {
+    a.zoomed = true;
+    a.z = t.view->zoom;
+    a.off = a.W * t.view->leftFrame / a.M;
+  }
+  return a;
+}
+
+// A bar over the timeline from scale pixel `left`, `width` wide: zoomed, a bar wholly out of
+// sight is hidden rather than left clipped to a one-pixel sliver at the edge.
+void PlaceBar(PictureShape& s, const Axis& a, double left, double width, bool setLeft) {
+  if (!a.zoomed) {
+    if (setLeft) s.setPxLeft(left);
+    s.setPxWidth(width);
+    if (!s.Visible()) s.setVisible(true);
+    return;
+  }
+  const double x = a.at(left), w = a.span(width);
+  s.place(x, s.pxTop(), w, s.pxHeight());
+  // A bar of no width still covers a column, as it does at zoom 1.
+  const bool seen = x + std::max(w, 1.0) > 0 && x < a.W;
+  if (s.Visible() != seen) s.setVisible(seen);
+}
+
+// Tick lines at x0 + k dx for k = 0..count-1, zoomed: only those in sight are drawn, and a row
+// denser than four lines a pixel is filled as a band.
+void ZoomedTickRow(Raster& gr, long long count, double x0, double dx, int y0, int y1, int pen) {
+  if (count <= 0) return;
+  gr.penWidth = pen;
+  const double W = gr.width();
+  if (dx < 0.25) {
+    const double a = std::max(x0, -1.0), b = std::min(x0 + dx * static_cast<double>(count - 1), W + 1);
+    if (b < a) return;
+    for (int y = std::max(y0, 0); y < std::min(y1, gr.height()); ++y)
+      for (int px = std::max(static_cast<int>(CLng(a)) - (pen - 1) / 2, 0);
+           px <= std::min(static_cast<int>(CLng(b)) + pen / 2, gr.width() - 1); ++px)
+        gr.setPixel(px, y, gr.penColor);
+    return;
+  }
+  const long long first = std::max(0LL, static_cast<long long>(std::floor((-pen - x0) / dx)));
+  const long long last = std::min(count - 1, static_cast<long long>(std::ceil((W + pen - x0) / dx)));
+  for (long long k = first; k <= last; ++k) VerticalLine(gr, x0 + static_cast<double>(k) * dx, y0, y1);
+}
+
 }  // namespace
+
+bool TimelineZoomed(const TimelinePanel& t) {
+  return t.view && (t.view->zoom != 1 || t.view->leftFrame != 0) && std::isfinite(t.view->zoom) &&
+         t.view->zoom > 0 && std::isfinite(t.view->leftFrame);
+}
 
 Long ProgramFrames(const ModelState& m, double P) {
   double T = 0;
@@ -64,10 +130,11 @@ bool BigIndicatorDraw(ModelState& m, TimelinePanel& t, double P, double trackLen
   m.TotalKadrInProgr = T;
   m.TotalSecInProgr = CLng(P * T);
   t.HScroll1.setMax(TimelineScale(T, trackLengthMs, P));
-  const double W = Width(t.Picture1), M = TimelineDivisor(t);
+  const Axis a = AxisOf(t);
+  const double W = a.W, M = a.M;
   const Long trackFrames = P > 0 ? FloorL(trackLengthMs / P) : 0;
-  t.Shape5.setPxWidth(trackFrames * W / M);
-  t.Shape1.setPxWidth(W * m.PositionWaveFrame / M);
+  PlaceBar(t.Shape5, a, 0, trackFrames * W / M, a.zoomed);
+  PlaceBar(t.Shape1, a, 0, W * m.PositionWaveFrame / M, a.zoomed);
   DrawStaticProgr(m, t, P);
   DrawDynamicProgr(m, t);
   DrawStaticAudio(t, P, trackLengthMs);
@@ -76,8 +143,9 @@ bool BigIndicatorDraw(ModelState& m, TimelinePanel& t, double P, double trackLen
 }
 
 void DrawStaticProgr(const ModelState& m, TimelinePanel& t, double P) {
-  const double W = Width(t.Picture1), M = TimelineDivisor(t);
-  t.Shape2.setPxWidth(W * m.TotalKadrInProgr / M);
+  const Axis a = AxisOf(t);
+  const double W = a.W, M = a.M;
+  PlaceBar(t.Shape2, a, 0, W * m.TotalKadrInProgr / M, a.zoomed);
   Raster gr(t.Picture1.surface());
   gr.penWidth = 1;
   Single x = 0;
@@ -88,31 +156,44 @@ void DrawStaticProgr(const ModelState& m, TimelinePanel& t, double P) {
     const double step = static_cast<double>(k) * L * W / M;
     // A pass narrower than a pixel marks every column of its scene; a hostile scene of
     // thousands of passes is drawn as that band, not pass by pass.
-    if (R > 4 * std::max<Long>(static_cast<Long>(W), 1)) {
+    const bool band = a.zoomed ? R > 1 && a.span(step) < 0.25 : R > 4 * std::max<Long>(static_cast<Long>(W), 1);
+    if (band) {
       gr.penColor = static_cast<std::uint32_t>(kMarkGrey);
       const Single start = x;
       x = CSng(x + step * R);
-      const int a = static_cast<int>(CLng(start + step)), b = static_cast<int>(CLng(x));
+      const double from = std::max(a.at(start + step), -1.0), to = std::min(a.at(x), W + 1);
+      const int pa = static_cast<int>(CLng(from)), pb = static_cast<int>(CLng(to));
       for (int y = 0; y < 40 && y < gr.height(); ++y)
-        for (int px = std::max(a, 0); px < std::min(b, gr.width()); ++px) gr.setPixel(px, y, gr.penColor);
+        for (int px = std::max(pa, 0); px < std::min(pb, gr.width()); ++px) gr.setPixel(px, y, gr.penColor);
       gr.penColor = 0;
-      VerticalLine(gr, x, 0, 40);
+      if (a.inSight(a.at(x), a.at(x))) VerticalLine(gr, a.at(x), 0, 40);
+      continue;
+    }
+    // Zoomed, the passes wholly before or after the view are stepped over without drawing.
+    if (a.zoomed && !a.inSight(a.at(x), a.at(x + step * static_cast<double>(R)))) {
+      for (Long j = 0; j < R; ++j) x = CSng(x + step);
       continue;
     }
     for (Long j = 0; j < R; ++j) {
       x = CSng(x + step);
       gr.penColor = j + 1 == R ? 0u : static_cast<std::uint32_t>(kMarkGrey);
-      VerticalLine(gr, x, 0, 40);
+      if (!a.zoomed || a.inSight(a.at(x), a.at(x))) VerticalLine(gr, a.at(x), 0, 40);
     }
   }
   t.Picture1.refresh();
 }
 
 void DrawDynamicProgr(const ModelState& m, TimelinePanel& t) {
-  const double W = Width(t.Picture1), M = TimelineDivisor(t);
+  const Axis a = AxisOf(t);
+  const double W = a.W, M = a.M;
   const double L = m.Scen(m.CtScen, scen::length, 0), R = m.Scen(m.CtScen, scen::NumRepeat, 0);
-  t.Shape3.setPxWidth(static_cast<double>(m.KadrovVDole) * L * R * W / M);
-  t.Shape3.setPxLeft(W * m.BaseKadrPos / M);
+  if (!a.zoomed) {
+    t.Shape3.setPxWidth(static_cast<double>(m.KadrovVDole) * L * R * W / M);
+    t.Shape3.setPxLeft(W * m.BaseKadrPos / M);
+    if (!t.Shape3.Visible()) t.Shape3.setVisible(true);
+    return;
+  }
+  PlaceBar(t.Shape3, a, W * m.BaseKadrPos / M, static_cast<double>(m.KadrovVDole) * L * R * W / M, true);
 }
 
 double LeadingNumber(const std::string& text) {
@@ -139,16 +220,26 @@ double LeadingNumber(const std::string& text) {
 
 void DrawStaticAudio(TimelinePanel& t, double P, double trackLengthMs) {
   if (!(trackLengthMs > 0) || !(P > 0)) return;
-  const double W = Width(t.Picture1), M = TimelineDivisor(t);
+  const Axis a = AxisOf(t);
+  const double W = a.W, M = a.M;
   // The music first, so that the grid and the bars stay on top of it.
-  if (t.waveform) DrawTrackWaveform(t.Picture1.surface(), *t.waveform, trackLengthMs, P, static_cast<long>(M));
+  if (t.waveform) {
+    if (a.zoomed)
+      DrawTrackWaveform(t.Picture1.surface(), *t.waveform, trackLengthMs, P, static_cast<long>(M), a.z,
+                        t.view->leftFrame);
+    else
+      DrawTrackWaveform(t.Picture1.surface(), *t.waveform, trackLengthMs, P, static_cast<long>(M));
+  }
   const double b = LeadingNumber(t.txtTemp.Text());
   if (b > 0) {
     Raster gr(t.Picture1.surface());
     gr.penColor = 0;
     const double every = 8 * b;
     const long long count = static_cast<long long>(std::ceil(trackLengthMs / every));
-    TickRow(gr, count, [&](long long k) { return k * every / P * W / M; }, 40, 80, 1);
+    if (a.zoomed)
+      ZoomedTickRow(gr, count, a.at(0), a.span(every / P * W / M), 40, 80, 1);
+    else
+      TickRow(gr, count, [&](long long k) { return k * every / P * W / M; }, 40, 80, 1);
   }
   t.Picture1.refresh();
 }
@@ -195,16 +286,27 @@ void TimelineStep(const ModelState& m, TimelinePanel& t, double P) {
 }
 
 void PlaceKursor(TimelinePanel& t, double frame) {
-  t.ShapeKursor.setPxLeft(Width(t.Picture1) * frame / TimelineDivisor(t));
+  const Axis a = AxisOf(t);
+  if (!a.zoomed) {
+    t.ShapeKursor.setPxLeft(a.W * frame / a.M);
+    if (!t.ShapeKursor.Visible()) t.ShapeKursor.setVisible(true);
+    return;
+  }
+  const double x = a.at(a.W * frame / a.M);
+  t.ShapeKursor.setPxLeft(x);
+  const bool seen = x > -0.5 && x < a.W - 0.5;
+  if (t.ShapeKursor.Visible() != seen) t.ShapeKursor.setVisible(seen);
 }
 
 void PlaceTrackBar(TimelinePanel& t, double frame) {
-  t.Shape1.setPxWidth(Width(t.Picture1) * frame / TimelineDivisor(t));
+  const Axis a = AxisOf(t);
+  PlaceBar(t.Shape1, a, 0, a.W * frame / a.M, a.zoomed);
 }
 
 Long FrameAtPixel(const TimelinePanel& t, double x) {
   const double W = Width(t.Picture1);
   if (!(W > 0)) return 0;
+  if (TimelineZoomed(t)) return CLng(t.view->leftFrame + x / (W * t.view->zoom / TimelineDivisor(t)));
   return CLng(x / (W / TimelineDivisor(t)));
 }
 

@@ -7,6 +7,7 @@
 #include "controls/picture_shape.h"
 #include "controls/scroll_bar.h"
 #include "controls/static_controls.h"
+#include "show/track_strip.h"
 #include "show/waveform.h"
 
 namespace quillon {
@@ -26,6 +27,10 @@ struct TimelinePanel {
   ScrollBar& HScroll1;           // its maximum is the timeline's last frame M
   TextBox& txtTemp;              // the beat length the track's beat grid uses, ms
   const WavePeaks* waveform = nullptr;  // the open track's peaks, once read; drawn under the grid
+  // The horizontal zoom and scroll of the track strip below, which the timeline follows so that
+  // both show the same frames. At zoom 1 (or without one) the timeline is drawn to its own scale
+  // above, pixel for pixel.
+  const StripScale* view = nullptr;
 };
 
 inline constexpr Long kTimelineGrey = RGB(128, 128, 128);
@@ -65,6 +70,8 @@ void PlaceKursor(TimelinePanel& t, double frame);
 void PlaceTrackBar(TimelinePanel& t, double frame);
 // The frame under pixel column x of the timeline.
 Long FrameAtPixel(const TimelinePanel& t, double x);
+// Whether the timeline is drawn zoomed or scrolled, to the track strip's view.
+bool TimelineZoomed(const TimelinePanel& t);
 // The number a beat-length text starts with, a decimal comma or point allowed; 0 for none.
 double LeadingNumber(const std::string& text);
 

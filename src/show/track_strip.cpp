@@ -23,6 +23,9 @@ void StripScale::clampLeft() {
 void StripScale::zoomAbout(double factor, double x) {
   const double keep = frameAt(x);
   zoom = std::clamp(zoom * factor, 1.0, maxZoom());
+  // Zooming back by the inverse factors comes back to zoom 1 itself, where the timeline above is
+  // drawn to its own scale, not to a hair's breadth beside it.
+  if (std::abs(zoom - 1) < 1e-9) zoom = 1;
   leftFrame = keep - x / pixelsPerFrame();
   clampLeft();
 }

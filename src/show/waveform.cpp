@@ -29,12 +29,21 @@ void DrawWaveform(Surface& s, const WavePeaks& peaks, int x0, int width, int top
   }
 }
 
-void DrawTrackWaveform(Surface& timeline, const WavePeaks& peaks, double trackLengthMs, double P, long M) {
+void DrawTrackWaveform(Surface& timeline, const WavePeaks& peaks, double trackLengthMs, double P, long M,
+                       double zoom, double leftFrame) {
   if (!(P > 0) || M < 1 || !(trackLengthMs > 0)) return;
   const double frames = std::floor(trackLengthMs / P);
-  const int width = static_cast<int>(std::min(frames * timeline.width / static_cast<double>(M), 1e6));
   constexpr int kTrackTop = 41;  // below the separator line at row 40
-  DrawWaveform(timeline, peaks, 0, width, kTrackTop, timeline.height);
+  if (zoom == 1 && leftFrame == 0) {
+    const int width = static_cast<int>(std::min(frames * timeline.width / static_cast<double>(M), 1e6));
+    DrawWaveform(timeline, peaks, 0, width, kTrackTop, timeline.height);
+    return;
+  }
+  if (!(zoom > 0) || !std::isfinite(zoom) || !std::isfinite(leftFrame)) return;
+  const double perFrame = zoom * timeline.width / static_cast<double>(M);
+  const double x0 = std::clamp(-leftFrame * perFrame, -1e8, 1e8);
+  const int width = static_cast<int>(std::min(frames * perFrame, 1e8));
+  DrawWaveform(timeline, peaks, static_cast<int>(std::lround(x0)), width, kTrackTop, timeline.height);
 }
 
 void WaveformLoader::start(const std::string& path, int slices, int waitMs) {

@@ -26,8 +26,10 @@ void DrawWaveform(Surface& s, const WavePeaks& peaks, int x0, int width, int top
 
 // The waveform in the timeline's track rows (40 to the bottom), under the beat grid: the track
 // spans frames 0 .. floor(length / P) on the scale of M frames to the picture's width, as the
-// track-length bar does. The timeline draws it before the grid lines.
-void DrawTrackWaveform(Surface& timeline, const WavePeaks& peaks, double trackLengthMs, double P, long M);
+// track-length bar does. The timeline draws it before the grid lines. Zoomed by `zoom` with
+// frame leftFrame at column 0, it is drawn to that view.
+void DrawTrackWaveform(Surface& timeline, const WavePeaks& peaks, double trackLengthMs, double P, long M,
+                       double zoom = 1, double leftFrame = 0);
 
 // Tracks up to this long have their peaks read at once, on the calling thread.
 constexpr double kWaveAtOnceMs = 60000;

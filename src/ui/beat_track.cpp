@@ -8,8 +8,13 @@
 
 #include <filesystem>
 
+#include <optional>
+
+#include "controls/user_action.h"
 #include "platform/sound_file.h"
+#include "show/playback.h"
 #include "show/program_ops.h"
+#include "show/timeline.h"
 #include "ui/fountain.h"
 #include "ui/number_text.h"
 
@@ -50,6 +55,13 @@ bool ParseKeyNumber(const std::string& s, double& out) {
   if (end != s.c_str() + s.size() || !std::isfinite(v)) return false;
   out = v;
   return true;
+}
+
+// The marks as the project keeps them, to a tenth of a ms: what is shown and used is what a save,
+// a load, an undo or a redo gives back.
+void KeepTenths(std::vector<double>& marks) {
+  for (double& ms : marks) ms = std::nearbyint(ms * 10) / 10;
+  marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
 }
 
 }  // namespace
@@ -98,6 +110,8 @@ BeatTrack::BeatTrack(Fountain& f)
   at(lblBeatTempo, 300, 8, 84, 16);
   lblBeatTempo.setTransparent(true);
   scale_.width = 757;
+  // The timeline above zooms and scrolls with the strip.
+  f.frmParam.timelinePanel.view = &scale_;
 
   cmdZoomIn.Click = [this] { zoom(2); };
   cmdZoomOut.Click = [this] { zoom(0.5); };
@@ -108,6 +122,8 @@ BeatTrack::BeatTrack(Fountain& f)
     scale_.clampLeft();
     redraw();
   };
+  // The view follows the thumb while it is dragged, not only when it is let go.
+  hsbTrackScroll.Scroll = hsbTrackScroll.Change;
   cmdWaveZoom.Click = [this] {
     waveZoom_ = waveZoom_ >= 8 ? 1 : waveZoom_ * 2;
     cmdWaveZoom.setCaption("x" + std::to_string(waveZoom_));
@@ -128,7 +144,7 @@ BeatTrack::BeatTrack(Fountain& f)
   mnuMarksShiftFwd.Click = [this] { shiftAll(kShiftStepMs); };
   mnuMarksHalve.Click = [this] { halveBeat(); };
   mnuMarksDouble.Click = [this] { doubleBeat(); };
-  mnuMarksDetect.Click = [this] { detect(); };
+  mnuMarksDetect.Click = [this] { redetect(); };
   mnuMarksTempo.Click = [this] { tempoFromMarks(); };
 
   PictureTrack.MouseDown = [this](int button, int shift, float x, float y) {
@@ -216,6 +232,9 @@ BeatTrack::BeatTrack(Fountain& f)
     }
     redraw();
   };
+  // The wheel over the timeline above does the same, both showing one view; its press and
+  // double-click stay the timeline's own.
+  f.frmParam.Picture1.MouseWheel = PictureTrack.MouseWheel;
   PictureTrack.DblClick = [this] {
     if (downY_ < kStripMarksTop) return;
     addMark(TrackMsOfFrame(scale_.frameAt(downX_), f_.period(), offset_));
@@ -232,6 +251,7 @@ void BeatTrack::trackChanged(const std::string& path) {
   grid_ = {};
   detector_.cancel();
   detectorDone_ = true;
+  userDetection_ = false;
   if (!path.empty()) {
     // A project that opens its own track keeps the grid it brought: the user may have
     // corrected it. A track the user chooses is a new one.
@@ -250,7 +270,13 @@ void BeatTrack::detect() {
   if (path_.empty()) return;
   detector_.start(path_);
   detectorDone_ = false;
+  userDetection_ = false;
   showInfo();
+}
+
+void BeatTrack::redetect() {
+  detect();
+  userDetection_ = !detectorDone_;
 }
 
 bool BeatTrack::waitForDetection(int timeoutMs) {
@@ -264,8 +290,14 @@ bool BeatTrack::waitForDetection(int timeoutMs) {
 void BeatTrack::tick() {
   bool fresh = false;
   if (!detectorDone_ && detector_.poll(&fresh)) {
+    // The marks of a re-detection replace the user's corrections: that is the menu item's
+    // step, taken when the result arrives, however many ticks after the click.
+    std::optional<UserAction> step;
+    if (userDetection_) step.emplace(mnuMarksDetect);
+    userDetection_ = false;
     detectorDone_ = true;
     grid_ = detector_.result();
+    KeepTenths(grid_.marks);
     writeExtra();
     showInfo();
     drawnCursorX_ = -1000000;
@@ -289,8 +321,18 @@ void BeatTrack::tick() {
   const double cursorMs = m.FlagOpenWave ? m.PositionWaveMsec + offset_ : TrackMsOfFrame(m.KadrPos, P, offset_);
   const double bpm = tempoAt(cursorMs);
   lblBeatTempo.setCaption(bpm > 0 ? Fixed(bpm, 1) + " BPM" : "");
-  // Drawn again only when the cursor has moved a pixel: a still strip costs nothing per tick.
   const double cursor = m.FlagOpenWave ? m.PositionWaveFrame : m.KadrPos;
+  // Zoomed in, the view turns a page when the playing show runs off its edge, so that what plays
+  // stays in sight; a gesture of the user's on the strip keeps the view where it is.
+  const bool playing = m.Pusk || (m.FlagOpenWave && f_.sv.sound && f_.sv.sound->isPlaying());
+  const double cursorX = scale_.xOf(cursor);
+  if (playing && scale_.zoom > 1 && drag_ == Drag::None && (cursorX < 0 || cursorX >= scale_.width)) {
+    scale_.leftFrame = cursor;
+    scale_.clampLeft();
+    // The frame placed the timeline's cursor on the old page: both stand on the new one now.
+    redraw();
+  }
+  // Drawn again only when the cursor has moved a pixel: a still strip costs nothing per tick.
   const long x = std::lround(scale_.xOf(cursor));
   if (f_.frmParam.Visible() && x != drawnCursorX_) redraw();
 }
@@ -355,7 +397,7 @@ void BeatTrack::seekTo(double frame) {
   const double P = f_.period();
   frame = std::max(0.0, frame);
   if (m.FlagOpenWave) {
-    if (f_.sv.sound) f_.sv.sound->seek(TrackMsOfFrame(std::floor(frame), P, offset_));
+    if (f_.sv.sound) f_.sv.sound->seek(TrackSeekMs(m, std::floor(frame), P));
     return;
   }
   Long sc = 0, pov = 0, chetv = 0, kadr = 0, global = 0;
@@ -366,6 +408,13 @@ void BeatTrack::seekTo(double frame) {
 void BeatTrack::redraw() {
   followTimeline();
   const ModelState& m = f_.ms;
+  if (scale_.zoom != timelineZoom_ || scale_.leftFrame != timelineLeft_) {
+    timelineZoom_ = scale_.zoom;
+    timelineLeft_ = scale_.leftFrame;
+    ProgramEditorWindow& w = f_.frmParam;
+    if (w.sound.redrawTimeline) w.sound.redrawTimeline();
+    PlaceKursor(w.timelinePanel, m.FlagOpenWave ? m.PositionWaveFrame : BeatCursorFrame(m));
+  }
   TrackStripContent c;
   c.peaks = f_.frmParam.sound.wavePeaks();
   c.trackLengthMs = m.FlagOpenWave && f_.sv.sound ? f_.sv.sound->lengthMs() : 0;
@@ -474,6 +523,8 @@ void BeatTrack::readExtra() {
 }
 
 void BeatTrack::changed() {
+  std::sort(grid_.marks.begin(), grid_.marks.end());
+  KeepTenths(grid_.marks);
   RefreshGrid(grid_);
   writeExtra();
   showInfo();
@@ -532,6 +583,9 @@ void BeatTrack::moveMark(int k, double trackMs) {
 void BeatTrack::tempoFromMarks() {
   if (!(grid_.tempoMs > 0)) return;
   f_.frmParam.txtTemp.setText(SignificantText(std::nearbyint(grid_.tempoMs * 100) / 100, 7));
+  // The beat length alone is no part of the design; the scenes' tempo is, and that is what the
+  // marks are asked for. "Изменить темп" checks the range and says so when it is out of it.
+  f_.frmParam.Command4.Click();
 }
 
 void BeatTrack::setOffset(double ms) {

@@ -44,6 +44,9 @@ class BeatTrack {
   // grid is there.
   bool waitForDetection(int timeoutMs);
   void detect();
+  // A detection the user asks for again: its result, when it comes, is one step of the design's
+  // history, which an undo takes back to the marks before it.
+  void redetect();
 
   // The corrections, each one step the user takes; all write the grid into the project.
   void shiftAll(double ms);
@@ -52,7 +55,7 @@ class BeatTrack {
   void addMark(double trackMs);
   void deleteMark(int k);
   void moveMark(int k, double trackMs);
-  // txtTemp = the marks' tempo, ms per beat.
+  // txtTemp = the marks' tempo, ms per beat, given to every scene as "Изменить темп" does.
   void tempoFromMarks();
   // The current scene's tempo so that its L·R beats span the marks from its first frame.
   bool fitScene();
@@ -89,6 +92,7 @@ class BeatTrack {
   BeatGrid grid_;
   BeatDetector detector_;
   bool detectorDone_ = true;
+  bool userDetection_ = false;  // the detection in flight is a re-detection the user asked for
   std::string path_;
   std::string projectFolder_;     // of the project last loaded or saved
   std::string seenOpenName_;      // the open dialog's last file when the keys were last read
@@ -105,6 +109,8 @@ class BeatTrack {
   long drawnCursorX_ = -1000000;
   bool drawnWithPeaks_ = false;
   bool placingThumb_ = false;
+  // The view the timeline above was last drawn to; it is drawn again when the strip's differs.
+  double timelineZoom_ = 1, timelineLeft_ = 0;
 };
 
 }  // namespace quillon

@@ -30,6 +30,11 @@ class FrameLoop {
   // Frames begun and frames ended since construction.
   long long framesBegun() const { return begun_; }
   long long framesEnded() const { return ended_; }
+  // The run of frames on deadlines in hand: whether there is one, the clock when its first frame
+  // began (frame n of it is due at that + n P), and the number of the frame begun last.
+  bool onSchedule() const { return onSchedule_; }
+  double scheduleStartMs() const { return scheduleStart_; }
+  long long scheduleFrame() const { return scheduleFrame_; }
 
   // While a modal dialog is open, how often the loop looks whether it has closed.
   static constexpr int kHeldRetryMs = 20;

@@ -391,13 +391,13 @@ void ProgramEditorWindow::wire() {
       return;
     }
     if (y > Picture1.surface().height / 2.0) {
-      if (fo.sv.sound) fo.sv.sound->seek(m.SeekKadr * P);
+      if (fo.sv.sound) fo.sv.sound->seek(TrackSeekMs(m, m.SeekKadr, P));
     } else {
       vrdFullPosition(m, m.TotalScenInProgr, P, m.SeekKadr, sc, pov, chetv, kadr, global);
       hsbCtScen.setValue(sc);
       m.CtScen = sc;
       BasePosition(m, P);
-      if (fo.sv.sound) fo.sv.sound->seek(m.BaseKadrPos * P);
+      if (fo.sv.sound) fo.sv.sound->seek(TrackSeekMs(m, m.BaseKadrPos, P));
     }
     PlaceTrackBar(timelinePanel, m.SeekKadr);
   };

@@ -53,7 +53,7 @@ void SoundTrackControls::connect() {
   HScroll1.Change = [this] {
     const int v = HScroll1.Value();
     lblNumKadr.setCaption(std::to_string(v));
-    if (f_.sv.sound) f_.sv.sound->seek(static_cast<double>(v) * f_.period());
+    if (f_.sv.sound) f_.sv.sound->seek(TrackSeekMs(f_.ms, v, f_.period()));
     if (placeTrackBar) placeTrackBar(v);
   };
   MMControl1(0).Click = [this] {
@@ -67,7 +67,7 @@ void SoundTrackControls::connect() {
   MMControl1(2).Click = [this] {
     if (!f_.ms.FlagOpenWave || !f_.sv.sound) return;
     f_.sv.sound->stop();
-    f_.sv.sound->seek(static_cast<double>(HScroll1.Value()) * f_.period());
+    f_.sv.sound->seek(TrackSeekMs(f_.ms, HScroll1.Value(), f_.period()));
   };
   Command3.Click = [this] { Metronom(); };
   Command4.Click = [this] { TempChange(); };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ui/fountain.h"
+#include "ui/video_export.h"
 
 namespace quillon {
 
@@ -58,7 +59,7 @@ void RecordedAudioInput::take(std::vector<float>& out, double tickMs) {
   for (std::int64_t k = from; k < to; ++k) out.push_back(k < size ? samples_[static_cast<size_t>(k)] : 0.0f);
 }
 
-TimecodeWindow::TimecodeWindow(Fountain& f) : Window(f, "frmTimecode", "  Тайм-код", 4680, 4440, RGB(192, 192, 192)) {
+TimecodeWindow::TimecodeWindow(Fountain& f) : Window(f, "frmTimecode", "  Тайм-код", 4680, 4920, RGB(192, 192, 192)) {
   setKeyPreview(true);
   build();
   wire();
@@ -108,6 +109,7 @@ void TimecodeWindow::build() {
   lblTimecode.setForeColor(kReadoutColour);
   place(lblMidi, 120, 3720, 4440, 255);
   place(lblStatus, 120, 4020, 4440, 255);
+  place(cmdLtcWav, 120, 4380, 3000, 375).setCaption("Записать WAV с LTC...");
 }
 
 void TimecodeWindow::wire() {
@@ -169,9 +171,19 @@ void TimecodeWindow::wire() {
     t.freewheel = *v;
     save();
   };
+  cmdLtcWav.Click = [this] { exportLtcWav(); };
   KeyPress = [this](int& key) {
     if (key == 27) Hide();
   };
+}
+
+void TimecodeWindow::exportLtcWav() {
+  if (!f.sv.files) return;
+  const auto path = f.sv.files->save("Звук с тайм-кодом LTC", {{"WAV Files", "*.wav"}, {"All Files", "*.*"}}, "");
+  if (!path) return;
+  lblStatus.setCaption("Идёт запись звука...");
+  const VideoOutcome r = ExportLtcWav(f, *path);
+  lblStatus.setCaption(r.ok ? "Записан звук с LTC: кадров " + std::to_string(r.frames) : r.message);
 }
 
 void TimecodeWindow::applyRate(TcRate r, bool chosen) {

@@ -48,6 +48,7 @@ class TimecodeWindow : public Window, public FrameSink {
   Label lblTimecode{this, "lblTimecode"};
   Label lblMidi{this, "lblMidi"};
   Label lblStatus{this, "lblStatus"};
+  CommandButton cmdLtcWav{this, "cmdLtcWav"};  // the music with the LTC beside it as a WAV file
 
   // The chase's part of a tick, before the show step: the source's labels, the show time they
   // give and an open sound track set to follow it.
@@ -60,6 +61,9 @@ class TimecodeWindow : public Window, public FrameSink {
   // `ltc-out`: the LTC of `seconds` s of show from its current position into a WAV file, a part
   // at a time; the reason when it fails, else empty.
   std::string writeLtcWav(FileWriter& writer, const std::string& path, double seconds) const;
+  // "Записать WAV с LTC...": the whole track's music (or the program's length of silence) on
+  // channel 1 and the LTC on channel 2 into the file the dialog names, the outcome in lblStatus.
+  void exportLtcWav();
   // The show time the timecode stands for now, ms.
   double showMs() const;
   // The label of the current show time.

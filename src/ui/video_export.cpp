@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "io/project_file.h"
+#include "link/ltc_audio.h"
+#include "link/ltc_track.h"
 #include "model/records_ops.h"
 #include "show/program_position.h"
 #include "ui/fountain.h"
@@ -190,6 +192,32 @@ VideoOutcome Fail(Fountain& live, VideoOutcome out, const std::string& text) {
   return out;
 }
 
+// Removes a file of the export's own when the export ends, however it ends.
+struct ScratchFile {
+  std::string path;
+  ~ScratchFile() {
+    if (!path.empty()) std::remove(path.c_str());
+  }
+};
+
+// The LTC of the range's frames as a mono WAV at `path`, from the first frame's show time on, at
+// the timecode window's rate and offset; empty when written, else the reason.
+std::string WriteRangeLtc(const Fountain& live, const VideoRange& range, const std::string& path) {
+  const TimecodeState& t = live.ms.timecode;
+  const double P = live.period();
+  const auto samples = static_cast<std::int64_t>(std::llround(static_cast<double>(range.count) * P * kLtcSampleRate / 1000.0));
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return "Не удалось записать тайм-код LTC в " + path;
+  const bool ok = WriteShowLtcWav(static_cast<double>(range.first) * P, samples, t.offset, t.rate, kLtcSampleRate,
+                                  [file](const std::string& part) {
+                                    return std::fwrite(part.data(), 1, part.size(), file) == part.size();
+                                  });
+  const bool closed = std::fclose(file) == 0;
+  if (ok && closed) return std::string();
+  std::remove(path.c_str());
+  return "Не удалось записать тайм-код LTC в " + path;
+}
+
 // Bytes of frames the encoder may have queued before the render waits for it.
 constexpr std::int64_t kQueuedFrames = 3;
 
@@ -209,6 +237,13 @@ VideoOutcome EncodeMp4(Fountain& live, const VideoSettings& v, OfflineShow& show
   if (v.sound && live.ms.FlagOpenWave) {
     job.audioPath = live.frmParam.sound.trackPath();
     job.audioStartMs = static_cast<double>(range.first) * job.periodMs;
+  }
+  ScratchFile ltc;
+  if (v.ltc) {
+    ltc.path = temp + ".ltc.wav";
+    const std::string why = WriteRangeLtc(live, range, ltc.path);
+    if (!why.empty()) return Fail(live, out, why);
+    job.ltcPath = ltc.path;
   }
   std::unique_ptr<ChildProcess> ff = live.sv.processes->create();
   std::string why;
@@ -331,6 +366,41 @@ std::uint32_t ExportSeed(Fountain& live) {
   if (!live.sv.random) return 1u;
   return static_cast<std::uint32_t>(live.sv.random->next() * 65536.0f) * 65536u +
          static_cast<std::uint32_t>(live.sv.random->next() * 65536.0f);
+}
+
+std::string MissingFfmpegForSoundText() {
+  return "Программа ffmpeg не найдена, звук не может быть записан. Установите пакет Debian «ffmpeg» "
+         "(apt install ffmpeg).";
+}
+
+VideoOutcome ExportLtcWav(Fountain& live, const std::string& path) {
+  VideoOutcome out;
+  if (path.empty()) return Fail(live, out, "Не выбран файл для записи звука");
+  const VideoRange range = ExportRange(live, VideoSettings{});
+  if (range.count <= 0) return Fail(live, out, "Нечего записывать: в программе нет кадров");
+  if (!live.sv.processes) return Fail(live, out, MissingFfmpegForSoundText());
+  const std::string temp = path + ".part";
+  ScratchFile part{temp}, ltc{temp + ".ltc.wav"};
+  std::string why = WriteRangeLtc(live, range, ltc.path);
+  if (!why.empty()) return Fail(live, out, why);
+  EncoderJob job;
+  job.output = temp;
+  job.periodMs = live.period();
+  job.frames = range.count;
+  job.ltcPath = ltc.path;
+  if (live.ms.FlagOpenWave) job.audioPath = live.frmParam.sound.trackPath();
+  std::unique_ptr<ChildProcess> ff = live.sv.processes->create();
+  if (!ff->start(FfmpegProgram(), LtcWavArguments(job), why)) return Fail(live, out, MissingFfmpegForSoundText());
+  int code = -1;
+  if (!ff->finish(600000, code) || code != 0) {
+    ff->kill();
+    const std::string tail = LastLines(ff->errorOutput(), 6);
+    return Fail(live, out, "Ошибка ffmpeg при записи " + path + (tail.empty() ? std::string() : ":\n" + tail));
+  }
+  if (std::rename(temp.c_str(), path.c_str()) != 0) return Fail(live, out, "Не удалось записать звук " + path);
+  out.ok = true;
+  out.frames = range.count;
+  return out;
 }
 
 VideoOutcome ExportVideo(Fountain& live, const VideoSettings& v, std::uint32_t seed) {

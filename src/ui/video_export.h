@@ -68,6 +68,11 @@ struct VideoOutcome {
 // the message box too. seed: the drops' random numbers, as the live program's generator would
 // be seeded for the same picture.
 VideoOutcome ExportVideo(Fountain& live, const VideoSettings& v, std::uint32_t seed);
+// The music of the whole track (or silence as long as the program) on channel 1 and the show's
+// LTC on channel 2, at the timecode window's rate and offset, as a stereo 16-bit 48 kHz WAV
+// file, encoded by `ffmpeg`; it takes its name only when whole. frames: the show frames it spans.
+VideoOutcome ExportLtcWav(Fountain& live, const std::string& path);
+std::string MissingFfmpegForSoundText();
 // The seed of an export: the next number of the program's generator.
 std::uint32_t ExportSeed(Fountain& live);
 

@@ -39,7 +39,7 @@ bool ParseScene(const std::string& t, Long& out) {
 
 }  // namespace
 
-VideoExportWindow::VideoExportWindow(Fountain& f) : Window(f, "frmVideo", "  Экспорт видео", 6120, 5280, RGB(192, 192, 192)) {
+VideoExportWindow::VideoExportWindow(Fountain& f) : Window(f, "frmVideo", "  Экспорт видео", 6120, 5640, RGB(192, 192, 192)) {
   setKeyPreview(true);
   build();
   wire();
@@ -81,10 +81,11 @@ void VideoExportWindow::build() {
   place(chkSound, 120, 2940, 2800, 300).setCaption("Звуковая дорожка");
   chkSound.setValue(1);
   place(chkCamera, 3000, 2940, 3000, 300).setCaption("Программа камеры");
-  options(fraView, optView, "optView", "Вид", 3360, {" 3D", "План"}, 2700);
-  place(cmdExport, 2760, 4140, 1560, 420).setCaption("Экспорт");
-  place(cmdClose, 4440, 4140, 1560, 420).setCaption("Закрыть");
-  place(lblStatus, 120, 4680, 5880, 480);
+  place(chkLtc, 120, 3300, 5880, 300).setCaption("Тайм-код LTC на втором канале звука");
+  options(fraView, optView, "optView", "Вид", 3720, {" 3D", "План"}, 2700);
+  place(cmdExport, 2760, 4500, 1560, 420).setCaption("Экспорт");
+  place(cmdClose, 4440, 4500, 1560, 420).setCaption("Закрыть");
+  place(lblStatus, 120, 5040, 5880, 480);
   cboSize.setListIndex(1);
 }
 
@@ -107,7 +108,7 @@ void VideoExportWindow::wire() {
       remember();
     };
   }
-  for (CheckBox* c : {&chkSound, &chkCamera}) c->Click = [this] { remember(); };
+  for (CheckBox* c : {&chkSound, &chkCamera, &chkLtc}) c->Click = [this] { remember(); };
   for (ControlArray<OptionButton>* a : {&optFormat, &optRange, &optView})
     for (int k = 0; k < a->size(); ++k) {
       Handler before = (*a)(k).Click;
@@ -176,6 +177,7 @@ bool VideoExportWindow::read(VideoSettings& v) {
   v.sound = chkSound.Value() == 1;
   v.cameraProgram = chkCamera.Value() == 1;
   v.perspective = optView(0).Value();
+  v.ltc = chkLtc.Value() == 1;
   if (v.path.empty()) {
     lblStatus.setCaption(v.format == VideoFormat::Mp4 ? "Выберите файл видео" : "Выберите папку кадров");
     return false;
@@ -202,6 +204,7 @@ void VideoExportWindow::show(const VideoSettings& v) {
   chkSound.setValue(v.sound ? 1 : 0);
   chkCamera.setValue(v.cameraProgram ? 1 : 0);
   optView(v.perspective ? 0 : 1).setValue(true);
+  chkLtc.setValue(v.ltc ? 1 : 0);
   quiet_ = wasQuiet;
 }
 

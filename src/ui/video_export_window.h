@@ -33,6 +33,7 @@ class VideoExportWindow : public Window {
   ComboBox cboQuality{this, "cboQuality"};
   CheckBox chkSound{this, "chkSound"};
   CheckBox chkCamera{this, "chkCamera"};
+  CheckBox chkLtc{this, "chkLtc"};  // the show's LTC on the audio's second channel
   Frame fraView{this, "fraView"};
   ControlArray<OptionButton> optView;  // (0) " 3D", (1) "План"
   CommandButton cmdExport{this, "cmdExport"};

@@ -145,6 +145,10 @@ TEST(AnimationSync, ABitmapEncodedIntoAReusedBufferIsTheFreshOne) {
       for (int x = 0; x < w; ++x) s.row(y)[x] = static_cast<std::uint32_t>(RGB(10 * x + 1, 20 * y + 2, x + y + 3));
     EncodeBmp(s, buffer);
     EXPECT_EQ(buffer, EncodeBmp(s)) << w;
+    // A buffer of the frame's own size, as a recording's next frame finds it, is written over.
+    std::string same(buffer.size(), '\xEE');
+    EncodeBmp(s, same);
+    EXPECT_EQ(same, buffer) << w;
   }
 }
 

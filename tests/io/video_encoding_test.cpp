@@ -65,6 +65,65 @@ TEST(VideoEncoding, TheEncoderReadsRawRgbAndWritesEvenYuvH264WithFaststart) {
   EXPECT_TRUE(Has(a, "-ar", "48000"));
   // 100 frames of 30 ms: the sound is padded or cut to 3 s.
   EXPECT_TRUE(Has(a, "-af", "apad=whole_dur=3.000,atrim=end=3.000"));
+
+  // Only an odd side is padded.
+  const struct {
+    int w, h;
+    bool pad;
+  } sides[] = {{640, 480, false}, {641, 480, true}, {640, 481, true}, {16, 16, false}};
+  for (const auto& c : sides) {
+    job.width = c.w;
+    job.height = c.h;
+    EXPECT_EQ(Has(EncoderArguments(job), "-vf", "pad=ceil(iw/2)*2:ceil(ih/2)*2:0:0:black"), c.pad) << c.w << "x" << c.h;
+    EXPECT_EQ(Has(EncoderArguments(job), "-vf"), c.pad) << c.w << "x" << c.h;
+  }
+}
+
+TEST(VideoEncoding, WithLtcTheSoundIsTheMusicMixedToMonoBesideTheTimecode) {
+  struct Case {
+    const char* track;  // empty: no sound track
+    double startMs;
+    bool video;
+  } cases[] = {{"/t/track.wav", 2000, true}, {"", 0, true}, {"/t/track.wav", 0, false}, {"", 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.track) + (c.video ? " video" : " wav"));
+    EncoderJob job;
+    job.output = "/x/out.part";
+    job.width = 96;
+    job.height = 64;
+    job.frames = 75;  // 3 s at 40 ms
+    job.audioPath = c.track;
+    job.audioStartMs = c.startMs;
+    job.ltcPath = "/x/out.part.ltc.wav";
+    const std::vector<std::string> a = c.video ? EncoderArguments(job) : LtcWavArguments(job);
+    const bool track = *c.track != 0;
+    // The inputs in order: the frames (a video only), the track, the LTC.
+    std::vector<std::string> inputs;
+    for (size_t k = 0; k + 1 < a.size(); ++k)
+      if (a[k] == "-i") inputs.push_back(a[k + 1]);
+    std::vector<std::string> want;
+    if (c.video) want.push_back("pipe:0");
+    if (track) want.push_back(c.track);
+    want.push_back(job.ltcPath);
+    EXPECT_EQ(inputs, want);
+    EXPECT_EQ(Has(a, "-ss", "2.000"), c.startMs > 0);
+    const auto graph = std::find(a.begin(), a.end(), "-filter_complex");
+    ASSERT_NE(graph, a.end());
+    ASSERT_NE(graph + 1, a.end());
+    const std::string g = *(graph + 1);
+    const std::string fit = "aresample=48000:ochl=mono:rematrix_maxval=1,aformat=sample_fmts=fltp:channel_layouts=mono,apad=whole_dur=3.000,"
+                            "atrim=end=3.000";
+    const int first = c.video ? 1 : 0;
+    const std::string music = track ? "[" + std::to_string(first) + ":a:0]" + fit : "anullsrc=r=48000:cl=mono," + fit;
+    const std::string ltc = "[" + std::to_string(first + (track ? 1 : 0)) + ":a:0]" + fit;
+    EXPECT_EQ(g, music + "[music];" + ltc + "[ltc];[music][ltc]join=inputs=2:channel_layout=stereo[a]");
+    EXPECT_TRUE(Has(a, "-map", "[a]"));
+    EXPECT_FALSE(Has(a, "-af"));
+    EXPECT_TRUE(Has(a, "-c:a", c.video ? "aac" : "pcm_s16le"));
+    EXPECT_TRUE(Has(a, "-f", c.video ? "mp4" : "wav"));
+    EXPECT_EQ(Has(a, "-c:v", "libx264"), c.video);
+    EXPECT_EQ(a.back(), job.output);
+  }
 }
 
 TEST(VideoEncoding, PixelsBecomeRgbBytesRowByRow) {
@@ -106,6 +165,7 @@ TEST(VideoEncoding, SettingsGoUnderVideoKeysAndBadValuesAreIgnored) {
   v.sound = false;
   v.cameraProgram = true;
   v.perspective = false;
+  v.ltc = true;
   ProjectExtra extra;
   extra.set("track.file", "kept");
   StoreVideoSettings(extra, v);
@@ -126,6 +186,7 @@ TEST(VideoEncoding, SettingsGoUnderVideoKeysAndBadValuesAreIgnored) {
   EXPECT_FALSE(back.sound);
   EXPECT_TRUE(back.cameraProgram);
   EXPECT_FALSE(back.perspective);
+  EXPECT_TRUE(back.ltc);
 
   const std::pair<const char*, const char*> bad[] = {{"video.width", "9"},     {"video.width", "99999"},
                                                      {"video.height", "abc"},  {"video.quality", "3"},

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The show played by beats against the wall clock on the desktop's own frame clock: over a run
 // of QUILLON_DRIFT_SECONDS (unset: skipped, the run is long and wants an idle machine) the frames
-// begun stay within one of seconds * 1000 / P.
+// begun since the run's first frame stay within one of those due by the wall clock.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -33,22 +35,30 @@ TEST(DesktopDrift, PlaybackByBeatsKeepsToTheWallClock) {
   desktop.start();
   f.Timer4.fire();
   f.frmProgram.optPuskProgr.setValue(true);
-  QApplication::processEvents();
-  // The run starts with the first frame played by beats: its start is the schedule's.
+  // The wall clock is read from the start of the run's first frame, as the loop planned it: a
+  // first frame that begins late (the click's own work, the show's first drawing) moves no
+  // deadline after it, and measuring from its start would count that lateness as frames gained.
   const auto& loop = desktop.frameClock().loop();
-  const long long before = loop.framesBegun();
-  while (loop.framesBegun() == before) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  const long long first = loop.framesBegun();
-  const double t0 = f.ms.TimeKadrStart;
-  QEventLoop wait;
-  QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &wait, &QEventLoop::quit);
-  wait.exec();
-  // Frame n of the run begins at t0 + n P: by now frames 0 .. floor(elapsed / P) are due.
-  const double ms = clock.nowMs() - t0;
-  const long long frames = loop.framesBegun() - first + 1;
+  while (!loop.onSchedule()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  const double t0 = loop.scheduleStartMs();
   const double P = f.period();
-  std::printf("[ figures  ] %.0f ms of playback by beats at P = %.0f: %lld frames begun, %.2f due, "
-              "%+.2f frames\n",
-              ms, P, frames, ms / P, frames - ms / P);
-  EXPECT_NEAR(static_cast<double>(frames), ms / P, 1.0);
+  // Read half a period past the end, between two deadlines, where the count due is plain.
+  const double endMs = t0 + seconds * 1000.0 + P / 2;
+  // Wake a little before that, then let the frames begin as they come until it has passed.
+  QEventLoop wait;
+  QTimer::singleShot(std::max(0, static_cast<int>(endMs - clock.nowMs()) - 5), Qt::PreciseTimer, &wait,
+                     &QEventLoop::quit);
+  wait.exec();
+  while (clock.nowMs() < endMs) QApplication::processEvents(QEventLoop::AllEvents, 1);
+  const double ms = clock.nowMs() - t0;
+  ASSERT_TRUE(loop.onSchedule()) << "the run was broken off";
+  ASSERT_EQ(loop.scheduleStartMs(), t0) << "the run started again";
+  // By then frames 0 .. floor(ms / P) are due: one more than the periods that have passed.
+  const long long begun = loop.scheduleFrame() + 1;
+  const long long due = static_cast<long long>(std::floor(ms / P)) + 1;
+  const double late = (f.ms.TimeKadrStart - t0) / P - static_cast<double>(loop.scheduleFrame());
+  std::printf("[ figures  ] %.0f ms of playback by beats at P = %.0f: %lld frames begun, %lld due, %+lld; "
+              "the last began %.2f frames after its deadline\n",
+              ms, P, begun, due, begun - due, late);
+  EXPECT_LE(std::llabs(begun - due), 1);
 }

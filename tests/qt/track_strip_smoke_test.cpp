@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The track strip on real widgets: it sits under the timeline inside the grown editor window,
-// shows the detected marks of an open drum track, and the zoom buttons act on it. With
-// QUILLON_SHOT_DIR set the window is saved there as a picture to look at.
+// shows the detected marks of an open drum track, and the zoom buttons act on it and on the
+// timeline above together. With QUILLON_SHOT_DIR set the window is saved there as a picture to
+// look at; QUILLON_SHOT_HOLD_MS keeps it on the screen that long for a picture of the screen.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
 #include <QImage>
+#include <QTimer>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -54,6 +58,15 @@ TEST(DesktopTrackStrip, TheStripShowsTheMarksUnderTheTimelineAndZooms) {
   };
   const int wide = marksShown();
   EXPECT_GE(wide, 40);
+  // The timeline's black mark at the end of the one scene (frame 100 of M), at zoom 1 and zoomed.
+  const double M = f.frmParam.HScroll1.Max();
+  ASSERT_GT(M, 200);
+  auto sceneEndShown = [&](double zoom) {
+    const QImage shot = timeline->grab().toImage();
+    const int x = static_cast<int>(std::lround(zoom * 757 * 100 / M));
+    return shot.pixelColor(x, 5) == QColor(0, 0, 0) && shot.pixelColor(x + 3, 5) != QColor(0, 0, 0);
+  };
+  EXPECT_TRUE(sceneEndShown(1));
   auto* zoomIn = qobject_cast<QAbstractButton*>(editor->widgetOf(&f.beats.cmdZoomIn));
   ASSERT_NE(zoomIn, nullptr);
   zoomIn->click();
@@ -63,10 +76,17 @@ TEST(DesktopTrackStrip, TheStripShowsTheMarksUnderTheTimelineAndZooms) {
   const int zoomed = marksShown();
   EXPECT_LT(zoomed, wide);
   EXPECT_GT(zoomed, 4);
+  EXPECT_TRUE(sceneEndShown(4));
+  EXPECT_FALSE(sceneEndShown(1));
   if (const char* dir = std::getenv("QUILLON_SHOT_DIR")) {
     f.beats.cmdWaveZoom.Click();
     QApplication::processEvents();
     editor->grab().save(QString::fromStdString(std::string(dir) + "/track_strip.png"));
+  }
+  if (const char* hold = std::getenv("QUILLON_SHOT_HOLD_MS")) {
+    QEventLoop wait;
+    QTimer::singleShot(std::atoi(hold), &wait, &QEventLoop::quit);
+    wait.exec();
   }
   std::remove(path.c_str());
 }

@@ -11,12 +11,17 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <sndfile.h>
+#include <sstream>
 #include <sys/mount.h>
 
 #include "common/sound_fixture.h"
 #include "io/video_encoding.h"
+#include "link/ltc_audio.h"
 #include "process_qt.h"
 #include "services_qt.h"
+#include "script/runner.h"
 #include "support/started_program.h"
 #include "ui/frame_tick.h"
 #include "ui/video_export.h"
@@ -106,6 +111,47 @@ double Psnr(const std::string& a, const QByteArray& b) {
   return 10 * std::log10(255.0 * 255.0 / (se / static_cast<double>(a.size())));
 }
 
+// The two channels of a file's sound at 48 kHz, decoded by ffmpeg.
+bool DecodedStereo(const std::string& file, std::vector<float>& left, std::vector<float>& right) {
+  QProcess p;
+  p.start("ffmpeg", {"-v", "error", "-i", QString::fromStdString(file), "-map", "0:a:0", "-f", "f32le", "-ac", "2",
+                     "-ar", "48000", "pipe:1"});
+  if (!p.waitForFinished(60000) || p.exitCode() != 0) return false;
+  const QByteArray raw = p.readAllStandardOutput();
+  const size_t n = static_cast<size_t>(raw.size()) / (2 * sizeof(float));
+  left.resize(n);
+  right.resize(n);
+  for (size_t k = 0; k < n; ++k) {
+    std::memcpy(&left[k], raw.constData() + 8 * k, 4);
+    std::memcpy(&right[k], raw.constData() + 8 * k + 4, 4);
+  }
+  return n > 0;
+}
+
+// The labels of the LTC in samples at 48 kHz, with an edge after the last so that it completes.
+std::vector<DecodedLtc> DecodedLabels(std::vector<float> s, double fps) {
+  s.insert(s.end(), kLtcSampleRate / 100, s.empty() ? 0.5f : -s.back());
+  LtcDecoder d(fps, kLtcSampleRate);
+  return d.feed(s.data(), s.size());
+}
+
+double Rms(const std::vector<float>& s) {
+  double sum = 0;
+  for (float v : s) sum += static_cast<double>(v) * v;
+  return s.empty() ? 0 : std::sqrt(sum / static_cast<double>(s.size()));
+}
+
+// Video frame k (0 the first) of an export of frames from `first` carries label offset + first +
+// k, and begins on the sample where the frame begins.
+void ExpectEveryFrameLabelled(const std::vector<DecodedLtc>& got, long long frames, std::int64_t label0) {
+  ASSERT_EQ(static_cast<long long>(got.size()), frames);
+  for (long long k = 0; k < frames; ++k) {
+    const DecodedLtc& f = got[static_cast<size_t>(k)];
+    EXPECT_EQ(FrameCount(f.tc, TcRate::Fps25).value_or(-1), label0 + k) << "frame " << k << " " << TimecodeText(f.tc);
+    EXPECT_NEAR(static_cast<double>(f.startSample), static_cast<double>(k) * 1920, 8.0) << "frame " << k;
+  }
+}
+
 // The live view's picture at frame n of a started show: a program of its own, seeded as the
 // export seeds its instance when the show starts.
 Surface LiveFrame(int w, int h, std::uint32_t seed, int n) {
@@ -136,6 +182,88 @@ TEST(VideoExport, TenSecondsOfATwoSceneShowWithAMonoTrackGiveEveryFrameAndStereo
   EXPECT_EQ(Probe(out, "a:0", "sample_rate"), "48000");
   EXPECT_NEAR(std::atof(Probe(out, "a:0", "duration").c_str()), 10.0, 0.05);
   EXPECT_EQ(e.filesLeft(), QStringList({"mono.wav", "show.mp4"}));
+}
+
+TEST(VideoExportLtc, TheSecondChannelLabelsEveryVideoFrameBesideTheMusicMixedToMono) {
+  struct Case {
+    bool track;            // a 3 s stereo track open: the range is the track's
+    bool secondScene;      // else the whole program
+    const char* offset;    // the timecode of show time 0
+    long long first, frames;
+  } cases[] = {{true, false, "01:00:00:00", 0, 75}, {false, true, "10:00:00:00", 100, 150}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offset);
+    Exporting e;
+    e.twoScenes();
+    e.f.frmTimecode.txtOffset.setText(c.offset);
+    const std::int64_t offset = *FrameCount(*ParseTimecode(c.offset, TcRate::Fps25), TcRate::Fps25);
+    ASSERT_EQ(e.m.timecode.offset, offset);
+    if (c.track) {
+      const std::string wav = test::WriteTone(e.path("stereo.wav"), 3000, 44100, 2);
+      ASSERT_TRUE(e.f.frmParam.sound.OpenAudio(wav));
+    }
+    const std::string out = e.path("ltc.mp4");
+    VideoSettings v = e.settings(out, 96, 64);
+    v.ltc = true;
+    if (c.secondScene) {
+      v.wholeProgram = false;
+      v.fromScene = v.toScene = 1;
+    }
+    const VideoOutcome r = ExportVideo(e.f, v, 5);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.frames, c.frames);
+    EXPECT_EQ(Probe(out, "v:0", "nb_frames"), std::to_string(c.frames));
+    EXPECT_EQ(Probe(out, "a:0", "channels"), "2");
+    EXPECT_EQ(Probe(out, "a:0", "codec_name"), "aac");
+    std::vector<float> music, ltc;
+    ASSERT_TRUE(DecodedStereo(out, music, ltc));
+    // The sound lasts as long as the frames; AAC rounds it up to its own blocks of 1024 samples.
+    const auto length = static_cast<size_t>(c.frames) * 1920;
+    ASSERT_GE(ltc.size(), length);
+    EXPECT_LT(ltc.size(), length + 1024);
+    ltc.resize(length);
+    music.resize(length);
+    ExpectEveryFrameLabelled(DecodedLabels(ltc, 25), c.frames, offset + c.first);
+    // Channel 1 is the music alone: the tone's level (its two equal sides averaged), or silence.
+    EXPECT_TRUE(DecodedLabels(music, 25).empty());
+    if (c.track)
+      EXPECT_NEAR(Rms(music), 0.5 / std::sqrt(2.0), 0.03);
+    else
+      EXPECT_LT(Rms(music), 1e-3);
+    // Nothing of the export is left beside it.
+    QStringList want = {"ltc.mp4"};
+    if (c.track) want.append("stereo.wav");
+    EXPECT_EQ(e.filesLeft(), want);
+  }
+}
+
+TEST(VideoExportLtc, TheWavHoldsTheWholeTracksMusicAndItsTimecode) {
+  Exporting e;
+  e.twoScenes();
+  const std::string wav = test::WriteTone(e.path("mono.wav"), 2000, 22050, 1);
+  ASSERT_TRUE(e.f.frmParam.sound.OpenAudio(wav));
+  const std::string out = e.path("music_ltc.wav");
+  const VideoOutcome r = ExportLtcWav(e.f, out);
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(r.frames, 50);
+  SF_INFO info{};
+  SNDFILE* sf = sf_open(out.c_str(), SFM_READ, &info);
+  ASSERT_NE(sf, nullptr);
+  EXPECT_EQ(info.channels, 2);
+  EXPECT_EQ(info.samplerate, 48000);
+  EXPECT_EQ(info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+  EXPECT_EQ(info.frames, 50 * 1920);
+  std::vector<float> both(static_cast<size_t>(info.frames) * 2);
+  sf_readf_float(sf, both.data(), info.frames);
+  sf_close(sf);
+  std::vector<float> music, ltc;
+  for (size_t k = 0; k + 1 < both.size(); k += 2) {
+    music.push_back(both[k]);
+    ltc.push_back(both[k + 1]);
+  }
+  ExpectEveryFrameLabelled(DecodedLabels(ltc, 25), 50, e.m.timecode.offset);
+  EXPECT_NEAR(Rms(music), 0.5 / std::sqrt(2.0), 0.02);
+  EXPECT_EQ(e.filesLeft(), QStringList({"mono.wav", "music_ltc.wav"}));
 }
 
 TEST(VideoExport, SizesAndPeriodsReachTheFileAsTheyShould) {
@@ -205,6 +333,34 @@ TEST(VideoExport, ACancelHalfWayLeavesNoFile) {
     EXPECT_EQ(e.progress.last, e.progress.at);
     EXPECT_TRUE(e.filesLeft().isEmpty()) << e.filesLeft().join(",").toStdString();
     EXPECT_TRUE(QDir(QString::fromStdString(v.path)).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(e.hs.messages.shown.empty());
+  }
+}
+
+TEST(VideoExport, TheRunnerCancelsAfterTheFramesItNamesAndSaysWhatTheWindowSays) {
+  struct Case {
+    const char* line;
+    const char* name;  // the file or folder the line writes
+    const char* shown;  // what the run prints
+  } cases[] = {
+      {"export-video %1 96 64 quality draft cancel 25", "cancel.mp4",
+       "progress 10/100\nprogress 20/100\nprogress 25/100\nexport-video: Экспорт отменён\n"},
+      {"export-png %1 48 32 cancel 7", "frames", "progress 7/100\nexport-png: Экспорт отменён\n"},
+      {"export-video %1 96 64 ltc cancel 99", "cancel_ltc.mp4",
+       "progress 10/100\nprogress 20/100\nprogress 30/100\nprogress 40/100\nprogress 50/100\nprogress 60/100\n"
+       "progress 70/100\nprogress 80/100\nprogress 90/100\nprogress 99/100\nexport-video: Экспорт отменён\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Exporting e;
+    std::ostringstream out, err;
+    ScriptRunner run{e.f, ScriptServices{&e.hs.files, &e.hs.sound, &e.hs.random, &e.hs.clock, {}}, out, err};
+    const std::string target = e.path(c.name);
+    std::istringstream script(QString(c.line).arg(QString::fromStdString(target)).toStdString() + "\n");
+    EXPECT_EQ(run.run(script), 0) << err.str();
+    EXPECT_EQ(out.str(), c.shown);
+    EXPECT_TRUE(e.filesLeft().isEmpty()) << e.filesLeft().join(",").toStdString();
+    EXPECT_TRUE(QDir(QString::fromStdString(target)).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(e.hs.messages.shown.empty());
   }
 }

@@ -28,10 +28,11 @@ print BeatMark 0
 beats move 1 720
 print BeatMark 1
 beats move 1 718.8
-# The tempo from the marks goes to txtTemp; scene 0 is fitted so that its 8 beats end on the
+# The tempo from the marks goes to txtTemp and to every scene; scene 0 is then fitted so that its 8 beats end on the
 # eighth mark after the one nearest its start (4000 ms, from 0: 500 ms a beat).
 click frmParam.mnuMarksTempo
 print frmParam.txtTemp
+print ScenStore 5 18 0
 click frmParam.cmdFitScene
 print ScenStore 0 18 0
 print frmParam.hsbTemp

@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <string>
 
 #include "../common/beat_tracks.h"
 
@@ -91,6 +93,25 @@ TEST(BeatDetect, MarksLieOnTheBeatsOfMadeTracks) {
       EXPECT_NEAR(bpm, sp.bpm, 0.5) << c.what;
     }
   }
+}
+
+// The detector's library comes into the process with the first detection, not with the program:
+// it brings the codecs of libavcodec along, which a design without a track never needs.
+TEST(BeatDetect, ItsLibraryIsOpenedByTheFirstDetectionAlone) {
+  auto mapped = [] {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+      if (line.find("libaubio") != std::string::npos || line.find("libavcodec") != std::string::npos) return true;
+    return false;
+  };
+  // Each test runs in a process of its own: no detection has run in this one yet.
+  EXPECT_FALSE(mapped());
+  const test::DrumTrack t = test::MakeDrumTrack({{120, 16}});
+  BeatDetectReport report;
+  EXPECT_FALSE(DetectBeats(t.samples, t.rate, nullptr, &report).empty());
+  EXPECT_EQ(report.error, "");
+  EXPECT_TRUE(mapped());
 }
 
 // Detection gives nothing rather than a guess for what has no beat, and stops when cancelled.

@@ -9,6 +9,7 @@
 #include "support/timecode_doubles.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
+#include "ui/video_export.h"
 
 using namespace quillon;
 
@@ -291,4 +292,23 @@ TEST(TimecodeWindow, TheSettingsAreKeptInTheProjectAndComeBackFromIt) {
   EXPECT_TRUE(t.w.optSource(0).Value());
   EXPECT_EQ(t.w.chkArtNetTC.Value(), 0);
   EXPECT_EQ(t.m.timecode.offset, kHour25);
+}
+
+TEST(TimecodeWindow, TheWavButtonAsksForAFileAndSaysWhatCameOfIt) {
+  Timecoded t;
+  ASSERT_EQ(t.f.sv.processes, nullptr);  // no encoder here: the export says so
+  // Cancelled: nothing is written and nothing said.
+  t.hs.files.answers.push_back(std::nullopt);
+  t.w.cmdLtcWav.Click();
+  EXPECT_EQ(t.hs.files.asked, 1);
+  EXPECT_EQ(t.w.lblStatus.Caption(), "");
+  EXPECT_TRUE(t.hs.messages.shown.empty());
+  t.hs.files.answers.push_back(test::TempPath("tc_music_ltc.wav"));
+  t.w.cmdLtcWav.Click();
+  EXPECT_EQ(t.hs.files.asked, 2);
+  EXPECT_EQ(t.w.lblStatus.Caption(), MissingFfmpegForSoundText());
+  ASSERT_EQ(t.hs.messages.shown.size(), 1u);
+  EXPECT_EQ(t.hs.messages.shown[0], MissingFfmpegForSoundText());
+  EXPECT_NE(t.hs.files.lastFilters.size(), 0u);
+  EXPECT_EQ(t.hs.files.lastFilters[0].pattern, "*.wav");
 }

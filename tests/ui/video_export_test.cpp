@@ -3,6 +3,7 @@
 // the real one is driven in tests/qt/video_export_test.cpp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,7 @@ struct EncoderScript {
   long long received = 0;
   std::string probeAnswer = "";  // empty: the frames received
   long long frameBytes = 0;
+  std::vector<long long> ltcBytes;  // per started program: the size of the LTC input it was given
 };
 
 struct FakeProcess : ChildProcess {
@@ -36,6 +38,9 @@ struct FakeProcess : ChildProcess {
   bool start(const std::string& program, const std::vector<std::string>& args, std::string&) override {
     probe = program.find("ffprobe") != std::string::npos;
     s.args.push_back(args);
+    for (const std::string& a : args)
+      if (a.size() > 8 && a.compare(a.size() - 8, 8, ".ltc.wav") == 0)
+        s.ltcBytes.push_back(std::filesystem::exists(a) ? static_cast<long long>(std::filesystem::file_size(a)) : -1);
     alive = true;
     if (probe) out = s.probeAnswer.empty() ? std::to_string(s.received / s.frameBytes) + "\n" : s.probeAnswer;
     return true;
@@ -156,6 +161,41 @@ TEST(VideoExportRun, AFailedEncoderOrAShortFileIsOneMessageAndNoFile) {
     if (c.dieAfterFrames > 0) {
       EXPECT_EQ(out.frames, c.dieAfterFrames);
     }
+  }
+}
+
+TEST(VideoExportRun, TheLtcGoesToTheEncoderAsAFileOfItsOwnThatIsNeverLeftBehind) {
+  struct Case {
+    bool wav;               // the timecode window's WAV, else a video
+    long long dieAfterFrames;
+    const char* probe;
+    bool ok;
+  } cases[] = {{false, -1, "", true}, {false, 10, "", false}, {false, -1, "99\n", false}, {true, -1, "", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.wav << " " << c.dieAfterFrames << " " << c.probe);
+    FakeRunner r;
+    Exporting e(r);
+    r.s.frameBytes = 32 * 32 * 3;
+    r.s.dieAfterBytes = c.dieAfterFrames < 0 ? -1 : c.dieAfterFrames * r.s.frameBytes;
+    r.s.probeAnswer = c.probe;
+    VideoSettings v = e.settings(32, 32);
+    v.ltc = true;
+    const VideoRange range = ExportRange(e.f, v);
+    if (c.wav) v.path = (e.dir / "out.wav").string();
+    const VideoOutcome out = c.wav ? ExportLtcWav(e.f, v.path) : ExportVideo(e.f, v, 1);
+    EXPECT_EQ(out.ok, c.ok) << out.message;
+    ASSERT_FALSE(r.s.args.empty());
+    const std::vector<std::string>& a = r.s.args[0];
+    const std::string ltc = v.path + ".part.ltc.wav";
+    EXPECT_NE(std::find(a.begin(), a.end(), ltc), a.end());
+    EXPECT_EQ(std::find(a.begin(), a.end(), "pipe:0") != a.end(), !c.wav);
+    // The whole range's LTC at 48 kHz, 40 ms a frame, in 16 bits, behind its 44-byte header.
+    ASSERT_EQ(r.s.ltcBytes.size(), 1u);
+    EXPECT_EQ(r.s.ltcBytes[0], 44 + range.count * 1920 * 2);
+    EXPECT_FALSE(std::filesystem::exists(ltc));
+    EXPECT_FALSE(std::filesystem::exists(v.path + ".part"));
+    EXPECT_EQ(std::filesystem::exists(v.path), c.ok);
+    EXPECT_EQ(out.frames, c.ok ? range.count : (c.dieAfterFrames > 0 ? c.dieAfterFrames : range.count));
   }
 }
 

@@ -66,6 +66,9 @@ TEST(VideoExportWindow, EveryChangeGoesIntoTheProjectsVideoKeysAndComesBackAfter
   d.w.cboQuality.setListIndex(2);
   d.w.optRange(1).setValue(true);
   d.w.txtTo.setText("3");
+  EXPECT_EQ(d.m.extra.get("video.ltc"), "0");
+  d.w.chkLtc.setValue(1);
+  EXPECT_EQ(d.m.extra.get("video.ltc"), "1");
   EXPECT_EQ(d.m.extra.get("video.path"), "/tmp/show.mp4");
   EXPECT_EQ(d.m.extra.get("video.width"), "641");
   EXPECT_EQ(d.m.extra.get("video.height"), "481");
@@ -80,7 +83,9 @@ TEST(VideoExportWindow, EveryChangeGoesIntoTheProjectsVideoKeysAndComesBackAfter
   d.m.extra.set("video.width", "1920");
   d.m.extra.set("video.height", "1080");
   d.m.extra.set("video.quality", "0");
+  d.m.extra.set("video.ltc", "0");
   d.f.extraRestored();
+  EXPECT_EQ(d.w.chkLtc.Value(), 0);
   EXPECT_EQ(d.w.cboSize.ListIndex(), 2);
   EXPECT_EQ(d.w.txtWidth.Text(), "1920");
   EXPECT_EQ(d.w.cboQuality.ListIndex(), 0);

@@ -381,6 +381,33 @@ void BM_FillRectPeer(benchmark::State& state) {
 }
 #endif
 
+// The drops applied in bands of rows against the same frames applied by the calling thread
+// alone, both on T workers: bands B of the T apply (and compute between items), the others only
+// compute.
+void BM_BandedApply(benchmark::State& state) {
+  Fountain& f = SceneArg(state);
+  const int t = static_cast<int>(state.range(1)), bands = static_cast<int>(state.range(2));
+  if (t > Cores()) {
+    state.SkipWithError("fewer cores");
+    return;
+  }
+  JetBatch& batch = RenderContextOf(f.ms).batch;
+  Paired(
+      state, f,
+      [&] {
+        batch.setBands(bands);
+        OursFrame(f, t);
+      },
+      [&] {
+        batch.setBands(0);
+        OursFrame(f, t);
+      },
+      "bands", "serial");
+  batch.setBands(0);
+  state.counters["workers"] = t;
+  state.counters["bands"] = batch.bandsUsed();
+}
+
 // One frame's fragments, computed by the program and kept, replayed without any arithmetic.
 void BM_Floor(benchmark::State& state) {
   Fountain& f = SceneArg(state);
@@ -624,9 +651,14 @@ void Register() {
       each(benchmark::RegisterBenchmark("Peer/fillrect_vs_ours", BM_FillRectPeer))->Args({s, t})->Iterations(it);
     }
 #endif
+    for (int t : {2, 4, 8})
+      for (int bands : {std::max(1, t / 4), t})
+        if (t <= Cores())
+          each(benchmark::RegisterBenchmark("Apply/bands_vs_serial", BM_BandedApply))->Args({s, t, bands})->Iterations(it);
     for (int t : {1, MaxThreads()})
       each(benchmark::RegisterBenchmark("Floor/ours_vs_replay", BM_Floor))->Args({s, t})->Iterations(it);
-    for (int t : {1, MaxThreads()}) each(benchmark::RegisterBenchmark("Tick/parts", BM_Tick))->Args({s, t, 0})->Iterations(it);
+    for (int t : {1, 2, 4, 8})
+      if (t <= MaxThreads()) each(benchmark::RegisterBenchmark("Tick/parts", BM_Tick))->Args({s, t, 0})->Iterations(it);
     if (s == 2) each(benchmark::RegisterBenchmark("Tick/parts", BM_Tick))->Args({s, MaxThreads(), 1})->Iterations(it);
     each(benchmark::RegisterBenchmark("Memory/peak", BM_PeakMemory))->Args({s})->Iterations(1);
     // 200 ticks a side; the large scene, a second a tick on one thread, 20.

@@ -36,6 +36,9 @@ FormView::FormView(Form& form, QWidget* owner, std::function<QWidget*(Form*)> ow
     : QWidget(owner), form_(form), ownerView_(std::move(ownerView)) {
   setWindowFlags(frameFlags(form));
   setAttribute(Qt::WA_QuitOnClose, false);
+  // The tool windows stand beside the main window, which usually holds the focus: their tool
+  // tips show without the user first clicking into them.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
   // Frames first, so that the controls placed in them stack above them.
   for (Control* c : form.controls())
     if (c->kind() == ControlKind::Frame) widgets_[c] = bindControl(*c, this);
@@ -73,8 +76,15 @@ void FormView::syncFromForm(Change what) {
   }
   if (touches(what, Change::Geometry)) {
     const QSize client(std::max(1, px(form_.ScaleWidth())), std::max(1, px(form_.ScaleHeight())));
-    if (form_.fixedSize()) setFixedSize(client);
-    else if (size() != client) resize(client);
+    if (form_.fixedSize() && !form_.widenable()) {
+      setFixedSize(client);
+    } else {
+      if (form_.widenable()) {
+        setMinimumSize(std::max(1, px(form_.leastClientWidth())), std::max(1, px(form_.leastClientHeight())));
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      }
+      if (size() != client) resize(client);
+    }
     const QPoint outer(px(form_.Left()), px(form_.Top()));
     if (!isVisible() && frameKnown_) {
       // Before the window manager has decorated a window, the toolkit takes its frame for
@@ -122,7 +132,10 @@ void FormView::moveEvent(QMoveEvent*) {
 }
 
 void FormView::resizeEvent(QResizeEvent*) {
-  if (syncing_ || form_.fixedSize()) return;
+  if (syncing_ || (form_.fixedSize() && !form_.widenable())) return;
+  // Only the user widens a tool window. While the window manager is still placing it, it may
+  // report the size the window had before the program widened it: that is no user's.
+  if (form_.fixedSize() && sizeSettling_) return;
   syncing_ = true;
   form_.Move(form_.Left(), form_.Top(), width() * kTwipsPerPixel + 2 * form_.frameX(),
              height() * kTwipsPerPixel + form_.titleY() + form_.frameX() + form_.frameBottom());
@@ -132,9 +145,14 @@ void FormView::resizeEvent(QResizeEvent*) {
 void FormView::showEvent(QShowEvent*) {
   // The window manager decorates the window after it is shown; measure it then.
   placing_ = true;
+  sizeSettling_ = true;
   QTimer::singleShot(150, this, [this] {
     measureFrame();
     if (placing_) settlePlacement();
+    // A widened tool window takes the size the program holds once it is placed; from now on a
+    // new size is the user's.
+    sizeSettling_ = false;
+    if (form_.fixedSize() && form_.widenable()) syncFromForm(Change::Geometry);
   });
 }
 

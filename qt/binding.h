@@ -59,6 +59,7 @@ class FormView : public QWidget {
   // The form's frame is one a window manager drew: this window's own or one of its kind's.
   bool frameKnown_ = false;
   bool placing_ = false;
+  bool sizeSettling_ = false;  // shown less than a moment ago: a size reported now is not the user's
 };
 
 // The main window: the menu bar of frmMDI over its back colour.

@@ -433,7 +433,7 @@
 <message><source>«%1» — не число</source><translation>"%1" is not a number</translation></message>
 <message><source>Значение %1 вне пределов: от %2 до %3</source><translation>The value %1 is out of range: %2 to %3</translation></message>
 <message><source>Цвет подсветки группы</source><translation>The group's light colour</translation></message>
-<message><source>%1 от %2 до %3; двойной щелчок — ввести значение</source><translation>%1 from %2 to %3; double-click to type a value</translation></message>
+<message><source>%1; двойной щелчок — ввести значение</source><translation>%1; double-click to type a value</translation></message>
 <message><source>%1 от %2 до %3</source><translation>%1 from %2 to %3</translation></message>
 <message><source>Цвет подсветки из палитры</source><translation>The light colour from a colour chooser</translation></message>
 <message><source>Прорежено: 1 капля из %1</source><translation>Thinned: 1 drop of %1</translation></message>
@@ -460,6 +460,263 @@
 <message><source>Запись</source><translation>Write</translation></message>
 <message><source>Не записывать</source><translation>Discard</translation></message>
 <message><source>Отмена</source><translation>Cancel</translation></message>
+<message><source>%1 (%2) — от %3 до %4</source><translation>%1 (%2): %3 to %4</translation></message>
+<message><source>%1 — от %2 до %3</source><translation>%1: %2 to %3</translation></message>
+<message><source>%1 (%2)</source><translation>%1 (%2)</translation></message>
+<message><source>%1 группы %2</source><translation>%1 of group %2</translation></message>
+<message><source>%1 группы %2, сцена %3</source><translation>%1 of group %2, scene %3</translation></message>
+<message><source>%1, сцена %2</source><translation>%1, scene %2</translation></message>
+<message><source>%1, сцена камеры %2</source><translation>%1, camera scene %2</translation></message>
+<message><source>Расположение насадков</source><translation>Nozzle layout</translation></message>
+<message><source>Число насадков</source><translation>Number of nozzles</translation></message>
+<message><source>Тип струи</source><translation>Stream type</translation></message>
+<message><source>Диаметр струи</source><translation>Jet diameter</translation></message>
+<message><source>Высота струи</source><translation>Jet height</translation></message>
+<message><source>Угол A</source><translation>Angle A</translation></message>
+<message><source>Инверсия угла A</source><translation>Inverted angle A</translation></message>
+<message><source>Угол B</source><translation>Angle B</translation></message>
+<message><source>Коррекция напора по насадкам</source><translation>Head correction by nozzle</translation></message>
+<message><source>Красный подсветки</source><translation>Red of the light</translation></message>
+<message><source>Зелёный подсветки</source><translation>Green of the light</translation></message>
+<message><source>Синий подсветки</source><translation>Blue of the light</translation></message>
+<message><source>Цвет подсветки</source><translation>Light colour</translation></message>
+<message><source>Скорость</source><translation>Speed</translation></message>
+<message><source>Распушивание Kv1</source><translation>Fluffing Kv1</translation></message>
+<message><source>Распушивание Ka1</source><translation>Fluffing Ka1</translation></message>
+<message><source>Распушивание Kv2</source><translation>Fluffing Kv2</translation></message>
+<message><source>Распушивание Ka2</source><translation>Fluffing Ka2</translation></message>
+<message><source>Плотность струи</source><translation>Jet density</translation></message>
+<message><source>Наклон вида</source><translation>View tilt</translation></message>
+<message><source>Заполнение струи</source><translation>Jet filling</translation></message>
+<message><source>Тип насадка</source><translation>Nozzle type</translation></message>
+<message><source>Соло</source><translation>Solo</translation></message>
+<message><source>Текущая группа</source><translation>Current group</translation></message>
+<message><source>Период кадров</source><translation>Frame period</translation></message>
+<message><source>Удаление камеры</source><translation>Camera distance</translation></message>
+<message><source>Высота камеры</source><translation>Camera height</translation></message>
+<message><source>Наклон камеры</source><translation>Camera tilt</translation></message>
+<message><source>Увеличение</source><translation>Zoom</translation></message>
+<message><source>Сдвиг вида по X</source><translation>View shift X</translation></message>
+<message><source>Сдвиг вида по Y</source><translation>View shift Y</translation></message>
+<message><source>Камера в центр</source><translation>Camera at the centre</translation></message>
+<message><source>Движение камеры</source><translation>Camera movement</translation></message>
+<message><source>Начальный поворот камеры</source><translation>Camera start turn</translation></message>
+<message><source>Форма бассейна</source><translation>Pool shape</translation></message>
+<message><source>Размер бассейна</source><translation>Pool size</translation></message>
+<message><source>Поворот бассейна</source><translation>Pool rotation</translation></message>
+<message><source>Число сторон бассейна</source><translation>Number of pool sides</translation></message>
+<message><source>Сдвиг бассейна по X</source><translation>Pool shift X</translation></message>
+<message><source>Сдвиг бассейна по Y</source><translation>Pool shift Y</translation></message>
+<message><source>Сдвиг бассейна по Z</source><translation>Pool shift Z</translation></message>
+<message><source>Фон вида</source><translation>View background</translation></message>
+<message><source>Вид фонтана</source><translation>Fountain view</translation></message>
+<message><source>Закрыть окно</source><translation>Close the window</translation></message>
+<message><source>Пуск программы</source><translation>Start of the program</translation></message>
+<message><source>Стоп программы</source><translation>Stop of the program</translation></message>
+<message><source>Повтор программы</source><translation>Program repeat</translation></message>
+<message><source>Повтор сцены</source><translation>Scene repeat</translation></message>
+<message><source>Текущая сцена</source><translation>Current scene</translation></message>
+<message><source>Доля</source><translation>Beat</translation></message>
+<message><source>Длительность доли</source><translation>Beat length</translation></message>
+<message><source>Отстукивание долей</source><translation>Beat tapping</translation></message>
+<message><source>Темп всех сцен</source><translation>Tempo of every scene</translation></message>
+<message><source>Метроном</source><translation>Metronome</translation></message>
+<message><source>Сцена редактора</source><translation>Scene in the editor</translation></message>
+<message><source>Конечная сцена</source><translation>End scene</translation></message>
+<message><source>Длина доли</source><translation>Beat length</translation></message>
+<message><source>Число повторов</source><translation>Number of repeats</translation></message>
+<message><source>Длина сцены</source><translation>Scene length</translation></message>
+<message><source>Копирование группы</source><translation>Group copy</translation></message>
+<message><source>Копирование сцены</source><translation>Scene copy</translation></message>
+<message><source>Замена из буфера</source><translation>Replace from the clipboard</translation></message>
+<message><source>Вставка из буфера</source><translation>Insert from the clipboard</translation></message>
+<message><source>Запись сцены</source><translation>Scene write</translation></message>
+<message><source>Число волн</source><translation>Number of waves</translation></message>
+<message><source>Направление волны</source><translation>Wave direction</translation></message>
+<message><source>Период волны</source><translation>Wave period</translation></message>
+<message><source>Задержка волны</source><translation>Wave delay</translation></message>
+<message><source>Длина движения волны</source><translation>Wave movement length</translation></message>
+<message><source>Фаза движения волны</source><translation>Wave movement phase</translation></message>
+<message><source>База напора</source><translation>Base of the head</translation></message>
+<message><source>База амплитуды волны</source><translation>Base of the wave amplitude</translation></message>
+<message><source>База фазы волны</source><translation>Base of the wave phase</translation></message>
+<message><source>Размах напора</source><translation>Swing of the head</translation></message>
+<message><source>Размах амплитуды волны</source><translation>Swing of the wave amplitude</translation></message>
+<message><source>Размах фазы волны</source><translation>Swing of the wave phase</translation></message>
+<message><source>Период напора</source><translation>Period of the head</translation></message>
+<message><source>Период амплитуды волны</source><translation>Period of the wave amplitude</translation></message>
+<message><source>Период фазы волны</source><translation>Period of the wave phase</translation></message>
+<message><source>Фаза напора</source><translation>Phase of the head</translation></message>
+<message><source>Фаза амплитуды волны</source><translation>Phase of the wave amplitude</translation></message>
+<message><source>Фаза фазы волны</source><translation>Phase of the wave phase</translation></message>
+<message><source>Задержка напора</source><translation>Delay of the head</translation></message>
+<message><source>Задержка амплитуды волны</source><translation>Delay of the wave amplitude</translation></message>
+<message><source>Задержка фазы волны</source><translation>Delay of the wave phase</translation></message>
+<message><source>Длина напора</source><translation>Length of the head</translation></message>
+<message><source>Длина амплитуды волны</source><translation>Length of the wave amplitude</translation></message>
+<message><source>Длина фазы волны</source><translation>Length of the wave phase</translation></message>
+<message><source>Триггер</source><translation>Trigger</translation></message>
+<message><source>Нижний порог триггера</source><translation>Trigger low threshold</translation></message>
+<message><source>Верхний порог триггера</source><translation>Trigger high threshold</translation></message>
+<message><source>Управление группой</source><translation>Group control</translation></message>
+<message><source>Шкала программы</source><translation>Program time line</translation></message>
+<message><source>Позиция звука</source><translation>Sound position</translation></message>
+<message><source>Звуковая дорожка</source><translation>Sound track</translation></message>
+<message><source>Синхронизация со звуком</source><translation>Sync with the sound</translation></message>
+<message><source>Дорожка долей</source><translation>Beat track</translation></message>
+<message><source>Уменьшение дорожки</source><translation>Track zoom out</translation></message>
+<message><source>Увеличение дорожки</source><translation>Track zoom in</translation></message>
+<message><source>Высота волны</source><translation>Wave height</translation></message>
+<message><source>Прокрутка дорожки</source><translation>Track scroll</translation></message>
+<message><source>Щелчок по долям</source><translation>Beat click</translation></message>
+<message><source>Подгонка сцены</source><translation>Scene fit</translation></message>
+<message><source>Разметка программы</source><translation>Program layout</translation></message>
+<message><source>Сдвиг звука</source><translation>Sound offset</translation></message>
+<message><source>Доли дорожки</source><translation>Track beats</translation></message>
+<message><source>Сцена камеры</source><translation>Camera scene</translation></message>
+<message><source>Конец сцены камеры</source><translation>Camera scene end</translation></message>
+<message><source>Длина сцены камеры</source><translation>Camera scene length</translation></message>
+<message><source>Повторы сцены камеры</source><translation>Camera scene repeats</translation></message>
+<message><source>База вращения камеры</source><translation>Camera rotation base</translation></message>
+<message><source>База удаления камеры</source><translation>Camera distance base</translation></message>
+<message><source>База высоты камеры</source><translation>Camera height base</translation></message>
+<message><source>Направление вращения камеры</source><translation>Camera rotation direction</translation></message>
+<message><source>Размах удаления камеры</source><translation>Camera distance swing</translation></message>
+<message><source>Размах высоты камеры</source><translation>Camera height swing</translation></message>
+<message><source>Период вращения камеры</source><translation>Camera rotation period</translation></message>
+<message><source>Период удаления камеры</source><translation>Camera distance period</translation></message>
+<message><source>Период высоты камеры</source><translation>Camera height period</translation></message>
+<message><source>Фаза модуляции камеры</source><translation>Camera modulation phase</translation></message>
+<message><source>Задержка модуляции камеры</source><translation>Camera modulation delay</translation></message>
+<message><source>Длина модуляции камеры</source><translation>Camera modulation length</translation></message>
+<message><source>Запись сцены камеры</source><translation>Camera scene write</translation></message>
+<message><source>Номер COM-порта</source><translation>COM port number</translation></message>
+<message><source>Режим связи</source><translation>Link mode</translation></message>
+<message><source>Режим порта</source><translation>Port mode</translation></message>
+<message><source>Протокол DMX</source><translation>DMX protocol</translation></message>
+<message><source>Адрес узла</source><translation>Node address</translation></message>
+<message><source>Вселенная</source><translation>Universe</translation></message>
+<message><source>Задержка вывода</source><translation>Output delay</translation></message>
+<message><source>Упреждение по высоте струи</source><translation>Lead by jet height</translation></message>
+<message><source>Поиск узлов</source><translation>Node search</translation></message>
+<message><source>Найденные узлы</source><translation>Nodes found</translation></message>
+<message><source>Устройства</source><translation>Devices</translation></message>
+<message><source>Тип устройства</source><translation>Device kind</translation></message>
+<message><source>Группа устройства</source><translation>Device group</translation></message>
+<message><source>Первая форсунка</source><translation>First nozzle</translation></message>
+<message><source>Последняя форсунка</source><translation>Last nozzle</translation></message>
+<message><source>Вселенная устройства</source><translation>Device universe</translation></message>
+<message><source>Адрес устройства</source><translation>Device address</translation></message>
+<message><source>Один канал на группу</source><translation>One channel per group</translation></message>
+<message><source>Два канала</source><translation>Two channels</translation></message>
+<message><source>Порог</source><translation>Threshold</translation></message>
+<message><source>Минимум</source><translation>Minimum</translation></message>
+<message><source>Максимум</source><translation>Maximum</translation></message>
+<message><source>Разгон</source><translation>Ramp</translation></message>
+<message><source>Режим устройства</source><translation>Device mode</translation></message>
+<message><source>Следует за напором</source><translation>Follows the head</translation></message>
+<message><source>Задержка устройства</source><translation>Device latency</translation></message>
+<message><source>Добавление устройства</source><translation>Device added</translation></message>
+<message><source>Удаление устройства</source><translation>Device deleted</translation></message>
+<message><source>Раскладка как сейчас</source><translation>Default patch</translation></message>
+<message><source>Экспорт раскладки</source><translation>Patch export</translation></message>
+<message><source>Вселенная монитора</source><translation>Monitored universe</translation></message>
+<message><source>Каналы вселенной</source><translation>Channels of the universe</translation></message>
+<message><source>Режим проверки</source><translation>Test mode</translation></message>
+<message><source>Номер для проверки</source><translation>Number to test</translation></message>
+<message><source>Значение проверки</source><translation>Test value</translation></message>
+<message><source>Формат вывода</source><translation>Output format</translation></message>
+<message><source>Файл или папка вывода</source><translation>Output file or folder</translation></message>
+<message><source>Выбор файла</source><translation>File choice</translation></message>
+<message><source>Размер кадра</source><translation>Frame size</translation></message>
+<message><source>Ширина кадра</source><translation>Frame width</translation></message>
+<message><source>Высота кадра</source><translation>Frame height</translation></message>
+<message><source>Что выводить</source><translation>What to export</translation></message>
+<message><source>Первая сцена</source><translation>First scene</translation></message>
+<message><source>Последняя сцена</source><translation>Last scene</translation></message>
+<message><source>Качество видео</source><translation>Video quality</translation></message>
+<message><source>Вид вывода</source><translation>View to export</translation></message>
+<message><source>Со звуковой дорожкой</source><translation>With the sound track</translation></message>
+<message><source>С программой камеры</source><translation>With the camera program</translation></message>
+<message><source>Начать экспорт</source><translation>Start the export</translation></message>
+<message><source>Частота кадров тайм-кода</source><translation>Timecode frame rate</translation></message>
+<message><source>Смещение тайм-кода</source><translation>Timecode offset</translation></message>
+<message><source>Выход Art-Net</source><translation>Art-Net output</translation></message>
+<message><source>Выход MTC</source><translation>MTC output</translation></message>
+<message><source>Выход LTC</source><translation>LTC output</translation></message>
+<message><source>Звуковой выход LTC</source><translation>LTC sound output</translation></message>
+<message><source>Источник тайм-кода</source><translation>Timecode source</translation></message>
+<message><source>Свободный ход</source><translation>Freewheel</translation></message>
+<message><source>Открыть окно параметров струй группы</source><translation>Open the window of the group&apos;s jets</translation></message>
+<message><source>Показывать текущую группу</source><translation>Show the current group</translation></message>
+<message><source>Показывать только текущую группу</source><translation>Show the current group only</translation></message>
+<message><source>Направить камеру в центр фонтана</source><translation>Aim the camera at the centre of the fountain</translation></message>
+<message><source>Камера движется по программе камеры</source><translation>The camera moves by the camera program</translation></message>
+<message><source>Вернуть камеру в начальный поворот</source><translation>Turn the camera back to its start</translation></message>
+<message><source>Вид: перетаскивание поднимает камеру, колесо увеличивает, Ctrl+колесо приближает, Shift+перетаскивание сдвигает, двойной щелчок возвращает</source><translation>View: drag to raise the camera, wheel to zoom, Ctrl+wheel to come nearer, Shift+drag to shift, double-click to reset</translation></message>
+<message><source>Запустить программу фонтана</source><translation>Start the fountain program</translation></message>
+<message><source>Остановить программу фонтана</source><translation>Stop the fountain program</translation></message>
+<message><source>Начинать программу снова после конечной сцены</source><translation>Start the program again after the end scene</translation></message>
+<message><source>Повторять текущую сцену</source><translation>Repeat the current scene</translation></message>
+<message><source>Номер доли; двойной щелчок открывает редактор программы</source><translation>Beat number; a double-click opens the program editor</translation></message>
+<message><source>Длительность доли: введите или отстучите</source><translation>Beat length: type it or tap it</translation></message>
+<message><source>Нажимайте в такт: измеряет длительность доли</source><translation>Click in time: measures the beat length</translation></message>
+<message><source>Задать эту длительность доли всем сценам</source><translation>Set this beat length for every scene</translation></message>
+<message><source>Сигнал на каждой отстуканной доле</source><translation>A beep on every tapped beat</translation></message>
+<message><source>Программа кончается на этой сцене</source><translation>The program ends with this scene</translation></message>
+<message><source>Копировать группу сцены в буфер</source><translation>Copy the scene&apos;s group to the clipboard</translation></message>
+<message><source>Копировать всю сцену в буфер</source><translation>Copy the whole scene to the clipboard</translation></message>
+<message><source>Заменить сцену или группу из буфера</source><translation>Replace the scene or group from the clipboard</translation></message>
+<message><source>Вставить сцену из буфера перед показанной</source><translation>Insert the scene from the clipboard before the one shown</translation></message>
+<message><source>Записать показанные значения в сцену</source><translation>Write the values shown into the scene</translation></message>
+<message><source>Шкала программы: щелчок переходит к месту</source><translation>Program time line: a click goes to that place</translation></message>
+<message><source>Звуковая дорожка: воспроизведение, пауза, стоп</source><translation>Sound track: play, pause, stop</translation></message>
+<message><source>Дорожка: перетаскивание двигает долю, двойной щелчок добавляет, колесо прокручивает</source><translation>Track: drag to move a beat, double-click to add one, wheel to scroll</translation></message>
+<message><source>Уменьшить масштаб дорожки</source><translation>Zoom the track out</translation></message>
+<message><source>Увеличить масштаб дорожки</source><translation>Zoom the track in</translation></message>
+<message><source>Масштаб звуковой волны по высоте</source><translation>Height scale of the sound wave</translation></message>
+<message><source>Щелчок на каждой доле при воспроизведении</source><translation>A click on every beat while playing</translation></message>
+<message><source>Подогнать длину сцены к долям дорожки</source><translation>Fit the scene to the track&apos;s beats</translation></message>
+<message><source>Разметить программу по долям дорожки</source><translation>Lay the program out on the track&apos;s beats</translation></message>
+<message><source>Действия с долями дорожки</source><translation>Actions on the track&apos;s beats</translation></message>
+<message><source>Закончить сцену камеры на текущем кадре</source><translation>End the camera scene at the current frame</translation></message>
+<message><source>Записать показанные значения в сцену камеры</source><translation>Write the values shown into the camera scene</translation></message>
+<message><source>Автономно или через COM-порт</source><translation>Stand-alone or through the COM port</translation></message>
+<message><source>Передача или приём</source><translation>Sending or receiving</translation></message>
+<message><source>Посылать напор раньше на время подъёма струи</source><translation>Send the head earlier by the jet&apos;s rise time</translation></message>
+<message><source>Найти узлы Art-Net в сети</source><translation>Find Art-Net nodes on the network</translation></message>
+<message><source>Найденные узлы: щелчок берёт адрес узла</source><translation>Nodes found: a click takes the node&apos;s address</translation></message>
+<message><source>Устройства раскладки: щелчок выбирает устройство</source><translation>Devices of the patch: a click selects one</translation></message>
+<message><source>16 бит: грубый и точный каналы</source><translation>16 bit: a coarse and a fine channel</translation></message>
+<message><source>Добавить устройство</source><translation>Add a device</translation></message>
+<message><source>Удалить выбранное устройство</source><translation>Delete the selected device</translation></message>
+<message><source>Вернуть раскладку по умолчанию</source><translation>Go back to the default patch</translation></message>
+<message><source>Сохранить раскладку в файл CSV</source><translation>Save the patch as a CSV file</translation></message>
+<message><source>Каналы вселенной: щелчок называет канал</source><translation>Channels of the universe: a click names the channel</translation></message>
+<message><source>Выбрать файл или папку вывода</source><translation>Choose the output file or folder</translation></message>
+<message><source>Смещение тайм-кода: ЧЧ:ММ:СС:КК</source><translation>Timecode offset: HH:MM:SS:FF</translation></message>
+<message><source>Посылать тайм-код через Art-Net</source><translation>Send the timecode through Art-Net</translation></message>
+<message><source>Посылать тайм-код MIDI (MTC)</source><translation>Send MIDI timecode (MTC)</translation></message>
+<message><source>Посылать тайм-код LTC на звуковой выход</source><translation>Send LTC timecode to a sound output</translation></message>
+<message><source>м</source><translation>m</translation></message>
+<message><source>мм</source><translation>mm</translation></message>
+<message><source>град.</source><translation>deg.</translation></message>
+<message><source>мс</source><translation>ms</translation></message>
+<message><source>доли</source><translation>beats</translation></message>
+<message><source>кадры</source><translation>frames</translation></message>
+<message><source>%/с</source><translation>%/s</translation></message>
+<message><source>пикс.</source><translation>px</translation></message>
+<message><source>Размер</source><translation>Size</translation></message>
+<message><source>Параметры струй</source><translation>Jets</translation></message>
+<message><source>Поворот</source><translation>Rotation</translation></message>
+<message><source>Положение по X</source><translation>Position X</translation></message>
+<message><source>Положение по Y</source><translation>Position Y</translation></message>
+<message><source>Положение по Z</source><translation>Position Z</translation></message>
+<message><source>Показ</source><translation>Display</translation></message>
+<message><source>LTC во втором канале</source><translation>LTC on the second channel</translation></message>
+<message><source>Звук с LTC</source><translation>Sound with LTC</translation></message>
+<message><source>Записать тайм-код LTC во второй канал звука</source><translation>Write LTC timecode on the second sound channel</translation></message>
+<message><source>Записать звуковую дорожку с тайм-кодом LTC во втором канале в файл WAV</source><translation>Write the sound track with LTC timecode on its second channel to a WAV file</translation></message>
 </context>
 <context><name>frmVideo</name>
 <message><source>  Экспорт видео</source><translation>  Export video</translation></message>

@@ -13,6 +13,19 @@ void Form::Move(int left, int top, int width, int height) {
   if (resized && Resize) Resize();
 }
 
+void Form::setWidenable(bool on) {
+  if (on == widenable_) return;
+  widenable_ = on;
+  if (on) {
+    leastClientWidth_ = ScaleWidth();
+    leastClientHeight_ = ScaleHeight();
+  } else {
+    setClientSize(leastClientWidth_, leastClientHeight_);
+  }
+  // The front end's size limits change with it, even where the size does not.
+  notify(Change::Geometry);
+}
+
 void Form::setFrame(int frameX, int titleY, int bottom) {
   if (bottom < 0 || bottom == frameX) bottom = -1;
   if (frameX == frameX_ && titleY == titleY_ && bottom == frameBottom_) return;

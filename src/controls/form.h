@@ -42,6 +42,13 @@ class Form : public Control {
   void setToolWindow(bool t) { toolWindow_ = t; }
   bool fixedSize() const { return fixedSize_; }
   void setFixedSize(bool f) { fixedSize_ = f; }
+  // A window of fixed size that the user may make larger than its content, never smaller (the
+  // user's own arrangement). Turning it on takes the client size now as the least; turning it
+  // off gives that size back.
+  bool widenable() const { return widenable_; }
+  void setWidenable(bool on);
+  int leastClientWidth() const { return leastClientWidth_; }
+  int leastClientHeight() const { return leastClientHeight_; }
   // The title bar's close box (and system menu). A window without one closes by Esc or through
   // the program; neither kind offers minimise or maximise, since tool windows follow their owner.
   bool controlBox() const { return controlBox_; }
@@ -90,6 +97,9 @@ class Form : public Control {
   bool modal_ = false;
   bool toolWindow_ = true;
   bool fixedSize_ = true;
+  bool widenable_ = false;
+  int leastClientWidth_ = 0;
+  int leastClientHeight_ = 0;
   bool controlBox_ = true;
   bool maximized_ = false;
   bool keyPreview_ = false;

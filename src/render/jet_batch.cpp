@@ -129,9 +129,10 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
   auto worth = [&](long long drops) { return drops / frame.thin + (frame.thin > 1 ? kJetDrops : 0); };
   const long long work = frame.thin > 1 ? worth(work_ / static_cast<long long>(live_)) * static_cast<long long>(live_) : work_;
 
-  const int t = work < kDropsAlone ? 1
-                                  : static_cast<int>(std::max<long long>(
-                                        1, std::min<long long>(ResolveDrawThreads(threads), work / kDropsPerThread)));
+  const int t = bandsWanted_ > 0 ? ResolveDrawThreads(threads)
+                : work < kDropsAlone ? 1
+                                     : static_cast<int>(std::max<long long>(
+                                           1, std::min<long long>(ResolveDrawThreads(threads), work / kDropsPerThread)));
   // With few jets a frame, a jet's portions are shared out in ranges, so that every worker has
   // several pieces to take and none waits for the one big jet.
   const size_t want = static_cast<size_t>(t) * 4;
@@ -160,6 +161,10 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
     items.push_back({j, last, 0, kHistSlots});
     j = last;
   }
+  // The bands apply a frame whose every jet is a stub and drops; a trajectory, drawn whatever
+  // the depth test says along a line of the jet's own, is left to the one thread.
+  const bool banded = bandsWanted_ > 0 &&
+                      std::none_of(jobs_.begin(), jobs_.end(), [](const JetJob& j) { return j.trajectory; });
   threadsUsed_ = t;
   std::deque<std::vector<DropList>>& lists = lists_;
   const size_t window = t > 1 ? DrawPool::Window(t) : 1;
@@ -180,7 +185,8 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
       if (job.live) ComputeJetDrops(cm, frame, groups_[groupOf_[j]], job, out[j - it.first], it.k0, it.k1);
     }
   };
-  auto apply = [&](size_t k, size_t slot) {
+  // Applies item k's jets from the drop lists of its item: the stub, the drops, the trajectory.
+  auto applyItem = [&](size_t k, std::vector<DropList>& out) {
     if (k < lead) return;
     const Piece& it = items[k - lead];
     for (size_t j = it.first; j < it.last; ++j) {
@@ -196,11 +202,46 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
           gr.penWidth = 1;
         }
       }
-      if (job.live) ApplyJetDrops(m, gr, lists[slot][j - it.first]);
+      if (job.live) ApplyJetDrops(m, gr, out[j - it.first]);
       if (it.k1 == kHistSlots && job.trajectory) DrawTraektorii(m, gr);
     }
   };
-  pool_->run(lead + items.size(), t, compute, apply);
+  if (!banded) {
+    pool_->run(lead + items.size(), t, compute, [&](size_t k, size_t slot) { applyItem(k, lists[slot]); });
+  } else {
+    // The bands take the items in order and may lag one another: a wider window keeps the
+    // fastest computing while the slowest catches up.
+    const size_t bandWindow = static_cast<size_t>(t) * 16;
+    while (lists.size() < bandWindow) lists.emplace_back();
+    auto computeBanded = [&](size_t k, size_t slot) {
+      compute(k, slot);
+      if (k < lead) return;
+      const Piece& it = items[k - lead];
+      for (size_t j = it.first; j < it.last; ++j) {
+        const JetJob& job = jobs_[j];
+        if (it.k0 == 0) bands_.addStub(slot, job, groups_[groupOf_[j]].Dstrui, job.plan, job.liveIn3D);
+        if (job.live) bands_.addDrops(slot, lists[slot][j - it.first]);
+      }
+    };
+    auto serialItem = [&](size_t k, size_t slot) {
+      const Piece& it = items[k - lead];
+      if (it.k0 > 0) {
+        // A later range of a jet: the pen its stub and drops left.
+        gr.penStyle = kPenInvisible;
+        gr.penWidth = 1;
+        gr.fillStyle = kFillSolid;
+        gr.penColor = kStubPen;
+      }
+      applyItem(k, lists[slot]);
+    };
+    bands_.run(m, gr, *pool_, t, bandsWanted_, lead + items.size(), lead, bandWindow, computeBanded, serialItem);
+    // The pen as the last jet's stub and drops leave it.
+    const JetJob& last = jobs_.back();
+    gr.penStyle = last.live ? kPenInvisible : kPenSolid;
+    gr.fillStyle = kFillSolid;
+    gr.penWidth = last.live ? 1 : static_cast<int>(last.plan ? 5 : groups_[groupOf_.back()].Dstrui);
+    gr.penColor = kStubPen;
+  }
   if (budget.active()) {
     const double took = budget.clock->nowMs() - start;
     // The forecast ran on one thread and without the painting: the frame's own time corrects it

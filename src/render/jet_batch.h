@@ -10,6 +10,7 @@
 
 #include "app/model_state.h"
 #include "platform/services.h"
+#include "render/banded_apply.h"
 #include "render/live_streams.h"
 
 namespace quillon {
@@ -49,6 +50,16 @@ class JetBatch {
   using Prelude = std::function<void(size_t part, size_t parts)>;
   std::uint32_t draw(ModelState& m, Raster& gr, int threads, const DrawBudget& budget = {},
                      const Prelude& before = {});
+  // The drops applied in bands of picture rows (see render/banded_apply.h): 0, the default,
+  // applies them on the calling thread in the jets' order; n > 0 applies every frame with n
+  // bands on as many of its threads, the others computing, and draws every frame on all the
+  // threads asked for, however small. The picture is the same either way. Measured on a shared
+  // machine the bands lose to the one applying thread (bench/RESULTS.md), so nothing turns them
+  // on but the tests and the benchmark.
+  void setBands(int bands) { bandsWanted_ = bands < 0 ? 0 : bands; }
+  // The bands of the last frame applied in bands (0: none yet).
+  int bandsUsed() const { return bands_.bands(); }
+
   // The largest share a frame thins to: one drop in so many.
   static constexpr std::uint32_t kMaxThin = 1u << 20;
 
@@ -75,6 +86,8 @@ class JetBatch {
   long long lastWork_ = 0;
   std::uint32_t lastThin_ = 1;  // the last budgeted frame's share
   DropList probe_;
+  int bandsWanted_ = 0;
+  BandedApply bands_;
   std::deque<std::vector<DropList>> lists_;  // per slot of the pool's window; kept so that frames reuse their buffers
 };
 

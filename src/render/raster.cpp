@@ -279,8 +279,8 @@ class EllipseTable {
 
 }  // namespace
 
-void Raster::fillEllipseSpans(int left, int top, int w, int h, std::uint32_t c) {
-  const int y0 = std::max(top, 0), y1 = std::min(top + h, s_->height);
+void Raster::fillEllipseSpans(int left, int top, int w, int h, std::uint32_t c, int rowLo, int rowHi) {
+  const int y0 = std::max(top, rowLo), y1 = std::min(top + h, rowHi);
   const std::int16_t* table = std::abs(left) < EllipseTable::kNear && std::abs(top) < EllipseTable::kNear
                                   ? EllipseTable::Get().rows(w, h)
                                   : nullptr;

@@ -12,6 +12,7 @@
 //  - polygon fills the pixels whose centres lie inside (even-odd rule), then outlines it;
 //  - getPixel answers -1 outside the picture, setPixel outside does nothing.
 // The small primitives stay inline here: the drop loop calls them per drop.
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -135,11 +136,25 @@ class Raster {
         for (int x = left; x < right; ++x) setPixel(x, y, c);
       return;
     }
-    fillEllipseSpans(left, top, w, h, c);
+    fillEllipseSpans(left, top, w, h, c, 0, s_->height);
+  }
+  // The same, painting only the rows [rowLo, rowHi): a box drawn in parts by row bands paints,
+  // part by part, the pixels it paints whole.
+  void fillEllipseBoxRows(int left, int top, int right, int bottom, std::uint32_t c, int rowLo, int rowHi) {
+    if (right < left) std::swap(left, right);
+    if (bottom < top) std::swap(top, bottom);
+    const int w = right - left, h = bottom - top;
+    if (w <= 0 || h <= 0) return;
+    if (w <= 2 && h <= 2) {
+      for (int y = std::max(top, rowLo); y < std::min(bottom, rowHi); ++y)
+        for (int x = left; x < right; ++x) setPixel(x, y, c);
+      return;
+    }
+    fillEllipseSpans(left, top, w, h, c, std::max(rowLo, 0), std::min(rowHi, s_->height));
   }
 
  private:
-  void fillEllipseSpans(int left, int top, int w, int h, std::uint32_t c);
+  void fillEllipseSpans(int left, int top, int w, int h, std::uint32_t c, int rowLo, int rowHi);
   void fillPolygon(const std::vector<PointI>& pts);
   void ellipseOutlined(int left, int top, int right, int bottom);
   void span(int y, int x0, int x1, std::uint32_t c);  // [x0, x1), clipped

@@ -8,39 +8,34 @@
 
 namespace quillon {
 
+StubDirection::StubDirection(Single UgolA, Single UgolB, Long into, Single CosAz, Single SinAz) {
+  const double a = (99 - static_cast<double>(UgolB)) * kAngleStep;
+  const double b = static_cast<double>(UgolA) * kAngleStep;
+  const double in = into;
+  dx = CosAz * std::sin(a) * std::cos(b) * in - SinAz * std::cos(a);
+  dy = SinAz * std::sin(a) * std::cos(b) * in + CosAz * std::cos(a);
+  dz = std::sin(a) * std::sin(b);
+}
+
 namespace {
 
-// The model direction of the jet in hand.
-struct StubDirection {
-  double dx, dy, dz;
-  explicit StubDirection(const RenderState& r) {
-    const double a = (99 - static_cast<double>(r.UgolB)) * kAngleStep;
-    const double b = static_cast<double>(r.UgolA) * kAngleStep;
-    const double into = r.dg.Into;
-    dx = r.CosAz * std::sin(a) * std::cos(b) * into - r.SinAz * std::cos(a);
-    dy = r.SinAz * std::sin(a) * std::cos(b) * into + r.CosAz * std::cos(a);
-    dz = std::sin(a) * std::sin(b);
-  }
-  void point(RenderState& r, Long s) const {
-    r.Xend = CLng(dx * s + r.Xstrui);
-    r.Yend = CLng(dy * s + r.Ystrui);
-    r.Zend = CLng(dz * s + r.Zstrui);
-  }
-};
+StubDirection DirectionOf(const RenderState& r) { return StubDirection(r.UgolA, r.UgolB, r.dg.Into, r.CosAz, r.SinAz); }
+
+void PointOf(const StubDirection& d, RenderState& r, Long s) { d.point(r.Xstrui, r.Ystrui, r.Zstrui, s, r.Xend, r.Yend, r.Zend); }
 
 }  // namespace
 
 void StubTip(ModelState& m) {
   RenderState& r = m.render;
-  StubDirection(r).point(r, 2 * r.dg.Dstrui);
+  PointOf(DirectionOf(r), r, 2 * r.dg.Dstrui);
 }
 
 void DrawNasadka(ModelState& m, Raster& gr, bool plan, bool liveIn3D) {
   RenderState& r = m.render;
   const Long D = r.dg.Dstrui;
-  const StubDirection dir(r);
+  const StubDirection dir = DirectionOf(r);
   for (Long s = 0; s <= 2 * D; ++s) {
-    dir.point(r, s);
+    PointOf(dir, r, s);
     const bool visible = Project(m, r.Xend, r.Yend, r.Zend);
     // The even widths sit one pixel off centre; the shift keeps the stub under the drops.
     if (D == 2 || D == 4) m.cam.Xpic += liveIn3D ? -1 : 1;

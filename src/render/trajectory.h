@@ -12,6 +12,18 @@ class Raster;
 constexpr std::uint32_t kStubPen = 4034484;  // bronze (180, 143, 61)
 constexpr std::uint32_t kStubFill = 33023;   // orange (255, 128, 0)
 
+// The model direction of a jet's stub, from the jet's angles, Into and azimuth: point s of the
+// stub lies s cm from the exit point along it.
+struct StubDirection {
+  double dx = 0, dy = 0, dz = 0;
+  StubDirection(Single UgolA, Single UgolB, Long into, Single CosAz, Single SinAz);
+  void point(Long x0, Long y0, Long z0, Long s, Long& x, Long& y, Long& z) const {
+    x = CLng(dx * s + x0);
+    y = CLng(dy * s + y0);
+    z = CLng(dz * s + z0);
+  }
+};
+
 // Draws the stub of the jet set up by SetupJet along its exit direction, 2 x Dstrui cm long,
 // and leaves its tip in Xend, Yend, Zend. plan: the plan view (a 5-pixel pen); liveIn3D: the 3D
 // live-jet item, which decides the one-pixel shift of the even widths.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/arrangement.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -20,8 +21,14 @@ bool Arrangement::same(const Rect& a, const Form& w) {
 
 bool Arrangement::keep() const { return f_.frmMDI.mnuKeepArrangement.Checked(); }
 
+void Arrangement::widen(bool on) {
+  for (const LayoutPlace& p : StartLayout(f_))
+    if (p.form->fixedSize()) p.form->setWidenable(on);
+}
+
 void Arrangement::keepChanged() {
   if (f_.sv.settings) f_.sv.settings->setValue(kKeepKey, keep() ? "1" : "0");
+  widen(keep());
   save();
 }
 
@@ -48,7 +55,9 @@ void Arrangement::save() {
   for (const LayoutPlace& p : StartLayout(f_)) {
     const Form& w = *p.form;
     std::ostringstream s;
-    s << w.Left() << ' ' << w.Top() << ' ' << w.Width() << ' ' << w.Height() << ' ' << (w.Visible() ? 1 : 0);
+    // The client size too: the frame the window manager gives may differ at the next start.
+    s << w.Left() << ' ' << w.Top() << ' ' << w.Width() << ' ' << w.Height() << ' ' << (w.Visible() ? 1 : 0) << ' '
+      << w.ScaleWidth() << ' ' << w.ScaleHeight();
     f_.sv.settings->setValue(keyOf(w), s.str());
   }
 }
@@ -57,6 +66,7 @@ void Arrangement::restore() {
   if (!f_.sv.settings) return;
   f_.frmMDI.mnuKeepArrangement.setChecked(f_.sv.settings->value(kKeepKey, "0") == "1");
   if (!keep()) return;
+  widen(true);
   for (const LayoutPlace& p : StartLayout(f_)) {
     std::istringstream s(f_.sv.settings->value(keyOf(*p.form)));
     int l = 0, t = 0, w = 0, h = 0, shown = 1;
@@ -64,13 +74,17 @@ void Arrangement::restore() {
     if (!(s >> l >> t >> w >> h) || w <= 0 || h <= 0 || w > 1000000 || h > 1000000 || std::abs(l) > 1000000 ||
         std::abs(t) > 1000000)
       continue;
-    s >> shown;
-    // A tool window keeps the size its content gives it.
+    int cw = 0, ch = 0;
+    s >> shown >> cw >> ch;
     if (p.form->fixedSize()) {
-      w = p.form->Width();
-      h = p.form->Height();
+      // A tool window may have been widened, never made smaller than its content.
+      const int leastW = p.form->ScaleWidth(), leastH = p.form->ScaleHeight();
+      p.form->Move(l, t, p.form->Width(), p.form->Height());
+      if (cw > 0 && ch > 0 && cw <= 1000000 && ch <= 1000000)
+        p.form->setClientSize(std::max(cw, leastW), std::max(ch, leastH));
+    } else {
+      p.form->Move(l, t, w, h);
     }
-    p.form->Move(l, t, w, h);
     if (!shown) p.form->Hide();
   }
 }

@@ -43,6 +43,8 @@ class Arrangement {
     int left, top, width, height;
   };
   static bool same(const Rect& a, const Form& w);
+  // Lets the user widen the layout's tool windows, or gives them their content's size back.
+  void widen(bool on);
   Fountain& f_;
   std::map<const Form*, Rect> laidOut_;
 };

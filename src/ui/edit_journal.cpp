@@ -10,6 +10,7 @@
 #include "model/nozzle_bank.h"
 #include "model/records_ops.h"
 #include "show/camera_program.h"
+#include "ui/control_help.h"
 #include "ui/fountain.h"
 #include "ui/group_interface.h"
 #include "ui/program_editor_window.h"
@@ -125,6 +126,16 @@ EditJournal::~EditJournal() = default;
 double EditJournal::now() const { return f_.sv.clock ? f_.sv.clock->nowMs() : 0.0; }
 
 std::string EditJournal::labelOf(const Control& c) const {
+  // A control of a window is named as its tool tip names it, with the group or the scene the
+  // step changes; a menu item by its caption.
+  const std::string help = c.kind() == ControlKind::MenuItem ? std::string() : HelpStepName(f_, c);
+  if (!help.empty()) {
+    if (!f_.frmMDI.mnuEnglish.Checked()) return help;
+    // The English set of captions has no texts of its own for these; the full English catalogue
+    // has, where the program has one.
+    Translation english;
+    return english.use(f_.sv.languages, "en") ? english.text("common", help) : help;
+  }
   std::string name;
   switch (c.kind()) {
     case ControlKind::MenuItem:

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/fountain.h"
-#include "ui/autosave.h"
-#include "ui/recent_files.h"
 
+#include "ui/autosave.h"
+#include "ui/control_help.h"
+#include "ui/recent_files.h"
 #include "ui/show_transport.h"
 #include "ui/typed_values.h"
 
@@ -37,6 +38,7 @@ Fountain::Fountain(Services services) : sv(services) {
   };
   frmMDI.addLanguageItems(sv.languages);
   InstallTypedValues(*this);
+  InstallToolTips(*this);
   viewMouse.install();
 }
 

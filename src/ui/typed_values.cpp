@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
+#include "ui/control_help.h"
 #include "ui/fountain.h"
 #include "ui/number_text.h"
 
@@ -14,31 +16,31 @@ namespace quillon {
 namespace {
 // Every slider whose value a label beside it shows, with the label's unit.
 constexpr TypedValue kTyped[] = {
-    {"frm1", "lblRadNum", "hsbRad", 0.02, 0, "lblRad", -1},  // the diameter in m; the slider holds the radius in cm
-    {"frm1", "lblNstrNum", "hsbNstr", 1, 0, "lblNstr", -1},
-    {"frm1", "lblRotNum", "hsbRot", 1, 0, "lblRot", -1},
-    {"frm1", "Label48", "hsbDstrui", 10, -10, "Label49", -1},
-    {"frm1", "lblHeightNum", "vsbHeight", 0.5, 0, "lblHeight", -1},
-    {"frm1", "lblAngleGrad", "vsbAngle", 1 / 1.1, 0, "lblAngle", 0},
-    {"frm1", "lblBetaGrad", "vsbAngleBeta", 1 / 1.1, 0, "lblAngle", 1},
-    {"frm1", "lblXbegNum", "hsbXbeg", 0.01, 0, "lblXbeg", -1},
-    {"frm1", "lblYbegNum", "vsbYbeg", 0.01, 0, "lblYbeg", -1},
-    {"frm1", "lblZbegNum", "vsbZbeg", 0.01, 0, "lblZbeg", -1},
-    {"frm1", "lblRNum", "hsbColorR", 1, 0, "lblR", -1},
-    {"frm1", "lblGNum", "hsbColorG", 1, 0, "lblG", -1},
-    {"frm1", "lblBNum", "hsbColorB", 1, 0, "lblB", -1},
-    {"frmSwitchGroupe", "Label42", "hsbPeriodKadra", 1, 0, "Label32", -1},
-    {"frmView", "Label13", "hsbKameraY", -0.01, 0, "Label10", -1},
-    {"frmView", "Label14", "hsbKameraH", 0.01, 0, "Label11", -1},
-    {"frmView", "Label17", "hsb3D", 1, 0, "Label18", -1},
-    {"frmView", "Label16", "hsbSize", 0.01, 0, "Label15", -1},
-    {"frmView", "Label2", "hsbPosX", 1, 0, "Label6", -1},
-    {"frmView", "Label3", "hsbPosY", 1, 0, "Label7", -1},
-    {"frmPosition", "Label4", "hsbRadBas", 0.02, 0, "Label7", -1},
-    {"frmPosition", "Label5", "hsbNuglov", 1, 0, "Label8", -1},
-    {"frmPosition", "lblXscrNum", "hsbXscr", 0.01, 0, "Label1", -1},
-    {"frmPosition", "lblYscrNum", "hsbYscr", 0.01, 0, "Label2", -1},
-    {"frmPosition", "lblZscrNum", "hsbZscr", 0.01, 0, "Label3", -1},
+    {"frm1", "lblRadNum", "hsbRad", 0.02, 0},  // the diameter in m; the slider holds the radius in cm
+    {"frm1", "lblNstrNum", "hsbNstr", 1, 0},
+    {"frm1", "lblRotNum", "hsbRot", 1, 0},
+    {"frm1", "Label48", "hsbDstrui", 10, -10},
+    {"frm1", "lblHeightNum", "vsbHeight", 0.5, 0},
+    {"frm1", "lblAngleGrad", "vsbAngle", 1 / 1.1, 0},
+    {"frm1", "lblBetaGrad", "vsbAngleBeta", 1 / 1.1, 0},
+    {"frm1", "lblXbegNum", "hsbXbeg", 0.01, 0},
+    {"frm1", "lblYbegNum", "vsbYbeg", 0.01, 0},
+    {"frm1", "lblZbegNum", "vsbZbeg", 0.01, 0},
+    {"frm1", "lblRNum", "hsbColorR", 1, 0},
+    {"frm1", "lblGNum", "hsbColorG", 1, 0},
+    {"frm1", "lblBNum", "hsbColorB", 1, 0},
+    {"frmSwitchGroupe", "Label42", "hsbPeriodKadra", 1, 0},
+    {"frmView", "Label13", "hsbKameraY", -0.01, 0},
+    {"frmView", "Label14", "hsbKameraH", 0.01, 0},
+    {"frmView", "Label17", "hsb3D", 1, 0},
+    {"frmView", "Label16", "hsbSize", 0.01, 0},
+    {"frmView", "Label2", "hsbPosX", 1, 0},
+    {"frmView", "Label3", "hsbPosY", 1, 0},
+    {"frmPosition", "Label4", "hsbRadBas", 0.02, 0},
+    {"frmPosition", "Label5", "hsbNuglov", 1, 0},
+    {"frmPosition", "lblXscrNum", "hsbXscr", 0.01, 0},
+    {"frmPosition", "lblYscrNum", "hsbYscr", 0.01, 0},
+    {"frmPosition", "lblZscrNum", "hsbZscr", 0.01, 0},
 };
 
 // A number as a user types it: blanks around it, a decimal comma or point, nothing else.
@@ -73,6 +75,8 @@ bool ApplyTypedValue(Fountain& f, ScrollBar& bar, const TypedValue& t, const std
   return true;
 }
 
+std::vector<TypedValue> TypedValueTable() { return {std::begin(kTyped), std::end(kTyped)}; }
+
 void InstallTypedValues(Fountain& f) {
   for (const TypedValue& t : kTyped) {
     Form* fm = f.form(t.form);
@@ -80,15 +84,9 @@ void InstallTypedValues(Fountain& f) {
     auto* bar = fm ? dynamic_cast<ScrollBar*>(fm->find(t.bar)) : nullptr;
     if (!label || !bar) continue;
     label->typed = [&f, bar, &t](const std::string& text) { return ApplyTypedValue(f, *bar, t, text); };
-    // What the slider sets (its row's caption, unit included), its range, and how to type it.
-    Control* caption = fm->find(t.caption, t.captionIndex);
-    const int lo = std::min(bar->Min(), bar->Max()), hi = std::max(bar->Min(), bar->Max());
-    const double a = t.scale * lo + t.offset, b = t.scale * hi + t.offset;
-    const std::string what = (caption ? caption->Caption() : std::string()) + " от " + PanelNumber2(std::min(a, b)) +
-                             " до " + PanelNumber2(std::max(a, b));
-    label->setToolTipText(what + "; двойной щелчок — ввести значение");
-    // The one tool tip the material gives stays as it is.
-    if (bar->ToolTipText().empty()) bar->setToolTipText(what);
+    // The label says what its slider's tool tip says, and how to type a value.
+    if (const ControlHelp* h = FindControlHelp(*bar))
+      label->setToolTipText(HelpToolTip(*bar, *h) + "; двойной щелчок — ввести значение");
   }
 }
 

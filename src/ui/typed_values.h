@@ -3,6 +3,7 @@
 // Values typed into the labels that show a slider's value: the text is read in the label's own
 // unit and applied through the slider, with all its reactions.
 #include <string>
+#include <vector>
 
 namespace quillon {
 
@@ -17,9 +18,10 @@ struct TypedValue {
   const char* bar;
   double scale;
   double offset;
-  const char* caption;  // the label naming what the slider sets
-  int captionIndex;
 };
+
+// Every label that takes a typed value, and its slider.
+std::vector<TypedValue> TypedValueTable();
 
 // Gives every value label of the table its typed hook.
 void InstallTypedValues(Fountain& f);

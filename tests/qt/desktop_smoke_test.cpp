@@ -107,6 +107,38 @@ TEST(Desktop, WidgetsAndControlsFollowEachOtherWithoutEcho) {
   EXPECT_EQ(sw->height(), 1650 / 15);
 }
 
+// Every widget shows its control's tool tip, in a tool window that has not the focus too; with
+// "Keep my arrangement" on a tool window may grow beyond its content, never shrink below it.
+TEST(Desktop, ToolTipsShowAndAKeptArrangementLetsAToolWindowGrow) {
+  HeadlessServices hs;
+  Fountain f(hs.services());
+  Desktop desktop(f);
+  desktop.start();
+  FormView* pool = desktop.viewOf(f.frmPosition);
+  ASSERT_NE(pool, nullptr);
+  EXPECT_TRUE(pool->testAttribute(Qt::WA_AlwaysShowToolTips));
+  QWidget* bar = pool->widgetOf(&f.frmPosition.hsbRotBas);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->toolTip().toStdString(), "Поворот бассейна (%) — от -100 до 100");
+  const QSize own = pool->size();
+  EXPECT_EQ(pool->minimumSize(), own);
+  EXPECT_EQ(pool->maximumSize(), own);
+  f.frmMDI.mnuKeepArrangement.choose();
+  EXPECT_EQ(pool->minimumSize(), own);
+  EXPECT_GT(pool->maximumWidth(), 10000);
+  // Once the window is settled on the screen, as the window manager reports a user's drag.
+  QElapsedTimer settle;
+  settle.start();
+  while (settle.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  pool->resize(own.width() + 80, own.height() + 20);
+  EXPECT_EQ(f.frmPosition.ScaleWidth(), (own.width() + 80) * 15);
+  EXPECT_EQ(f.frmPosition.ScaleHeight(), (own.height() + 20) * 15);
+  f.frmMDI.mnuKeepArrangement.choose();
+  EXPECT_EQ(pool->size(), own);
+  EXPECT_EQ(pool->maximumSize(), own);
+  EXPECT_EQ(f.frmPosition.ScaleWidth(), own.width() * 15);
+}
+
 namespace {
 // Lets the event loop (and so the frame clock) run for ms milliseconds.
 void runFor(int ms) {

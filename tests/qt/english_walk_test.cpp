@@ -14,11 +14,13 @@
 #include <sstream>
 
 #include "app.h"
+#include "controls/static_controls.h"
 #include "files_qt.h"
 #include "languages_qt.h"
 #include "platform/headless.h"
 #include "script/runner.h"
 #include "services_qt.h"
+#include "ui/control_help.h"
 #include "ui/fountain.h"
 #include "ui/translation.h"
 
@@ -167,6 +169,65 @@ TEST(EnglishFull, AThirdLanguageIsOneFile) {
       "frmView.Label18.Caption = Наклон:",  // not in the catalogue: as the window holds it
       "message: [Eerrrroorr /nonexistent/q.qln / файл не открывается]"};
   EXPECT_EQ(std::vector<std::string>(head.begin(), head.begin() + std::min<size_t>(5, head.size())), expected);
+}
+
+// Every control a user acts on has a tool tip in both languages, the English one without a
+// Cyrillic letter; the Edit menu names its steps in English too.
+TEST(EnglishFull, EveryControlThatTakesInputHasAnEnglishToolTip) {
+  HeadlessServices hs;
+  QtLanguages languages;
+  Services sv = hs.services();
+  sv.languages = &languages;
+  Fountain f(sv);
+  f.load();
+  std::ostringstream out, err;
+  ScriptRunner runner(f, ScriptServices{&hs.files, &hs.sound, &hs.random, &hs.clock, WaitWithEvents}, out, err);
+  std::istringstream in("click frmMDI.mnuEnglishFull\nclick frmSwitchGroupe.optGroupeNum(2)\nset frm1.vsbHeight 30\n");
+  ASSERT_EQ(runner.run(in), 0) << err.str();
+  EXPECT_EQ(f.translation.caption(f.frmMDI.mnuUndo), "Undo: Jet height of group 3");
+  f.frmParam.hsbCtScen.setValue(4);
+  EXPECT_EQ(f.translation.text("frmMDI", HelpStepName(f, f.frmParam.hsbSmSm)), "Base of the head of group 3, scene 4");
+  EXPECT_EQ(f.translation.text("frmMDI", HelpStepName(f, f.frmParam.hsbLength)), "Scene length, scene 4");
+  EXPECT_EQ(f.translation.text("frmMDI", HelpStepName(f, f.frmProgrKam.hsbSmYKam)),
+            "Camera distance base, camera scene 0");
+  EXPECT_EQ(f.translation.toolTip(f.frmProgrKam.hsbSmYKam), "Camera distance base (m): 0 to 100");
+  // The Part's own English set has no texts for the names; the full catalogue lends its own.
+  {
+    Fountain g(sv);
+    g.load();
+    std::ostringstream o, e;
+    ScriptRunner r(g, ScriptServices{&hs.files, &hs.sound, &hs.random, &hs.clock, WaitWithEvents}, o, e);
+    std::istringstream script("click frmMDI.mnuEnglish\nset frmPosition.hsbNuglov 12\n");
+    ASSERT_EQ(r.run(script), 0) << e.str();
+    EXPECT_EQ(g.frmMDI.mnuUndo.Caption(), "Undo: Number of pool sides");
+  }
+  std::vector<std::string> wrong;
+  size_t walked = 0;
+  for (const Form* fm : f.forms())
+    for (const Control* c : fm->controls()) {
+      const bool typed = c->kind() == ControlKind::Label && static_cast<const Label*>(c)->typed;
+      const bool pointer = (c->kind() == ControlKind::PictureBox || c->kind() == ControlKind::Label) &&
+                           (c->Click || c->DblClick || c->MouseDown || typed);
+      switch (c->kind()) {
+        case ControlKind::ScrollBar:
+        case ControlKind::ComboBox:
+        case ControlKind::ListBox:
+        case ControlKind::CheckBox:
+        case ControlKind::OptionButton:
+        case ControlKind::TextBox:
+        case ControlKind::CommandButton: break;
+        default:
+          if (!pointer) continue;
+      }
+      ++walked;
+      const std::string shown = f.translation.toolTip(*c);
+      if (c->ToolTipText().empty() || shown.empty() || HasCyrillic(shown))
+        wrong.push_back(fm->name() + "." + c->fullName() + " = " + shown);
+    }
+  EXPECT_GT(walked, 150u);
+  std::string list;
+  for (const std::string& w : wrong) list += "  " + w + "\n";
+  EXPECT_TRUE(wrong.empty()) << wrong.size() << " controls have no English tool tip:\n" << list;
 }
 
 }  // namespace

@@ -270,4 +270,49 @@ TEST(OnScreen, AMovedWindowKeepsItsPlaceWhileTheSwitchIsOn) {
   again.f.frmMDI.mnuKeepArrangement.choose();
 }
 
+// With the switch on, a tool window the user widens through the window manager keeps its width
+// across a resize of the main window and a restart; with it off, its own size comes back.
+TEST(OnScreen, AWidenedToolWindowKeepsItsWidthWhileTheSwitchIsOn) {
+  NEED_SCREEN();
+  int partWidth = 0, wideWidth = 0;
+  {
+    OnScreen s;
+    Fountain& f = s.f;
+    partWidth = f.frmPosition.Width();
+    f.frmMDI.mnuKeepArrangement.choose();
+    WaitWithEvents(500);
+    QWidget* pool = s.widget(f.frmPosition, f.frmPosition.cboTypeBassein)->window();
+    const QString main = QString::number(s.d.mainView().winId());
+    Tool("wmctrl", {"-i", "-r", main, "-b", "remove,maximized_vert,maximized_horz"});
+    WaitWithEvents(800);
+    Tool("xdotool", {"windowsize", s.id(pool), QString::number(pool->width() + 160), QString::number(pool->height())});
+    WaitWithEvents(1200);
+    wideWidth = f.frmPosition.Width();
+    EXPECT_NEAR(wideWidth, partWidth + 160 * 15, 30);
+    Tool("xdotool", {"windowsize", main, "1500", "950"});
+    WaitWithEvents(1500);
+    // Above the view window, which would hide what was added to it.
+    Tool("xdotool", {"windowraise", s.id(pool)});
+    WaitWithEvents(500);
+    Shot("widened_after_resize.png");
+    EXPECT_EQ(f.frmPosition.Width(), wideWidth);
+    EXPECT_EQ(pool->width() * 15, f.frmPosition.ScaleWidth());
+    f.end();
+  }
+  OnScreen again;
+  Fountain& f = again.f;
+  QWidget* pool = again.widget(f.frmPosition, f.frmPosition.cboTypeBassein)->window();
+  Tool("xdotool", {"windowraise", again.id(pool)});
+  WaitWithEvents(500);
+  Shot("widened_after_restart.png");
+  EXPECT_EQ(f.frmPosition.Width(), wideWidth);
+  EXPECT_EQ(pool->width() * 15, f.frmPosition.ScaleWidth());
+  // Off: the window's own size, which the user cannot change.
+  f.frmMDI.mnuKeepArrangement.choose();
+  WaitWithEvents(800);
+  EXPECT_EQ(f.frmPosition.Width(), partWidth);
+  EXPECT_EQ(pool->width() * 15, f.frmPosition.ScaleWidth());
+  EXPECT_EQ(pool->minimumWidth(), pool->maximumWidth());
+}
+
 }  // namespace

@@ -118,4 +118,47 @@ TEST(Arrangement, WindowsOutsideTheLayoutOpenCascaded) {
       }
 }
 
+// A tool window's size is its content's; with the switch on the user may make it larger (a title
+// the window manager's font cuts becomes readable) and it stays so, never smaller.
+TEST(Arrangement, OnAWidenedToolWindowKeepsItsSizeAcrossAResizeAndARestart) {
+  MemorySettings kept;
+  Place wide{};
+  int partWidth = 0, partHeight = 0;
+  {
+    ProgramRun first(&kept);
+    Form& w = first.f.frmPosition;
+    ASSERT_TRUE(w.fixedSize());
+    partWidth = w.Width();
+    partHeight = w.Height();
+    EXPECT_FALSE(w.widenable());
+    first.f.frmMDI.mnuKeepArrangement.choose();
+    EXPECT_TRUE(w.widenable());
+    EXPECT_EQ(w.leastClientWidth(), w.ScaleWidth());
+    wide = {w.Left(), w.Top(), partWidth + 1500, partHeight + 300};
+    w.Move(wide.left, wide.top, wide.width, wide.height);
+    first.resizeMain(21000, 12500);
+    EXPECT_EQ(PlaceOf(w), wide);
+    first.f.end();
+  }
+  {
+    ProgramRun second(&kept);
+    EXPECT_EQ(PlaceOf(second.f.frmPosition), wide);
+    EXPECT_TRUE(second.f.frmPosition.widenable());
+    // Off: the content's size comes back at once, and the layout with the next resize.
+    second.f.frmMDI.mnuKeepArrangement.choose();
+    EXPECT_FALSE(second.f.frmPosition.widenable());
+    EXPECT_EQ(second.f.frmPosition.Width(), partWidth);
+    EXPECT_EQ(second.f.frmPosition.Height(), partHeight);
+    second.resizeMain(20000, 12000);
+    EXPECT_EQ(second.f.frmPosition.Width(), partWidth);
+    EXPECT_EQ(second.f.frmPosition.Left(), second.f.frmMDI.Left());
+    second.f.end();
+  }
+  // A saved size below the content's is taken as the content's.
+  kept.values["windows/keepArrangement"] = "1";
+  kept.values["windows/frmPosition"] = "100 200 300 400 1 50 60";
+  ProgramRun third(&kept);
+  EXPECT_EQ(PlaceOf(third.f.frmPosition), (Place{100, 200, partWidth, partHeight}));
+}
+
 }  // namespace

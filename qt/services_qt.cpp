@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCursor>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
@@ -11,6 +12,7 @@
 #include <QHostInfo>
 #include <QImage>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
@@ -71,6 +73,26 @@ void QtMessageBox::notice(const std::string& text) {
 
 void QtMessageBox::beep() { QApplication::beep(); }
 
+namespace {
+// A question that opens inside a press (a scroll bar's arrow, which steps on the press) takes the
+// release that the pressed control waits for: the box gets it instead, and the control would go
+// on repeating its step once the box is gone, and ask again. The control is let go first.
+void ReleasePressedControl() {
+  const Qt::MouseButtons held = QApplication::mouseButtons();
+  if (held == Qt::NoButton) return;
+  QWidget* w = QWidget::mouseGrabber();
+  if (!w) w = QApplication::widgetAt(QCursor::pos());
+  if (!w) return;
+  const QPointF global = QCursor::pos();
+  const QPointF local = w->mapFromGlobal(global);
+  for (const Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+    if (!(held & b)) continue;
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, b, held & ~b, QApplication::keyboardModifiers());
+    QApplication::sendEvent(w, &release);
+  }
+}
+}  // namespace
+
 std::string QtMessageBox::ask(const std::string& text, const std::vector<Button>& buttons, const std::string& safe,
                               const std::string& quiet) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Сообщение"), q(text), QMessageBox::NoButton,
@@ -85,6 +107,7 @@ std::string QtMessageBox::ask(const std::string& text, const std::vector<Button>
     if (b.word == safe) box.setDefaultButton(p);
     if (b.word == "cancel") box.setEscapeButton(p);
   }
+  ReleasePressedControl();
   box.exec();
   for (const auto& [p, word] : made)
     if (box.clickedButton() == p) return word;

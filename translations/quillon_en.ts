@@ -221,6 +221,7 @@
 </context>
 <context><name>frmParam</name>
 <message><source>  Программа фонтана</source><translation>  Fountain program</translation></message>
+<message><source>не записано</source><translation>not written</translation></message>
 <message><source>Доли</source><translation>Beats</translation></message>
 <message><source>Изменить темп</source><translation>Change the tempo</translation></message>
 <message><source>Метроном</source><translation>Metronome</translation></message>
@@ -304,6 +305,7 @@
 <message><source>Задержка [доли]</source><translation>Delay [beats]</translation></message>
 <message><source>Длина [доли]</source><translation>Length [beats]</translation></message>
 <message><source>Запись</source><translation>Record</translation></message>
+<message><source>не записано</source><translation>not written</translation></message>
 </context>
 <context><name>frmCom</name>
 <message><source>  Коммуникации</source><translation>  Communications</translation></message>
@@ -453,6 +455,11 @@
 <message><source>Не удалось записать звук %1</source><translation>Could not write the sound %1</translation></message>
 <message><source>Сохранить изменения в %1?</source><translation>Save the changes to %1?</translation></message>
 <message><source>Без имени</source><translation>Untitled</translation></message>
+<message><source>Значения редактора не записаны. Записать их перед сменой сцены или группы?</source><translation>The editor's values are not written. Write them before leaving this scene or group?</translation></message>
+<message><source>Значения программы камеры не записаны. Записать их перед сменой сцены?</source><translation>The camera program's values are not written. Write them before leaving this scene?</translation></message>
+<message><source>Запись</source><translation>Write</translation></message>
+<message><source>Не записывать</source><translation>Discard</translation></message>
+<message><source>Отмена</source><translation>Cancel</translation></message>
 <message><source>%1 (%2) — от %3 до %4</source><translation>%1 (%2): %3 to %4</translation></message>
 <message><source>%1 — от %2 до %3</source><translation>%1: %2 to %3</translation></message>
 <message><source>%1 (%2)</source><translation>%1 (%2)</translation></message>

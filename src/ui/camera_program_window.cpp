@@ -2,6 +2,7 @@
 #include "ui/camera_program_window.h"
 
 #include "ui/fountain.h"
+#include "ui/unwritten_editor.h"
 
 namespace quillon {
 
@@ -100,6 +101,10 @@ void CameraProgramWindow::build() {
   place(Command1, 4680, 840, 1080, 375).setCaption("Запись");
   for (Control* c : controls())
     if (c->kind() == ControlKind::Label) c->setBackColor(BackColor());
+  place(lblNotWritten, 4680, 1215, 1080, 225).setCaption("не записано");
+  lblNotWritten.setForeColor(RGB(128, 0, 0));
+  lblNotWritten.setAlignment(Align::Center);
+  lblNotWritten.setVisible(false);
 }
 
 void CameraProgramWindow::wire() {
@@ -118,6 +123,14 @@ void CameraProgramWindow::wire() {
     value.setCaption(std::to_string(bar.Value()));
   }
   hsbCtScenKam.Change = [this, &m] {
+    if (f.editorQuestionOpen) return;
+    if (!SettleUnwrittenCameraEditor(f, hsbCtScenKam)) {
+      // Cancel: the camera scene shown stays chosen.
+      f.editorQuestionOpen = true;
+      hsbCtScenKam.setValue(static_cast<int>(Clamp<Long>(m.CtScenKam, 0, kScenes - 1)));
+      f.editorQuestionOpen = false;
+      return;
+    }
     Label15.setCaption(std::to_string(hsbCtScenKam.Value()));
     m.CtScenKam = hsbCtScenKam.Value();
     VarProgKam(m);  // CtScenKamChange
@@ -155,6 +168,7 @@ void CameraProgramWindow::InterfaceScenKam() {
   hsbSmHKam.setValue(Metres(m.ScenKam(c, kam::SmHKam)));
   hsbAYKam.setValue(Metres(m.ScenKam(c, kam::AYKam)));
   hsbAHKam.setValue(Metres(m.ScenKam(c, kam::AHKam)));
+  lblNotWritten.setVisible(CameraEditorUnwritten(f));
 }
 
 void CameraProgramWindow::WriteScenKam() {

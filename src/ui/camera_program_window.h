@@ -64,6 +64,8 @@ class CameraProgramWindow : public Window {
   ControlArray<Label> lblFazaKam, lblDelayKam, lblDlinaKam;
 
   CommandButton Command1{this, "Command1"};  // "Запись"
+  // Shown beside "Запись" while the values shown differ from the camera program.
+  Label lblNotWritten{this, "lblNotWritten"};
 
   // Store -> controls for camera scene CtScenKam.
   void InterfaceScenKam();

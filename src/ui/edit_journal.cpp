@@ -14,6 +14,7 @@
 #include "ui/fountain.h"
 #include "ui/group_interface.h"
 #include "ui/program_editor_window.h"
+#include "ui/unwritten_editor.h"
 
 namespace quillon {
 
@@ -282,6 +283,9 @@ void EditJournal::refresh() {
   f_.frmMDI.mnuRedo.setCaption(canRedo() ? redoWord + ": " + redoName() : redoWord);
   f_.frmMDI.mnuRedo.setEnabled(canRedo());
   f_.frmMDI.setCaption(title());
+  // An action that changed the editors' controls or the stores behind them may have made or
+  // settled unwritten values.
+  ShowUnwrittenMarks(f_);
 }
 
 }  // namespace quillon

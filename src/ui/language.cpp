@@ -65,7 +65,9 @@ constexpr Caption kEnglish[] = {
     {"frmTimecode", "optSource", 0, "None"},
     {"frmTimecode", "chkLTC", -1, "LTC (audio)"},
     {"frmTimecode", "Label3", -1, "Freewheel, frames:"},
-    {"frmMDI", "mnuRedaktor", -1, "Edit"},  // its items name their steps in the captions' language
+    {"frmMDI", "mnuRedaktor", -1, "Edit"},
+    {"frmParam", "lblNotWritten", -1, "not written"},
+    {"frmProgrKam", "lblNotWritten", -1, "not written"},  // its items name their steps in the captions' language
 };
 
 constexpr const char* kFonItems[] = {"0-Picture", "1-Horisont"};

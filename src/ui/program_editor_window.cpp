@@ -172,6 +172,10 @@ void ProgramEditorWindow::layout() {
   at(Command1, 226, 278, 70, 24).setCaption("Insert");
   at(cmdWriteScen, 300, 278, 80, 24).setCaption("Write");
   cmdWriteScen.setFontBold(true);
+  at(lblNotWritten, 300, 303, 80, 13).setCaption("не записано");
+  lblNotWritten.setForeColor(RGB(128, 0, 0));
+  lblNotWritten.setAlignment(Align::Center);
+  lblNotWritten.setVisible(false);
 
   // Where the show stands, above the timeline.
   at(capNowScene, 4, 364, 40, 16).setCaption(" Сцена:");
@@ -497,6 +501,7 @@ void InterfaceScen(Fountain& f) {
   w.Label68.setCaption(Round2Text(m.KadrovVDole));
   w.Label71.setCaption(Round3Text(temp * length / 1000));
   w.Label73.setCaption(temp != 0 ? Round3Text(60 / temp * 1000) : "0");
+  w.lblNotWritten.setVisible(EditorUnwritten(f));
 }
 
 void WriteScen(Fountain& f) {

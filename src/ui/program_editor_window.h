@@ -75,6 +75,8 @@ class ProgramEditorWindow : public Window {
   CommandButton cmdPasteScen{this, "cmdPasteScen"};
   CommandButton Command1{this, "Command1"};
   CommandButton cmdWriteScen{this, "cmdWriteScen"};
+  // Shown under "Write" while the values shown differ from the show program.
+  Label lblNotWritten{this, "lblNotWritten"};
 
   // Above the timeline: where the show stands.
   Label capNowScene{this, "capNowScene"};

@@ -12,6 +12,7 @@
 #include "ui/group_interface.h"
 #include "ui/program_editor_window.h"
 #include "ui/program_window.h"
+#include "ui/recent_files.h"
 
 namespace quillon {
 
@@ -41,7 +42,8 @@ bool SaveProject(Fountain& f, bool askName) {
   if (path.empty()) {
     if (!f.sv.files) return false;
     std::optional<std::string> chosen =
-        f.sv.files->save("Сохранить программу фонтана", ProjectFileFilters(), f.frmMDI.dlgSaveFileName);
+        f.sv.files->save("Сохранить программу фонтана", ProjectFileFilters(),
+                         ProjectDialogStart(f, f.frmMDI.dlgSaveFileName));
     if (!chosen) return false;
     path = WithDefaultExtension(*chosen, ".qln");
     f.frmMDI.dlgSaveFileName = path;
@@ -85,7 +87,8 @@ bool StageLoad(Fountain& f, LayoutKind kind, ProjectImage& img, std::string& pat
   if (path.empty()) {
     if (!f.sv.files) return false;
     const std::vector<FileFilter>& filters = kind == LayoutKind::Project ? ProjectFileFilters() : PlayerFileFilters();
-    std::optional<std::string> chosen = f.sv.files->open("Загрузить программу фонтана", filters, f.frmMDI.dlgOpenFileName);
+    std::optional<std::string> chosen =
+        f.sv.files->open("Загрузить программу фонтана", filters, ProjectDialogStart(f, f.frmMDI.dlgOpenFileName));
     if (!chosen) return false;
     path = *chosen;
   }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/recent_files.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/regular_file.h"
 #include "ui/fountain.h"
 #include "ui/project_commands.h"
@@ -10,6 +13,15 @@ namespace quillon {
 namespace {
 
 std::string KeyOf(int k) { return "recent/file" + std::to_string(k); }
+constexpr const char* kFolderKey = "recent/folder";
+
+// A path's folder, absolute, so that it still names the same place in a later run.
+std::string FolderOf(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::path p = std::filesystem::absolute(path, ec);
+  if (ec) p = path;
+  return p.lexically_normal().parent_path().string();
+}
 
 std::vector<std::string> Stored(Fountain& f) {
   std::vector<std::string> out;
@@ -49,9 +61,19 @@ void Store(Fountain& f, const std::vector<std::string>& files) {
 
 std::vector<std::string> RecentFiles(Fountain& f) { return Stored(f); }
 
+std::string LastProjectFolder(Fountain& f) { return f.sv.settings ? f.sv.settings->value(kFolderKey) : std::string(); }
+
+std::string ProjectDialogStart(Fountain& f, const std::string& lastChosen) {
+  const std::string folder = LastProjectFolder(f);
+  if (folder.empty() || (!lastChosen.empty() && FolderOf(lastChosen) == folder)) return lastChosen;
+  // The separator at the end tells the dialog it is a folder to open, not a file to select.
+  return (std::filesystem::path(folder) / "").string();
+}
+
 void WireRecentFiles(Fountain& f) {
   Show(f, Stored(f));
   f.onProjectFile = [&f](const std::string& path) {
+    if (f.sv.settings) f.sv.settings->setValue(kFolderKey, FolderOf(path));
     std::vector<std::string> files{path};
     for (const std::string& p : Stored(f))
       if (p != path && static_cast<int>(files.size()) < kRecentFiles) files.push_back(p);

@@ -14,5 +14,10 @@ constexpr int kRecentFiles = 8;
 void WireRecentFiles(Fountain& f);
 // The list as the menu shows it.
 std::vector<std::string> RecentFiles(Fountain& f);
+// The folder of the project last loaded or saved, in this run or an earlier one; "" for none.
+std::string LastProjectFolder(Fountain& f);
+// Where a project or player file dialog starts: on lastChosen (the file last chosen in it) when
+// that lies in the folder of the last project, else in that folder itself.
+std::string ProjectDialogStart(Fountain& f, const std::string& lastChosen);
 
 }  // namespace quillon

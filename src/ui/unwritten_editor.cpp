@@ -2,11 +2,48 @@
 #include "ui/unwritten_editor.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "show/scene_edit.h"
 #include "ui/fountain.h"
 
 namespace quillon {
+
+namespace {
+
+// A stored value beyond a slider's range is shown at its end: that is no edit.
+bool Differs(const ScrollBar& b, Long shown) {
+  const Long lo = std::min(b.Min(), b.Max()), hi = std::max(b.Min(), b.Max());
+  return b.Value() != std::clamp(shown, lo, hi);
+}
+
+struct Question {
+  const char* russian;
+  const char* english;
+};
+
+// Asks Write / Discard / Cancel about one editor; write stores its values as its own button does.
+bool Settle(Fountain& f, const Control& selector, bool unwritten, const Question& q,
+            const std::function<void()>& write) {
+  if (f.editorQuestionOpen || f.journal.actionControl() != &selector || !f.sv.messages || !unwritten) return true;
+  const bool english = f.frmMDI.mnuEnglish.Checked();
+  const std::vector<MessageBox::Button> buttons =
+      english ? std::vector<MessageBox::Button>{{"write", "Write"}, {"discard", "Discard"}, {"cancel", "Cancel"}}
+              : std::vector<MessageBox::Button>{{"write", "Запись"}, {"discard", "Не записывать"}, {"cancel", "Отмена"}};
+  f.editorQuestionOpen = true;
+  const std::string answer = f.sv.messages->ask(english ? q.english : q.russian, buttons, "write", "discard");
+  f.editorQuestionOpen = false;
+  if (answer == "cancel") return false;
+  if (answer == "write") {
+    f.editorQuestionOpen = true;
+    write();
+    f.editorQuestionOpen = false;
+  }
+  return true;
+}
+
+}  // namespace
 
 bool EditorUnwritten(Fountain& f) {
   ProgramEditorWindow& w = f.frmParam;
@@ -17,35 +54,54 @@ bool EditorUnwritten(Fountain& f) {
   for (const auto& c : w.params()) {
     const Long v = m.Scen(s, c.p, IsGroupParam(c.p) ? g : 0);
     if (c.hsb) {
-      // A stored value beyond the slider's range is shown at its end: that is no edit.
-      const Long lo = std::min(c.hsb->Min(), c.hsb->Max()), hi = std::max(c.hsb->Min(), c.hsb->Max());
-      if (c.hsb->Value() != std::clamp(v, lo, hi)) return true;
+      if (Differs(*c.hsb, v)) return true;
     } else if (c.chk && c.chk->Value() != (v != 0 ? 1 : 0)) {
-      return true;
+      // "Write" moves the end scene only to a checked box: an unchecked one over the end scene
+      // is nothing it would store.
+      if (c.p != scen::EndProgr || c.chk->Value() == 1) return true;
     }
   }
   return false;
 }
 
+bool CameraEditorUnwritten(Fountain& f) {
+  const CameraProgramWindow& w = f.frmProgrKam;
+  const ModelState& m = f.ms;
+  const int c = std::clamp<Long>(m.CtScenKam, 0, kScenes - 1);
+  // What InterfaceScenKam would show for the camera scene: the metre controls hold whole metres.
+  auto metres = [](Long cm) { return static_cast<Long>(CInt(cm / 100.0)); };
+  const struct {
+    const ScrollBar& bar;
+    Long shown;
+  } shown[] = {
+      {w.hsbLengthKam, m.ScenKam(c, kam::LengthKam)}, {w.hsbRepeatKam, m.ScenKam(c, kam::RepeatKam)},
+      {w.hsbSmRotKam, m.ScenKam(c, kam::SmRotKam)},   {w.hsbSmYKam, metres(m.ScenKam(c, kam::SmYKam))},
+      {w.hsbSmHKam, metres(m.ScenKam(c, kam::SmHKam))}, {w.hsbARotKam, m.ScenKam(c, kam::ARotKam)},
+      {w.hsbAYKam, metres(m.ScenKam(c, kam::AYKam))}, {w.hsbAHKam, metres(m.ScenKam(c, kam::AHKam))},
+      {w.hsbTRotKam, m.ScenKam(c, kam::TRotKam)},     {w.hsbTYKam, m.ScenKam(c, kam::TYKam)},
+      {w.hsbTHKam, m.ScenKam(c, kam::THKam)},
+  };
+  return std::any_of(std::begin(shown), std::end(shown), [](const auto& s) { return Differs(s.bar, s.shown); });
+}
+
 bool SettleUnwrittenEditor(Fountain& f, const Control& selector) {
-  if (f.editorQuestionOpen || f.journal.actionControl() != &selector || !f.sv.messages || !EditorUnwritten(f))
-    return true;
-  const bool english = f.frmMDI.mnuEnglish.Checked();
-  const std::string text = english ? "The editor's values are not written. Write them before leaving this scene?"
-                                   : "Значения редактора не записаны. Записать их перед сменой сцены или группы?";
-  const std::vector<MessageBox::Button> buttons =
-      english ? std::vector<MessageBox::Button>{{"write", "Write"}, {"discard", "Discard"}, {"cancel", "Cancel"}}
-              : std::vector<MessageBox::Button>{{"write", "Запись"}, {"discard", "Не записывать"}, {"cancel", "Отмена"}};
-  f.editorQuestionOpen = true;
-  const std::string answer = f.sv.messages->ask(text, buttons, "write", "discard");
-  f.editorQuestionOpen = false;
-  if (answer == "cancel") return false;
-  if (answer == "write") {
-    f.editorQuestionOpen = true;
-    f.frmParam.writeShownScene();
-    f.editorQuestionOpen = false;
-  }
-  return true;
+  static constexpr Question q{"Значения редактора не записаны. Записать их перед сменой сцены или группы?",
+                              "The editor's values are not written. Write them before leaving this scene or group?"};
+  if (f.journal.actionControl() != &selector) return true;
+  return Settle(f, selector, EditorUnwritten(f), q, [&f] { f.frmParam.writeShownScene(); });
+}
+
+bool SettleUnwrittenCameraEditor(Fountain& f, const Control& selector) {
+  static constexpr Question q{"Значения программы камеры не записаны. Записать их перед сменой сцены?",
+                              "The camera program's values are not written. Write them before leaving this scene?"};
+  if (f.journal.actionControl() != &selector) return true;
+  // "Запись" writes camera scene CtScenKam, which is still the one the values were shown for.
+  return Settle(f, selector, CameraEditorUnwritten(f), q, [&f] { f.frmProgrKam.Command1.Click(); });
+}
+
+void ShowUnwrittenMarks(Fountain& f) {
+  f.frmParam.lblNotWritten.setVisible(EditorUnwritten(f));
+  f.frmProgrKam.lblNotWritten.setVisible(CameraEditorUnwritten(f));
 }
 
 }  // namespace quillon

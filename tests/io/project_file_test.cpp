@@ -247,7 +247,8 @@ TEST(ProjectFile, DialogsOfferTheFiltersAndRememberTheirOwnLastFile) {
   EXPECT_EQ(p.hs.files.lastStart, p.tmp / "named.qln");
 
   p.loadQln(p.tmp / "named.qln");
-  EXPECT_EQ(p.hs.files.lastStart, "");  // the open dialog has not been used yet
+  // The open dialog has not been used yet: it starts in the folder of the project last saved.
+  EXPECT_EQ(p.hs.files.lastStart, p.tmp / "");
   p.loadTrm(p.tmp / "missing.trm");     // the import shares the open dialog
   EXPECT_EQ(p.hs.files.lastStart, p.tmp / "named.qln");
   EXPECT_EQ(p.hs.files.lastFilters[0].description, "TRM Files(*.trm)");

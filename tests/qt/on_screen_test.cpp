@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop under a real X server and window manager, driven by real input (xdotool): the start
-// layout in Russian and in English (full), the mouse in the 3D view, and the user's arrangement
-// across a resize and a restart. tests/desktop/on_screen_test.sh starts the server and runs these
+// layout in Russian and in English (full), the mouse in the 3D view, the editors' mark and question
+// about values not written, and the user's arrangement across a resize and a restart. tests/desktop/on_screen_test.sh starts the server and runs these
 // with QUILLON_ON_SCREEN naming the folder for the screenshots; the headless run leaves them out.
 #include <gtest/gtest.h>
 
@@ -9,8 +9,11 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "app.h"
 #include "binding.h"
@@ -38,23 +41,38 @@ struct OnScreen {
   QtImageIO images;
   QtLanguages languages;
   QtSettings settings;
-  Services sv = [this] {
+  // The desktop's own message boxes, with what they were asked and answered kept.
+  struct Boxes : QtMessageBox {
+    std::vector<std::string> asked, answers;
+    std::string ask(const std::string& text, const std::vector<Button>& buttons, const std::string& safe,
+                    const std::string& quiet) override {
+      asked.push_back(text);
+      answers.push_back(QtMessageBox::ask(text, buttons, safe, quiet));
+      return answers.back();
+    }
+  } messages;
+  Services sv;
+  Fountain f;
+  Desktop d{f};
+  // With questions: the program's questions come up as the desktop's own message boxes.
+  explicit OnScreen(bool questions = false) : sv(services(questions)), f(sv) {
+    d.start();
+    WaitWithEvents(2500);
+  }
+  QString id(QWidget* w) { return QString::number(w->window()->winId()); }
+  QWidget* widget(Form& form, Control& c) { return d.viewOf(form)->widgetOf(&c); }
+
+ private:
+  Services services(bool questions) {
     Services s = hs.services();
     s.clock = &clock;
     s.text = &text;
     s.images = &images;
     s.languages = &languages;
     s.settings = &settings;
+    if (questions) s.messages = &messages;
     return s;
-  }();
-  Fountain f{sv};
-  Desktop d{f};
-  OnScreen() {
-    d.start();
-    WaitWithEvents(2500);
   }
-  QString id(QWidget* w) { return QString::number(w->window()->winId()); }
-  QWidget* widget(Form& form, Control& c) { return d.viewOf(form)->widgetOf(&c); }
 };
 
 #define NEED_SCREEN() \
@@ -109,6 +127,101 @@ TEST(OnScreen, ADragInTheViewRaisesTheCameraAndThePanelFollows) {
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->value(), s.f.frmView.hsbKameraH.Value());
   Shot("view_dragged.png");
+}
+
+// A click at point p of widget w, placed in its window as the X server has the window (the
+// window manager may have moved it since Qt last heard).
+void ClickIn(OnScreen& s, QWidget* w, QPoint p) {
+  p = w->mapTo(w->window(), p);
+  Tool("xdotool", {"mousemove", "--window", s.id(w), QString::number(p.x()), QString::number(p.y()), "click", "1"});
+  WaitWithEvents(500);
+}
+
+// A click on the right arrow of a scroll bar.
+void ClickRightArrow(OnScreen& s, Form& form, Control& c) {
+  QWidget* w = s.widget(form, c);
+  ASSERT_NE(w, nullptr);
+  ClickIn(s, w, QPoint(w->width() - 4, w->height() / 2));
+}
+
+// Before any test that ends a program: once the application has been told to quit, a modal box
+// returns at once in this process, which never runs the application's own loop.
+TEST(OnScreen, TheEditorsMarkValuesNotWrittenAndAskBeforeTheyAreLeft) {
+  NEED_SCREEN();
+  OnScreen s(true);
+  Fountain& f = s.f;
+  f.frmMDI.mnuProgaEdit.choose();
+  f.frmMDI.mnuProgrKam.choose();
+  WaitWithEvents(800);
+  // The camera editor beside the program editor, so that one picture shows both and a click
+  // reaches either.
+  Tool("xdotool", {"windowmove", s.id(s.widget(f.frmProgrKam, f.frmProgrKam.Command1)), "150", "720"});
+  WaitWithEvents(800);
+  QWidget* paramMark = s.widget(f.frmParam, f.frmParam.lblNotWritten);
+  QWidget* cameraMark = s.widget(f.frmProgrKam, f.frmProgrKam.lblNotWritten);
+  ASSERT_NE(paramMark, nullptr);
+  ASSERT_NE(cameraMark, nullptr);
+  EXPECT_FALSE(paramMark->isVisible());
+  EXPECT_FALSE(cameraMark->isVisible());
+  Shot("editors_written.png");
+
+  const int distance = f.frmProgrKam.hsbSmYKam.Value();
+  ClickRightArrow(s, f.frmProgrKam, f.frmProgrKam.hsbSmYKam);
+  ClickRightArrow(s, f.frmParam, f.frmParam.hsbASm);
+  EXPECT_EQ(f.frmProgrKam.hsbSmYKam.Value(), distance + 1);
+  EXPECT_TRUE(paramMark->isVisible());
+  EXPECT_TRUE(cameraMark->isVisible());
+  EXPECT_EQ(qobject_cast<QLabel*>(cameraMark)->text().toStdString(), "не записано");
+  Shot("editors_unwritten.png");
+
+  // Leaving the camera scene by hand asks; its Cancel puts the selector back. The box is modal:
+  // the watch runs inside it, pictures the box once it is up and clicks "Отмена" (and closes the
+  // box itself should the click go astray). The box opens inside the arrow's press: without the
+  // press let go, the arrow would go on stepping once the box is gone, and ask again.
+  QTimer watch;
+  int seen = 0;
+  std::string asked, safe;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    if (++seen == 3) {
+      asked = box->text().toStdString();
+      if (box->defaultButton()) safe = box->defaultButton()->text().toStdString();
+      Shot("camera_question.png");
+      for (QAbstractButton* b : box->buttons()) {
+        if (b->text() != QStringLiteral("Отмена")) continue;
+        const QPoint c = b->mapToGlobal(b->rect().center());
+        Tool("xdotool", {"mousemove", QString::number(c.x()), QString::number(c.y()), "click", "1"});
+      }
+    } else if (seen > 15) {
+      box->close();  // whatever asks, the test goes on
+    }
+  });
+  watch.start(200);
+  ClickRightArrow(s, f.frmProgrKam, f.frmProgrKam.hsbCtScenKam);
+  WaitWithEvents(500);
+  EXPECT_EQ(asked, "Значения программы камеры не записаны. Записать их перед сменой сцены?");
+  EXPECT_EQ(s.messages.answers, std::vector<std::string>{"cancel"});
+  EXPECT_EQ(safe, "Запись");
+  EXPECT_LT(seen, 15) << "the click did not close the question";
+  EXPECT_EQ(f.ms.CtScenKam, 0);
+  auto* selector = qobject_cast<QScrollBar*>(s.widget(f.frmProgrKam, f.frmProgrKam.hsbCtScenKam));
+  ASSERT_NE(selector, nullptr);
+  EXPECT_EQ(selector->value(), 0);
+  EXPECT_EQ(f.frmProgrKam.hsbSmYKam.Value(), distance + 1);
+  EXPECT_TRUE(cameraMark->isVisible());
+
+  // "Запись" writes them and the mark goes.
+  QWidget* write = s.widget(f.frmProgrKam, f.frmProgrKam.Command1);
+  ASSERT_NE(write, nullptr);
+  ClickIn(s, write, write->rect().center());
+  EXPECT_FALSE(cameraMark->isVisible());
+  EXPECT_EQ(f.ms.ScenKam(0, kam::SmYKam), (distance + 1) * 100);
+  Shot("camera_written.png");
+  // Nothing left unsaved, so that the end of the program asks nothing.
+  f.journal.undo();
+  EXPECT_FALSE(f.journal.modified());
+  watch.stop();
 }
 
 TEST(OnScreen, AMovedWindowKeepsItsPlaceWhileTheSwitchIsOn) {

@@ -141,6 +141,10 @@ std::vector<EditKind> Kinds(const Journaled& j) {
        {"click frmParam.cmdPasteScen"}},
       {"Insert", {"set frmParam.hsbCtScen 0"}, {"click frmParam.Command1"}},
       {"camera Запись", {}, {"set frmProgrKam.hsbSmYKam 30", "click frmProgrKam.Command1"}},
+      // Write as the answer to leaving unwritten values: the write and the move are one step.
+      {"editor values written on leaving the group",
+       {},
+       {"set frmParam.hsbSmSm 40", "answer write", "set frmSwitchGroupe.optGroupeNum(3) 1"}},
       {"camera WriteLengthKam", {"click frmProgram.optPuskProgr", "tick 30"}, {"click frmProgrKam.Command2"}},
       {"project load", {}, {"dialog " + j.project, "click frmMDI.mnuLoadFileProg_qln"}},
       {"player import", {}, {"dialog " + j.player, "click frmMDI.mnuLoadFileProg_trm"}},

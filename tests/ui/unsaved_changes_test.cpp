@@ -8,6 +8,9 @@
 #include "../io/project_fixture.h"
 #include "io/project_file.h"
 #include "script/runner.h"
+#include "platform/recovery.h"
+#include "ui/autosave.h"
+#include "ui/project_commands.h"
 #include "ui/recent_files.h"
 
 namespace quillon {
@@ -18,12 +21,14 @@ using test::TempFolder;
 using test::WriteBytes;
 
 struct Asked : test::StartedProgram {
+  // adjust: a service swapped in before start-up (the settings of an earlier run, say).
+  explicit Asked(const std::function<void(Services&)>& adjust = {}) : test::StartedProgram(0, 0, adjust) { init(); }
   TempFolder tmp;
   std::ostringstream out, err;
   ScriptRunner run{f, ScriptServices{&hs.files, &hs.sound, &hs.random, &hs.clock, {}}, out, err};
   std::string other = tmp / "other.qln";
   std::string player = tmp / "other.trm";
-  Asked() {
+  void init() {
     run.answerQuestionsIn(&hs.messages);
     test::StartedProgram donor;
     test::FillProject(donor.m, 7);
@@ -182,6 +187,135 @@ TEST(UnsavedChanges, RecentFilesListTheLastEightNewestFirstAndDropAMissingOne) {
   EXPECT_EQ(RecentFiles(t.f).size(), static_cast<std::size_t>(kRecentFiles - 1));
   EXPECT_FALSE(t.f.frmMDI.mnuRecentFile7.Visible());
   EXPECT_EQ(t.f.journal.fileName(), saved[6]);
+}
+
+// The dialogs that open or save a project or a player file, and the command that shows each.
+struct ProjectDialog {
+  const char* name;
+  const char* command;
+};
+constexpr ProjectDialog kProjectDialogs[] = {
+    {"load", "click frmMDI.mnuLoadFileProg_qln"},
+    {"player import", "click frmMDI.mnuLoadFileProg_trm"},
+    {"save as", "click frmMDI.mnuSave_As_qln"},
+};
+
+// Where the dialog the command shows starts; the dialog is cancelled.
+std::string StartOf(Asked& t, const std::string& command) {
+  const int asked = t.hs.files.asked;
+  t.lines({"dialog cancel", command});
+  EXPECT_EQ(t.hs.files.asked, asked + 1) << command;
+  return t.hs.files.lastStart;
+}
+
+std::string AsFolder(const std::string& folder) { return (std::filesystem::path(folder) / "").string(); }
+
+TEST(UnsavedChanges, ProjectDialogsStartInTheFolderOfTheLastProjectInThisRunAndTheNext) {
+  Asked t;
+  const std::string a = t.tmp / "a", b = t.tmp / "b";
+  std::filesystem::create_directories(a);
+  std::filesystem::create_directories(b);
+  std::filesystem::copy_file(t.other, a + "/one.qln");
+  // No project yet: the dialogs start where they always did.
+  for (const ProjectDialog& d : kProjectDialogs) EXPECT_EQ(StartOf(t, d.command), "") << d.name;
+  EXPECT_EQ(StartOf(t, "click frmMDI.mnuSave"), "");
+  EXPECT_EQ(LastProjectFolder(t.f), "");
+
+  // Loaded from a: every dialog starts there; the one that chose it still on the file.
+  t.lines({"dialog " + a + "/one.qln", "click frmMDI.mnuLoadFileProg_qln"});
+  EXPECT_EQ(LastProjectFolder(t.f), a);
+  EXPECT_EQ(StartOf(t, "click frmMDI.mnuLoadFileProg_qln"), a + "/one.qln");
+  EXPECT_EQ(StartOf(t, "click frmMDI.mnuSave_As_qln"), AsFolder(a));
+
+  // Saved into b: the open dialogs leave a for b, and a save dialog starts on the file it saved.
+  t.lines({"dialog " + b + "/two.qln", "click frmMDI.mnuSave_As_qln"});
+  EXPECT_EQ(LastProjectFolder(t.f), b);
+  EXPECT_EQ(StartOf(t, "click frmMDI.mnuLoadFileProg_qln"), AsFolder(b));
+  EXPECT_EQ(StartOf(t, "click frmMDI.mnuLoadFileProg_trm"), AsFolder(b));
+  EXPECT_EQ(StartOf(t, "click frmMDI.mnuSave_As_qln"), b + "/two.qln");
+
+  // A file given by name (a recent file, the command line) is the last project too.
+  ASSERT_TRUE(OpenLayoutPath(t.f, a + "/one.qln"));
+  EXPECT_EQ(StartOf(t, "click frmMDI.mnuSave_As_qln"), AsFolder(a));
+  t.lines({"click frmMDI.mnuRecentFile(1)"});  // b/two.qln
+  EXPECT_EQ(t.f.journal.fileName(), b + "/two.qln");
+  EXPECT_EQ(StartOf(t, "click frmMDI.mnuLoadFileProg_qln"), b + "/two.qln");
+  EXPECT_EQ(StartOf(t, "click frmMDI.mnuSave_As_qln"), b + "/two.qln");
+
+  // The next run, with the settings this one left: every dialog starts in b, "Сохранить" too.
+  Asked next([&t](Services& s) { s.settings = &t.hs.settings; });
+  for (const ProjectDialog& d : kProjectDialogs) EXPECT_EQ(StartOf(next, d.command), AsFolder(b)) << d.name;
+  EXPECT_EQ(StartOf(next, "click frmMDI.mnuSave"), AsFolder(b));
+  // A relative name is kept as the folder it names.
+  const std::filesystem::path old = std::filesystem::current_path();
+  std::filesystem::current_path(a);
+  next.lines({"dialog one.qln", "click frmMDI.mnuLoadFileProg_qln"});
+  std::filesystem::current_path(old);
+  EXPECT_EQ(LastProjectFolder(next.f), a);
+}
+
+// A recovery folder of the test's own, with no other instance running.
+struct OwnRecovery : RecoveryFolder {
+  std::string dir;
+  std::string folder() override { return dir; }
+  bool lock(const std::string&) override { return true; }
+  void unlock(const std::string&) override {}
+  bool heldElsewhere(const std::string&) override { return false; }
+};
+
+struct LoadWay {
+  const char* name;
+  std::function<void(Asked& from, Asked& into, const std::string& file)> load;
+};
+
+TEST(UnsavedChanges, EveryWayOfLoadingAProjectRebuildsWhatItsExtraSectionHolds) {
+  const std::vector<LoadWay> ways = {
+      {"load dialog", [](Asked&, Asked& t, const std::string& file) {
+         t.lines({"dialog " + file, "click frmMDI.mnuLoadFileProg_qln"});
+       }},
+      {"recent files", [](Asked&, Asked& t, const std::string&) { t.lines({"click frmMDI.mnuRecentFile(0)"}); }},
+      {"command line", [](Asked&, Asked& t, const std::string& file) { EXPECT_TRUE(OpenLayoutPath(t.f, file)); }},
+      {"recovered autosave",
+       [](Asked& from, Asked& t, const std::string&) {
+         // The design edited after the save, and autosaved before a crash.
+         from.lines({"set frm1.vsbHeight 12"});
+         ASSERT_EQ(WriteRecovery(from.f), "");
+         t.lines({"answer recover"});
+         OfferRecovery(t.f);
+         EXPECT_EQ(t.m.GR(0, grp::Height), from.m.GR(0, grp::Height));
+       }},
+      {"the saved file, opened from the recovery offer",
+       [](Asked& from, Asked& t, const std::string& file) {
+         from.lines({"set frm1.vsbHeight 12"});
+         ASSERT_EQ(WriteRecovery(from.f), "");
+         // The file older than its autosave, as after any edit since the save.
+         std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+         t.lines({"answer open"});
+         OfferRecovery(t.f);
+       }},
+  };
+  for (const LoadWay& w : ways) {
+    SCOPED_TRACE(w.name);
+    OwnRecovery recovery;
+    Asked from;
+    recovery.dir = from.tmp / "recovery";
+    std::filesystem::create_directories(recovery.dir);
+    from.f.recovery = &recovery;
+    const std::string file = from.tmp / "timed.qln";
+    from.lines({"set frmTimecode.txtOffset 10:00:00:00", "click frmTimecode.chkArtNetTC", "dialog " + file,
+                "click frmMDI.mnuSave_As_qln"});
+    ASSERT_EQ(from.m.extra.get("timecode.offset"), "10:00:00:00");
+    Asked into([&from](Services& s) { s.settings = &from.hs.settings; });
+    into.f.recovery = &recovery;
+    ASSERT_EQ(into.f.frmTimecode.txtOffset.Text(), "01:00:00:00");
+    w.load(from, into, file);
+    EXPECT_EQ(into.m.extra.get("timecode.offset"), "10:00:00:00");
+    EXPECT_EQ(into.f.frmTimecode.txtOffset.Text(), "10:00:00:00");
+    EXPECT_EQ(into.f.frmTimecode.chkArtNetTC.Value(), 1);
+    EXPECT_EQ(into.m.timecode.offset, 10 * 3600 * 25);
+    from.f.recovery = nullptr;
+    into.f.recovery = nullptr;
+  }
 }
 
 }  // namespace

@@ -185,8 +185,8 @@ layout_faults() {  # prints what is wrong with the layout, nothing when it is ri
   # from twips rounded to pixels, so a pixel either way is the same layout.
   local want=$((pb + nb - nt))
   ((gb >= want - 1 && gb <= want + 1)) || echo "$1: the view window ends at y $gb, expected $want"
-  ((vl == l)) || echo "$1: the left column is at x $vl, the main window at $l"
-  ((vt == t + 50)) || echo "$1: the left column's top is $vt, expected $((t + 50))"
+  ((vl >= l - 1 && vl <= l + 1)) || echo "$1: the left column is at x $vl, the main window at $l"
+  ((vt >= t + 49 && vt <= t + 51)) || echo "$1: the left column's top is $vt, expected $((t + 50))"
   ((nr <= r + 1)) || echo "$1: the right column ends at x $nr, beyond the main window's $r"
   ((nr >= r - 4)) || echo "$1: the right column ends at x $nr, short of the main window's $r"
 }

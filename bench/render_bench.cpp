@@ -85,13 +85,13 @@ struct Scene {
     for (int g = 0; g < groups; ++g) {
       // Groups on a ring inside the pool, each a ring of nozzles.
       const double a = kTurnFine * g / groups;
-      m.GR(g, grp::GroupeView) = 1;
-      m.GR(g, grp::Nstr) = nozzles;
-      m.GR(g, grp::TypeNasadki) = 5;
-      m.GR(g, grp::Height) = 400;
-      m.GR(g, grp::Rad) = 60;
-      m.GR(g, grp::Xbeg) = CLng(250 * std::cos(a));
-      m.GR(g, grp::Ybeg) = CLng(250 * std::sin(a));
+      m.stores.GR(g, grp::GroupeView) = 1;
+      m.stores.GR(g, grp::Nstr) = nozzles;
+      m.stores.GR(g, grp::TypeNasadki) = 5;
+      m.stores.GR(g, grp::Height) = 400;
+      m.stores.GR(g, grp::Rad) = 60;
+      m.stores.GR(g, grp::Xbeg) = CLng(250 * std::cos(a));
+      m.stores.GR(g, grp::Ybeg) = CLng(250 * std::sin(a));
     }
     if (groups > 0) {
       GeomAllGroupes(m);
@@ -132,14 +132,14 @@ double ProcessCpuMs() {
 template <class Jet>
 void ForEachJet(Fountain& f, Jet&& jet) {
   ModelState& m = f.ms;
-  if (m.i > 99) m.i = 0;
+  if (m.frame.i > 99) m.frame.i = 0;
   m.render.heads.clear();
-  for (int g = m.NgrBeg; g <= Clamp<int>(m.NgrEnd, 0, kGroups - 1); ++g) {
-    if (m.GR(g, grp::GroupeView) != 1) continue;
-    m.Ngr = g;
+  for (int g = m.group.NgrBeg; g <= Clamp<int>(m.group.NgrEnd, 0, kGroups - 1); ++g) {
+    if (m.stores.GR(g, grp::GroupeView) != 1) continue;
+    m.group.Ngr = g;
     LoadDrawGroup(m, false);
     for (int n = 0; n < NozzleLoopCount(m); ++n) {
-      m.stchet = static_cast<Integer>(n);
+      m.frame.stchet = static_cast<Integer>(n);
       NaporNasadki(f.ms);
       LoadNozzle(m);
       for (int j = 0; j < JetLoopCount(m); ++j) {
@@ -149,8 +149,8 @@ void ForEachJet(Fountain& f, Jet&& jet) {
       }
     }
   }
-  m.Ngr = m.ProjectRecord[prj::Ngr];
-  m.i = static_cast<Integer>(m.i + 1);
+  m.group.Ngr = m.stores.ProjectRecord[prj::Ngr];
+  m.frame.i = static_cast<Integer>(m.frame.i + 1);
 }
 
 // A new frame of drops: a fresh seed, an empty picture and depth buffer.
@@ -475,21 +475,21 @@ void BM_ScanLinePeer(benchmark::State& state) {
                           static_cast<int>(dg.TypeZapoln), dg.leftReach, dg.rightReach, dg.upReach, dg.downReach,
                           job.colorR, job.colorG, job.colorB});
         });
-        const float tt = m.t;
-        const bench::PeerCamera cam{m.CosUgolRot,
-                                    m.SinUgolRot,
+        const float tt = m.camera.t;
+        const bench::PeerCamera cam{m.camera.CosUgolRot,
+                                    m.camera.SinUgolRot,
                                     tt,
                                     std::sqrt(1 - tt * tt),
-                                    static_cast<float>(m.size),
-                                    static_cast<float>(m.KameraOrt),
-                                    static_cast<float>(m.KameraY),
-                                    static_cast<float>(m.KameraH),
-                                    static_cast<float>(m.PosXpic),
-                                    static_cast<float>(m.PosYpic),
-                                    static_cast<int>(m.GraphWidth),
-                                    static_cast<int>(m.GraphHeight),
-                                    static_cast<float>(m.SmZscr),
-                                    m.A};
+                                    static_cast<float>(m.camera.size),
+                                    static_cast<float>(m.camera.KameraOrt),
+                                    static_cast<float>(m.camera.KameraY),
+                                    static_cast<float>(m.camera.KameraH),
+                                    static_cast<float>(m.camera.PosXpic),
+                                    static_cast<float>(m.camera.PosYpic),
+                                    static_cast<int>(m.camera.GraphWidth),
+                                    static_cast<int>(m.camera.GraphHeight),
+                                    static_cast<float>(m.pool.SmZscr),
+                                    m.playback.A};
         peer.draw(jets, cam, t);
         benchmark::DoNotOptimize(peer.picture.data());
         peerDrops = peer.drops;
@@ -719,14 +719,14 @@ void BM_BudgetedHeaviest(benchmark::State& state) {
   ModelState& m = f.ms;
   for (int g = 0; g < 16; ++g) {
     const double a = kTurnFine * g / 16;
-    m.GR(g, grp::GroupeView) = 1;
-    m.GR(g, grp::Nstr) = 128;
-    m.GR(g, grp::TypeNasadki) = 12;
-    m.GR(g, grp::Height) = 400;
-    m.GR(g, grp::Rad) = 60;
-    m.GR(g, grp::DopPic) = 1000;
-    m.GR(g, grp::Xbeg) = CLng(250 * std::cos(a));
-    m.GR(g, grp::Ybeg) = CLng(250 * std::sin(a));
+    m.stores.GR(g, grp::GroupeView) = 1;
+    m.stores.GR(g, grp::Nstr) = 128;
+    m.stores.GR(g, grp::TypeNasadki) = 12;
+    m.stores.GR(g, grp::Height) = 400;
+    m.stores.GR(g, grp::Rad) = 60;
+    m.stores.GR(g, grp::DopPic) = 1000;
+    m.stores.GR(g, grp::Xbeg) = CLng(250 * std::cos(a));
+    m.stores.GR(g, grp::Ybeg) = CLng(250 * std::sin(a));
   }
   GeomAllGroupes(m);
   StruiAllGroupes(m);

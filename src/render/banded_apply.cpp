@@ -284,7 +284,7 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
   Latest me;
   CameraState& cam = m.cam;
   Surface& surface = view.surface();
-  const Long W = m.GraphWidth, H = m.GraphHeight;
+  const Long W = m.camera.GraphWidth, H = m.camera.GraphHeight;
   const bool depth = cam.zbufWidth == W && cam.zbufHeight == H && !cam.Zbuf.empty();
   Long* zbuf = depth ? cam.Zbuf.data() : nullptr;
   Raster& gr = *rasters_[static_cast<size_t>(b)];

@@ -34,7 +34,7 @@ bool RunBeatCommand(Fountain& f, const std::vector<std::string>& w) {
   };
   if (what == "detect") {
     need(2);
-    if (!f.ms.FlagOpenWave) fail("beats detect: no sound track is open");
+    if (!f.ms.audio.FlagOpenWave) fail("beats detect: no sound track is open");
     UserAction action(b.mnuMarksDetect);
     if (!b.detecting()) b.redetect();
     b.waitForDetection(kDetectWaitMs);

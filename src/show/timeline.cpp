@@ -108,7 +108,7 @@ bool TimelineZoomed(const TimelinePanel& t) {
 
 Long ProgramFrames(const ModelState& m, double P) {
   double T = 0;
-  const int last = Clamp<Long>(m.TotalScenInProgr, 0, kScenes - 1);
+  const int last = Clamp<Long>(m.playback.TotalScenInProgr, 0, kScenes - 1);
   for (int i = 0; i <= last; ++i) T = std::nearbyint(SceneFrames(m, i, P) + T);
   return CLng(T);
 }
@@ -127,14 +127,14 @@ bool BigIndicatorDraw(ModelState& m, TimelinePanel& t, double P, double trackLen
   Raster gr(t.Picture1.surface());
   gr.backColor = static_cast<std::uint32_t>(kTimelineGrey);
   gr.clear();
-  m.TotalKadrInProgr = T;
-  m.TotalSecInProgr = CLng(P * T);
+  m.playback.TotalKadrInProgr = T;
+  m.playback.TotalSecInProgr = CLng(P * T);
   t.HScroll1.setMax(TimelineScale(T, trackLengthMs, P));
   const Axis a = AxisOf(t);
   const double W = a.W, M = a.M;
   const Long trackFrames = P > 0 ? FloorL(trackLengthMs / P) : 0;
   PlaceBar(t.Shape5, a, 0, trackFrames * W / M, a.zoomed);
-  PlaceBar(t.Shape1, a, 0, W * m.PositionWaveFrame / M, a.zoomed);
+  PlaceBar(t.Shape1, a, 0, W * m.audio.PositionWaveFrame / M, a.zoomed);
   DrawStaticProgr(m, t, P);
   DrawDynamicProgr(m, t);
   DrawStaticAudio(t, P, trackLengthMs);
@@ -145,14 +145,14 @@ bool BigIndicatorDraw(ModelState& m, TimelinePanel& t, double P, double trackLen
 void DrawStaticProgr(const ModelState& m, TimelinePanel& t, double P) {
   const Axis a = AxisOf(t);
   const double W = a.W, M = a.M;
-  PlaceBar(t.Shape2, a, 0, W * m.TotalKadrInProgr / M, a.zoomed);
+  PlaceBar(t.Shape2, a, 0, W * m.playback.TotalKadrInProgr / M, a.zoomed);
   Raster gr(t.Picture1.surface());
   gr.penWidth = 1;
   Single x = 0;
-  const int last = Clamp<Long>(m.TotalScenInProgr, 0, kScenes - 1);
+  const int last = Clamp<Long>(m.playback.TotalScenInProgr, 0, kScenes - 1);
   for (int i = 0; i <= last; ++i) {
-    const Long L = m.Scen(i, scen::length, 0), R = m.Scen(i, scen::NumRepeat, 0);
-    const Single k = CSng(m.Scen(i, scen::temp, 0) / P);
+    const Long L = m.stores.Scen(i, scen::length, 0), R = m.stores.Scen(i, scen::NumRepeat, 0);
+    const Single k = CSng(m.stores.Scen(i, scen::temp, 0) / P);
     const double step = static_cast<double>(k) * L * W / M;
     // A pass narrower than a pixel marks every column of its scene; a hostile scene of
     // thousands of passes is drawn as that band, not pass by pass.
@@ -186,14 +186,14 @@ void DrawStaticProgr(const ModelState& m, TimelinePanel& t, double P) {
 void DrawDynamicProgr(const ModelState& m, TimelinePanel& t) {
   const Axis a = AxisOf(t);
   const double W = a.W, M = a.M;
-  const double L = m.Scen(m.CtScen, scen::length, 0), R = m.Scen(m.CtScen, scen::NumRepeat, 0);
+  const double L = m.stores.Scen(m.playback.CtScen, scen::length, 0), R = m.stores.Scen(m.playback.CtScen, scen::NumRepeat, 0);
   if (!a.zoomed) {
-    t.Shape3.setPxWidth(static_cast<double>(m.KadrovVDole) * L * R * W / M);
-    t.Shape3.setPxLeft(W * m.BaseKadrPos / M);
+    t.Shape3.setPxWidth(static_cast<double>(m.playback.KadrovVDole) * L * R * W / M);
+    t.Shape3.setPxLeft(W * m.playback.BaseKadrPos / M);
     if (!t.Shape3.Visible()) t.Shape3.setVisible(true);
     return;
   }
-  PlaceBar(t.Shape3, a, W * m.BaseKadrPos / M, static_cast<double>(m.KadrovVDole) * L * R * W / M, true);
+  PlaceBar(t.Shape3, a, W * m.playback.BaseKadrPos / M, static_cast<double>(m.playback.KadrovVDole) * L * R * W / M, true);
 }
 
 double LeadingNumber(const std::string& text) {
@@ -245,9 +245,9 @@ void DrawStaticAudio(TimelinePanel& t, double P, double trackLengthMs) {
 }
 
 void DrawIndicatorScen(const ModelState& m, TimelinePanel& t, double P) {
-  const int s = m.CtScen;
-  const Long L = m.Scen(s, scen::length, 0), R = m.Scen(s, scen::NumRepeat, 0);
-  const double k = CSng(m.Scen(s, scen::temp, 0) / P);
+  const int s = m.playback.CtScen;
+  const Long L = m.stores.Scen(s, scen::length, 0), R = m.stores.Scen(s, scen::NumRepeat, 0);
+  const double k = CSng(m.stores.Scen(s, scen::temp, 0) / P);
   const double W2 = Width(t.Picture2);
   Raster gr(t.Picture2.surface());
   gr.backColor = static_cast<std::uint32_t>(kZoomPink);
@@ -275,9 +275,9 @@ void DrawIndicatorScen(const ModelState& m, TimelinePanel& t, double P) {
         },
         27, 42, 1);
   }
-  t.ShapeKursorScen.setPxLeft((k * (static_cast<double>(L) * m.Pov + m.Chetv) + m.Kadr) * W2 / (k * LR));
-  t.ShapePov.place(W2 * m.Pov / R, t.ShapePov.pxTop(), W2 / R, t.ShapePov.pxHeight());
-  t.ShapeChetv.place(W2 * m.Chetv / LR + t.ShapePov.pxLeft(), t.ShapeChetv.pxTop(), W2 / LR, t.ShapeChetv.pxHeight());
+  t.ShapeKursorScen.setPxLeft((k * (static_cast<double>(L) * m.audio.Pov + m.audio.Chetv) + m.audio.Kadr) * W2 / (k * LR));
+  t.ShapePov.place(W2 * m.audio.Pov / R, t.ShapePov.pxTop(), W2 / R, t.ShapePov.pxHeight());
+  t.ShapeChetv.place(W2 * m.audio.Chetv / LR + t.ShapePov.pxLeft(), t.ShapeChetv.pxTop(), W2 / LR, t.ShapeChetv.pxHeight());
 }
 
 void TimelineStep(const ModelState& m, TimelinePanel& t, double P) {

@@ -59,7 +59,7 @@ std::string HelpToolTip(const Control& c, const ControlHelp& h) {
 std::string HelpStepName(const Fountain& f, const Control& c) {
   const ControlHelp* h = FindControlHelp(c);
   if (!h) return {};
-  const std::string name = h->name, group = std::to_string(f.ms.Ngr + 1);
+  const std::string name = h->name, group = std::to_string(f.ms.group.Ngr + 1);
   switch (h->scope) {
     case Scope::Group: return name + " группы " + group;
     case Scope::SceneGroup:

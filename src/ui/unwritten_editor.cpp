@@ -49,10 +49,10 @@ bool EditorUnwritten(Fountain& f) {
   ProgramEditorWindow& w = f.frmParam;
   if (!w.loaded()) return false;
   const ModelState& m = f.ms;
-  const int s = std::clamp<Long>(m.CtScen, 0, kScenes - 1);
-  const int g = std::clamp<Long>(m.ProjectRecord[prj::Ngr], 0, kGroups - 1);
+  const int s = std::clamp<Long>(m.playback.CtScen, 0, kScenes - 1);
+  const int g = std::clamp<Long>(m.stores.ProjectRecord[prj::Ngr], 0, kGroups - 1);
   for (const auto& c : w.params()) {
-    const Long v = m.Scen(s, c.p, IsGroupParam(c.p) ? g : 0);
+    const Long v = m.stores.Scen(s, c.p, IsGroupParam(c.p) ? g : 0);
     if (c.hsb) {
       if (Differs(*c.hsb, v)) return true;
     } else if (c.chk && c.chk->Value() != (v != 0 ? 1 : 0)) {
@@ -67,19 +67,19 @@ bool EditorUnwritten(Fountain& f) {
 bool CameraEditorUnwritten(Fountain& f) {
   const CameraProgramWindow& w = f.frmProgrKam;
   const ModelState& m = f.ms;
-  const int c = std::clamp<Long>(m.CtScenKam, 0, kScenes - 1);
+  const int c = std::clamp<Long>(m.playback.CtScenKam, 0, kScenes - 1);
   // What InterfaceScenKam would show for the camera scene: the metre controls hold whole metres.
   auto metres = [](Long cm) { return static_cast<Long>(CInt(cm / 100.0)); };
   const struct {
     const ScrollBar& bar;
     Long shown;
   } shown[] = {
-      {w.hsbLengthKam, m.ScenKam(c, kam::LengthKam)}, {w.hsbRepeatKam, m.ScenKam(c, kam::RepeatKam)},
-      {w.hsbSmRotKam, m.ScenKam(c, kam::SmRotKam)},   {w.hsbSmYKam, metres(m.ScenKam(c, kam::SmYKam))},
-      {w.hsbSmHKam, metres(m.ScenKam(c, kam::SmHKam))}, {w.hsbARotKam, m.ScenKam(c, kam::ARotKam)},
-      {w.hsbAYKam, metres(m.ScenKam(c, kam::AYKam))}, {w.hsbAHKam, metres(m.ScenKam(c, kam::AHKam))},
-      {w.hsbTRotKam, m.ScenKam(c, kam::TRotKam)},     {w.hsbTYKam, m.ScenKam(c, kam::TYKam)},
-      {w.hsbTHKam, m.ScenKam(c, kam::THKam)},
+      {w.hsbLengthKam, m.stores.ScenKam(c, kam::LengthKam)}, {w.hsbRepeatKam, m.stores.ScenKam(c, kam::RepeatKam)},
+      {w.hsbSmRotKam, m.stores.ScenKam(c, kam::SmRotKam)},   {w.hsbSmYKam, metres(m.stores.ScenKam(c, kam::SmYKam))},
+      {w.hsbSmHKam, metres(m.stores.ScenKam(c, kam::SmHKam))}, {w.hsbARotKam, m.stores.ScenKam(c, kam::ARotKam)},
+      {w.hsbAYKam, metres(m.stores.ScenKam(c, kam::AYKam))}, {w.hsbAHKam, metres(m.stores.ScenKam(c, kam::AHKam))},
+      {w.hsbTRotKam, m.stores.ScenKam(c, kam::TRotKam)},     {w.hsbTYKam, m.stores.ScenKam(c, kam::TYKam)},
+      {w.hsbTHKam, m.stores.ScenKam(c, kam::THKam)},
   };
   return std::any_of(std::begin(shown), std::end(shown), [](const auto& s) { return Differs(s.bar, s.shown); });
 }

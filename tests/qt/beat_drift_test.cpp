@@ -56,7 +56,7 @@ TEST(DesktopDrift, PlaybackByBeatsKeepsToTheWallClock) {
   // By then frames 0 .. floor(ms / P) are due: one more than the periods that have passed.
   const long long begun = loop.scheduleFrame() + 1;
   const long long due = static_cast<long long>(std::floor(ms / P)) + 1;
-  const double late = (f.ms.TimeKadrStart - t0) / P - static_cast<double>(loop.scheduleFrame());
+  const double late = (f.ms.playback.TimeKadrStart - t0) / P - static_cast<double>(loop.scheduleFrame());
   std::printf("[ figures  ] %.0f ms of playback by beats at P = %.0f: %lld frames begun, %lld due, %+lld; "
               "the last began %.2f frames after its deadline\n",
               ms, P, begun, due, begun - due, late);

@@ -122,7 +122,7 @@ TEST(OnScreen, ADragInTheViewRaisesTheCameraAndThePanelFollows) {
   Tool("xdotool", {"mousemove", x, QString::number(c.y() - 40), "mouseup", "1"});
   WaitWithEvents(400);
   EXPECT_EQ(s.f.frmView.hsbKameraH.Value(), h0 + 40 * ViewMouse::kHeightPerPixel);
-  EXPECT_EQ(s.f.ms.KameraH, s.f.frmView.hsbKameraH.Value());
+  EXPECT_EQ(s.f.ms.camera.KameraH, s.f.frmView.hsbKameraH.Value());
   auto* bar = qobject_cast<QScrollBar*>(s.widget(s.f.frmView, s.f.frmView.hsbKameraH));
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->value(), s.f.frmView.hsbKameraH.Value());
@@ -204,7 +204,7 @@ TEST(OnScreen, TheEditorsMarkValuesNotWrittenAndAskBeforeTheyAreLeft) {
   EXPECT_EQ(s.messages.answers, std::vector<std::string>{"cancel"});
   EXPECT_EQ(safe, "Запись");
   EXPECT_LT(seen, 15) << "the click did not close the question";
-  EXPECT_EQ(f.ms.CtScenKam, 0);
+  EXPECT_EQ(f.ms.playback.CtScenKam, 0);
   auto* selector = qobject_cast<QScrollBar*>(s.widget(f.frmProgrKam, f.frmProgrKam.hsbCtScenKam));
   ASSERT_NE(selector, nullptr);
   EXPECT_EQ(selector->value(), 0);
@@ -216,7 +216,7 @@ TEST(OnScreen, TheEditorsMarkValuesNotWrittenAndAskBeforeTheyAreLeft) {
   ASSERT_NE(write, nullptr);
   ClickIn(s, write, write->rect().center());
   EXPECT_FALSE(cameraMark->isVisible());
-  EXPECT_EQ(f.ms.ScenKam(0, kam::SmYKam), (distance + 1) * 100);
+  EXPECT_EQ(f.ms.stores.ScenKam(0, kam::SmYKam), (distance + 1) * 100);
   Shot("camera_written.png");
   // Nothing left unsaved, so that the end of the program asks nothing.
   f.journal.undo();

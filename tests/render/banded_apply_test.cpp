@@ -73,16 +73,16 @@ void Groups(Fountain& f, int groups, const int* types, const int* widths, int sp
   ModelState& m = f.ms;
   for (int g = 0; g < groups; ++g) {
     const double a = kTurnFine * g / groups;
-    m.GR(g, grp::GroupeView) = 1;
-    m.GR(g, grp::Nstr) = 5;
-    m.GR(g, grp::TypeNasadki) = types[g];
-    m.GR(g, grp::Height) = 250 + 50 * g;
-    m.GR(g, grp::Rad) = 40;
-    m.GR(g, grp::Dstrui) = widths[g];
-    m.GR(g, grp::Xbeg) = CLng(spacing * std::cos(a));
-    m.GR(g, grp::Ybeg) = CLng(spacing * std::sin(a));
+    m.stores.GR(g, grp::GroupeView) = 1;
+    m.stores.GR(g, grp::Nstr) = 5;
+    m.stores.GR(g, grp::TypeNasadki) = types[g];
+    m.stores.GR(g, grp::Height) = 250 + 50 * g;
+    m.stores.GR(g, grp::Rad) = 40;
+    m.stores.GR(g, grp::Dstrui) = widths[g];
+    m.stores.GR(g, grp::Xbeg) = CLng(spacing * std::cos(a));
+    m.stores.GR(g, grp::Ybeg) = CLng(spacing * std::sin(a));
   }
-  m.GR(1, grp::Angle) = 45;
+  m.stores.GR(1, grp::Angle) = 45;
   GeomAllGroupes(m);
   StruiAllGroupes(m);
   f.frmMDI.mnuColorStreamPersp.choose();
@@ -108,9 +108,9 @@ void Dense(Fountain& f) { f.frm1.hsbDopPic.setValue(120); }
 // hold them are applied by one thread while the bands wait.
 void Among(Fountain& f) {
   Wide(f);
-  f.ms.KameraY = 100;
-  f.ms.KameraH = 180;
-  f.ms.KameraInCentr = 0;
+  f.ms.camera.KameraY = 100;
+  f.ms.camera.KameraH = 180;
+  f.ms.camera.KameraInCentr = 0;
   ChooseElevation(f.ms);
   DeriveCamera(f.ms);
 }

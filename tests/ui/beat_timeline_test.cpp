@@ -96,7 +96,7 @@ TEST(TimelineZoom, TheTimelineFollowsTheStripAndIsItsOwnPictureAtZoomOne) {
   // The timeline drawn with no strip to follow.
   e.w.timelinePanel.view = nullptr;
   e.w.sound.redrawTimeline();
-  PlaceKursor(e.w.timelinePanel, e.m.PositionWaveFrame);
+  PlaceKursor(e.w.timelinePanel, e.m.audio.PositionWaveFrame);
   EXPECT_EQ(e.timelinePixels(), zoomOne);
   EXPECT_EQ(e.shapes(), zoomOneShapes);
   e.w.timelinePanel.view = &e.b.scale();
@@ -182,15 +182,15 @@ TEST(TimelineZoom, TheTimelinesMouseMapsThroughTheZoom) {
   const double P = e.f.period();
   // Column 300 is frame 80 + 300 / (8 * 757 / 1500) = 154.3: the track goes to frame 154.
   e.lines({"mouse frmParam.Picture1 down left 300 70"});
-  EXPECT_EQ(e.m.SeekKadr, 154);
+  EXPECT_EQ(e.m.playback.SeekKadr, 154);
   EXPECT_DOUBLE_EQ(e.hs.sound.position, 154 * P);
   // The upper half: frame 154 lies in scene 1, which starts at frame 100.
   e.lines({"mouse frmParam.Picture1 down left 300 10"});
-  EXPECT_EQ(e.m.CtScen, 1);
+  EXPECT_EQ(e.m.playback.CtScen, 1);
   EXPECT_DOUBLE_EQ(e.hs.sound.position, 100 * P);
   // A column left of frame 100 is scene 0.
   e.lines({"mouse frmParam.Picture1 down left 50 10"});
-  EXPECT_EQ(e.m.CtScen, 0);
+  EXPECT_EQ(e.m.playback.CtScen, 0);
   EXPECT_DOUBLE_EQ(e.hs.sound.position, 0);
 }
 
@@ -230,7 +230,7 @@ TEST(TrackSeeks, EverySeekKeepsTheAudioOffset) {
       // reach it).
       FrameTick(e.f);
       if (ms >= 0) {
-        EXPECT_EQ(e.m.PositionWaveFrame, static_cast<Long>(c.frame));
+        EXPECT_EQ(e.m.audio.PositionWaveFrame, static_cast<Long>(c.frame));
       }
     }
   }
@@ -247,8 +247,8 @@ TEST(BeatUndo, EveryCorrectionAndSceneEndDragIsOneStep) {
   auto stateOf = [](Editor& e) {
     State st{e.b.grid().marks, {}, {}};
     for (int sc = 0; sc < 3; ++sc) {
-      st.lengths.push_back(e.m.Scen(sc, scen::length, 0));
-      st.temps.push_back(e.m.Scen(sc, scen::temp, 0));
+      st.lengths.push_back(e.m.stores.Scen(sc, scen::length, 0));
+      st.temps.push_back(e.m.stores.Scen(sc, scen::temp, 0));
     }
     return st;
   };

@@ -47,7 +47,7 @@ struct Asked : test::StartedProgram {
       }
     }
   }
-  Long height() const { return m.GR(0, grp::Height); }
+  Long height() const { return m.stores.GR(0, grp::Height); }
 };
 
 struct Throwing {
@@ -115,7 +115,7 @@ TEST(UnsavedChanges, EachCommandThatThrowsTheDesignAwayAsksAndEachAnswerDoesWhat
       test::StartedProgram back;
       back.hs.files.answers.push_back(saved);
       back.f.frmMDI.mnuLoadFileProg_qln.choose();
-      EXPECT_EQ(back.m.GR(0, grp::Height), h);
+      EXPECT_EQ(back.m.stores.GR(0, grp::Height), h);
       EXPECT_TRUE(c.wentAhead(t));
     }
     {
@@ -151,7 +151,7 @@ TEST(UnsavedChanges, SaveWritesToTheProjectsOwnFileWithoutADialogOnceItHasOne) {
   test::StartedProgram back;
   back.hs.files.answers.push_back(mine);
   back.f.frmMDI.mnuLoadFileProg_qln.choose();
-  EXPECT_EQ(back.m.GR(0, grp::Height), t.height());
+  EXPECT_EQ(back.m.stores.GR(0, grp::Height), t.height());
   // With a file, the question's Save writes there too.
   t.lines({"set frm1.vsbHeight 25", "answer save", "click frmMDI.mnuEnd"});
   EXPECT_EQ(t.hs.files.asked, 1);
@@ -282,7 +282,7 @@ TEST(UnsavedChanges, EveryWayOfLoadingAProjectRebuildsWhatItsExtraSectionHolds) 
          ASSERT_EQ(WriteRecovery(from.f), "");
          t.lines({"answer recover"});
          OfferRecovery(t.f);
-         EXPECT_EQ(t.m.GR(0, grp::Height), from.m.GR(0, grp::Height));
+         EXPECT_EQ(t.m.stores.GR(0, grp::Height), from.m.stores.GR(0, grp::Height));
        }},
       {"the saved file, opened from the recovery offer",
        [](Asked& from, Asked& t, const std::string& file) {

@@ -54,26 +54,26 @@ struct Move {
 const std::vector<Move>& Moves() {
   static const char* kProgram = "Значения редактора не записаны. Записать их перед сменой сцены или группы?";
   static const char* kCamera = "Значения программы камеры не записаны. Записать их перед сменой сцены?";
-  auto programStore = [](Editor& e) { return e.m.Scen(0, scen::SmSm, 0); };
-  auto cameraStore = [](Editor& e) { return e.m.ScenKam(0, kam::SmYKam); };
+  auto programStore = [](Editor& e) { return e.m.stores.Scen(0, scen::SmSm, 0); };
+  auto cameraStore = [](Editor& e) { return e.m.stores.ScenKam(0, kam::SmYKam); };
   static const std::vector<Move> moves = {
       {"program editor, another scene", Which::Program, "set frmParam.hsbSmSm 40", "set frmParam.hsbCtScen 2",
-       [](Editor& e) { return e.m.CtScen == 2 && e.f.frmParam.hsbCtScen.Value() == 2; }, programStore, 40, kProgram},
+       [](Editor& e) { return e.m.playback.CtScen == 2 && e.f.frmParam.hsbCtScen.Value() == 2; }, programStore, 40, kProgram},
       {"program editor, another group", Which::Program, "set frmParam.hsbSmSm 40",
        "set frmSwitchGroupe.optGroupeNum(3) 1",
-       [](Editor& e) { return e.m.Ngr == 3 && e.f.frmSwitchGroupe.optGroupeNum(3).Value(); }, programStore, 40,
+       [](Editor& e) { return e.m.group.Ngr == 3 && e.f.frmSwitchGroupe.optGroupeNum(3).Value(); }, programStore, 40,
        kProgram},
       {"camera editor, another camera scene", Which::Camera, "set frmProgrKam.hsbSmYKam 35",
        "set frmProgrKam.hsbCtScenKam 2",
        [](Editor& e) {
-         return e.m.CtScenKam == 2 && e.f.frmProgrKam.hsbCtScenKam.Value() == 2 &&
+         return e.m.playback.CtScenKam == 2 && e.f.frmProgrKam.hsbCtScenKam.Value() == 2 &&
                 e.f.frmProgrKam.Label15.Caption() == "2";
        },
        cameraStore, 3500, kCamera},
       {"camera editor, a period, to the last camera scene", Which::Camera, "set frmProgrKam.hsbTRotKam 250",
        "set frmProgrKam.hsbCtScenKam 99",
-       [](Editor& e) { return e.m.CtScenKam == 99 && e.f.frmProgrKam.hsbTRotKam.Value() == 100; },
-       [](Editor& e) { return e.m.ScenKam(0, kam::TRotKam); }, 250, kCamera},
+       [](Editor& e) { return e.m.playback.CtScenKam == 99 && e.f.frmProgrKam.hsbTRotKam.Value() == 100; },
+       [](Editor& e) { return e.m.stores.ScenKam(0, kam::TRotKam); }, 250, kCamera},
   };
   return moves;
 }
@@ -98,9 +98,9 @@ TEST(UnwrittenEditor, MovingAnEditorByHandAsksAndEachAnswerDoesWhatItSays) {
       ASSERT_EQ(e.hs.messages.asked.size(), 1u);
       EXPECT_EQ(e.hs.messages.asked[0], mv.question);
       EXPECT_FALSE(mv.moved(e));
-      EXPECT_EQ(e.m.CtScen, 0);
-      EXPECT_EQ(e.m.Ngr, 0);
-      EXPECT_EQ(e.m.CtScenKam, 0);
+      EXPECT_EQ(e.m.playback.CtScen, 0);
+      EXPECT_EQ(e.m.group.Ngr, 0);
+      EXPECT_EQ(e.m.playback.CtScenKam, 0);
       EXPECT_EQ(e.f.frmParam.hsbCtScen.Value(), 0);
       EXPECT_EQ(e.f.frmProgrKam.hsbCtScenKam.Value(), 0);
       EXPECT_EQ(e.f.frmProgrKam.Label15.Caption(), "0");
@@ -150,7 +150,7 @@ TEST(UnwrittenEditor, NothingUnwrittenOrAMoveThatIsNoUsersAsksNothing) {
   e.lines({"click frmParam.cmdWriteScen", "set frmParam.hsbCtScen 2", "set frmSwitchGroupe.optGroupeNum(3) 1",
            "set frmProgrKam.hsbCtScenKam 5"});
   EXPECT_TRUE(e.hs.messages.asked.empty());
-  EXPECT_EQ(e.m.CtScenKam, 5);
+  EXPECT_EQ(e.m.playback.CtScenKam, 5);
   // A scene change the program makes (playback, the camera program) reloads the editor.
   e.lines({"set frmParam.hsbSmSm 33", "set frmProgrKam.hsbSmHKam 7"});
   ASSERT_TRUE(EditorUnwritten(e.f));
@@ -158,8 +158,8 @@ TEST(UnwrittenEditor, NothingUnwrittenOrAMoveThatIsNoUsersAsksNothing) {
   e.f.frmParam.hsbCtScen.setValue(4);
   e.f.frmProgrKam.hsbCtScenKam.setValue(6);
   EXPECT_TRUE(e.hs.messages.asked.empty());
-  EXPECT_EQ(e.m.CtScen, 4);
-  EXPECT_EQ(e.m.CtScenKam, 6);
+  EXPECT_EQ(e.m.playback.CtScen, 4);
+  EXPECT_EQ(e.m.playback.CtScenKam, 6);
   EXPECT_FALSE(e.f.frmParam.lblNotWritten.Visible());
   EXPECT_FALSE(e.f.frmProgrKam.lblNotWritten.Visible());
 }
@@ -172,9 +172,9 @@ TEST(UnwrittenEditor, TheCameraProgramCrossingIntoTheNextCameraSceneAsksNothing)
   ASSERT_TRUE(CameraEditorUnwritten(e.f));
   e.lines({"tick 15"});
   EXPECT_TRUE(e.hs.messages.asked.empty());
-  EXPECT_EQ(e.m.CtScenKam, 1);
+  EXPECT_EQ(e.m.playback.CtScenKam, 1);
   EXPECT_EQ(e.f.frmProgrKam.hsbSmYKam.Value(), 20);  // reloaded from camera scene 1
-  EXPECT_EQ(e.m.ScenKam(0, kam::SmYKam), 2000);     // nothing was written
+  EXPECT_EQ(e.m.stores.ScenKam(0, kam::SmYKam), 2000);     // nothing was written
   EXPECT_FALSE(e.f.frmProgrKam.lblNotWritten.Visible());
 }
 
@@ -203,8 +203,8 @@ TEST(UnwrittenEditor, EachEditorsMarkShowsExactlyWhileItsValuesAreUnwritten) {
       {"both editors", run({"set frmProgrKam.hsbAHKam 3", "set frmParam.hsbFSm 5"}), true, true},
       {"a stored value beyond its slider",
        [](Editor& e) {
-         e.m.ScenKam(0, kam::LengthKam) = 40000;  // as a hand-made file may hold it
-         e.m.ScenKam(0, kam::SmHKam) = 2049;      // shown as 20 whole metres
+         e.m.stores.ScenKam(0, kam::LengthKam) = 40000;  // as a hand-made file may hold it
+         e.m.stores.ScenKam(0, kam::SmHKam) = 2049;      // shown as 20 whole metres
          e.f.frmProgrKam.InterfaceScenKam();
        },
        false, false},

@@ -71,29 +71,29 @@ struct Full {
     f->load();
     ModelState& m = f->ms;
     for (int g = 0; g < kGroups; ++g) {
-      m.GR(g, grp::GroupeView) = 1;
-      m.GR(g, grp::Nstr) = kMaxNozzles;
-      m.GR(g, grp::Height) = 200 + 100 * g;
-      m.Scen(0, scen::SmSm, g) = 50;
-      m.Scen(0, scen::ASm, g) = 40;
-      m.Scen(0, scen::AA, g) = 10;
+      m.stores.GR(g, grp::GroupeView) = 1;
+      m.stores.GR(g, grp::Nstr) = kMaxNozzles;
+      m.stores.GR(g, grp::Height) = 200 + 100 * g;
+      m.stores.Scen(0, scen::SmSm, g) = 50;
+      m.stores.Scen(0, scen::ASm, g) = 40;
+      m.stores.Scen(0, scen::AA, g) = 10;
     }
     for (int c = 0; c < kDmxChannels; ++c) heads[static_cast<size_t>(c)] = static_cast<Single>(c % 100);
-    m.dmx.heads = heads;
+    m.link.dmx.heads = heads;
     DmxTarget t;
     t.ok = true;
     t.address = kTarget;
-    LoadSacnCid(m.dmx, nullptr);
-    StartDmxOutput(m.dmx, protocol, t, 1, nullptr);
-    m.dmx.lead = lead;
-    m.FlagOpenWave = lead ? True : False;  // a track moves the position, so the lead looks ahead
-    m.PositionWaveFrame = 40;
+    LoadSacnCid(m.link.dmx, nullptr);
+    StartDmxOutput(m.link.dmx, protocol, t, 1, nullptr);
+    m.link.dmx.lead = lead;
+    m.audio.FlagOpenWave = lead ? True : False;  // a track moves the position, so the lead looks ahead
+    m.audio.PositionWaveFrame = 40;
   }
   void step(DatagramSender& net) {
     ModelState& m = f->ms;
     DmxStep(m, f->frmDmx.tickPanel, &net, 40);
     // The tick notes every head again before the next step.
-    m.dmx.heads = heads;
+    m.link.dmx.heads = heads;
   }
 };
 

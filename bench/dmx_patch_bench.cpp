@@ -88,33 +88,33 @@ struct Full {
     f->load();
     ModelState& m = f->ms;
     for (int g = 0; g < kGroups; ++g) {
-      m.GR(g, grp::GroupeView) = 1;
-      m.GR(g, grp::Nstr) = kMaxNozzles;
+      m.stores.GR(g, grp::GroupeView) = 1;
+      m.stores.GR(g, grp::Nstr) = kMaxNozzles;
     }
     for (int c = 0; c < kDmxChannels; ++c) heads[static_cast<size_t>(c)] = static_cast<Single>(c % 100);
-    m.dmx.heads = heads;
-    if (patched) m.dmx.patch = TwoHundredDevices();
+    m.link.dmx.heads = heads;
+    if (patched) m.link.dmx.patch = TwoHundredDevices();
     DmxTarget t;
     t.ok = true;
     t.address = 0x7F000002u;
-    StartDmxOutput(m.dmx, 1, t, 1, nullptr);
+    StartDmxOutput(m.link.dmx, 1, t, 1, nullptr);
   }
   void step(DatagramSender& net) {
     DmxStep(f->ms, f->frmDmx.tickPanel, &net, 40);
-    f->ms.dmx.heads = heads;
+    f->ms.link.dmx.heads = heads;
   }
 };
 
 void Output(benchmark::State& state, bool patched) {
   Full full(patched);
-  if (patched && (full.f->ms.dmx.live.size() != 200 || !CheckPatch(full.f->ms.dmx.live, 1).ok)) {
+  if (patched && (full.f->ms.link.dmx.live.size() != 200 || !CheckPatch(full.f->ms.link.dmx.live, 1).ok)) {
     state.SkipWithError("the patch is not 200 clean devices");
     return;
   }
   DiscardSender net;
   for (auto _ : state) full.step(net);
-  state.counters["devices"] = static_cast<double>(full.f->ms.dmx.live.size());
-  state.counters["universes"] = static_cast<double>(full.f->ms.dmx.universes.size());
+  state.counters["devices"] = static_cast<double>(full.f->ms.link.dmx.live.size());
+  state.counters["universes"] = static_cast<double>(full.f->ms.link.dmx.universes.size());
 }
 
 }  // namespace

@@ -37,12 +37,12 @@ struct Program {
       for (int p = 1; p < kScenParams; ++p)
         for (int g = 0; g < kGroups; ++g) {
           h = h * 1664525u + 1013904223u;
-          m.Scen(s, p, g) = static_cast<Long>(h >> 20) % 50;
+          m.stores.Scen(s, p, g) = static_cast<Long>(h >> 20) % 50;
         }
     for (int s = 0; s < kScenes; ++s) {
-      m.Scen(s, scen::NumRepeat, 0) = 1;
-      m.Scen(s, scen::length, 0) = 20;
-      m.Scen(s, scen::EndProgr, 0) = s == kScenes - 1 ? 1 : 0;
+      m.stores.Scen(s, scen::NumRepeat, 0) = 1;
+      m.stores.Scen(s, scen::length, 0) = 20;
+      m.stores.Scen(s, scen::EndProgr, 0) = s == kScenes - 1 ? 1 : 0;
     }
   }
   void act(Control& c, const std::function<void()>& what) {

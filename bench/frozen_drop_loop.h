@@ -118,46 +118,46 @@ inline Long Sat(long long v) {
 inline void FrozenPointInGraph(ModelState& m, Long x, Long y, Long z, Long& X, Long& Y) {
   
   CameraState& cam = m.cam;
-  const double gh = m.GraphHeight, gw = m.GraphWidth;
+  const double gh = m.camera.GraphHeight, gw = m.camera.GraphWidth;
   long long key;
   Long px, py;
   if (cam.perspective) {
-    const double cr = m.CosUgolRot, sr = m.SinUgolRot;
+    const double cr = m.camera.CosUgolRot, sr = m.camera.SinUgolRot;
     const Long xr = CLng(cr * x - sr * y), yr = CLng(sr * x + cr * y);
-    const double t = m.t;
+    const double t = m.camera.t;
     const double c = std::sqrt(1 - t * t);
-    const Long D = Sat(static_cast<long long>(CLng(yr * c - t * z)) - m.KameraOrt);
+    const Long D = Sat(static_cast<long long>(CLng(yr * c - t * z)) - m.camera.KameraOrt);
     if (D <= 0) {
       cam.pictureHidden = true;
       return;
     }
-    const Long v = CLng(t * yr + z * c - t * m.KameraY - m.KameraH * c);
-    const double mm = CSng(1 - static_cast<double>(m.size) / D);
+    const Long v = CLng(t * yr + z * c - t * m.camera.KameraY - m.camera.KameraH * c);
+    const double mm = CSng(1 - static_cast<double>(m.camera.size) / D);
     px = CLng(xr - mm * xr);
     py = CLng(v - mm * v);
-    X = CLng(px / 5000.0 * gh + gw / 2 + m.PosXpic);
-    Y = CLng((0.5 - py / 5000.0) * gh - m.PosYpic);
+    X = CLng(px / 5000.0 * gh + gw / 2 + m.camera.PosXpic);
+    Y = CLng((0.5 - py / 5000.0) * gh - m.camera.PosYpic);
     key = static_cast<long long>(yr) - 1000000;
   } else {
     // A pool of no size would divide by zero; the plan then scales as for a 1 cm pool.
-    const double r = m.RadBas >= 1 ? m.RadBas : 1;
-    px = CLng((static_cast<double>(x) - m.SmXscr) / r * 2400);
-    py = CLng((static_cast<double>(y) - m.SmYscr) / r * 2400);
+    const double r = m.pool.RadBas >= 1 ? m.pool.RadBas : 1;
+    px = CLng((static_cast<double>(x) - m.pool.SmXscr) / r * 2400);
+    py = CLng((static_cast<double>(y) - m.pool.SmYscr) / r * 2400);
     X = CLng(px / 5000.0 * gh + gw / 2);
     Y = CLng((0.5 - py / 5000.0) * gh);
     key = static_cast<long long>(y) - 1000000;
   }
   X = Clamp<Long>(X, -32000, 32000);
   Y = Clamp<Long>(Y, -32000, 32000);
-  if (X < 1 || X > m.GraphWidth - 2 || Y < 1 || Y > m.GraphHeight - 2) {
+  if (X < 1 || X > m.camera.GraphWidth - 2 || Y < 1 || Y > m.camera.GraphHeight - 2) {
     cam.FlagVisible = False;
     return;
   }
-  if (cam.zbufWidth != m.GraphWidth || cam.zbufHeight != m.GraphHeight || cam.Zbuf.empty()) {
+  if (cam.zbufWidth != m.camera.GraphWidth || cam.zbufHeight != m.camera.GraphHeight || cam.Zbuf.empty()) {
     cam.FlagVisible = True;  // no buffer for this picture: no depth test
     return;
   }
-  Long& cell = cam.Zbuf[static_cast<size_t>(X) + static_cast<size_t>(Y) * static_cast<size_t>(m.GraphWidth)];
+  Long& cell = cam.Zbuf[static_cast<size_t>(X) + static_cast<size_t>(Y) * static_cast<size_t>(m.camera.GraphWidth)];
   const Long k = Sat(key);
   if (k < cell) {
     cell = k;
@@ -269,8 +269,8 @@ inline Long LightChannel(Single factor, double w) { return Clamp<Long>(CLng(fact
 template <class Painter>
 void Splash(ModelState& m, Painter& p, const Drop& d, const PortionFrame& pf) {
   if (d.V == 0) return;
-  const Long mirror = m.SmZscr - pf.z0;
-  const Long apex = CLng(static_cast<double>(d.fl.vz) * d.fl.vz / kTwoG + pf.z0 - m.SmZscr);
+  const Long mirror = m.pool.SmZscr - pf.z0;
+  const Long apex = CLng(static_cast<double>(d.fl.vz) * d.fl.vz / kTwoG + pf.z0 - m.pool.SmZscr);
   if (!(d.fl.h > mirror - 0.15 * apex)) return;
   const Flight c = FlightAt(d.V, d.B * kSplashStep, d.A * kSplashStep, d.t);
   const Long x = FlightX(c, pf.cosAz, pf.sinAz, pf.into, pf.x0);
@@ -278,7 +278,7 @@ void Splash(ModelState& m, Painter& p, const Drop& d, const PortionFrame& pf) {
   const double r = CLng(apex * 0.1);
   DropRandom& rnd = FrozenRandom();
   const Long colour =
-      RGB(LightChannel(m.colorRCycle, 1), LightChannel(m.colorGCycle, 1), LightChannel(m.colorBCycle, 1));
+      RGB(LightChannel(m.frame.colorRCycle, 1), LightChannel(m.frame.colorGCycle, 1), LightChannel(m.frame.colorBCycle, 1));
   for (int q = 0; q < 6; ++q) {
     float r1, r2, r3, r4;
     rnd.next2(r1, r2);
@@ -289,7 +289,7 @@ void Splash(ModelState& m, Painter& p, const Drop& d, const PortionFrame& pf) {
     SinCosCoarse(q * kTurn / 5 + r4, s, co);
     const Long yq = CLng(r * r3 * s + y);
     int X, Y;
-    if (p.project(xq, yq, m.SmZscr, X, Y)) p.splashPixel(X, Y, colour);
+    if (p.project(xq, yq, m.pool.SmZscr, X, Y)) p.splashPixel(X, Y, colour);
   }
 }
 
@@ -301,11 +301,11 @@ template <class Painter>
 void LiveStreamLoop(ModelState& m, Painter& p) {
   RenderState& r = m.render;
   const DrawGroup& dg = r.dg;
-  const int g = Clamp<Long>(m.Ngr, 0, kGroups - 1);
+  const int g = Clamp<Long>(m.group.Ngr, 0, kGroups - 1);
   const int jet = r.NumStrui;
   const int i = Slot(m);
   
-  Single* hv = HistVRow(m, g, m.stchet, jet);
+  Single* hv = HistVRow(m, g, m.frame.stchet, jet);
   Single* ha = r.HistA.data() + HistJetIndex(g, jet);
   Single* hb = r.HistB.data() + HistJetIndex(g, jet);
   DropRandom& rnd = FrozenRandom();
@@ -316,22 +316,22 @@ void LiveStreamLoop(ModelState& m, Painter& p) {
   // The new portion: the larger deflections go with the smaller speed boosts.
   const double r1 = rnd.next();
   const double theta = rnd.next() * kTurn;
-  hv[i] = CSng((kv1 * r1 + 1) * m.ViCor);
+  hv[i] = CSng((kv1 * r1 + 1) * m.frame.ViCor);
   ha[i] = CSng((1 - r1) * std::cos(theta) * ka1 + r.UgolA);
   hb[i] = CSng(99 - r.UgolB + (1 - r1) * std::sin(theta) * ka1);
 
   const bool rotating = IsRotatingType(dg.TypeNasadki);
-  const Long* tipX = rotating ? TipHistory(r.HistXend[static_cast<size_t>(g)], m.stchet, jet) : nullptr;
-  const Long* tipY = rotating ? TipHistory(r.HistYend[static_cast<size_t>(g)], m.stchet, jet) : nullptr;
+  const Long* tipX = rotating ? TipHistory(r.HistXend[static_cast<size_t>(g)], m.frame.stchet, jet) : nullptr;
+  const Long* tipY = rotating ? TipHistory(r.HistYend[static_cast<size_t>(g)], m.frame.stchet, jet) : nullptr;
   const Single* turn = r.HistRot.data() + HistJetIndex(g, jet);
-  const Single jetAz = m.Strui(g, jet, 3);
-  const double H = m.GraphHeight;
+  const Single jetAz = m.stores.Strui(g, jet, 3);
+  const double H = m.camera.GraphHeight;
   const double dop = dg.DopPic;
-  const double dt = m.A;
-  const Long mirror = m.SmZscr - r.Zend;
+  const double dt = m.playback.A;
+  const Long mirror = m.pool.SmZscr - r.Zend;
   double sAz, cAz;
   SinCos(r.AzNasadki, sAz, cAz);
-  const Single cR = m.colorRCycle, cG = m.colorGCycle, cB = m.colorBCycle;
+  const Single cR = m.frame.colorRCycle, cG = m.frame.colorGCycle, cB = m.frame.colorBCycle;
   const TurnTable& turns = Turns();
 
   PortionFrame pf{r.CosAz, r.SinAz, r.Xend, r.Yend, r.Zend, dg.Into};

@@ -78,13 +78,13 @@ struct Scene {
     for (int g = 0; g < groups; ++g) {
       // Groups on a ring inside the pool, each a ring of nozzles.
       const double a = kTurnFine * g / groups;
-      m.GR(g, grp::GroupeView) = 1;
-      m.GR(g, grp::Nstr) = nozzles;
-      m.GR(g, grp::TypeNasadki) = 5;
-      m.GR(g, grp::Height) = 400;
-      m.GR(g, grp::Rad) = 60;
-      m.GR(g, grp::Xbeg) = CLng(250 * std::cos(a));
-      m.GR(g, grp::Ybeg) = CLng(250 * std::sin(a));
+      m.stores.GR(g, grp::GroupeView) = 1;
+      m.stores.GR(g, grp::Nstr) = nozzles;
+      m.stores.GR(g, grp::TypeNasadki) = 5;
+      m.stores.GR(g, grp::Height) = 400;
+      m.stores.GR(g, grp::Rad) = 60;
+      m.stores.GR(g, grp::Xbeg) = CLng(250 * std::cos(a));
+      m.stores.GR(g, grp::Ybeg) = CLng(250 * std::sin(a));
     }
     if (groups > 0) {
       GeomAllGroupes(m);
@@ -118,14 +118,14 @@ double Now() {
 template <class Jet>
 void ForEachJet(Fountain& f, Jet&& jet) {
   ModelState& m = f.ms;
-  if (m.i > 99) m.i = 0;
+  if (m.frame.i > 99) m.frame.i = 0;
   m.render.heads.clear();
-  for (int g = m.NgrBeg; g <= Clamp<int>(m.NgrEnd, 0, kGroups - 1); ++g) {
-    if (m.GR(g, grp::GroupeView) != 1) continue;
-    m.Ngr = g;
+  for (int g = m.group.NgrBeg; g <= Clamp<int>(m.group.NgrEnd, 0, kGroups - 1); ++g) {
+    if (m.stores.GR(g, grp::GroupeView) != 1) continue;
+    m.group.Ngr = g;
     LoadDrawGroup(m, false);
     for (int n = 0; n < NozzleLoopCount(m); ++n) {
-      m.stchet = static_cast<Integer>(n);
+      m.frame.stchet = static_cast<Integer>(n);
       NaporNasadki(f.ms);
       LoadNozzle(m);
       for (int j = 0; j < JetLoopCount(m); ++j) {
@@ -135,8 +135,8 @@ void ForEachJet(Fountain& f, Jet&& jet) {
       }
     }
   }
-  m.Ngr = m.ProjectRecord[prj::Ngr];
-  m.i = static_cast<Integer>(m.i + 1);
+  m.group.Ngr = m.stores.ProjectRecord[prj::Ngr];
+  m.frame.i = static_cast<Integer>(m.frame.i + 1);
 }
 
 // A new frame of drops: a fresh seed, an empty picture and depth buffer.
@@ -273,17 +273,17 @@ struct PeerProjection {
   double c;
   std::vector<std::int32_t>& z;
   bool operator()(Long x, Long y, Long zz, int& X, int& Y) const {
-    const Long xr = CLng(m.CosUgolRot * static_cast<double>(x) - m.SinUgolRot * static_cast<double>(y));
-    const Long yr = CLng(m.SinUgolRot * static_cast<double>(x) + m.CosUgolRot * static_cast<double>(y));
-    const double t = m.t;
-    const Long D = CLng(yr * c - t * zz) - m.KameraOrt;
+    const Long xr = CLng(m.camera.CosUgolRot * static_cast<double>(x) - m.camera.SinUgolRot * static_cast<double>(y));
+    const Long yr = CLng(m.camera.SinUgolRot * static_cast<double>(x) + m.camera.CosUgolRot * static_cast<double>(y));
+    const double t = m.camera.t;
+    const Long D = CLng(yr * c - t * zz) - m.camera.KameraOrt;
     if (D <= 0) return false;
-    const Long v = CLng(t * yr + zz * c - t * m.KameraY - m.KameraH * c);
-    const double mm = CSng(1 - static_cast<double>(m.size) / D);
+    const Long v = CLng(t * yr + zz * c - t * m.camera.KameraY - m.camera.KameraH * c);
+    const double mm = CSng(1 - static_cast<double>(m.camera.size) / D);
     const Long px = CLng(xr - mm * xr), py = CLng(v - mm * v);
-    X = CLng(px / 5000.0 * m.GraphHeight + m.GraphWidth / 2.0 + m.PosXpic);
-    Y = CLng((0.5 - py / 5000.0) * m.GraphHeight - m.PosYpic);
-    if (X < 1 || X > m.GraphWidth - 2 || Y < 1 || Y > m.GraphHeight - 2) return false;
+    X = CLng(px / 5000.0 * m.camera.GraphHeight + m.camera.GraphWidth / 2.0 + m.camera.PosXpic);
+    Y = CLng((0.5 - py / 5000.0) * m.camera.GraphHeight - m.camera.PosYpic);
+    if (X < 1 || X > m.camera.GraphWidth - 2 || Y < 1 || Y > m.camera.GraphHeight - 2) return false;
     std::int32_t& cell = z[static_cast<size_t>(Y) * kWidth + static_cast<size_t>(X)];
     const std::int32_t key = yr - 1000000;
     if (key >= cell) return false;
@@ -353,7 +353,7 @@ void BM_PixelPeer(benchmark::State& state) {
       [&] {
         image.fill(Qt::black);
         std::fill(z.begin(), z.end(), 0);
-        PixelPeer p{PeerProjection{m, std::sqrt(1 - static_cast<double>(m.t) * m.t), z}, image};
+        PixelPeer p{PeerProjection{m, std::sqrt(1 - static_cast<double>(m.camera.t) * m.camera.t), z}, image};
         PeerFrame(f, p);
       },
       "ours", "peer");
@@ -372,7 +372,7 @@ void BM_FillRectPeer(benchmark::State& state) {
         image.fill(Qt::black);
         std::fill(z.begin(), z.end(), 0);
         QPainter painter(&image);
-        FillRectPeer p{PeerProjection{m, std::sqrt(1 - static_cast<double>(m.t) * m.t), z}, image, painter};
+        FillRectPeer p{PeerProjection{m, std::sqrt(1 - static_cast<double>(m.camera.t) * m.camera.t), z}, image, painter};
         PeerFrame(f, p);
         painter.end();
       },
@@ -569,14 +569,14 @@ void BM_BudgetedHeaviest(benchmark::State& state) {
   ModelState& m = f.ms;
   for (int g = 0; g < 16; ++g) {
     const double a = kTurnFine * g / 16;
-    m.GR(g, grp::GroupeView) = 1;
-    m.GR(g, grp::Nstr) = 128;
-    m.GR(g, grp::TypeNasadki) = 12;
-    m.GR(g, grp::Height) = 400;
-    m.GR(g, grp::Rad) = 60;
-    m.GR(g, grp::DopPic) = 1000;
-    m.GR(g, grp::Xbeg) = CLng(250 * std::cos(a));
-    m.GR(g, grp::Ybeg) = CLng(250 * std::sin(a));
+    m.stores.GR(g, grp::GroupeView) = 1;
+    m.stores.GR(g, grp::Nstr) = 128;
+    m.stores.GR(g, grp::TypeNasadki) = 12;
+    m.stores.GR(g, grp::Height) = 400;
+    m.stores.GR(g, grp::Rad) = 60;
+    m.stores.GR(g, grp::DopPic) = 1000;
+    m.stores.GR(g, grp::Xbeg) = CLng(250 * std::cos(a));
+    m.stores.GR(g, grp::Ybeg) = CLng(250 * std::sin(a));
   }
   GeomAllGroupes(m);
   StruiAllGroupes(m);

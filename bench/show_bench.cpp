@@ -42,12 +42,12 @@ struct Program {
     ModelState& m = f->ms;
     if (which == 1) {
       for (int s = 0; s < kScenes; ++s) {
-        m.Scen(s, scen::length, 0) = 8;
-        m.Scen(s, scen::NumRepeat, 0) = 4;
-        m.Scen(s, scen::temp, 0) = 400;
-        m.Scen(s, scen::EndProgr, 0) = 0;
+        m.stores.Scen(s, scen::length, 0) = 8;
+        m.stores.Scen(s, scen::NumRepeat, 0) = 4;
+        m.stores.Scen(s, scen::temp, 0) = 400;
+        m.stores.Scen(s, scen::EndProgr, 0) = 0;
       }
-      m.Scen(kScenes - 1, scen::EndProgr, 0) = 1;
+      m.stores.Scen(kScenes - 1, scen::EndProgr, 0) = 1;
       BigIndicator(*f);
       f->frmParam.hsbCtScen.setValue(kScenes - 1);
     }
@@ -72,10 +72,10 @@ void BM_ShowStepOurs(benchmark::State& state) {
   for (auto _ : state) {
     EndBeatFlash(ed.beatPanel.Label29);
     ShowStep(m, panels, P, f.sv.sound);
-    if (m.Pusk) m.CtKadrov += 1;
-    benchmark::DoNotOptimize(m.KadrPos);
+    if (m.playback.Pusk) m.playback.CtKadrov += 1;
+    benchmark::DoNotOptimize(m.playback.KadrPos);
   }
-  state.counters["frames"] = static_cast<double>(m.TotalKadrInProgr);
+  state.counters["frames"] = static_cast<double>(m.playback.TotalKadrInProgr);
 }
 
 void BM_ShowStepFloor(benchmark::State& state) {
@@ -95,11 +95,11 @@ void BM_ShowStepPeer(benchmark::State& state) {
   QImage image(377, 44, QImage::Format_RGB32);
   for (auto _ : state) {
     // The position arithmetic the step needs whatever draws it.
-    m.KadrovVDole = CSng(m.Scen(m.CtScen, scen::temp, 0) / P);
+    m.playback.KadrovVDole = CSng(m.stores.Scen(m.playback.CtScen, scen::temp, 0) / P);
     BasePosition(m, P);
     KadrPosition(m);
-    const int s = m.CtScen;
-    const double L = m.Scen(s, scen::length, 0), R = m.Scen(s, scen::NumRepeat, 0), k = m.KadrovVDole;
+    const int s = m.playback.CtScen;
+    const double L = m.stores.Scen(s, scen::length, 0), R = m.stores.Scen(s, scen::NumRepeat, 0), k = m.playback.KadrovVDole;
     const double W = image.width(), LR = L * R;
     QPainter p(&image);
     p.fillRect(image.rect(), QColor(255, 128, 255));

@@ -44,13 +44,13 @@ struct Show {
     ModelState& m = f->ms;
     if (longProgram) {
       for (int s = 0; s < kScenes; ++s) {
-        m.Scen(s, scen::length, 0) = 8;
-        m.Scen(s, scen::NumRepeat, 0) = 1;
-        m.Scen(s, scen::temp, 0) = 1600;
-        m.Scen(s, scen::EndProgr, 0) = s == kScenes - 1;
+        m.stores.Scen(s, scen::length, 0) = 8;
+        m.stores.Scen(s, scen::NumRepeat, 0) = 1;
+        m.stores.Scen(s, scen::temp, 0) = 1600;
+        m.stores.Scen(s, scen::EndProgr, 0) = s == kScenes - 1;
       }
-      m.TotalScenInProgr = kScenes - 1;
-      m.TotalKadrInProgr = kFrames;
+      m.playback.TotalScenInProgr = kScenes - 1;
+      m.playback.TotalKadrInProgr = kFrames;
     }
     if (track) {
       wav = test::WriteTone(test::TempPath("bench.wav"), 2000);
@@ -105,7 +105,7 @@ void BM_SoundTrackStep(benchmark::State& state) {
     SoundTrackStep(m, kPeriod, &s.hs.sound, s.f->frmParam.sound.tickPanel());
     frame = (frame + 997) % kFrames;  // every frame of the program, in a scattered order
   }
-  benchmark::DoNotOptimize(m.KadrPos);
+  benchmark::DoNotOptimize(m.playback.KadrPos);
 }
 
 void BM_SoundTrackFloor(benchmark::State& state) {
@@ -117,7 +117,7 @@ void BM_SoundTrackFloor(benchmark::State& state) {
     std::vector<Pos> t(kFrames);
     for (Long f = 0; f < kFrames; ++f) {
       Pos& p = t[static_cast<size_t>(f)];
-      vrdFullPosition(m, m.TotalScenInProgr, kPeriod, f, p.sc, p.pov, p.ch, p.kadr, p.global);
+      vrdFullPosition(m, m.playback.TotalScenInProgr, kPeriod, f, p.sc, p.pov, p.ch, p.kadr, p.global);
     }
     return t;
   }();
@@ -134,7 +134,7 @@ void BM_SoundTrackPeer(benchmark::State& state) {
   ModelState& m = ShowOf(0).f->ms;
   Long frame = 0, sc, pov, ch, kadr, global;
   for (auto _ : state) {
-    WalkPosition(m, m.TotalScenInProgr, kPeriod, frame, sc, pov, ch, kadr, global);
+    WalkPosition(m, m.playback.TotalScenInProgr, kPeriod, frame, sc, pov, ch, kadr, global);
     benchmark::DoNotOptimize(global);
     frame = (frame + 997) % kFrames;
   }
@@ -158,7 +158,7 @@ void BM_ShowStepWithTrack(benchmark::State& state) {
     ShowStep(m, panels, kPeriod, &s.hs.sound);
     frame = (frame + step) % kFrames;
   }
-  benchmark::DoNotOptimize(m.KadrPos);
+  benchmark::DoNotOptimize(m.playback.KadrPos);
 }
 
 // The whole tick: (0) the 100-scene program with a track, (1) the default fountain without a

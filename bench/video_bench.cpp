@@ -48,13 +48,13 @@ struct Program {
     ModelState& m = f->ms;
     for (int g = 0; g < groups; ++g) {
       const double a = kTurnFine * g / groups;
-      m.GR(g, grp::GroupeView) = 1;
-      m.GR(g, grp::Nstr) = nozzles;
-      m.GR(g, grp::TypeNasadki) = 5;
-      m.GR(g, grp::Height) = 400;
-      m.GR(g, grp::Rad) = 60;
-      m.GR(g, grp::Xbeg) = CLng(250 * std::cos(a));
-      m.GR(g, grp::Ybeg) = CLng(250 * std::sin(a));
+      m.stores.GR(g, grp::GroupeView) = 1;
+      m.stores.GR(g, grp::Nstr) = nozzles;
+      m.stores.GR(g, grp::TypeNasadki) = 5;
+      m.stores.GR(g, grp::Height) = 400;
+      m.stores.GR(g, grp::Rad) = 60;
+      m.stores.GR(g, grp::Xbeg) = CLng(250 * std::cos(a));
+      m.stores.GR(g, grp::Ybeg) = CLng(250 * std::sin(a));
     }
     if (groups > 0) {
       GeomAllGroupes(m);

@@ -50,35 +50,36 @@ constexpr int kSlots = 10;         // values per row of TabNasadok and TabStrui
   X(26, GroupeView, Long, 1, 0, 1, 0)        /* 1 the group is drawn and counted, 0 it is not */    \
   X(27, TypeNasadki, Integer, 0, 0, 1, 0)    /* nozzle type 0..14 */
 
-// The project record, in storage order: X(position, name, InitProject start, put, restored)
+// The project record, in storage order: X(position, part, name, InitProject start, put, restored)
+//  - part: the part of ModelState that holds the variable;
 //  - InitProject start: the start value InitProject gives the variable, which it then copies
 //    into the record; NoStart for the values InitProject leaves alone;
 //  - put: 1 PutProject copies the variable, 2 only while the camera does not rotate;
 //  - restored: 1 GetProject copies the value back.
 // NgrShow is always saved as 15; Height is the working copy of the current group's height.
-#define QUILLON_PROJECT_FIELDS(X)                                                \
-  X(0, NgrMax, 15, 1, 1)            /* highest group index in use 0..15 */       \
-  X(1, Ngr, 0, 1, 1)                /* current group 0..15 */                    \
-  X(2, RadBas, 400, 1, 1)           /* pool radius, cm */                        \
-  X(4, threeD, 0, 2, 1)             /* view elevation of the 3D view, degrees */ \
-  X(5, size, 10000, 1, 1)           /* view scale */                             \
-  X(6, Height, NoStart, 1, 1)       /* current group's maximum height, cm */     \
-  X(7, SmXscr, 0, 1, 1)             /* scene shift X, cm */                      \
-  X(8, SmYscr, 0, 1, 1)             /* scene shift Y, cm */                      \
-  X(9, NgrShow, 15, 1, 1)           /* last group drawn with Solo off 0..15 */   \
-  X(10, SmZscr, 30, 1, 1)           /* scene shift Z (water mirror), cm */       \
-  X(11, KameraY, -2000, 2, 1)       /* camera Y, cm */                           \
-  X(12, KameraH, 500, 2, 1)         /* camera height, cm */                      \
-  X(13, PosX, 0, 1, 1)              /* picture offset X, % of the width */       \
-  X(14, PosY, -20, 1, 1)            /* picture offset Y, % of the height */      \
-  X(15, rotBas, -25, 1, 1)          /* pool rotation, % of a corner angle */     \
-  X(16, Nuglov, 80, 1, 1)           /* pool corners */                           \
-  X(17, GridXmin, -5000, 1, 0)      /* ground grid, left X, cm */                \
-  X(18, GridYmax, 5000, 1, 0)       /* ground grid, far Y, cm */                 \
-  X(19, GridXmax, 5000, 1, 0)       /* ground grid, right X, cm */               \
-  X(20, GridYmin, -5000, 1, 0)      /* ground grid, near Y, cm */                \
-  X(21, KameraInCentr, 1, 1, 1)     /* 1 the camera is aimed at the centre */    \
-  X(22, TypeBassein, NoStart, 1, 1) /* pool type 0..9 */
+#define QUILLON_PROJECT_FIELDS(X)                                                     \
+  X(0, group, NgrMax, 15, 1, 1)          /* highest group index in use 0..15 */       \
+  X(1, group, Ngr, 0, 1, 1)              /* current group 0..15 */                    \
+  X(2, pool, RadBas, 400, 1, 1)          /* pool radius, cm */                        \
+  X(4, camera, threeD, 0, 2, 1)          /* view elevation of the 3D view, degrees */ \
+  X(5, camera, size, 10000, 1, 1)        /* view scale */                             \
+  X(6, group, Height, NoStart, 1, 1)     /* current group's maximum height, cm */     \
+  X(7, pool, SmXscr, 0, 1, 1)            /* scene shift X, cm */                      \
+  X(8, pool, SmYscr, 0, 1, 1)            /* scene shift Y, cm */                      \
+  X(9, group, NgrShow, 15, 1, 1)         /* last group drawn with Solo off 0..15 */   \
+  X(10, pool, SmZscr, 30, 1, 1)          /* scene shift Z (water mirror), cm */       \
+  X(11, camera, KameraY, -2000, 2, 1)    /* camera Y, cm */                           \
+  X(12, camera, KameraH, 500, 2, 1)      /* camera height, cm */                      \
+  X(13, camera, PosX, 0, 1, 1)           /* picture offset X, % of the width */       \
+  X(14, camera, PosY, -20, 1, 1)         /* picture offset Y, % of the height */      \
+  X(15, pool, rotBas, -25, 1, 1)         /* pool rotation, % of a corner angle */     \
+  X(16, pool, Nuglov, 80, 1, 1)          /* pool corners */                           \
+  X(17, pool, GridXmin, -5000, 1, 0)     /* ground grid, left X, cm */                \
+  X(18, pool, GridYmax, 5000, 1, 0)      /* ground grid, far Y, cm */                 \
+  X(19, pool, GridXmax, 5000, 1, 0)      /* ground grid, right X, cm */               \
+  X(20, pool, GridYmin, -5000, 1, 0)     /* ground grid, near Y, cm */                \
+  X(21, camera, KameraInCentr, 1, 1, 1)  /* 1 the camera is aimed at the centre */    \
+  X(22, pool, TypeBassein, NoStart, 1, 1) /* pool type 0..9 */
 
 namespace grp {
 #define QUILLON_GROUP_ENUM(pos, name, type, def, start, drawn, drawDef) name = pos,
@@ -87,7 +88,7 @@ enum : int { QUILLON_GROUP_FIELDS(QUILLON_GROUP_ENUM) Reserved28 = 28, Reserved2
 }  // namespace grp
 
 namespace prj {
-#define QUILLON_PROJECT_ENUM(pos, name, start, put, restored) name = pos,
+#define QUILLON_PROJECT_ENUM(pos, part, name, start, put, restored) name = pos,
 enum : int { QUILLON_PROJECT_FIELDS(QUILLON_PROJECT_ENUM) };
 #undef QUILLON_PROJECT_ENUM
 }  // namespace prj

@@ -6,10 +6,10 @@ namespace quillon {
 FinishedFrame FinishedFrameOf(const ModelState& m, const DisplaySwitches& sw, const Surface& picture) {
   FinishedFrame f;
   f.periodMs = sw.period;
-  f.showFrame = m.KadrPos;
-  const bool track = m.FlagOpenWave != 0;
-  f.showTimeMs = track ? static_cast<double>(m.PositionWaveMsec) : static_cast<double>(m.KadrPos) * sw.period;
-  f.running = track || m.Pusk != 0;
+  f.showFrame = m.playback.KadrPos;
+  const bool track = m.audio.FlagOpenWave != 0;
+  f.showTimeMs = track ? static_cast<double>(m.audio.PositionWaveMsec) : static_cast<double>(m.playback.KadrPos) * sw.period;
+  f.running = track || m.playback.Pusk != 0;
   f.picture = &picture;
   f.pictureDrawn = sw.viewOpen;
   f.heads = &m.frameHeads;

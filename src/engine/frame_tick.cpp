@@ -41,8 +41,8 @@ void SeedDrops(ModelState& m, Random* random) {
 
 // The frames per beat and the phase step of the current scene's tempo, and its first frame.
 void SceneTempo(ModelState& m, double P) {
-  m.KadrovVDole = static_cast<Single>(static_cast<double>(m.Scen(m.CtScen, scen::temp, 0)) / P);
-  m.ShagFazy = static_cast<Single>(kTurn / static_cast<double>(m.KadrovVDole));
+  m.playback.KadrovVDole = static_cast<Single>(static_cast<double>(m.stores.Scen(m.playback.CtScen, scen::temp, 0)) / P);
+  m.playback.ShagFazy = static_cast<Single>(kTurn / static_cast<double>(m.playback.KadrovVDole));
   BasePosition(m, P);
 }
 
@@ -69,11 +69,11 @@ std::uint32_t DrawGroups(ModelState& m, const DisplaySwitches& sw, TickRasters& 
   JetBatch& batch = RenderContextOf(m).batch;  // kept between frames for its buffers
   const bool anyColour = sw.colouredPersp || sw.colouredIzo;
   // The group in hand after the tick; the record keeps whatever group a file named.
-  const Long current = Clamp<Long>(m.ProjectRecord[prj::Ngr], 0, kGroups - 1);
-  const int first = m.NgrBeg, last = Clamp<int>(m.NgrEnd, 0, kGroups - 1);
+  const Long current = Clamp<Long>(m.stores.ProjectRecord[prj::Ngr], 0, kGroups - 1);
+  const int first = m.group.NgrBeg, last = Clamp<int>(m.group.NgrEnd, 0, kGroups - 1);
   for (int g = first; g <= last; ++g) {
-    if (m.GR(g, grp::GroupeView) != 1) continue;
-    m.Ngr = g;
+    if (m.stores.GR(g, grp::GroupeView) != 1) continue;
+    m.group.Ngr = g;
     VarProgFount(m, sw.period);
     LoadDrawGroup(m, sw.fastKeyPoints);
     if (m.render.dg.TypeNasadki != 0) {
@@ -82,7 +82,7 @@ std::uint32_t DrawGroups(ModelState& m, const DisplaySwitches& sw, TickRasters& 
     }
     const int count = NozzleLoopCount(m);
     for (int n = 0; n < count; ++n) {
-      m.stchet = static_cast<Integer>(n);
+      m.frame.stchet = static_cast<Integer>(n);
       NaporNasadki(m);
       if (sw.diagramOpen && g == current) {
         if (anyColour) SetColorCycle(m);
@@ -94,7 +94,7 @@ std::uint32_t DrawGroups(ModelState& m, const DisplaySwitches& sw, TickRasters& 
   // The jets' drops are computed on the drawing threads; the stubs, drops and trajectories go
   // into the picture in the jets' order.
   const std::uint32_t thinned = batch.draw(m, rasters.view, m.render.drawThreads, budget, before);
-  m.Ngr = current;
+  m.group.Ngr = current;
   return thinned;
 }
 
@@ -168,7 +168,7 @@ void ShowPictureAndRenewZbuf(ModelState& m, const DisplaySwitches& sw, ViewTickP
 
 // The 3D view over the sky (no loaded picture) draws its scenery through the kept layer.
 bool SceneryKept(const ModelState& m, const DisplaySwitches& sw) {
-  return sw.perspective && !(sw.fonPersp && m.Fon == 0);
+  return sw.perspective && !(sw.fonPersp && m.pool.Fon == 0);
 }
 
 }  // namespace
@@ -196,7 +196,7 @@ void PrepareFrameAndScenery(ModelState& m, const DisplaySwitches& sw, ViewTickPa
   // A kept scenery copied back writes every row of the picture, so the black paint is left to
   // the scenery layer, which paints it only when it draws.
   ShowPictureAndRenewZbuf(m, sw, view, messages);
-  DrawBlankScenery3D(m, picture, sw.fonPersp && m.Fon == 1, sw.zemlyaPersp, sw.basseinPersp, false, later);
+  DrawBlankScenery3D(m, picture, sw.fonPersp && m.pool.Fon == 1, sw.zemlyaPersp, sw.basseinPersp, false, later);
 }
 
 }  // namespace
@@ -216,12 +216,12 @@ void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture, boo
   m.cam.perspective = sw.perspective;
   if (pictureBlank && SceneryKept(m, sw)) {
     // The usual frame: its scenery is most often the last frame's, and is then copied back in.
-    DrawBlankScenery3D(m, picture, sw.fonPersp && m.Fon == 1, sw.zemlyaPersp, sw.basseinPersp);
+    DrawBlankScenery3D(m, picture, sw.fonPersp && m.pool.Fon == 1, sw.zemlyaPersp, sw.basseinPersp);
   } else if (sw.perspective) {
     if (sw.fonPersp) {
-      if (m.Fon == 0)
+      if (m.pool.Fon == 0)
         DrawFonPicture(m, gr);
-      else if (m.Fon == 1)
+      else if (m.pool.Fon == 1)
         DrawGorizont(m, gr, pictureBlank);
     }
     if (sw.zemlyaPersp) DrawZemlya(m, gr);
@@ -235,7 +235,7 @@ void DrawScenery(ModelState& m, const DisplaySwitches& sw, Surface& picture, boo
 void ShowStep(ModelState& m, TickPanels& panels, double P, SoundDevice* sound) {
   if (m.timecode.source != TcSource::None)
     SoundTrackStepAt(m, P, m.timecode.chaseMs, sound, panels.sound);
-  else if (m.FlagOpenWave)
+  else if (m.audio.FlagOpenWave)
     SoundTrackStep(m, P, sound, panels.sound);
   else
     BeatStep(m, panels.beat, panels.timeline);
@@ -245,8 +245,8 @@ void ShowStep(ModelState& m, TickPanels& panels, double P, SoundDevice* sound) {
 
 void NaporNasadki(ModelState& m) {
   ComputeHead(m);
-  ExchangeHeadByte(m, Clamp<int>(m.stchet, 0, kMaxNozzles - 1), m.Hproz);
-  m.frameHeads.push_back(NozzleHead{static_cast<Integer>(Clamp<Long>(m.Ngr, 0, kGroups - 1)), m.stchet, m.Hproz});
+  ExchangeHeadByte(m, Clamp<int>(m.frame.stchet, 0, kMaxNozzles - 1), m.frame.Hproz);
+  m.frameHeads.push_back(NozzleHead{static_cast<Integer>(Clamp<Long>(m.group.Ngr, 0, kGroups - 1)), m.frame.stchet, m.frame.Hproz});
   NozzleExit(m);
 }
 
@@ -264,9 +264,9 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
     budget.clock = sv.clock;
     budget.startMs = sv.clock->nowMs();
   }
-  LinkStep(m, m.Nstr, m.NstrCycle, panels.com, sv.serial);
+  LinkStep(m, m.group.Nstr, m.frame.NstrCycle, panels.com, sv.serial);
   EndBeatFlash(panels.beat.Label29);
-  if (m.i > 99 || m.i < 0) m.i = 0;
+  if (m.frame.i > 99 || m.frame.i < 0) m.frame.i = 0;
   SeedDrops(m, sv.random);
   if (sw.cameraMotion) Kamera(m, panels.camera);
 
@@ -283,13 +283,13 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
   JetBatch::Prelude copyScenery;
   if (sceneryLater.keep) copyScenery = [&sceneryLater](size_t part, size_t parts) { sceneryLater.rows(part, parts); };
   const std::uint32_t thinned = DrawGroups(m, sw, rasters, panels, sv, budget, copyScenery);
-  if (m.Pusk) m.CtKadrov += 1;
+  if (m.playback.Pusk) m.playback.CtKadrov += 1;
   DrawTitle(rasters.view, sv.text);
   if (sw.viewOpen) {
     DrawThinnedNote(rasters.view, sv.text, thinned, sw.english);
     MakeScreenCopy(m, panels.view.pic1);
   }
-  m.i = static_cast<Integer>(m.i + 1);
+  m.frame.i = static_cast<Integer>(m.frame.i + 1);
   if (sinks) sinks->deliver(FinishedFrameOf(m, sw, panels.view.pic1.surface()));
 
   TickResult result;

@@ -9,7 +9,7 @@ void ComLinkSink::frameDone(const FinishedFrame&) {
 
 void DmxSink::frameDone(const FinishedFrame& frame) {
   if (frame.heads)
-    for (const NozzleHead& h : *frame.heads) NoteDmxHead(m_.dmx, h.group, h.nozzle, h.head);
+    for (const NozzleHead& h : *frame.heads) NoteDmxHead(m_.link.dmx, h.group, h.nozzle, h.head);
   DmxStep(m_, panel_, sv_.datagrams, frame.periodMs);
 }
 

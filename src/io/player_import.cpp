@@ -13,19 +13,19 @@ bool ReadPlayerFile(const std::string& path, ProjectImage& img, ReadError& err) 
 }
 
 void ApplyPlayerImage(ModelState& m, const ProjectImage& img, const Surface* picture) {
-  m.ProjectRecord = img.project;
-  m.GrafFile = img.grafFile;
+  m.stores.ProjectRecord = img.project;
+  m.pool.GrafFile = img.grafFile;
   InstallBackground(m, picture);
-  m.NgrMax = m.ProjectRecord[prj::NgrMax];
+  m.group.NgrMax = m.stores.ProjectRecord[prj::NgrMax];
   // The player knows no retired geometry: its groups come in as they stand.
-  m.Groupes = img.groupes;
+  m.stores.Groupes = img.groupes;
   GeomAllGroupes(m);
   // The jet tables follow the imported nozzle types; left alone, every group whose type the
   // import changed would be drawn with the jets of the project open before.
   StruiAllGroupes(m);
   for (int s = 0; s < kScenes; ++s)
     for (int p = 0; p < kBlockAParams; ++p)
-      for (int g = 0; g < kGroups; ++g) m.Scen(s, p, g) = img.scen[Stores::idxScen(s, p, g)];
+      for (int g = 0; g < kGroups; ++g) m.stores.Scen(s, p, g) = img.scen[Stores::idxScen(s, p, g)];
   GetProject(m);
 }
 

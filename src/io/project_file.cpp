@@ -13,11 +13,11 @@
 namespace quillon {
 
 void TakeProjectImage(const ModelState& m, ProjectImage& img) {
-  img.project = m.ProjectRecord;
-  img.grafFile = m.GrafFile;
-  img.groupes = m.Groupes;
-  img.scen = m.ScenStore;
-  img.kam = m.ScenKamStore;
+  img.project = m.stores.ProjectRecord;
+  img.grafFile = m.pool.GrafFile;
+  img.groupes = m.stores.Groupes;
+  img.scen = m.stores.ScenStore;
+  img.kam = m.stores.ScenKamStore;
   img.extra = m.extra;
 }
 
@@ -50,22 +50,22 @@ void InstallBackground(ModelState& m, const Surface* picture) {
 }
 
 void ApplyProjectImage(ModelState& m, const ProjectImage& img, const Surface* picture) {
-  m.ProjectRecord = img.project;
-  m.GrafFile = img.grafFile;
+  m.stores.ProjectRecord = img.project;
+  m.pool.GrafFile = img.grafFile;
   InstallBackground(m, picture);
-  m.NgrMax = m.ProjectRecord[prj::NgrMax];
-  m.Groupes = img.groupes;
+  m.group.NgrMax = m.stores.ProjectRecord[prj::NgrMax];
+  m.stores.Groupes = img.groupes;
   for (int g = 0; g < kGroups; ++g) {
-    if (m.GR(g, grp::TypeGroupeGeom) != kRetiredGeometry) continue;
-    m.GR(g, grp::TypeGroupeGeom) = 0;
-    m.GR(g, grp::TypeNasadki) = 1;
-    m.GR(g, grp::Rad) = 0;
-    m.GR(g, grp::Nstr) = 1;
+    if (m.stores.GR(g, grp::TypeGroupeGeom) != kRetiredGeometry) continue;
+    m.stores.GR(g, grp::TypeGroupeGeom) = 0;
+    m.stores.GR(g, grp::TypeNasadki) = 1;
+    m.stores.GR(g, grp::Rad) = 0;
+    m.stores.GR(g, grp::Nstr) = 1;
   }
   GeomAllGroupes(m);
   StruiAllGroupes(m);
-  m.ScenStore = img.scen;
-  m.ScenKamStore = img.kam;
+  m.stores.ScenStore = img.scen;
+  m.stores.ScenKamStore = img.kam;
   m.extra = img.extra;
   GetProject(m);
 }

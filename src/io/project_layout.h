@@ -51,7 +51,7 @@ struct ValuePlace {
 // The field names of the tables; nullptr for a position no table names.
 inline const char* ProjectValueName(int j) {
   switch (j) {
-#define QUILLON_NAME(pos, name, start, put, restored) \
+#define QUILLON_NAME(pos, part, name, start, put, restored) \
   case pos:                                           \
     return #name;
     QUILLON_PROJECT_FIELDS(QUILLON_NAME)

@@ -48,7 +48,7 @@ std::optional<SacnCid> CidOf(const std::string& hex) {
   return cid;
 }
 
-bool Shown(const ModelState& m, int g) { return g >= m.NgrBeg && g <= m.NgrEnd && m.GR(g, grp::GroupeView) == 1; }
+bool Shown(const ModelState& m, int g) { return g >= m.group.NgrBeg && g <= m.group.NgrEnd && m.stores.GR(g, grp::GroupeView) == 1; }
 
 // Past frames: a ring of whole frames of heads, grown (and emptied) when a longer delay needs it.
 void KeepHistory(DmxLinkState& dmx, Long back) {
@@ -141,7 +141,7 @@ double FlightTimeS(double heightCm) {
 Long LeadFrames(double heightCm, double P) { return P > 0 ? CLng(FlightTimeS(heightCm) * 1000 / P) : 0; }
 
 Long GroupAheadFrames(const DmxLinkState& dmx, const ModelState& m, int g, double P) {
-  const Long lead = dmx.lead ? LeadFrames(m.GR(g, grp::Height), P) : 0;
+  const Long lead = dmx.lead ? LeadFrames(m.stores.GR(g, grp::Height), P) : 0;
   return lead - DelayFrames(dmx.delayMs, P);
 }
 
@@ -340,7 +340,7 @@ int SentUniverseSpan(const DmxLinkState& dmx) {
 
 namespace {
 
-bool Stopped(const ModelState& m) { return m.Pusk == 0 && m.FlagOpenWave == 0 && m.FlagCom != 2; }
+bool Stopped(const ModelState& m) { return m.playback.Pusk == 0 && m.audio.FlagOpenWave == 0 && m.link.FlagCom != 2; }
 
 // The hardware test's devices at its value, on top of what the show gives.
 void ApplyTest(DmxLinkState& dmx, double P) {
@@ -379,12 +379,12 @@ void ApplyTest(DmxLinkState& dmx, double P) {
 }  // namespace
 
 void DmxStep(ModelState& m, DmxTickPanel& panel, DatagramSender* sender, double P) {
-  DmxLinkState& dmx = m.dmx;
+  DmxLinkState& dmx = m.link.dmx;
   if (dmx.protocol != 0) {
     std::array<Long, kGroups> ahead{};
     // The position moves only under a sound track or a running program; received heads have no
     // future to look into.
-    const bool moving = (m.FlagOpenWave != 0 || m.Pusk != 0) && m.FlagCom != 2;
+    const bool moving = (m.audio.FlagOpenWave != 0 || m.playback.Pusk != 0) && m.link.FlagCom != 2;
     for (int g = 0; g < kGroups; ++g) ahead[g] = GroupAheadFrames(dmx, m, g, P);
     // A device that reacts late is sent its values that much earlier.
     auto deviceAhead = [&](const DmxDevice& d) {
@@ -414,8 +414,8 @@ void DmxStep(ModelState& m, DmxTickPanel& panel, DatagramSender* sender, double 
         if (at == dmx.aheadKeys.size()) {
           dmx.aheadKeys.emplace_back(g, a);
           if (dmx.aheadHeads.size() < dmx.aheadKeys.size()) dmx.aheadHeads.emplace_back();
-          const bool track = m.FlagOpenWave != 0;
-          const ShowPosition pos = track ? TrackPositionAt(m, CLng(static_cast<double>(m.PositionWaveFrame) + a), P)
+          const bool track = m.audio.FlagOpenWave != 0;
+          const ShowPosition pos = track ? TrackPositionAt(m, CLng(static_cast<double>(m.audio.PositionWaveFrame) + a), P)
                                          : BeatPositionAhead(m, a, P, loops);
           HeadsOfGroupAt(m, g, pos, track ? PositionSource::Track : PositionSource::Beats, P,
                          dmx.aheadHeads[at].data());
@@ -423,9 +423,9 @@ void DmxStep(ModelState& m, DmxTickPanel& panel, DatagramSender* sender, double 
         heads = dmx.aheadHeads[at].data();
       }
       LightColour colour;
-      colour.r = static_cast<int>(std::clamp<Long>(m.GR(g, grp::ColorR), 0, 255));
-      colour.g = static_cast<int>(std::clamp<Long>(m.GR(g, grp::ColorG), 0, 255));
-      colour.b = static_cast<int>(std::clamp<Long>(m.GR(g, grp::ColorB), 0, 255));
+      colour.r = static_cast<int>(std::clamp<Long>(m.stores.GR(g, grp::ColorR), 0, 255));
+      colour.g = static_cast<int>(std::clamp<Long>(m.stores.GR(g, grp::ColorG), 0, 255));
+      colour.b = static_cast<int>(std::clamp<Long>(m.stores.GR(g, grp::ColorB), 0, 255));
       RenderDevice(d, heads, colour, Shown(m, g), dmx.ramp.data() + dmx.rampAt[k], P,
                    dmx.sent.data() + static_cast<size_t>(dmx.deviceUniverse[k]) * kDmxSlots);
     }

@@ -31,11 +31,11 @@ const std::vector<std::string>& HeadCorrectionNames() {
 }
 
 void KorrKvGroupe(ModelState& m, const CountRaise& raise) {
-  const int g = m.Ngr;
+  const int g = m.group.Ngr;
   if (g < 0 || g >= kGroups) return;
-  const int type = m.KorrKv;
+  const int type = m.group.KorrKv;
   const bool shaped = type >= 1 && type <= 4;
-  if (shaped && m.Nstr == 1) {
+  if (shaped && m.group.Nstr == 1) {
     RaiseNozzleCount(m);
     if (type == 1) {
       // The count control's reaction lays the group out again for two nozzles.
@@ -48,14 +48,14 @@ void KorrKvGroupe(ModelState& m, const CountRaise& raise) {
       raise.reloadGroup();
     }
   }
-  const int rows = NozzleRows(m.Nstr);
+  const int rows = NozzleRows(m.group.Nstr);
   for (int i = 0; i < rows; ++i) {
     Single f = 1;
     if (shaped) {
       const double t = rows > 1 ? static_cast<double>(static_cast<Single>(i)) / (rows - 1) : 0.0;
       f = Clamp(CSng(Shape(type, t)), 0.0f, 1.0f);
     }
-    m.Nas(g, i, 4) = f;
+    m.stores.Nas(g, i, 4) = f;
   }
 }
 

@@ -48,12 +48,12 @@ Flows ComputeFlows(const ModelState& m) {
   Flows r;
   Single sum = 0, current = 0;
   for (int g = 0; g < kGroups; ++g) {
-    const Long view = m.GR(g, grp::GroupeView), type = m.GR(g, grp::TypeStream);
-    const Single q = GroupFlow(type, view, m.GR(g, grp::Nstr), m.GR(g, grp::Height));
-    if (g == m.Ngr && view == 1) {
+    const Long view = m.stores.GR(g, grp::GroupeView), type = m.stores.GR(g, grp::TypeStream);
+    const Single q = GroupFlow(type, view, m.stores.GR(g, grp::Nstr), m.stores.GR(g, grp::Height));
+    if (g == m.group.Ngr && view == 1) {
       current = q;
       const Long rated = RatedHead(type);
-      r.overRated = rated >= 0 && m.GR(g, grp::Height) > rated;
+      r.overRated = rated >= 0 && m.stores.GR(g, grp::Height) > rated;
     }
     sum = sum + q;
   }

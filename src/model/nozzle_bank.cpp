@@ -10,25 +10,25 @@ namespace {
 struct Jets {
   ModelState& m;
   int g;
-  void count(int n) { m.Strui(g, 0, 6) = static_cast<Single>(n); }
+  void count(int n) { m.stores.Strui(g, 0, 6) = static_cast<Single>(n); }
   void exit(int j, double x, double y) {
-    m.Strui(g, j, 0) = static_cast<Single>(CLng(x));
-    m.Strui(g, j, 1) = static_cast<Single>(CLng(y));
-    m.Strui(g, j, 2) = 0;
+    m.stores.Strui(g, j, 0) = static_cast<Single>(CLng(x));
+    m.stores.Strui(g, j, 1) = static_cast<Single>(CLng(y));
+    m.stores.Strui(g, j, 2) = 0;
   }
   // Jet j on a circle of radius r at azimuth a.
   void onRing(int j, Single a, double r) {
     exit(j, static_cast<double>(CSng(std::cos(a))) * r, static_cast<double>(CSng(std::sin(a))) * r);
-    m.Strui(g, j, 3) = a;
+    m.stores.Strui(g, j, 3) = a;
   }
   void centre(int j) {
     exit(j, 0, 0);
-    m.Strui(g, j, 3) = 0;
+    m.stores.Strui(g, j, 3) = 0;
   }
   void angles(int j, double angleA, double angleB, double velocity) {
-    m.Strui(g, j, 4) = CSng(angleA);
-    m.Strui(g, j, 5) = CSng(angleB);
-    m.Strui(g, j, 7) = CSng(velocity);
+    m.stores.Strui(g, j, 4) = CSng(angleA);
+    m.stores.Strui(g, j, 5) = CSng(angleB);
+    m.stores.Strui(g, j, 7) = CSng(velocity);
   }
 };
 
@@ -57,7 +57,7 @@ void Fan(Jets& s, int n, double L, Single azimuth, B beta, V velocity) {
   for (int j = 0; j < n; ++j) {
     const double t = static_cast<double>(j) / (n - 1);
     s.exit(j, (2.0 * j / (n - 1) - 1) * L, 0);
-    s.m.Strui(s.g, j, 3) = azimuth;
+    s.m.stores.Strui(s.g, j, 3) = azimuth;
     s.angles(j, 99, beta(t), velocity(j, t));
   }
 }
@@ -84,20 +84,20 @@ const std::vector<std::string>& NozzleTypeNames() {
 }
 
 void StruiGroupe(ModelState& m) {
-  const int g = m.Ngr;
+  const int g = m.group.Ngr;
   if (g < 0 || g >= kGroups) return;
   Jets s{m, g};
   const Single across = CSng(kQuarterTurnFine);
   const double f65 = static_cast<double>(0.65f), f75 = static_cast<double>(0.75f), f8 = static_cast<double>(0.8f);
   auto one = [](int, double) { return 1.0; };
   auto peak = [](int last) { return [last](int j, double t) { return j <= last ? t + 0.5 : 1.5 - t; }; };
-  switch (m.TypeNasadki) {
+  switch (m.group.TypeNasadki) {
     case 0:
       // Slot 5 stays as it was: the single jet takes the group's own angle B.
       s.count(1);
       s.centre(0);
-      m.Strui(g, 0, 4) = 99;
-      m.Strui(g, 0, 7) = 1;
+      m.stores.Strui(g, 0, 4) = 99;
+      m.stores.Strui(g, 0, 7) = 1;
       break;
     case 1:
       Rotating(s, 3);
@@ -166,13 +166,13 @@ void StruiGroupe(ModelState& m) {
 }
 
 void StruiAllGroupes(ModelState& m) {
-  const Long last = Clamp<Long>(m.NgrMax, -1, kGroups - 1);
+  const Long last = Clamp<Long>(m.group.NgrMax, -1, kGroups - 1);
   for (Long g = 0; g <= last; ++g) {
-    m.Ngr = g;
-    m.TypeNasadki = CInt(m.GR(g, grp::TypeNasadki));
+    m.group.Ngr = g;
+    m.group.TypeNasadki = CInt(m.stores.GR(g, grp::TypeNasadki));
     StruiGroupe(m);
   }
-  m.Ngr = 0;
+  m.group.Ngr = 0;
 }
 
 }  // namespace quillon

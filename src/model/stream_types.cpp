@@ -32,24 +32,24 @@ const std::vector<std::string>& StreamTypeNames() {
 }
 
 void SetTypeStream(ModelState& m) {
-  if (m.TypeStream >= 0 && m.TypeStream <= 18) {
-    const Preset& p = kPresets[m.TypeStream];
-    if (p.Kv1 != kKeep) m.Kv1 = static_cast<Single>(p.Kv1);
-    if (p.Ka1 != kKeep) m.Ka1 = static_cast<Single>(p.Ka1);
-    if (p.DopPic != kKeep) m.DopPic = p.DopPic;
-    if (p.Kv2 != kKeep) m.Kv2 = static_cast<Single>(p.Kv2);
-    if (p.Ka2 != kKeep) m.Ka2 = static_cast<Single>(p.Ka2);
-    if (p.TypeZapoln != kKeep) m.TypeZapoln = static_cast<Integer>(p.TypeZapoln);
-    if (p.Dstrui != kKeep) m.Dstrui = p.Dstrui;
+  if (m.group.TypeStream >= 0 && m.group.TypeStream <= 18) {
+    const Preset& p = kPresets[m.group.TypeStream];
+    if (p.Kv1 != kKeep) m.group.Kv1 = static_cast<Single>(p.Kv1);
+    if (p.Ka1 != kKeep) m.group.Ka1 = static_cast<Single>(p.Ka1);
+    if (p.DopPic != kKeep) m.group.DopPic = p.DopPic;
+    if (p.Kv2 != kKeep) m.group.Kv2 = static_cast<Single>(p.Kv2);
+    if (p.Ka2 != kKeep) m.group.Ka2 = static_cast<Single>(p.Ka2);
+    if (p.TypeZapoln != kKeep) m.group.TypeZapoln = static_cast<Integer>(p.TypeZapoln);
+    if (p.Dstrui != kKeep) m.group.Dstrui = p.Dstrui;
   }
-  const int g = m.Ngr;
-  m.GR(g, grp::DopPic) = m.DopPic;
-  m.GR(g, grp::Kv1) = CLng(m.Kv1);
-  m.GR(g, grp::Ka1) = CLng(m.Ka1);
-  m.GR(g, grp::Kv2) = CLng(m.Kv2);
-  m.GR(g, grp::Ka2) = CLng(m.Ka2);
-  m.GR(g, grp::TypeZapoln) = m.TypeZapoln;
-  m.GR(g, grp::Dstrui) = m.Dstrui;
+  const int g = m.group.Ngr;
+  m.stores.GR(g, grp::DopPic) = m.group.DopPic;
+  m.stores.GR(g, grp::Kv1) = CLng(m.group.Kv1);
+  m.stores.GR(g, grp::Ka1) = CLng(m.group.Ka1);
+  m.stores.GR(g, grp::Kv2) = CLng(m.group.Kv2);
+  m.stores.GR(g, grp::Ka2) = CLng(m.group.Ka2);
+  m.stores.GR(g, grp::TypeZapoln) = m.group.TypeZapoln;
+  m.stores.GR(g, grp::Dstrui) = m.group.Dstrui;
 }
 
 }  // namespace quillon

@@ -7,24 +7,24 @@
 
 namespace quillon {
 
-void ChooseElevation(ModelState& m) { m.cam.Naklon = m.KameraInCentr == 1 ? m.alphaH : static_cast<Single>(m.threeD); }
+void ChooseElevation(ModelState& m) { m.cam.Naklon = m.camera.KameraInCentr == 1 ? m.camera.alphaH : static_cast<Single>(m.camera.threeD); }
 
 void DeriveCamera(ModelState& m) {
-  m.alphaRad = CSng(static_cast<double>(m.cam.Naklon) * kHalfTurn / 180);
-  m.t = CSng(std::sin(static_cast<double>(m.alphaRad)));
-  const double t = m.t;
-  m.KameraOrt = CLng(m.KameraY * std::sqrt(1 - t * t) - t * m.KameraH);
-  const double w100 = CSng(static_cast<Single>(m.GraphWidth) / 100.0f);
-  const double h100 = CSng(static_cast<Single>(m.GraphHeight) / 100.0f);
-  m.PosXpic = CLng(w100 * m.PosX);
-  m.PosYpic = CLng(h100 * m.PosY);
+  m.camera.alphaRad = CSng(static_cast<double>(m.cam.Naklon) * kHalfTurn / 180);
+  m.camera.t = CSng(std::sin(static_cast<double>(m.camera.alphaRad)));
+  const double t = m.camera.t;
+  m.camera.KameraOrt = CLng(m.camera.KameraY * std::sqrt(1 - t * t) - t * m.camera.KameraH);
+  const double w100 = CSng(static_cast<Single>(m.camera.GraphWidth) / 100.0f);
+  const double h100 = CSng(static_cast<Single>(m.camera.GraphHeight) / 100.0f);
+  m.camera.PosXpic = CLng(w100 * m.camera.PosX);
+  m.camera.PosYpic = CLng(h100 * m.camera.PosY);
 }
 
 void AimAtCentre(ModelState& m) {
-  m.KameraInCentr = 1;
-  if (m.KameraY >= 0) m.KameraY = -1;
-  const Single q = CSng((static_cast<double>(m.KameraH) - m.SmZscr) / std::fabs(static_cast<double>(m.KameraY)));
-  m.alphaH = CSng(std::atan(static_cast<double>(q)) * 180 / kHalfTurnFine);
+  m.camera.KameraInCentr = 1;
+  if (m.camera.KameraY >= 0) m.camera.KameraY = -1;
+  const Single q = CSng((static_cast<double>(m.camera.KameraH) - m.pool.SmZscr) / std::fabs(static_cast<double>(m.camera.KameraY)));
+  m.camera.alphaH = CSng(std::atan(static_cast<double>(q)) * 180 / kHalfTurnFine);
 }
 
 void PixelTables::attach(Projection& p) {
@@ -75,7 +75,7 @@ constexpr std::int32_t kUntouched = 0x7FFFFFFF;
 
 bool RenewZbuf(ModelState& m) {
   CameraState& cam = m.cam;
-  const long long w = m.GraphWidth, h = m.GraphHeight;
+  const long long w = m.camera.GraphWidth, h = m.camera.GraphHeight;
   // The picture keeps its size from frame to frame: the buffer is kept and cleared.
   if (w > 0 && h > 0 && cam.zbufWidth == w && cam.zbufHeight == h && cam.Zbuf.size() == static_cast<size_t>(w * h) &&
       cam.zbufTouched.size() == static_cast<size_t>(2 * h)) {
@@ -121,15 +121,15 @@ void FreeZbuf(ModelState& m) {
 namespace quillon {
 
 void PosKameraInMatrix(ModelState& m) {
-  m.ProjectRecord[prj::KameraY] = m.KameraY;
-  m.ProjectRecord[prj::KameraH] = m.KameraH;
-  m.ProjectRecord[prj::threeD] = m.threeD;
+  m.stores.ProjectRecord[prj::KameraY] = m.camera.KameraY;
+  m.stores.ProjectRecord[prj::KameraH] = m.camera.KameraH;
+  m.stores.ProjectRecord[prj::threeD] = m.camera.threeD;
 }
 
 void GetPosKamera(ModelState& m) {
-  m.KameraY = m.ProjectRecord[prj::KameraY];
-  m.KameraH = m.ProjectRecord[prj::KameraH];
-  m.threeD = m.ProjectRecord[prj::threeD];
+  m.camera.KameraY = m.stores.ProjectRecord[prj::KameraY];
+  m.camera.KameraH = m.stores.ProjectRecord[prj::KameraH];
+  m.camera.threeD = m.stores.ProjectRecord[prj::threeD];
 }
 
 }  // namespace quillon

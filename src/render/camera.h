@@ -68,25 +68,25 @@ struct Projection {
 inline Projection ProjectionOf(const ModelState& m) {
   Projection p;
   p.perspective = m.cam.perspective;
-  p.cr = m.CosUgolRot;
-  p.sr = m.SinUgolRot;
+  p.cr = m.camera.CosUgolRot;
+  p.sr = m.camera.SinUgolRot;
   p.unturned = p.cr == 1 && p.sr == 0;
-  p.t = m.t;
+  p.t = m.camera.t;
   p.c = std::sqrt(1 - p.t * p.t);
-  p.KameraOrt = m.KameraOrt;
-  p.KameraY = m.KameraY;
-  p.KameraH = m.KameraH;
-  p.size = static_cast<double>(m.size);
-  p.gw = m.GraphWidth;
-  p.gh = m.GraphHeight;
-  p.width = m.GraphWidth;
-  p.height = m.GraphHeight;
-  p.PosXpic = m.PosXpic;
-  p.PosYpic = m.PosYpic;
+  p.KameraOrt = m.camera.KameraOrt;
+  p.KameraY = m.camera.KameraY;
+  p.KameraH = m.camera.KameraH;
+  p.size = static_cast<double>(m.camera.size);
+  p.gw = m.camera.GraphWidth;
+  p.gh = m.camera.GraphHeight;
+  p.width = m.camera.GraphWidth;
+  p.height = m.camera.GraphHeight;
+  p.PosXpic = m.camera.PosXpic;
+  p.PosYpic = m.camera.PosYpic;
   // A pool of no size would divide by zero; the plan then scales as for a 1 cm pool.
-  p.planR = m.RadBas >= 1 ? m.RadBas : 1;
-  p.SmXscr = m.SmXscr;
-  p.SmYscr = m.SmYscr;
+  p.planR = m.pool.RadBas >= 1 ? m.pool.RadBas : 1;
+  p.SmXscr = m.pool.SmXscr;
+  p.SmYscr = m.pool.SmYscr;
   return p;
 }
 
@@ -176,7 +176,7 @@ inline void PointInGraph(ModelState& m, Long x, Long y, Long z, Long& X, Long& Y
       cam.FlagVisible = False;
       return;
     case Landing::Inside:
-      cam.FlagVisible = CBool(DepthTest(cam, m.GraphWidth, m.GraphHeight, X, Y, key));
+      cam.FlagVisible = CBool(DepthTest(cam, m.camera.GraphWidth, m.camera.GraphHeight, X, Y, key));
       return;
   }
 }

@@ -28,7 +28,7 @@ constexpr long long kJetDrops = 60;
 
 // The drops a live jet computes, about: 100 portions of the uniform density.
 long long DropsOf(const ModelState& m) {
-  const double n = m.render.dg.DopPic / 600.0 * m.GraphHeight;
+  const double n = m.render.dg.DopPic / 600.0 * m.camera.GraphHeight;
   return 100 * static_cast<long long>(n < 1 ? 1 : (n > 1e6 ? 1e6 : n));
 }
 
@@ -43,7 +43,7 @@ int FlyingPortions(const JetJob& job, double dt) {
 }  // namespace
 
 void JetBatch::add(ModelState& m, bool live, bool trajectory, bool plan, bool liveIn3D) {
-  const int g = Clamp<Long>(m.Ngr, 0, kGroups - 1);
+  const int g = Clamp<Long>(m.group.Ngr, 0, kGroups - 1);
   if (g != lastGroup_ || groups_.empty()) {
     groups_.push_back(m.render.dg);
     lastGroup_ = g;
@@ -118,8 +118,8 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
   // What the tick left in hand, put back afterwards: drawing loads each jet in turn.
   const JetJob inHand = JetOf(m);
   const DrawGroup dgInHand = m.render.dg;
-  const Integer nozzleInHand = m.stchet;
-  const Long groupInHand = m.Ngr;
+  const Integer nozzleInHand = m.frame.stchet;
+  const Long groupInHand = m.group.Ngr;
 
   DropFrame frame = DropFrameOf(m);
   double unit = 0;
@@ -149,7 +149,7 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
     const int n = jobs_[j].live ? pieces : 1;
     if (n > 1) {
       // The work of a jet lies in the portions still in flight; the last range takes the rest.
-      const int flying = FlyingPortions(jobs_[j], m.A);
+      const int flying = FlyingPortions(jobs_[j], m.playback.A);
       for (int p = 0; p < n; ++p) items.push_back({j, j + 1, flying * p / n, p + 1 == n ? kHistSlots : flying * (p + 1) / n});
       ++j;
       continue;
@@ -186,7 +186,7 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
     for (size_t j = it.first; j < it.last; ++j) {
       const JetJob& job = jobs_[j];
       if (it.k0 == 0) {
-        m.Ngr = job.g;
+        m.group.Ngr = job.g;
         m.render.dg = groups_[groupOf_[j]];
         LoadJet(m, job);
         DrawNasadka(m, gr, job.plan, job.liveIn3D);
@@ -215,8 +215,8 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
 
   m.render.dg = dgInHand;
   LoadJet(m, inHand);
-  m.stchet = nozzleInHand;
-  m.Ngr = groupInHand;
+  m.frame.stchet = nozzleInHand;
+  m.group.Ngr = groupInHand;
   jobs_.clear();
   groupOf_.clear();
   workOf_.clear();

@@ -58,8 +58,8 @@ void InitLiveStreams(ModelState& m) {
 JetJob JetOf(const ModelState& m) {
   const RenderState& r = m.render;
   JetJob j;
-  j.g = Clamp<Long>(m.Ngr, 0, kGroups - 1);
-  j.stchet = m.stchet;
+  j.g = Clamp<Long>(m.group.Ngr, 0, kGroups - 1);
+  j.stchet = m.frame.stchet;
   j.NumStrui = r.NumStrui;
   j.slot = static_cast<Integer>(Slot(m));
   j.Into = r.dg.Into;
@@ -74,16 +74,16 @@ JetJob JetOf(const ModelState& m) {
   j.Yend = r.Yend;
   j.Zend = r.Zend;
   j.AzNasadki = r.AzNasadki;
-  j.ViCor = m.ViCor;
-  j.colorR = m.colorRCycle;
-  j.colorG = m.colorGCycle;
-  j.colorB = m.colorBCycle;
+  j.ViCor = m.frame.ViCor;
+  j.colorR = m.frame.colorRCycle;
+  j.colorG = m.frame.colorGCycle;
+  j.colorB = m.frame.colorBCycle;
   return j;
 }
 
 void LoadJet(ModelState& m, const JetJob& j) {
   RenderState& r = m.render;
-  m.stchet = j.stchet;
+  m.frame.stchet = j.stchet;
   r.NumStrui = j.NumStrui;
   r.dg.Into = j.Into;
   r.Xstrui = j.Xstrui;
@@ -97,10 +97,10 @@ void LoadJet(ModelState& m, const JetJob& j) {
   r.Yend = j.Yend;
   r.Zend = j.Zend;
   r.AzNasadki = j.AzNasadki;
-  m.ViCor = j.ViCor;
-  m.colorRCycle = j.colorR;
-  m.colorGCycle = j.colorG;
-  m.colorBCycle = j.colorB;
+  m.frame.ViCor = j.ViCor;
+  m.frame.colorRCycle = j.colorR;
+  m.frame.colorGCycle = j.colorG;
+  m.frame.colorBCycle = j.colorB;
 }
 
 void ThrowPortion(ModelState& m, JetJob& job) {
@@ -148,9 +148,9 @@ DropFrame DropFrameOf(const ModelState& m) {
   f.proj.scaleOf = madeFor.scaleOf;
   f.proj.dMost = madeFor.dMost;
   f.tables = tables;
-  f.H = m.GraphHeight;
-  f.dt = m.A;
-  f.SmZscr = m.SmZscr;
+  f.H = m.camera.GraphHeight;
+  f.dt = m.playback.A;
+  f.SmZscr = m.pool.SmZscr;
   return f;
 }
 
@@ -187,7 +187,7 @@ void ReadHistory(const ModelState& m, const JetJob& job, const DrawGroup& dg, Je
   h.B[i] = job.B0;
   if (!IsRotatingType(dg.TypeNasadki)) return;
   // The water flies from where the nozzle pointed when each portion was thrown.
-  const Single jetAz = m.Strui(g, jet, 3);
+  const Single jetAz = m.stores.Strui(g, jet, 3);
   const std::vector<Long>& tx = r.HistXend[static_cast<size_t>(g)];
   const std::vector<Long>& ty = r.HistYend[static_cast<size_t>(g)];
   const size_t tipRow = static_cast<size_t>(Clamp(job.stchet * 10 + jet, 0, 1279)) * kHistSlots;
@@ -689,7 +689,7 @@ void live_detail::ComputeJetDropsOneByOne(const ModelState& m, const DropFrame& 
 void ApplyJetDrops(ModelState& m, Raster& gr, const DropList& list) {
   CameraState& cam = m.cam;
   const Surface& surface = gr.surface();
-  const Long W = m.GraphWidth, H = m.GraphHeight;
+  const Long W = m.camera.GraphWidth, H = m.camera.GraphHeight;
   const bool depth = cam.zbufWidth == W && cam.zbufHeight == H && !cam.Zbuf.empty();
   Long* zbuf = depth ? cam.Zbuf.data() : nullptr;
   Long X = cam.Xpic, Y = cam.Ypic;

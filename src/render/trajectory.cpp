@@ -61,10 +61,10 @@ void DrawTraektorii(ModelState& m, Raster& gr) {
   gr.penWidth = r.dg.Dstrui - 1;
   const double a = (99 - static_cast<double>(r.UgolB)) * kAngleStep;
   const double b = static_cast<double>(r.UgolA) * kAngleStep;
-  const Long mirror = m.SmZscr - r.Zend;
+  const Long mirror = m.pool.SmZscr - r.Zend;
   for (int k = 0; k < 100; ++k) {
-    const Single t = CSng(k * static_cast<double>(m.A));
-    const Flight fl = FlightAt(m.ViCor, a, b, t);
+    const Single t = CSng(k * static_cast<double>(m.playback.A));
+    const Flight fl = FlightAt(m.frame.ViCor, a, b, t);
     if (fl.vz == 0 || fl.h <= mirror) continue;
     const Long x = FlightX(fl, r.CosAz, r.SinAz, r.dg.Into, r.Xend);
     const Long y = FlightY(fl, r.CosAz, r.SinAz, r.dg.Into, r.Yend);
@@ -73,9 +73,9 @@ void DrawTraektorii(ModelState& m, Raster& gr) {
     Project(m, x, y, static_cast<Long>(Clamp<long long>(z, -2147483647LL - 1, 2147483647LL)));
     const double w = 1 - std::pow(k / 100.0, 0.5) * 0.5;
     if (k == 0) gr.moveTo(m.cam.Xpic, m.cam.Ypic);
-    gr.penColor = static_cast<std::uint32_t>(RGB(Clamp<Long>(CLng(m.colorRCycle * 255.0 * w), 0, 255),
-                                                 Clamp<Long>(CLng(m.colorGCycle * 255.0 * w), 0, 255),
-                                                 Clamp<Long>(CLng(m.colorBCycle * 255.0 * w), 0, 255)));
+    gr.penColor = static_cast<std::uint32_t>(RGB(Clamp<Long>(CLng(m.frame.colorRCycle * 255.0 * w), 0, 255),
+                                                 Clamp<Long>(CLng(m.frame.colorGCycle * 255.0 * w), 0, 255),
+                                                 Clamp<Long>(CLng(m.frame.colorBCycle * 255.0 * w), 0, 255)));
     gr.lineTo(m.cam.Xpic, m.cam.Ypic);
   }
 }

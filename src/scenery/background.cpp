@@ -60,7 +60,7 @@ void RemovePicture(ModelState& m) {
 
 void ReloadBackground(ModelState& m, ImageIO* images) {
   RemovePicture(m);
-  if (!m.GrafFile.empty()) LoadPictureFile(m, images, m.GrafFile);
+  if (!m.pool.GrafFile.empty()) LoadPictureFile(m, images, m.pool.GrafFile);
   CloseDC(m);
   OpenDC(m);
 }
@@ -77,9 +77,9 @@ void Pen(Raster& gr, int r, int g, int b, int width) {
 
 // Depth along the view axis as the projection computes it, before its test D <= 0.
 Long ProjectedDepth(const ModelState& m, Long x, Long y, Long z) {
-  const double cr = m.CosUgolRot, sr = m.SinUgolRot, t = m.t;
+  const double cr = m.camera.CosUgolRot, sr = m.camera.SinUgolRot, t = m.camera.t;
   const Long yr = CLng(sr * x + cr * y);
-  return camera_detail::Sat(static_cast<long long>(CLng(yr * std::sqrt(1 - t * t) - t * z)) - m.KameraOrt);
+  return camera_detail::Sat(static_cast<long long>(CLng(yr * std::sqrt(1 - t * t) - t * z)) - m.camera.KameraOrt);
 }
 
 // A segment of the plane z = 0 from pixel to pixel. In the 3D view an end at or behind the
@@ -132,7 +132,7 @@ Long BoundHi(Long lo, Long hi) {
 void DrawFonPicture(ModelState& m, Raster& gr) {
   const SceneryState& s = m.scenery;
   if (!s.fonOpen || s.fon.width <= 0) return;
-  gr.copyFrom(0, 0, static_cast<int>(m.GraphWidth), static_cast<int>(m.GraphHeight), s.fon, 0, 0);
+  gr.copyFrom(0, 0, static_cast<int>(m.camera.GraphWidth), static_cast<int>(m.camera.GraphHeight), s.fon, 0, 0);
 }
 
 void DrawGorizont(ModelState& m, Raster& gr, bool pictureBlank) {
@@ -140,15 +140,15 @@ void DrawGorizont(ModelState& m, Raster& gr, bool pictureBlank) {
   Pen(gr, 16, 39, 0, 2);
   // The horizon is the same in every direction: projected unturned, so that a scene turned by
   // the camera program does not put its reference points behind the camera.
-  const Single cr = m.CosUgolRot, sr = m.SinUgolRot;
-  m.CosUgolRot = 1;
-  m.SinUgolRot = 0;
+  const Single cr = m.camera.CosUgolRot, sr = m.camera.SinUgolRot;
+  m.camera.CosUgolRot = 1;
+  m.camera.SinUgolRot = 0;
   PointInGraph(m, -1000000, 1000000, 0);
   gr.moveTo(-10, static_cast<int>(m.cam.Ypic));
   gr.lineTo(10000, static_cast<int>(m.cam.Ypic));
   PointInGraph(m, 0, 1000000, 0);
-  m.CosUgolRot = cr;
-  m.SinUgolRot = sr;
+  m.camera.CosUgolRot = cr;
+  m.camera.SinUgolRot = sr;
   gr.fillStyle = kFillSolid;
   gr.fillColor = static_cast<std::uint32_t>(RGB(0, 0, 64));
   const int seedX = static_cast<int>(m.cam.Xpic), seedY = static_cast<int>(m.cam.Ypic) - 3;
@@ -164,11 +164,11 @@ void DrawGorizont(ModelState& m, Raster& gr, bool pictureBlank) {
 
 void DrawZemlya(ModelState& m, Raster& gr) {
   SavedPen keep(gr);
-  const Long x0 = m.SmXscr, y0 = m.SmYscr;
-  const Long xL = Sum(x0, m.GridXmin), xR = Sum(x0, m.GridXmax), yF = Sum(y0, m.GridYmax);
-  Long yN = Sum(y0, m.GridYmin);
-  const double t = m.t, c = std::sqrt(1 - t * t);
-  if (c > 0 && yN * c <= m.KameraOrt) yN = Sum(camera_detail::Sat(100LL * FloorL(m.KameraOrt / c / 100)), 200);
+  const Long x0 = m.pool.SmXscr, y0 = m.pool.SmYscr;
+  const Long xL = Sum(x0, m.pool.GridXmin), xR = Sum(x0, m.pool.GridXmax), yF = Sum(y0, m.pool.GridYmax);
+  Long yN = Sum(y0, m.pool.GridYmin);
+  const double t = m.camera.t, c = std::sqrt(1 - t * t);
+  if (c > 0 && yN * c <= m.camera.KameraOrt) yN = Sum(camera_detail::Sat(100LL * FloorL(m.camera.KameraOrt / c / 100)), 200);
 
   auto cross = [&](Long i) {
     const Long y = Sum(y0, static_cast<Long>(Clamp<long long>(100LL * i, -2147483647LL, 2147483647LL)));
@@ -197,7 +197,7 @@ void DrawZemlya(ModelState& m, Raster& gr) {
 void DrawSetka(ModelState& m, Raster& gr) {
   SavedPen keep(gr);
   Pen(gr, 100, 150, 100, 1);
-  const Long x0 = m.SmXscr, y0 = m.SmYscr;
+  const Long x0 = m.pool.SmXscr, y0 = m.pool.SmYscr;
   auto line = [&](Long xa, Long ya, Long xb, Long yb) {
     PointInGraph(m, xa, ya, 0);
     gr.moveTo(static_cast<int>(m.cam.Xpic), static_cast<int>(m.cam.Ypic));

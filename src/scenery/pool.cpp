@@ -48,7 +48,7 @@ PointI Corner(ModelState& m, int c, Long z) {
   Long dx, dy;
   PoolCorner(m, c, dx, dy);
   using camera_detail::Sat;
-  PointInGraph(m, Sat(static_cast<long long>(m.SmXscr) + dx), Sat(static_cast<long long>(m.SmYscr) + dy), z);
+  PointInGraph(m, Sat(static_cast<long long>(m.pool.SmXscr) + dx), Sat(static_cast<long long>(m.pool.SmYscr) + dy), z);
   return {static_cast<int>(m.cam.Xpic), static_cast<int>(m.cam.Ypic)};
 }
 
@@ -72,7 +72,7 @@ void Corners(ModelState& m, int n, Long z, std::vector<PointI>& out) {
 void DrawBassein3D(ModelState& m, Raster& gr) {
   SavedPen keep(gr);
   const int n = PoolCorners(m);
-  const Long Z = m.SmZscr;
+  const Long Z = m.pool.SmZscr;
   // Each corner is projected once, not once for every wall it bounds and again for the water:
   // the projection's depth marks keep the nearest point of each cell whatever the order, and
   // the last corner the water names is projected again at the end, so the projection is left
@@ -128,7 +128,7 @@ void DrawBasseinPlan(ModelState& m, Raster& gr) {
   const int n = PoolCorners(m);
   std::vector<PointI> pts;
   pts.reserve(static_cast<size_t>(n));
-  for (int c = 0; c < n; ++c) pts.push_back(Corner(m, c, m.SmZscr));
+  for (int c = 0; c < n; ++c) pts.push_back(Corner(m, c, m.pool.SmZscr));
   WaterSurface(gr, pts, static_cast<std::uint32_t>(RGB(255, 96, 96)), static_cast<std::uint32_t>(RGB(33, 104, 112)));
 }
 

@@ -31,7 +31,7 @@ bool RunBeatCommand(Fountain& f, const std::vector<std::string>& w) {
   };
   if (what == "detect") {
     need(2);
-    if (!f.ms.FlagOpenWave) fail("beats detect: no sound track is open");
+    if (!f.ms.audio.FlagOpenWave) fail("beats detect: no sound track is open");
     if (!b.detecting()) b.detect();
     b.waitForDetection(kDetectWaitMs);
     if (b.detecting()) fail("beats detect: the detection did not finish");

@@ -23,7 +23,7 @@ void Patch(Fountain& f, const std::vector<std::string>& w) {
     if (w.size() != 2) Fail("patch " + what);
     DmxPatch p;
     p.custom = what == "clear";
-    p.priorities = f.ms.dmx.patch.priorities;
+    p.priorities = f.ms.link.dmx.patch.priorities;
     ChangeDmxPatch(f, p);
   } else if (what == "add") {
     if (w.size() < 8 || w.size() > 10)
@@ -46,7 +46,7 @@ void Patch(Fountain& f, const std::vector<std::string>& w) {
         Fail("patch add: unknown option " + w[k]);
     }
     DmxPatch p = EditablePatch(f);
-    if (!f.ms.dmx.patch.custom) p.devices.clear();  // the first row of a patch of one's own
+    if (!f.ms.link.dmx.patch.custom) p.devices.clear();  // the first row of a patch of one's own
     p.devices.push_back(d);
     ChangeDmxPatch(f, p);
   } else if (what == "set") {
@@ -81,7 +81,7 @@ void Patch(Fountain& f, const std::vector<std::string>& w) {
     if (w.size() != 4) Fail("patch priority UNIVERSE VALUE");
     const int u = static_cast<int>(ParseInteger(w[2], kSacnMinUniverse, kSacnMaxUniverse));
     const int v = static_cast<int>(ParseInteger(w[3], 0, 200));
-    DmxPatch p = f.ms.dmx.patch;
+    DmxPatch p = f.ms.link.dmx.patch;
     bool found = false;
     for (auto& kv : p.priorities)
       if (kv.first == u) {
@@ -100,7 +100,7 @@ void Patch(Fountain& f, const std::vector<std::string>& w) {
 }
 
 void Test(Fountain& f, const std::vector<std::string>& w) {
-  DmxLinkState& dmx = f.ms.dmx;
+  DmxLinkState& dmx = f.ms.link.dmx;
   if (w.size() == 2 && w[1] == "off") {
     dmx.testMode = 0;
     return;
@@ -144,7 +144,7 @@ bool RunDmxCommand(Fountain& f, const std::vector<std::string>& w) {
 }
 
 std::string PrintPatch(const Fountain& f) {
-  const DmxPatch& p = f.ms.dmx.patch;
+  const DmxPatch& p = f.ms.link.dmx.patch;
   const std::vector<DmxDevice> devices = PatchDevices(p, f.frmDmx.hsbUniverse.Value());
   std::string s = std::to_string(devices.size()) + (p.custom ? " devices" : " devices (today's layout)");
   const PatchCheck check = CheckPatch(devices, f.frmDmx.selectedProtocol());

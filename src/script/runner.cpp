@@ -271,29 +271,29 @@ std::string evaluate(Fountain& f, const std::vector<std::string>& w) {
   auto args = std::vector<std::string>(w.begin() + 2, w.end());
   if (what == "GroupeRecord") {
     auto g = tableIndex(w, 2, kGroups), j = tableIndex(w, 3, kRecordValues);
-    return std::to_string(m.GR(static_cast<int>(g), static_cast<int>(j)));
+    return std::to_string(m.stores.GR(static_cast<int>(g), static_cast<int>(j)));
   }
-  if (what == "ProjectRecord") return std::to_string(m.ProjectRecord[static_cast<size_t>(tableIndex(w, 2, kRecordValues))]);
+  if (what == "ProjectRecord") return std::to_string(m.stores.ProjectRecord[static_cast<size_t>(tableIndex(w, 2, kRecordValues))]);
   if (what == "TabNasadok" || what == "TabStrui") {
     auto g = tableIndex(w, 2, kGroups), n = tableIndex(w, 3, kMaxNozzles), s = tableIndex(w, 4, kSlots);
-    const auto& tab = what == "TabNasadok" ? m.TabNasadok : m.TabStrui;
+    const auto& tab = what == "TabNasadok" ? m.stores.TabNasadok : m.stores.TabStrui;
     return FormatSingle(tab[static_cast<size_t>(g * 1280 + n * 10 + s)]);
   }
   if (what == "ScenStore") {
     auto s = tableIndex(w, 2, kScenes), p = tableIndex(w, 3, kScenParams), g = tableIndex(w, 4, kGroups);
-    return std::to_string(m.Scen(static_cast<int>(s), static_cast<int>(p), static_cast<int>(g)));
+    return std::to_string(m.stores.Scen(static_cast<int>(s), static_cast<int>(p), static_cast<int>(g)));
   }
   if (what == "ScenKamStore") {
     auto c = tableIndex(w, 2, kScenes), q = tableIndex(w, 3, kScenParams);
-    return std::to_string(m.ScenKam(static_cast<int>(c), static_cast<int>(q)));
+    return std::to_string(m.stores.ScenKam(static_cast<int>(c), static_cast<int>(q)));
   }
   if (what == "ScenBuffer") {
     auto g = tableIndex(w, 2, kGroups), p = tableIndex(w, 3, kScenParams);
-    return std::to_string(m.ScenBuffer[static_cast<size_t>(g * kScenParams + p)]);
+    return std::to_string(m.stores.ScenBuffer[static_cast<size_t>(g * kScenParams + p)]);
   }
   if (what == "BufCom") {
-    auto n = tableIndex(w, 2, static_cast<long long>(m.BufCom.size()));
-    return std::to_string(static_cast<int>(m.BufCom[static_cast<size_t>(n)]));
+    auto n = tableIndex(w, 2, static_cast<long long>(m.link.BufCom.size()));
+    return std::to_string(static_cast<int>(m.link.BufCom[static_cast<size_t>(n)]));
   }
   if (what == "heads") {
     std::string s;
@@ -304,14 +304,14 @@ std::string evaluate(Fountain& f, const std::vector<std::string>& w) {
     // The slot values of the DMX frame last sent, from channel C on: slot C mod 512 of the
     // universe C / 512 after the first (today's layout puts nozzle n of group g at 128 g + n).
     if (w.size() != 3 && w.size() != 4) fail("print dmx CHANNEL [COUNT]");
-    const long long span = static_cast<long long>(SentUniverseSpan(m.dmx)) * kDmxSlots;
+    const long long span = static_cast<long long>(SentUniverseSpan(m.link.dmx)) * kDmxSlots;
     const auto c = tableIndex(w, 2, span);
     const long long n = w.size() == 4 ? ParseInteger(w[3]) : 1;
     if (n < 1 || n > span - c) fail("print dmx: count out of range");
     std::string s;
     for (long long k = c; k < c + n; ++k)
       s += (k > c ? " " : "") +
-           std::to_string(SentSlot(m.dmx, static_cast<int>(m.dmx.firstUniverse + k / kDmxSlots), static_cast<int>(k % kDmxSlots)));
+           std::to_string(SentSlot(m.link.dmx, static_cast<int>(m.link.dmx.firstUniverse + k / kDmxSlots), static_cast<int>(k % kDmxSlots)));
     return s;
   }
   if (what == "patch") return PrintPatch(f);

@@ -152,29 +152,29 @@ void TempChange(Stores& st, Long temp) {
 void SoundTrackStep(ModelState& m, double P, SoundDevice* device, SoundTrackPanel& panel) {
   // A sound system with latency plays what the device reports this much later: the show
   // follows what is heard.
-  SoundTrackStepAt(m, P, (device ? device->positionMs() : 0) - m.AudioOffsetMs, device, panel);
+  SoundTrackStepAt(m, P, (device ? device->positionMs() : 0) - m.audio.AudioOffsetMs, device, panel);
 }
 
 void SoundTrackStepAt(ModelState& m, double P, double pos, SoundDevice* device, SoundTrackPanel& panel) {
-  m.PositionWaveMsec = CLng(std::floor(pos > 0 ? pos : 0));
-  panel.Label66.setCaption(TrackTimeText(m.PositionWaveMsec));
-  m.PositionWaveFrame = P > 0 ? FloorL(m.PositionWaveMsec / P) : 0;
-  if (panel.placeTrackFrame) panel.placeTrackFrame(m.PositionWaveFrame);
-  vrdFullPosition(m, m.TotalScenInProgr, P, m.PositionWaveFrame, m.Sc, m.Pov, m.Chetv, m.Kadr, m.KadrPos);
-  if (panel.selectScene) panel.selectScene(m.Sc);
+  m.audio.PositionWaveMsec = CLng(std::floor(pos > 0 ? pos : 0));
+  panel.Label66.setCaption(TrackTimeText(m.audio.PositionWaveMsec));
+  m.audio.PositionWaveFrame = P > 0 ? FloorL(m.audio.PositionWaveMsec / P) : 0;
+  if (panel.placeTrackFrame) panel.placeTrackFrame(m.audio.PositionWaveFrame);
+  vrdFullPosition(m, m.playback.TotalScenInProgr, P, m.audio.PositionWaveFrame, m.audio.Sc, m.audio.Pov, m.audio.Chetv, m.audio.Kadr, m.playback.KadrPos);
+  if (panel.selectScene) panel.selectScene(m.audio.Sc);
   // The position is taken over before it is shown, so that the labels show this tick's position
   // (the scene change above has just reset the counters).
-  m.CtScen = m.Sc;
-  m.CtRepeat = m.Pov;
-  m.CtLength = m.Chetv;
-  m.CtKadrov = m.Kadr;
+  m.playback.CtScen = m.audio.Sc;
+  m.playback.CtRepeat = m.audio.Pov;
+  m.playback.CtLength = m.audio.Chetv;
+  m.playback.CtKadrov = m.audio.Kadr;
   if (panel.showPosition) panel.showPosition();
-  panel.Label19.setCaption(std::to_string(m.PositionWaveFrame));
-  if (panel.Check1.Value() == 1 && MetronomeDue(m.PositionWaveMsec, m.TempTap) && device) device->click();
+  panel.Label19.setCaption(std::to_string(m.audio.PositionWaveFrame));
+  if (panel.Check1.Value() == 1 && MetronomeDue(m.audio.PositionWaveMsec, m.audio.TempTap) && device) device->click();
   for (int g = 0; g < kGroups; ++g) {
-    const auto c = static_cast<Integer>(Clamp<Long>(m.CtLength, -32768, 32767));
-    m.CtSm[static_cast<size_t>(g)] = m.CtA[static_cast<size_t>(g)] = m.CtF[static_cast<size_t>(g)] =
-        m.CtRot[static_cast<size_t>(g)] = c;
+    const auto c = static_cast<Integer>(Clamp<Long>(m.playback.CtLength, -32768, 32767));
+    m.playback.CtSm[static_cast<size_t>(g)] = m.playback.CtA[static_cast<size_t>(g)] = m.playback.CtF[static_cast<size_t>(g)] =
+        m.playback.CtRot[static_cast<size_t>(g)] = c;
   }
 }
 

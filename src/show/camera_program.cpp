@@ -6,7 +6,7 @@
 
 namespace quillon {
 
-Long CameraFrame(const ModelState& m) { return m.FlagOpenWave ? m.PositionWaveFrame : m.KadrPos; }
+Long CameraFrame(const ModelState& m) { return m.audio.FlagOpenWave ? m.audio.PositionWaveFrame : m.playback.KadrPos; }
 
 Long CameraSceneStart(const Stores& st, int c) {
   long long s = 0;
@@ -15,9 +15,9 @@ Long CameraSceneStart(const Stores& st, int c) {
 }
 
 void VarProgKam(ModelState& m) {
-  const int c = Clamp<Long>(m.CtScenKam, 0, kScenes - 1);
-  auto get = [&](int q) { return static_cast<Integer>(Clamp<Long>(m.ScenKam(c, q), -32768, 32767)); };
-#define QUILLON_KAM_LOAD(q, name, def) m.name = get(q);
+  const int c = Clamp<Long>(m.playback.CtScenKam, 0, kScenes - 1);
+  auto get = [&](int q) { return static_cast<Integer>(Clamp<Long>(m.stores.ScenKam(c, q), -32768, 32767)); };
+#define QUILLON_KAM_LOAD(q, name, def) m.playback.name = get(q);
   QUILLON_KAM_PARAMS(QUILLON_KAM_LOAD)
 #undef QUILLON_KAM_LOAD
 }
@@ -27,30 +27,30 @@ void Kamera(ModelState& m, CameraProgramPanel& panel) {
   long long sum = 0;
   int c = 0;
   for (; c < kScenes; ++c) {
-    sum += m.ScenKam(c, kam::LengthKam);
+    sum += m.stores.ScenKam(c, kam::LengthKam);
     if (sum > f) break;
   }
   if (c >= kScenes) return;
   panel.hsbCtScenKam.setValue(c);
   const Long start = CameraSceneStart(m, c);
-  m.CtLengthKam = f - start;
+  m.playback.CtLengthKam = f - start;
   panel.Label16.setCaption(std::to_string(start));
-  panel.Label17.setCaption(std::to_string(static_cast<long long>(start) + m.ScenKam(c, kam::LengthKam) - 1));
+  panel.Label17.setCaption(std::to_string(static_cast<long long>(start) + m.stores.ScenKam(c, kam::LengthKam) - 1));
 
   // A period of 0 can come only from a file; it is read as no motion rather than a division.
-  const double n = m.CtLengthKam;
-  const double turn = m.TRotKam != 0 ? (2 * m.ARotKam) * kHalfTurnFine / m.TRotKam * n : 0.0;
-  m.UgolRotKam = CSng(turn + kTurnFine / 100 * m.SmRotKam);
-  m.CosUgolRot = CSng(std::cos(m.UgolRotKam));
-  m.SinUgolRot = CSng(std::sin(m.UgolRotKam));
-  m.SinUgolKamY = CSng(m.TYKam != 0 ? std::sin(kTurnFine / m.TYKam * n) : 0.0);
-  m.SinUgolKamH = CSng(m.THKam != 0 ? std::sin(kTurnFine / m.THKam * n) : 0.0);
+  const double n = m.playback.CtLengthKam;
+  const double turn = m.playback.TRotKam != 0 ? (2 * m.playback.ARotKam) * kHalfTurnFine / m.playback.TRotKam * n : 0.0;
+  m.camera.UgolRotKam = CSng(turn + kTurnFine / 100 * m.playback.SmRotKam);
+  m.camera.CosUgolRot = CSng(std::cos(m.camera.UgolRotKam));
+  m.camera.SinUgolRot = CSng(std::sin(m.camera.UgolRotKam));
+  m.camera.SinUgolKamY = CSng(m.playback.TYKam != 0 ? std::sin(kTurnFine / m.playback.TYKam * n) : 0.0);
+  m.camera.SinUgolKamH = CSng(m.playback.THKam != 0 ? std::sin(kTurnFine / m.playback.THKam * n) : 0.0);
 
-  m.KameraH = CLng(m.AHKam * static_cast<double>(m.SinUgolKamH) + m.SmHKam);
-  if (m.KameraH < 0) m.KameraH = 0;
+  m.camera.KameraH = CLng(m.playback.AHKam * static_cast<double>(m.camera.SinUgolKamH) + m.playback.SmHKam);
+  if (m.camera.KameraH < 0) m.camera.KameraH = 0;
   if (panel.alpha) panel.alpha();
-  m.KameraY = CLng(-m.SmYKam - m.AYKam * static_cast<double>(m.SinUgolKamY));
-  if (m.KameraY > 0) m.KameraY = 0;
+  m.camera.KameraY = CLng(-m.playback.SmYKam - m.playback.AYKam * static_cast<double>(m.camera.SinUgolKamY));
+  if (m.camera.KameraY > 0) m.camera.KameraY = 0;
   if (panel.alpha) panel.alpha();
 }
 

@@ -19,9 +19,9 @@ struct SceneShape {
 SceneShape ShapeOf(const ModelState& m, int s) {
   SceneShape sh;
   // The scene values are 16-bit where the program holds them.
-  sh.L = Clamp<Long>(m.Scen(s, scen::length, 0), 0, 32767);
-  sh.R = Clamp<Long>(m.Scen(s, scen::NumRepeat, 0), 0, 32767);
-  sh.T = Clamp<Long>(m.Scen(s, scen::temp, 0), 0, 32767);
+  sh.L = Clamp<Long>(m.stores.Scen(s, scen::length, 0), 0, 32767);
+  sh.R = Clamp<Long>(m.stores.Scen(s, scen::NumRepeat, 0), 0, 32767);
+  sh.T = Clamp<Long>(m.stores.Scen(s, scen::temp, 0), 0, 32767);
   return sh;
 }
 
@@ -36,13 +36,13 @@ Integer BeatCounter(Long beat, Long period) {
 
 ShowPosition TrackPositionAt(const ModelState& m, Long f, double P) {
   ShowPosition out;
-  vrdFullPosition(m, m.TotalScenInProgr, P, f, out.scene, out.pass, out.beat, out.frame, out.kadrPos);
+  vrdFullPosition(m, m.playback.TotalScenInProgr, P, f, out.scene, out.pass, out.beat, out.frame, out.kadrPos);
   return out;
 }
 
 ShowPosition BeatPositionAhead(const ModelState& m, Long ahead, double P, BeatLoops loops) {
   ShowPosition out;
-  out.scene = Clamp<Long>(m.CtScen, 0, kScenes - 1);
+  out.scene = Clamp<Long>(m.playback.CtScen, 0, kScenes - 1);
   if (P <= 0) return out;
   // Scene starts as BasePosition counts them.
   auto baseOf = [&](int scene) {
@@ -51,7 +51,7 @@ ShowPosition BeatPositionAhead(const ModelState& m, Long ahead, double P, BeatLo
     return CLng(base);
   };
   Long base = baseOf(out.scene);
-  Long F = m.KadrPos;
+  Long F = m.playback.KadrPos;
   long long left = std::max<Long>(0, ahead);
   // Each hop moves to the next scene; a program of empty scenes cannot hold the loop.
   for (int hop = 0; hop <= 2 * kScenes; ++hop) {
@@ -83,7 +83,7 @@ ShowPosition BeatPositionAhead(const ModelState& m, Long ahead, double P, BeatLo
     const Long end = beatStart(beats);  // first frame past the scene
     if (playable && to < end) return at(static_cast<Long>(to));
     left -= std::max<long long>(0, static_cast<long long>(end) - F);
-    const bool endScene = m.Scen(out.scene, scen::EndProgr, 0) == 1 || out.scene >= kScenes - 1;
+    const bool endScene = m.stores.Scen(out.scene, scen::EndProgr, 0) == 1 || out.scene >= kScenes - 1;
     if (endScene && !loops.program) {
       // "Стоп": the program stands at the first frame of scene 0 from then on.
       return ShowPosition{};
@@ -101,40 +101,40 @@ void HeadsOfGroupAt(ModelState& m, int g, const ShowPosition& pos, PositionSourc
   g = Clamp(g, 0, kGroups - 1);
   const PlaybackState keepPlayback = m;
   const FrameVars keepFrame = m;
-  const Long keepNgr = m.Ngr;
+  const Long keepNgr = m.group.Ngr;
   const Integer keepGeom = m.render.dg.TypeGroupeGeom;
 
-  m.CtScen = Clamp<Long>(pos.scene, 0, kScenes - 1);
-  m.CtRepeat = pos.pass;
-  m.CtLength = pos.beat;
-  m.CtKadrov = pos.frame;
-  m.Ngr = g;
+  m.playback.CtScen = Clamp<Long>(pos.scene, 0, kScenes - 1);
+  m.playback.CtRepeat = pos.pass;
+  m.playback.CtLength = pos.beat;
+  m.playback.CtKadrov = pos.frame;
+  m.group.Ngr = g;
   VarProgFount(m, P);
   if (source == PositionSource::Track) {
-    m.CtSm[g] = m.CtA[g] = m.CtF[g] = m.CtRot[g] = CInt(pos.beat);
+    m.playback.CtSm[g] = m.playback.CtA[g] = m.playback.CtF[g] = m.playback.CtRot[g] = CInt(pos.beat);
   } else {
-    m.CtSm[g] = BeatCounter(pos.beat, m.FSm);
-    m.CtA[g] = BeatCounter(pos.beat, m.FA);
-    m.CtF[g] = BeatCounter(pos.beat, m.FF);
-    m.CtRot[g] = BeatCounter(pos.beat, m.TRot);
+    m.playback.CtSm[g] = BeatCounter(pos.beat, m.playback.FSm);
+    m.playback.CtA[g] = BeatCounter(pos.beat, m.playback.FA);
+    m.playback.CtF[g] = BeatCounter(pos.beat, m.playback.FF);
+    m.playback.CtRot[g] = BeatCounter(pos.beat, m.playback.TRot);
   }
   // As the tick's drawing copy has them: the wave spreads over the recorded count.
-  m.NstrCycle = m.GR(g, grp::Nstr);
-  m.render.dg.TypeGroupeGeom = static_cast<Integer>(m.GR(g, grp::TypeGroupeGeom));
-  const int count = Clamp<Long>(m.NstrCycle, 0, kMaxNozzles);
+  m.frame.NstrCycle = m.stores.GR(g, grp::Nstr);
+  m.render.dg.TypeGroupeGeom = static_cast<Integer>(m.stores.GR(g, grp::TypeGroupeGeom));
+  const int count = Clamp<Long>(m.frame.NstrCycle, 0, kMaxNozzles);
   for (int n = 0; n < kMaxNozzles; ++n) {
     if (n >= count) {
       out[n] = 0;
       continue;
     }
-    m.stchet = static_cast<Integer>(n);
+    m.frame.stchet = static_cast<Integer>(n);
     ComputeHead(m);
-    out[n] = m.Hproz;
+    out[n] = m.frame.Hproz;
   }
 
   static_cast<PlaybackState&>(m) = keepPlayback;
   static_cast<FrameVars&>(m) = keepFrame;
-  m.Ngr = keepNgr;
+  m.group.Ngr = keepNgr;
   m.render.dg.TypeGroupeGeom = keepGeom;
 }
 

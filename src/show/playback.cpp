@@ -39,34 +39,34 @@ void RewindScene(PlaybackState& m) {
 }
 
 void ProgFountCommon(ModelState& m, BeatPanel& p) {
-  m.CtLength += 1;
-  if (m.CtLength >= m.length) {
-    m.CtLength = 0;
-    m.CtSm.fill(0);
-    m.CtA.fill(0);
-    m.CtF.fill(0);
-    m.CtRot.fill(0);
+  m.playback.CtLength += 1;
+  if (m.playback.CtLength >= m.playback.length) {
+    m.playback.CtLength = 0;
+    m.playback.CtSm.fill(0);
+    m.playback.CtA.fill(0);
+    m.playback.CtF.fill(0);
+    m.playback.CtRot.fill(0);
     if (p.chkPetlyaScena.Value() == 0) {
-      m.CtRepeat += 1;
-      if (m.CtRepeat >= m.NumRepeat) {
-        m.CtRepeat = 0;
-        if (m.EndProgr == 1) {
+      m.playback.CtRepeat += 1;
+      if (m.playback.CtRepeat >= m.playback.NumRepeat) {
+        m.playback.CtRepeat = 0;
+        if (m.playback.EndProgr == 1) {
           if (p.chkPetlyaProgr.Value() == 0) p.optStopProgr.setValue(true);
-          m.CtScen = 0;
+          m.playback.CtScen = 0;
         } else {
-          m.CtScen += 1;
+          m.playback.CtScen += 1;
         }
-        if (m.CtScen > kScenes - 1) {
-          m.CtScen = kScenes - 1;
+        if (m.playback.CtScen > kScenes - 1) {
+          m.playback.CtScen = kScenes - 1;
           p.optStopProgr.setValue(true);
         }
-        p.hsbCtScen.setValue(m.CtScen);
-        p.hsbCtScenParam.setValue(m.CtScen);
+        p.hsbCtScen.setValue(m.playback.CtScen);
+        p.hsbCtScenParam.setValue(m.playback.CtScen);
       }
     }
   }
-  p.Label29.setCaption(std::to_string(m.CtLength));
-  p.lblRepeat.setCaption(std::to_string(m.CtRepeat));
+  p.Label29.setCaption(std::to_string(m.playback.CtLength));
+  p.lblRepeat.setCaption(std::to_string(m.playback.CtRepeat));
 }
 
 double BeatCursorFrame(const PlaybackState& m) {
@@ -75,13 +75,13 @@ double BeatCursorFrame(const PlaybackState& m) {
 }
 
 void BeatStep(ModelState& m, BeatPanel& p, TimelinePanel& t) {
-  if (m.Pusk) {
-    const double next = static_cast<double>(m.length) * m.CtRepeat + m.CtLength + 1;
-    if (FloorL(static_cast<double>(m.KadrovVDole) * next + m.BaseKadrPos) <= static_cast<double>(m.KadrPos) + 1) {
+  if (m.playback.Pusk) {
+    const double next = static_cast<double>(m.playback.length) * m.playback.CtRepeat + m.playback.CtLength + 1;
+    if (FloorL(static_cast<double>(m.playback.KadrovVDole) * next + m.playback.BaseKadrPos) <= static_cast<double>(m.playback.KadrPos) + 1) {
       p.Label29.setBackColor(kBeatFlash);
-      m.CtKadrov = 0;
+      m.playback.CtKadrov = 0;
       ProgFountCommon(m, p);
-      if (m.CtLength != 0) ProgFountGroupe(m);
+      if (m.playback.CtLength != 0) ProgFountGroupe(m);
     }
     KadrPosition(m);
     InterfacePosition(m, p.position);

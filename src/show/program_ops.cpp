@@ -4,28 +4,28 @@
 namespace quillon {
 
 void InitShowStores(ModelState& m) {
-  m.ScenStore.fill(0);
+  m.stores.ScenStore.fill(0);
   for (int g = 0; g < kGroups; ++g)
     for (int s = 0; s < kScenes; ++s) {
 #define QUILLON_SCEN_DEFAULT(p, name, scene, def) \
-  if (!(scene) || g == 0) m.Scen(s, p, g) = def;
+  if (!(scene) || g == 0) m.stores.Scen(s, p, g) = def;
       QUILLON_SCEN_PARAMS(QUILLON_SCEN_DEFAULT)
 #undef QUILLON_SCEN_DEFAULT
     }
-  m.Scen(0, scen::EndProgr, 0) = 1;
-  m.CtKadrov = m.CtScen = m.CtLength = m.CtRepeat = 0;
-  m.ControlGroupe = 0;
-  m.CtSm.fill(0);
-  m.CtA.fill(0);
-  m.CtF.fill(0);
-  m.CtRot.fill(0);
-  m.ScenKamStore.fill(0);
+  m.stores.Scen(0, scen::EndProgr, 0) = 1;
+  m.playback.CtKadrov = m.playback.CtScen = m.playback.CtLength = m.playback.CtRepeat = 0;
+  m.playback.ControlGroupe = 0;
+  m.playback.CtSm.fill(0);
+  m.playback.CtA.fill(0);
+  m.playback.CtF.fill(0);
+  m.playback.CtRot.fill(0);
+  m.stores.ScenKamStore.fill(0);
   for (int c = 0; c < kScenes; ++c) {
-#define QUILLON_KAM_DEFAULT(q, name, def) m.ScenKam(c, q) = def;
+#define QUILLON_KAM_DEFAULT(q, name, def) m.stores.ScenKam(c, q) = def;
     QUILLON_KAM_PARAMS(QUILLON_KAM_DEFAULT)
 #undef QUILLON_KAM_DEFAULT
   }
-  m.CtScenKam = 0;
+  m.playback.CtScenKam = 0;
 }
 
 int FindEndScene(Stores& m, bool& repaired) {
@@ -48,19 +48,19 @@ double SceneFrames(const Stores& m, int s, double P) {
 }
 
 void VarProgFount(ModelState& m, double P) {
-  const int s = m.CtScen, g = m.Ngr;
-#define QUILLON_SCEN_LOAD(p, name, scene, def) m.name = static_cast<Integer>(m.Scen(s, p, (scene) ? 0 : g));
+  const int s = m.playback.CtScen, g = m.group.Ngr;
+#define QUILLON_SCEN_LOAD(p, name, scene, def) m.playback.name = static_cast<Integer>(m.stores.Scen(s, p, (scene) ? 0 : g));
   QUILLON_SCEN_PARAMS(QUILLON_SCEN_LOAD)
 #undef QUILLON_SCEN_LOAD
-  m.KadrovVDole = static_cast<Single>(static_cast<double>(m.temp) / P);
-  m.ShagFazy = static_cast<Single>(kTurn / static_cast<double>(m.KadrovVDole));
+  m.playback.KadrovVDole = static_cast<Single>(static_cast<double>(m.playback.temp) / P);
+  m.playback.ShagFazy = static_cast<Single>(kTurn / static_cast<double>(m.playback.KadrovVDole));
 }
 
 void BasePosition(ModelState& m, double P) {
   double base = 0;
-  const int last = Clamp<Long>(m.CtScen, 0, kScenes);
+  const int last = Clamp<Long>(m.playback.CtScen, 0, kScenes);
   for (int s = 0; s < last; ++s) base = std::nearbyint(SceneFrames(m, s, P) + base);
-  m.BaseKadrPos = CLng(base);
+  m.playback.BaseKadrPos = CLng(base);
 }
 
 void KadrPosition(PlaybackState& m) {

@@ -12,12 +12,12 @@ bool IsGroupParam(int p) {
 }
 
 SceneTiming StoredTiming(const ModelState& m, int s) {
-  return {m.Scen(s, scen::length, 0), m.Scen(s, scen::NumRepeat, 0), m.Scen(s, scen::temp, 0)};
+  return {m.stores.Scen(s, scen::length, 0), m.stores.Scen(s, scen::NumRepeat, 0), m.stores.Scen(s, scen::temp, 0)};
 }
 
 double ProgramFramesWith(const ModelState& m, int s, const SceneTiming& edited, double P) {
   double sum = 0;
-  const int last = Clamp<Long>(m.TotalScenInProgr, 0, kScenes - 1);
+  const int last = Clamp<Long>(m.playback.TotalScenInProgr, 0, kScenes - 1);
   for (int i = 0; i <= last; ++i) {
     const SceneTiming t = i == s ? edited : StoredTiming(m, i);
     // The integer product first, 64-bit so that a hostile table cannot overflow it.
@@ -29,54 +29,54 @@ double ProgramFramesWith(const ModelState& m, int s, const SceneTiming& edited, 
 void CopyScen_Gr(ModelState& m, int s, int g) {
   g = Clamp(g, 0, kGroups - 1);
   for (int p = 0; p < kScenParams; ++p)
-    if (IsGroupParam(p)) m.ScenBuffer[static_cast<size_t>(g * kScenParams + p)] = m.Scen(s, p, g);
-  m.ScenBuffer[scen::NumRepeat] = m.Scen(s, scen::NumRepeat, 0);
-  m.ScenBuffer[scen::length] = m.Scen(s, scen::length, 0);
-  m.ScenBuffer[scen::temp] = m.Scen(s, scen::temp, 0);
-  m.ScenBufferGroupe = g;
-  m.ScenBufferMode = 1;
+    if (IsGroupParam(p)) m.stores.ScenBuffer[static_cast<size_t>(g * kScenParams + p)] = m.stores.Scen(s, p, g);
+  m.stores.ScenBuffer[scen::NumRepeat] = m.stores.Scen(s, scen::NumRepeat, 0);
+  m.stores.ScenBuffer[scen::length] = m.stores.Scen(s, scen::length, 0);
+  m.stores.ScenBuffer[scen::temp] = m.stores.Scen(s, scen::temp, 0);
+  m.stores.ScenBufferGroupe = g;
+  m.stores.ScenBufferMode = 1;
 }
 
 void CopyScen_All(ModelState& m, int s) {
   for (int a = 0; a < kGroups; ++a)
     for (int p = 0; p < kScenParams; ++p)
-      if (IsGroupParam(p)) m.ScenBuffer[static_cast<size_t>(a * kScenParams + p)] = m.Scen(s, p, a);
-  m.ScenBuffer[scen::NumRepeat] = m.Scen(s, scen::NumRepeat, 0);
-  m.ScenBuffer[scen::length] = m.Scen(s, scen::length, 0);
-  m.ScenBuffer[scen::EndProgr] = m.Scen(s, scen::EndProgr, 0);
-  m.ScenBuffer[scen::temp] = m.Scen(s, scen::temp, 0);
-  m.ScenBufferMode = 2;
+      if (IsGroupParam(p)) m.stores.ScenBuffer[static_cast<size_t>(a * kScenParams + p)] = m.stores.Scen(s, p, a);
+  m.stores.ScenBuffer[scen::NumRepeat] = m.stores.Scen(s, scen::NumRepeat, 0);
+  m.stores.ScenBuffer[scen::length] = m.stores.Scen(s, scen::length, 0);
+  m.stores.ScenBuffer[scen::EndProgr] = m.stores.Scen(s, scen::EndProgr, 0);
+  m.stores.ScenBuffer[scen::temp] = m.stores.Scen(s, scen::temp, 0);
+  m.stores.ScenBufferMode = 2;
 }
 
 std::string ClipboardText(const ModelState& m, int s) {
   std::string text = "Сцена:" + std::to_string(s) + " / Группа:";
-  if (m.ScenBufferMode == 1) return text + std::to_string(m.ScenBufferGroupe + 1);
+  if (m.stores.ScenBufferMode == 1) return text + std::to_string(m.stores.ScenBufferGroupe + 1);
   return text + " все";
 }
 
 bool ReplaceScen(ModelState& m, int s, int g, double P) {
-  auto buffer = [&m](int block, int p) { return m.ScenBuffer[static_cast<size_t>(block * kScenParams + p)]; };
-  if (m.ScenBufferMode == 1) {
-    const int from = Clamp<Long>(m.ScenBufferGroupe, 0, kGroups - 1);
+  auto buffer = [&m](int block, int p) { return m.stores.ScenBuffer[static_cast<size_t>(block * kScenParams + p)]; };
+  if (m.stores.ScenBufferMode == 1) {
+    const int from = Clamp<Long>(m.stores.ScenBufferGroupe, 0, kGroups - 1);
     for (int p = 0; p < kScenParams; ++p)
-      if (IsGroupParam(p)) m.Scen(s, p, g) = buffer(from, p);
+      if (IsGroupParam(p)) m.stores.Scen(s, p, g) = buffer(from, p);
     return true;
   }
-  if (m.ScenBufferMode != 2) return true;
+  if (m.stores.ScenBufferMode != 2) return true;
   const SceneTiming pasted{buffer(0, scen::length), buffer(0, scen::NumRepeat), buffer(0, scen::temp)};
   if (ProgramFramesWith(m, s, pasted, P) > kMaxProgramFrames) return false;
   for (int a = 0; a < kGroups; ++a)
     for (int p = 0; p < kScenParams; ++p)
-      if (IsGroupParam(p)) m.Scen(s, p, a) = buffer(a, p);
-  m.Scen(s, scen::NumRepeat, 0) = pasted.NumRepeat;
-  m.Scen(s, scen::length, 0) = pasted.length;
-  m.Scen(s, scen::temp, 0) = pasted.temp;
+      if (IsGroupParam(p)) m.stores.Scen(s, p, a) = buffer(a, p);
+  m.stores.Scen(s, scen::NumRepeat, 0) = pasted.NumRepeat;
+  m.stores.Scen(s, scen::length, 0) = pasted.length;
+  m.stores.Scen(s, scen::temp, 0) = pasted.temp;
   return true;
 }
 
 InsertResult InsertScen(ModelState& m, int s, double P) {
-  if (SceneFrames(m, s, P) + m.TotalKadrInProgr > kMaxProgramFrames) return InsertResult::TooManyFrames;
-  const int end = Clamp<Long>(m.TotalScenInProgr, 0, kScenes - 1);
+  if (SceneFrames(m, s, P) + m.playback.TotalKadrInProgr > kMaxProgramFrames) return InsertResult::TooManyFrames;
+  const int end = Clamp<Long>(m.playback.TotalScenInProgr, 0, kScenes - 1);
   if (end >= kScenes - 1) return InsertResult::ProgramFull;
   s = Clamp(s, 0, kScenes - 1);
   // Scenes beyond the end scene are not part of the program: the one just after it is
@@ -84,8 +84,8 @@ InsertResult InsertScen(ModelState& m, int s, double P) {
   for (int i = end; i >= s; --i)
     for (int g = 0; g < kGroups; ++g)
       for (int p = 0; p < kScenParams; ++p)
-        if (IsGroupParam(p) || g == 0) m.Scen(i + 1, p, g) = m.Scen(i, p, g);
-  m.Scen(s, scen::EndProgr, 0) = 0;
+        if (IsGroupParam(p) || g == 0) m.stores.Scen(i + 1, p, g) = m.stores.Scen(i, p, g);
+  m.stores.Scen(s, scen::EndProgr, 0) = 0;
   return InsertResult::Inserted;
 }
 

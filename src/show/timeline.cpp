@@ -42,7 +42,7 @@ void TickRow(Raster& gr, long long count, X x, int y0, int y1, int pen) {
 
 Long ProgramFrames(const ModelState& m, double P) {
   double T = 0;
-  const int last = Clamp<Long>(m.TotalScenInProgr, 0, kScenes - 1);
+  const int last = Clamp<Long>(m.playback.TotalScenInProgr, 0, kScenes - 1);
   for (int i = 0; i <= last; ++i) T = std::nearbyint(SceneFrames(m, i, P) + T);
   return CLng(T);
 }
@@ -61,13 +61,13 @@ bool BigIndicatorDraw(ModelState& m, TimelinePanel& t, double P, double trackLen
   Raster gr(t.Picture1.surface());
   gr.backColor = static_cast<std::uint32_t>(kTimelineGrey);
   gr.clear();
-  m.TotalKadrInProgr = T;
-  m.TotalSecInProgr = CLng(P * T);
+  m.playback.TotalKadrInProgr = T;
+  m.playback.TotalSecInProgr = CLng(P * T);
   t.HScroll1.setMax(TimelineScale(T, trackLengthMs, P));
   const double W = Width(t.Picture1), M = TimelineDivisor(t);
   const Long trackFrames = P > 0 ? FloorL(trackLengthMs / P) : 0;
   t.Shape5.setPxWidth(trackFrames * W / M);
-  t.Shape1.setPxWidth(W * m.PositionWaveFrame / M);
+  t.Shape1.setPxWidth(W * m.audio.PositionWaveFrame / M);
   DrawStaticProgr(m, t, P);
   DrawDynamicProgr(m, t);
   DrawStaticAudio(t, P, trackLengthMs);
@@ -77,14 +77,14 @@ bool BigIndicatorDraw(ModelState& m, TimelinePanel& t, double P, double trackLen
 
 void DrawStaticProgr(const ModelState& m, TimelinePanel& t, double P) {
   const double W = Width(t.Picture1), M = TimelineDivisor(t);
-  t.Shape2.setPxWidth(W * m.TotalKadrInProgr / M);
+  t.Shape2.setPxWidth(W * m.playback.TotalKadrInProgr / M);
   Raster gr(t.Picture1.surface());
   gr.penWidth = 1;
   Single x = 0;
-  const int last = Clamp<Long>(m.TotalScenInProgr, 0, kScenes - 1);
+  const int last = Clamp<Long>(m.playback.TotalScenInProgr, 0, kScenes - 1);
   for (int i = 0; i <= last; ++i) {
-    const Long L = m.Scen(i, scen::length, 0), R = m.Scen(i, scen::NumRepeat, 0);
-    const Single k = CSng(m.Scen(i, scen::temp, 0) / P);
+    const Long L = m.stores.Scen(i, scen::length, 0), R = m.stores.Scen(i, scen::NumRepeat, 0);
+    const Single k = CSng(m.stores.Scen(i, scen::temp, 0) / P);
     const double step = static_cast<double>(k) * L * W / M;
     // A pass narrower than a pixel marks every column of its scene; a hostile scene of
     // thousands of passes is drawn as that band, not pass by pass.
@@ -110,9 +110,9 @@ void DrawStaticProgr(const ModelState& m, TimelinePanel& t, double P) {
 
 void DrawDynamicProgr(const ModelState& m, TimelinePanel& t) {
   const double W = Width(t.Picture1), M = TimelineDivisor(t);
-  const double L = m.Scen(m.CtScen, scen::length, 0), R = m.Scen(m.CtScen, scen::NumRepeat, 0);
-  t.Shape3.setPxWidth(static_cast<double>(m.KadrovVDole) * L * R * W / M);
-  t.Shape3.setPxLeft(W * m.BaseKadrPos / M);
+  const double L = m.stores.Scen(m.playback.CtScen, scen::length, 0), R = m.stores.Scen(m.playback.CtScen, scen::NumRepeat, 0);
+  t.Shape3.setPxWidth(static_cast<double>(m.playback.KadrovVDole) * L * R * W / M);
+  t.Shape3.setPxLeft(W * m.playback.BaseKadrPos / M);
 }
 
 double LeadingNumber(const std::string& text) {
@@ -154,9 +154,9 @@ void DrawStaticAudio(TimelinePanel& t, double P, double trackLengthMs) {
 }
 
 void DrawIndicatorScen(const ModelState& m, TimelinePanel& t, double P) {
-  const int s = m.CtScen;
-  const Long L = m.Scen(s, scen::length, 0), R = m.Scen(s, scen::NumRepeat, 0);
-  const double k = CSng(m.Scen(s, scen::temp, 0) / P);
+  const int s = m.playback.CtScen;
+  const Long L = m.stores.Scen(s, scen::length, 0), R = m.stores.Scen(s, scen::NumRepeat, 0);
+  const double k = CSng(m.stores.Scen(s, scen::temp, 0) / P);
   const double W2 = Width(t.Picture2);
   Raster gr(t.Picture2.surface());
   gr.backColor = static_cast<std::uint32_t>(kZoomPink);
@@ -184,9 +184,9 @@ void DrawIndicatorScen(const ModelState& m, TimelinePanel& t, double P) {
         },
         27, 42, 1);
   }
-  t.ShapeKursorScen.setPxLeft((k * (static_cast<double>(L) * m.Pov + m.Chetv) + m.Kadr) * W2 / (k * LR));
-  t.ShapePov.place(W2 * m.Pov / R, t.ShapePov.pxTop(), W2 / R, t.ShapePov.pxHeight());
-  t.ShapeChetv.place(W2 * m.Chetv / LR + t.ShapePov.pxLeft(), t.ShapeChetv.pxTop(), W2 / LR, t.ShapeChetv.pxHeight());
+  t.ShapeKursorScen.setPxLeft((k * (static_cast<double>(L) * m.audio.Pov + m.audio.Chetv) + m.audio.Kadr) * W2 / (k * LR));
+  t.ShapePov.place(W2 * m.audio.Pov / R, t.ShapePov.pxTop(), W2 / R, t.ShapePov.pxHeight());
+  t.ShapeChetv.place(W2 * m.audio.Chetv / LR + t.ShapePov.pxLeft(), t.ShapeChetv.pxTop(), W2 / LR, t.ShapeChetv.pxHeight());
 }
 
 void TimelineStep(const ModelState& m, TimelinePanel& t, double P) {

@@ -13,7 +13,7 @@ BackgroundWindow::BackgroundWindow(Fountain& f) : Window(f, "frmFon", "  Фон"
   place(cboFon, 0, 0, 1755, 300);
   cboFon.setItems({"0-Изображение", "1-Горизонт"});
   cboFon.Click = [this] {
-    if (cboFon.ListIndex() >= 0) this->f.ms.Fon = static_cast<Integer>(cboFon.ListIndex());
+    if (cboFon.ListIndex() >= 0) this->f.ms.pool.Fon = static_cast<Integer>(cboFon.ListIndex());
   };
   KeyPress = [this](int& key) {
     if (key == 27) Hide();
@@ -37,7 +37,7 @@ void LoadPicture(Fountain& f) {
     f.message(PictureFailureMessage(*path));
     return;
   }
-  m.GrafFile = *path;
+  m.pool.GrafFile = *path;
   CloseDC(m);
   OpenDC(m);
   f.frmFon.cboFon.setListIndex(0);
@@ -46,7 +46,7 @@ void LoadPicture(Fountain& f) {
 void DeletePicture(Fountain& f) {
   ModelState& m = f.ms;
   RemovePicture(m);
-  m.GrafFile.clear();
+  m.pool.GrafFile.clear();
   CloseDC(m);
   OpenDC(m);
 }

@@ -192,8 +192,8 @@ BeatTrack::BeatTrack(Fountain& f)
       if (dragIndex_ < static_cast<int>(sc.size())) {
         const int s = sc[static_cast<size_t>(dragIndex_)].number;
         const ModelState& m = f_.ms;
-        const double T = m.Scen(s, scen::temp, 0);
-        const Long R = std::max<Long>(1, m.Scen(s, scen::NumRepeat, 0));
+        const double T = m.stores.Scen(s, scen::temp, 0);
+        const Long R = std::max<Long>(1, m.stores.Scen(s, scen::NumRepeat, 0));
         const double beats = (end - sc[static_cast<size_t>(dragIndex_)].startFrame) * P / (T > 0 ? T : 1);
         const Long L = Clamp<Long>(CLng(beats / R), 1, 32767);
         ProgramEditorWindow& w = f_.frmParam;
@@ -276,7 +276,7 @@ void BeatTrack::tick() {
   ModelState& m = f_.ms;
   const double P = f_.period();
   // The click: once for every mark the track has passed since the last tick, while it plays.
-  if (m.FlagOpenWave && f_.sv.sound && f_.sv.sound->isPlaying() && chkBeatClick.Value() == 1) {
+  if (m.audio.FlagOpenWave && f_.sv.sound && f_.sv.sound->isPlaying() && chkBeatClick.Value() == 1) {
     const double pos = f_.sv.sound->positionMs();
     if (lastClickPos_ >= 0 && pos >= lastClickPos_ && pos - lastClickPos_ < 1000) {
       auto it = std::upper_bound(grid_.marks.begin(), grid_.marks.end(), lastClickPos_);
@@ -284,13 +284,13 @@ void BeatTrack::tick() {
     }
     lastClickPos_ = pos;
   } else {
-    lastClickPos_ = m.FlagOpenWave && f_.sv.sound ? f_.sv.sound->positionMs() : -1;
+    lastClickPos_ = m.audio.FlagOpenWave && f_.sv.sound ? f_.sv.sound->positionMs() : -1;
   }
-  const double cursorMs = m.FlagOpenWave ? m.PositionWaveMsec + offset_ : TrackMsOfFrame(m.KadrPos, P, offset_);
+  const double cursorMs = m.audio.FlagOpenWave ? m.audio.PositionWaveMsec + offset_ : TrackMsOfFrame(m.playback.KadrPos, P, offset_);
   const double bpm = tempoAt(cursorMs);
   lblBeatTempo.setCaption(bpm > 0 ? Fixed(bpm, 1) + " BPM" : "");
   // Drawn again only when the cursor has moved a pixel: a still strip costs nothing per tick.
-  const double cursor = m.FlagOpenWave ? m.PositionWaveFrame : m.KadrPos;
+  const double cursor = m.audio.FlagOpenWave ? m.audio.PositionWaveFrame : m.playback.KadrPos;
   const long x = std::lround(scale_.xOf(cursor));
   if (f_.frmParam.Visible() && x != drawnCursorX_) redraw();
 }
@@ -311,7 +311,7 @@ std::vector<StripScene> BeatTrack::scenes() const {
   std::vector<StripScene> out;
   const ModelState& m = f_.ms;
   const double P = f_.period();
-  const int last = Clamp<Long>(m.TotalScenInProgr, 0, kScenes - 1);
+  const int last = Clamp<Long>(m.playback.TotalScenInProgr, 0, kScenes - 1);
   double start = 0;
   for (int i = 0; i <= last; ++i) {
     const double end = std::nearbyint(SceneFrames(m, i, P) + start);
@@ -342,7 +342,7 @@ void BeatTrack::zoom(double factor) {
   followTimeline();
   // About the cursor when it is in sight, else about the middle.
   const ModelState& m = f_.ms;
-  const double cursor = m.FlagOpenWave ? m.PositionWaveFrame : m.KadrPos;
+  const double cursor = m.audio.FlagOpenWave ? m.audio.PositionWaveFrame : m.playback.KadrPos;
   double x = scale_.xOf(cursor);
   if (x < 0 || x > scale_.width) x = scale_.width / 2.0;
   scale_.zoomAbout(factor, x);
@@ -354,12 +354,12 @@ void BeatTrack::seekTo(double frame) {
   ModelState& m = f_.ms;
   const double P = f_.period();
   frame = std::max(0.0, frame);
-  if (m.FlagOpenWave) {
+  if (m.audio.FlagOpenWave) {
     if (f_.sv.sound) f_.sv.sound->seek(TrackMsOfFrame(std::floor(frame), P, offset_));
     return;
   }
   Long sc = 0, pov = 0, chetv = 0, kadr = 0, global = 0;
-  vrdFullPosition(m, m.TotalScenInProgr, P, static_cast<Long>(frame), sc, pov, chetv, kadr, global);
+  vrdFullPosition(m, m.playback.TotalScenInProgr, P, static_cast<Long>(frame), sc, pov, chetv, kadr, global);
   f_.frmParam.hsbCtScen.setValue(sc);
 }
 
@@ -368,13 +368,13 @@ void BeatTrack::redraw() {
   const ModelState& m = f_.ms;
   TrackStripContent c;
   c.peaks = f_.frmParam.sound.wavePeaks();
-  c.trackLengthMs = m.FlagOpenWave && f_.sv.sound ? f_.sv.sound->lengthMs() : 0;
+  c.trackLengthMs = m.audio.FlagOpenWave && f_.sv.sound ? f_.sv.sound->lengthMs() : 0;
   c.P = f_.period();
   c.offsetMs = offset_;
   c.waveZoom = waveZoom_;
   c.marks = &grid_.marks;
   c.scenes = scenes();
-  c.cursorFrame = m.FlagOpenWave ? m.PositionWaveFrame : m.KadrPos;
+  c.cursorFrame = m.audio.FlagOpenWave ? m.audio.PositionWaveFrame : m.playback.KadrPos;
   c.draggedMark = drag_ == Drag::Mark ? dragIndex_ : -1;
   DrawTrackStrip(PictureTrack.surface(), f_.sv.text, scale_, c);
   drawnCursorX_ = std::lround(scale_.xOf(c.cursorFrame));
@@ -465,7 +465,7 @@ void BeatTrack::readExtra() {
   grid_ = g;
   if (ParseKeyNumber(x.get("track.offset", "0"), v) && std::abs(v) <= 10000) {
     offset_ = v;
-    f_.ms.AudioOffsetMs = v;
+    f_.ms.audio.AudioOffsetMs = v;
     if (txtOffset.Text() != KeyNumber(v, 0)) txtOffset.setText(KeyNumber(v, 0));
   }
   chkBeatClick.setValue(x.get("beats.click") == "1" ? 1 : 0);
@@ -536,7 +536,7 @@ void BeatTrack::tempoFromMarks() {
 
 void BeatTrack::setOffset(double ms) {
   offset_ = ms;
-  f_.ms.AudioOffsetMs = ms;
+  f_.ms.audio.AudioOffsetMs = ms;
   f_.ms.extra.set("track.offset", KeyNumber(ms, 0));
   if (txtOffset.Text() != KeyNumber(ms, 0) && !txtOffset.Text().empty()) {
     double shown = 0;
@@ -552,7 +552,7 @@ bool BeatTrack::fitSceneAt(int s) {
   const ModelState& m = f_.ms;
   const std::vector<double>& mk = grid_.marks;
   if (mk.size() < 2) return false;
-  const Long L = m.Scen(s, scen::length, 0), R = m.Scen(s, scen::NumRepeat, 0);
+  const Long L = m.stores.Scen(s, scen::length, 0), R = m.stores.Scen(s, scen::NumRepeat, 0);
   if (L <= 0 || R <= 0) return false;
   const long long beats = static_cast<long long>(L) * R;
   // The mark nearest the scene's first frame, and the one its beats reach; past the last mark
@@ -580,10 +580,10 @@ bool BeatTrack::fitSceneAt(int s) {
   return true;
 }
 
-bool BeatTrack::fitScene() { return fitSceneAt(Clamp<Long>(f_.ms.CtScen, 0, kScenes - 1)); }
+bool BeatTrack::fitScene() { return fitSceneAt(Clamp<Long>(f_.ms.playback.CtScen, 0, kScenes - 1)); }
 
 void BeatTrack::fitProgram() {
-  const int last = Clamp<Long>(f_.ms.TotalScenInProgr, 0, kScenes - 1);
+  const int last = Clamp<Long>(f_.ms.playback.TotalScenInProgr, 0, kScenes - 1);
   for (int s = 0; s <= last; ++s)
     if (!fitSceneAt(s)) break;
 }

@@ -119,7 +119,7 @@ void CameraProgramWindow::wire() {
   }
   hsbCtScenKam.Change = [this, &m] {
     Label15.setCaption(std::to_string(hsbCtScenKam.Value()));
-    m.CtScenKam = hsbCtScenKam.Value();
+    m.playback.CtScenKam = hsbCtScenKam.Value();
     VarProgKam(m);  // CtScenKamChange
     InterfaceScenKam();
   };
@@ -140,50 +140,50 @@ int Metres(Long cm) { return CInt(cm / 100.0); }
 
 void CameraProgramWindow::InterfaceScenKam() {
   const ModelState& m = f.ms;
-  const int c = Clamp<Long>(m.CtScenKam, 0, kScenes - 1);
+  const int c = Clamp<Long>(m.playback.CtScenKam, 0, kScenes - 1);
   const Long start = CameraSceneStart(m, c);
   Label16.setCaption(std::to_string(start));
-  Label17.setCaption(std::to_string(static_cast<long long>(start) + m.ScenKam(c, kam::LengthKam) - 1));
-  hsbLengthKam.setValue(m.ScenKam(c, kam::LengthKam));
-  hsbRepeatKam.setValue(m.ScenKam(c, kam::RepeatKam));
-  hsbSmRotKam.setValue(m.ScenKam(c, kam::SmRotKam));
-  hsbARotKam.setValue(m.ScenKam(c, kam::ARotKam));
-  hsbTRotKam.setValue(m.ScenKam(c, kam::TRotKam));
-  hsbTYKam.setValue(m.ScenKam(c, kam::TYKam));
-  hsbTHKam.setValue(m.ScenKam(c, kam::THKam));
-  hsbSmYKam.setValue(Metres(m.ScenKam(c, kam::SmYKam)));
-  hsbSmHKam.setValue(Metres(m.ScenKam(c, kam::SmHKam)));
-  hsbAYKam.setValue(Metres(m.ScenKam(c, kam::AYKam)));
-  hsbAHKam.setValue(Metres(m.ScenKam(c, kam::AHKam)));
+  Label17.setCaption(std::to_string(static_cast<long long>(start) + m.stores.ScenKam(c, kam::LengthKam) - 1));
+  hsbLengthKam.setValue(m.stores.ScenKam(c, kam::LengthKam));
+  hsbRepeatKam.setValue(m.stores.ScenKam(c, kam::RepeatKam));
+  hsbSmRotKam.setValue(m.stores.ScenKam(c, kam::SmRotKam));
+  hsbARotKam.setValue(m.stores.ScenKam(c, kam::ARotKam));
+  hsbTRotKam.setValue(m.stores.ScenKam(c, kam::TRotKam));
+  hsbTYKam.setValue(m.stores.ScenKam(c, kam::TYKam));
+  hsbTHKam.setValue(m.stores.ScenKam(c, kam::THKam));
+  hsbSmYKam.setValue(Metres(m.stores.ScenKam(c, kam::SmYKam)));
+  hsbSmHKam.setValue(Metres(m.stores.ScenKam(c, kam::SmHKam)));
+  hsbAYKam.setValue(Metres(m.stores.ScenKam(c, kam::AYKam)));
+  hsbAHKam.setValue(Metres(m.stores.ScenKam(c, kam::AHKam)));
 }
 
 void CameraProgramWindow::WriteScenKam() {
   ModelState& m = f.ms;
-  const int c = Clamp<Long>(m.CtScenKam, 0, kScenes - 1);
-  m.ScenKam(c, kam::LengthKam) = hsbLengthKam.Value();
-  m.ScenKam(c, kam::RepeatKam) = hsbRepeatKam.Value();
-  m.ScenKam(c, kam::SmRotKam) = hsbSmRotKam.Value();
-  m.ScenKam(c, kam::SmYKam) = hsbSmYKam.Value() * 100;
-  m.ScenKam(c, kam::SmHKam) = hsbSmHKam.Value() * 100;
-  m.ScenKam(c, kam::ARotKam) = hsbARotKam.Value();
-  m.ScenKam(c, kam::AYKam) = hsbAYKam.Value() * 100;
-  m.ScenKam(c, kam::AHKam) = hsbAHKam.Value() * 100;
-  m.ScenKam(c, kam::TRotKam) = hsbTRotKam.Value();
-  m.ScenKam(c, kam::TYKam) = hsbTYKam.Value();
-  m.ScenKam(c, kam::THKam) = hsbTHKam.Value();
+  const int c = Clamp<Long>(m.playback.CtScenKam, 0, kScenes - 1);
+  m.stores.ScenKam(c, kam::LengthKam) = hsbLengthKam.Value();
+  m.stores.ScenKam(c, kam::RepeatKam) = hsbRepeatKam.Value();
+  m.stores.ScenKam(c, kam::SmRotKam) = hsbSmRotKam.Value();
+  m.stores.ScenKam(c, kam::SmYKam) = hsbSmYKam.Value() * 100;
+  m.stores.ScenKam(c, kam::SmHKam) = hsbSmHKam.Value() * 100;
+  m.stores.ScenKam(c, kam::ARotKam) = hsbARotKam.Value();
+  m.stores.ScenKam(c, kam::AYKam) = hsbAYKam.Value() * 100;
+  m.stores.ScenKam(c, kam::AHKam) = hsbAHKam.Value() * 100;
+  m.stores.ScenKam(c, kam::TRotKam) = hsbTRotKam.Value();
+  m.stores.ScenKam(c, kam::TYKam) = hsbTYKam.Value();
+  m.stores.ScenKam(c, kam::THKam) = hsbTHKam.Value();
 }
 
 void CameraProgramWindow::WriteLengthKam() {
   ModelState& m = f.ms;
-  const int c = Clamp<Long>(m.CtScenKam, 0, kScenes - 1);
+  const int c = Clamp<Long>(m.playback.CtScenKam, 0, kScenes - 1);
   const Long fr = CameraFrame(m);
   const Long s = c > 0 ? CameraSceneStart(m, c) + 1 : 0;
   const long long L = static_cast<long long>(fr) - s;
-  m.LengthKam = static_cast<Integer>(Clamp<long long>(L, -32768, 32767));
+  m.playback.LengthKam = static_cast<Integer>(Clamp<long long>(L, -32768, 32767));
   if (L <= 0) return;
   // The scroll bar reaches 32000 frames; a longer scene would be cut on the next "Запись".
   const Long len = static_cast<Long>(L > 32000 ? 32000 : L);
-  m.ScenKam(c, kam::LengthKam) = len;
+  m.stores.ScenKam(c, kam::LengthKam) = len;
   hsbLengthKam.setValue(len);
   Label17.setCaption(std::to_string(fr - 1));
   Label16.setCaption(std::to_string(s));

@@ -43,7 +43,7 @@ ComWindow::ComWindow(Fountain& f) : Window(f, "frmCom", "  Коммуникац�
   Option1(1).Click = [this] { connect(); };
   for (int k = 0; k < 2; ++k)
     Option2(k).Click = [this, k] {
-      this->f.ms.FlagCom = static_cast<Integer>(k + 1);
+      this->f.ms.link.FlagCom = static_cast<Integer>(k + 1);
       showFlag();
     };
   setKeyPreview(true);
@@ -52,10 +52,10 @@ ComWindow::ComWindow(Fountain& f) : Window(f, "frmCom", "  Коммуникац�
   };
 }
 
-void ComWindow::showFlag() { Label1.setCaption(std::to_string(f.ms.FlagCom)); }
+void ComWindow::showFlag() { Label1.setCaption(std::to_string(f.ms.link.FlagCom)); }
 
 void ComWindow::standAlone() {
-  f.ms.FlagCom = 0;
+  f.ms.link.FlagCom = 0;
   if (f.sv.serial) f.sv.serial->close();
   cboComPort.setEnabled(true);
   Option2(0).setEnabled(false);
@@ -75,7 +75,7 @@ void ComWindow::connect() {
   cboComPort.setEnabled(false);
   Option2(0).setEnabled(true);
   Option2(1).setEnabled(true);
-  f.ms.FlagCom = Option2(0).Value() ? 1 : 2;
+  f.ms.link.FlagCom = Option2(0).Value() ? 1 : 2;
   showFlag();
 }
 

@@ -59,7 +59,7 @@ void DmxMonitorWindow::build() {
 }
 
 std::string DmxMonitorWindow::describe(int slot) const {
-  const DmxLinkState& dmx = f.ms.dmx;
+  const DmxLinkState& dmx = f.ms.link.dmx;
   const std::vector<DmxDevice> devices =
       dmx.protocol != 0 ? dmx.live : PatchDevices(dmx.patch, f.frmDmx.hsbUniverse.Value());
   std::string s = "Адрес " + std::to_string(slot + 1) + ": " + std::to_string(SentSlot(dmx, universe_, slot));
@@ -73,7 +73,7 @@ std::string DmxMonitorWindow::describe(int slot) const {
 }
 
 void DmxMonitorWindow::redraw() {
-  const DmxLinkState& dmx = f.ms.dmx;
+  const DmxLinkState& dmx = f.ms.link.dmx;
   const std::vector<DmxDevice>& devices = dmx.protocol != 0 ? dmx.live : PatchDevices(dmx.patch, f.frmDmx.hsbUniverse.Value());
   std::array<int, 512> owner;
   owner.fill(-1);
@@ -107,7 +107,7 @@ void DmxMonitorWindow::redraw() {
 }
 
 void DmxMonitorWindow::applyTest() {
-  DmxLinkState& dmx = f.ms.dmx;
+  DmxLinkState& dmx = f.ms.link.dmx;
   int mode = 0;
   for (int k = 0; k < 5; ++k)
     if (optTest(k).Value()) mode = k;
@@ -142,7 +142,7 @@ void DmxMonitorWindow::applyTest() {
     dmx.testChaseAt = 0;
   }
   dmx.testMode = mode;
-  const bool stopped = f.ms.Pusk == 0 && f.ms.FlagOpenWave == 0;
+  const bool stopped = f.ms.playback.Pusk == 0 && f.ms.audio.FlagOpenWave == 0;
   lblTest.setCaption(stopped ? "Проверка на выходе" : "Проверка начнётся, когда показ остановится");
 }
 

@@ -83,7 +83,7 @@ std::string NodeText(const ArtNode& n) {
 }  // namespace
 
 void DmxWindow::takeArtNetPort() {
-  DmxLinkState& dmx = f.ms.dmx;
+  DmxLinkState& dmx = f.ms.link.dmx;
   std::string why;
   if (!f.sv.datagrams || f.sv.datagrams->useArtNetPort(why))
     dmx.portNote.clear();
@@ -107,7 +107,7 @@ void DmxWindow::poll() {
   const std::optional<std::uint32_t> typed = ParseIpv4(txtAddress.Text());
   if (typed && *typed != 0 && *typed != 0xFFFFFFFFu) net->send(*typed, kArtNetPort, packet.data(), packet.size());
   net->send(0xFFFFFFFFu, kArtNetPort, packet.data(), packet.size());
-  const std::string& note = f.ms.dmx.portNote;
+  const std::string& note = f.ms.link.dmx.portNote;
   Label1.setCaption(note.empty() ? "Опрос узлов Art-Net" : "Опрос узлов Art-Net; " + note);
 }
 
@@ -131,7 +131,7 @@ void DmxWindow::received(std::uint32_t from, const std::uint8_t* data, std::size
 int DmxWindow::selected() const { return optProtocol(2).Value() ? 2 : (optProtocol(1).Value() ? 1 : 0); }
 
 void DmxWindow::apply(int k) {
-  DmxLinkState& dmx = f.ms.dmx;
+  DmxLinkState& dmx = f.ms.link.dmx;
   // Whatever a name lookup still under way answers, it answers for a choice no longer made.
   ++lookup_;
   if (k == 0) {
@@ -156,7 +156,7 @@ void DmxWindow::apply(int k) {
 }
 
 void DmxWindow::start(int k, const DmxTarget& t) {
-  DmxLinkState& dmx = f.ms.dmx;
+  DmxLinkState& dmx = f.ms.link.dmx;
   if (!t.ok) {
     refuse(t.message);
     return;
@@ -192,7 +192,7 @@ void DmxWindow::wire() {
   // The target stays as it was checked (a name is not looked up again); only the universes are.
   hsbUniverse.Change = [this] {
     lblUniverse.setCaption(std::to_string(hsbUniverse.Value()));
-    DmxLinkState& dmx = f.ms.dmx;
+    DmxLinkState& dmx = f.ms.link.dmx;
     const int k = selected();
     // Today's layout moves with the first universe.
     if (!dmx.patch.custom) f.frmPatch.refresh();
@@ -227,9 +227,9 @@ void DmxWindow::wire() {
                         std::to_string(kDmxMaxDelayMs));
       return;
     }
-    f.ms.dmx.delayMs = *ms;
+    f.ms.link.dmx.delayMs = *ms;
   };
-  chkLead.Click = [this] { f.ms.dmx.lead = chkLead.Value() == 1; };
+  chkLead.Click = [this] { f.ms.link.dmx.lead = chkLead.Value() == 1; };
   cmdPoll.Click = [this] { poll(); };
   lstNodes.Click = [this] {
     const int k = lstNodes.ListIndex();

@@ -43,30 +43,30 @@ Long& DocumentValue(ProjectImage& d, std::uint32_t k) {
 void TakeDocument(Fountain& f, ProjectImage& doc) {
   ModelState& m = f.ms;
   // The record as a save would put it, with the model's own record left as it was.
-  const auto kept = m.ProjectRecord;
+  const auto kept = m.stores.ProjectRecord;
   PutProject(m, f.frmView.chkRotation.Value() == 1);
   TakeProjectImage(m, doc);
-  m.ProjectRecord = kept;
+  m.stores.ProjectRecord = kept;
 }
 
 void RestoreDocument(Fountain& f, const ProjectImage& doc) {
   ModelState& m = f.ms;
-  const Long solo = m.NgrShow;
-  m.ProjectRecord = doc.project;
+  const Long solo = m.group.NgrShow;
+  m.stores.ProjectRecord = doc.project;
   // Solo is no part of the design: the group switch keeps showing what it showed.
-  m.ProjectRecord[prj::NgrShow] = solo;
-  if (m.GrafFile != doc.grafFile) {
+  m.stores.ProjectRecord[prj::NgrShow] = solo;
+  if (m.pool.GrafFile != doc.grafFile) {
     Surface picture;
     const bool has = ReadBackgroundPicture(f.sv.images, doc.grafFile, picture);
-    m.GrafFile = doc.grafFile;
+    m.pool.GrafFile = doc.grafFile;
     InstallBackground(m, has ? &picture : nullptr);
   }
-  m.NgrMax = m.ProjectRecord[prj::NgrMax];
-  m.Groupes = doc.groupes;
+  m.group.NgrMax = m.stores.ProjectRecord[prj::NgrMax];
+  m.stores.Groupes = doc.groupes;
   GeomAllGroupes(m);
   StruiAllGroupes(m);
-  m.ScenStore = doc.scen;
-  m.ScenKamStore = doc.kam;
+  m.stores.ScenStore = doc.scen;
+  m.stores.ScenKamStore = doc.kam;
   m.extra = doc.extra;
   GetProject(m);
   SetInterfaceProject(f);
@@ -140,7 +140,7 @@ std::string EditJournal::labelOf(const Control& c) const {
   if (name.empty()) name = c.fullName();
   if (fm && fm != &c && !window.empty() && fm != &f_.frmMDI) name = window + ": " + name;
   if (fm == &f_.frm1 || fm == &f_.frmParStream || fm == &f_.frmNasadki)
-    name += (f_.frmMDI.mnuEnglish.Checked() ? ", group " : ", группа ") + std::to_string(f_.ms.Ngr + 1);
+    name += (f_.frmMDI.mnuEnglish.Checked() ? ", group " : ", группа ") + std::to_string(f_.ms.group.Ngr + 1);
   return name;
 }
 

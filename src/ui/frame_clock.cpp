@@ -6,15 +6,15 @@
 namespace quillon {
 
 void FrameBegin(Fountain& f) {
-  f.ms.TimeKadrStart = f.sv.clock->nowMs();
+  f.ms.playback.TimeKadrStart = f.sv.clock->nowMs();
   FrameTick(f);
 }
 
 void FrameEnd(Fountain& f) {
-  f.ms.TimeKadrFact = f.sv.clock->nowMs() - f.ms.TimeKadrStart;
+  f.ms.playback.TimeKadrFact = f.sv.clock->nowMs() - f.ms.playback.TimeKadrStart;
   Label& l = f.frmSwitchGroupe.Label17;
-  l.setCaption(std::to_string(CLng(f.ms.TimeKadrFact)));
-  l.setBackColor(f.ms.TimeKadrFact > f.period() + 2 ? RGB(255, 0, 0) : RGB(155, 197, 227));
+  l.setCaption(std::to_string(CLng(f.ms.playback.TimeKadrFact)));
+  l.setBackColor(f.ms.playback.TimeKadrFact > f.period() + 2 ? RGB(255, 0, 0) : RGB(155, 197, 227));
 }
 
 }  // namespace quillon

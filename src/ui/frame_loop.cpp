@@ -38,7 +38,7 @@ void FrameLoop::fire() {
 void FrameLoop::planFrame() {
   const int P = f_.period();
   const double now = f_.sv.clock->nowMs();
-  const bool byBeats = f_.ms.Pusk != False;
+  const bool byBeats = f_.ms.playback.Pusk != False;
   if (byBeats && onSchedule_ && P == schedulePeriod_ &&
       now - (scheduleStart_ + static_cast<double>(scheduleFrame_ + 1) * P) <= kScheduleGiveUpMs) {
     ++scheduleFrame_;
@@ -54,9 +54,9 @@ double FrameLoop::frameEnd() {
   const int P = f_.period();
   // A new period, or a show stopped in the middle of the frame, ends the run: this frame then
   // lasts the period from its own start, as every frame outside a run does.
-  if (onSchedule_ && (P != schedulePeriod_ || f_.ms.Pusk == False)) onSchedule_ = false;
+  if (onSchedule_ && (P != schedulePeriod_ || f_.ms.playback.Pusk == False)) onSchedule_ = false;
   if (onSchedule_) return scheduleStart_ + static_cast<double>(scheduleFrame_ + 1) * P;
-  return f_.ms.TimeKadrStart + P;
+  return f_.ms.playback.TimeKadrStart + P;
 }
 
 void FrameLoop::waitRest() {

@@ -35,47 +35,47 @@ void KorrKvGroupe(Fountain& f) { KorrKvGroupe(f.ms, WindowCountRaise(f)); }
 
 void SetInterfaceProject(Fountain& f) {
   ModelState& m = f.ms;
-  const Long outer = m.flagInterface;
-  m.flagInterface = 1;
-  m.NgrMax = m.ProjectRecord[prj::NgrMax];
+  const Long outer = m.group.flagInterface;
+  m.group.flagInterface = 1;
+  m.group.NgrMax = m.stores.ProjectRecord[prj::NgrMax];
   // A file may name any group; the windows can show only the sixteen there are.
-  m.Ngr = Clamp<Long>(m.ProjectRecord[prj::Ngr], 0, kGroups - 1);
-  m.NgrShow = m.ProjectRecord[prj::NgrShow];
+  m.group.Ngr = Clamp<Long>(m.stores.ProjectRecord[prj::Ngr], 0, kGroups - 1);
+  m.group.NgrShow = m.stores.ProjectRecord[prj::NgrShow];
   SetInterfaceView(f);
-  f.frm1.vsb3D.setValue(static_cast<int>(m.threeD));
+  f.frm1.vsb3D.setValue(static_cast<int>(m.camera.threeD));
   SetInterfaceGroupe(f);
-  m.flagInterface = outer;
+  m.group.flagInterface = outer;
 }
 
 void SetInterfaceGroupe(Fountain& f) {
   ModelState& m = f.ms;
-  m.flagInterfaceGroupe = 1;
-  m.Ngr = Clamp<Long>(m.Ngr, 0, kGroups - 1);
-  const Long g = m.Ngr;
+  m.group.flagInterfaceGroupe = 1;
+  m.group.Ngr = Clamp<Long>(m.group.Ngr, 0, kGroups - 1);
+  const Long g = m.group.Ngr;
   LoadWorkingFromRecord(m);
   std::array<Long, kRecordValues> loaded;
-  for (int j = 0; j < kRecordValues; ++j) loaded[j] = m.GR(g, j);
+  for (int j = 0; j < kRecordValues; ++j) loaded[j] = m.stores.GR(g, j);
   f.frm1.showGroup();
   // A value beyond its control's range reached the control clamped, and the control's
   // write-back stored the clamped value; the record keeps what it held.
-  for (int j = 0; j < kRecordValues; ++j) m.GR(g, j) = loaded[j];
-  if (m.Ngr == g) {
+  for (int j = 0; j < kRecordValues; ++j) m.stores.GR(g, j) = loaded[j];
+  if (m.group.Ngr == g) {
     LoadWorkingFromRecord(m);
     f.frm1.showValuesBeyondRange();
   }
   RefreshGroupe(f);
-  m.flagInterfaceGroupe = 0;
+  m.group.flagInterfaceGroupe = 0;
 }
 
 void RefreshGroupe(Fountain& f) {
   ModelState& m = f.ms;
   GroupSwitchWindow& sw = f.frmSwitchGroupe;
-  if (sw.optGroupeNum.has(m.Ngr)) sw.optGroupeNum(m.Ngr).setValue(true);
+  if (sw.optGroupeNum.has(m.group.Ngr)) sw.optGroupeNum(m.group.Ngr).setValue(true);
   if (sw.chkSolo.Value()) {
-    m.NgrBeg = m.NgrEnd = static_cast<Byte>(Clamp<Long>(m.ProjectRecord[prj::Ngr], 0, kGroups - 1));
+    m.group.NgrBeg = m.group.NgrEnd = static_cast<Byte>(Clamp<Long>(m.stores.ProjectRecord[prj::Ngr], 0, kGroups - 1));
   } else {
-    m.NgrBeg = 0;
-    m.NgrEnd = static_cast<Byte>(Clamp<Long>(m.NgrShow, 0, kGroups - 1));
+    m.group.NgrBeg = 0;
+    m.group.NgrEnd = static_cast<Byte>(Clamp<Long>(m.group.NgrShow, 0, kGroups - 1));
   }
   Hydravlick(f);
   f.frm1.setCaption(f.frmMDI.mnuEnglish.Checked() ? "  Parameters of the group" : "  Параметры группы");
@@ -84,7 +84,7 @@ void RefreshGroupe(Fountain& f) {
 void Hydravlick(Fountain& f) {
   ModelState& m = f.ms;
   GroupParametersWindow& w = f.frm1;
-  const Long type = m.GR(m.Ngr, grp::TypeStream);
+  const Long type = m.stores.GR(m.group.Ngr, grp::TypeStream);
   if (type >= 0 && type <= 18) {
     // Only the catalogue types 10..18 fix the jet diameter themselves.
     const bool own = type <= 9;
@@ -101,10 +101,10 @@ void Hydravlick(Fountain& f) {
 void TypeNasadkiClick(Fountain& f) {
   ModelState& m = f.ms;
   GroupParametersWindow& w = f.frm1;
-  m.TypeNasadki = CInt(f.frmNasadki.cboTypeNasadki.ListIndex());
-  if (m.Ngr >= 0 && m.Ngr < kGroups) m.GR(m.Ngr, grp::TypeNasadki) = m.TypeNasadki;
+  m.group.TypeNasadki = CInt(f.frmNasadki.cboTypeNasadki.ListIndex());
+  if (m.group.Ngr >= 0 && m.group.Ngr < kGroups) m.stores.GR(m.group.Ngr, grp::TypeNasadki) = m.group.TypeNasadki;
   // A multi-jet type gives its jets their own angles.
-  const bool own = m.TypeNasadki == 0;
+  const bool own = m.group.TypeNasadki == 0;
   if (own) {
     w.lblAngleGrad.setCaption(DegreesText(w.vsbAngle.Value()));
     w.lblBetaGrad.setCaption(DegreesText(w.vsbAngleBeta.Value()));
@@ -120,15 +120,15 @@ void TypeNasadkiClick(Fountain& f) {
 }
 
 void GroupeNumSwitch(Fountain& f) {
-  f.ms.ProjectRecord[prj::Ngr] = f.ms.Ngr;
+  f.ms.stores.ProjectRecord[prj::Ngr] = f.ms.group.Ngr;
   SetInterfaceGroupe(f);
   InterfaceScen(f);
 }
 
 void GroupeViewSwitch(Fountain& f) {
   ModelState& m = f.ms;
-  m.GroupeView = f.frmSwitchGroupe.chkGroupeView.Value() ? 1 : 0;
-  if (m.Ngr >= 0 && m.Ngr < kGroups) m.GR(m.Ngr, grp::GroupeView) = m.GroupeView;
+  m.group.GroupeView = f.frmSwitchGroupe.chkGroupeView.Value() ? 1 : 0;
+  if (m.group.Ngr >= 0 && m.group.Ngr < kGroups) m.stores.GR(m.group.Ngr, grp::GroupeView) = m.group.GroupeView;
   RefreshGroupe(f);
 }
 

@@ -164,28 +164,28 @@ void GroupParametersWindow::build() {
 
 void GroupParametersWindow::record(int j) {
   ModelState& m = f.ms;
-  if (m.Ngr < 0 || m.Ngr >= kGroups) return;
-  m.GR(m.Ngr, j) = WorkingValue(m, j);
+  if (m.group.Ngr < 0 || m.group.Ngr >= kGroups) return;
+  m.stores.GR(m.group.Ngr, j) = WorkingValue(m, j);
 }
 
 void GroupParametersWindow::wire() {
   ModelState& m = f.ms;
-  auto guarded = [&m] { return m.flagInterfaceGroupe != 0; };
+  auto guarded = [&m] { return m.group.flagInterfaceGroupe != 0; };
   auto layOut = [this] {
     GeomGroupe(f);
     KorrKvGroupe(f);
   };
 
   cboTypeGroupeGeom.Click = [this, &m, guarded] {
-    m.TypeGroupeGeom = CInt(cboTypeGroupeGeom.ListIndex());
+    m.group.TypeGroupeGeom = CInt(cboTypeGroupeGeom.ListIndex());
     record(grp::TypeGroupeGeom);
     if (!guarded()) GeomGroupe(f);
   };
 
   auto rad = [this, &m] {
-    m.Rad = hsbRad.Value();
+    m.group.Rad = hsbRad.Value();
     record(grp::Rad);
-    lblRadNum.setCaption(NumberText(2.0 * m.Rad / 100));
+    lblRadNum.setCaption(NumberText(2.0 * m.group.Rad / 100));
     RefreshGroupe(f);
   };
   hsbRad.Scroll = rad;
@@ -195,9 +195,9 @@ void GroupParametersWindow::wire() {
   };
 
   auto nstr = [this, &m] {
-    m.Nstr = hsbNstr.Value();
+    m.group.Nstr = hsbNstr.Value();
     record(grp::Nstr);
-    lblNstrNum.setCaption(std::to_string(m.Nstr));
+    lblNstrNum.setCaption(std::to_string(m.group.Nstr));
     RefreshGroupe(f);
   };
   hsbNstr.Scroll = nstr;
@@ -207,9 +207,9 @@ void GroupParametersWindow::wire() {
   };
 
   auto rot = [this, &m] {
-    m.Rot = hsbRot.Value();
+    m.group.Rot = hsbRot.Value();
     record(grp::Rot);
-    lblRotNum.setCaption(std::to_string(m.Rot));
+    lblRotNum.setCaption(std::to_string(m.group.Rot));
     RefreshGroupe(f);
   };
   hsbRot.Scroll = rot;
@@ -219,7 +219,7 @@ void GroupParametersWindow::wire() {
   };
 
   cboTypeStream.Click = [this, &m, guarded] {
-    m.TypeStream = CInt(cboTypeStream.ListIndex());
+    m.group.TypeStream = CInt(cboTypeStream.ListIndex());
     record(grp::TypeStream);
     if (!guarded()) SetTypeStream(m);
     // The presets reach every control, the jets window's included.
@@ -234,15 +234,15 @@ void GroupParametersWindow::wire() {
   };
 
   hsbDstrui.Change = [this, &m, guarded] {
-    m.Dstrui = hsbDstrui.Value();
+    m.group.Dstrui = hsbDstrui.Value();
     if (!guarded()) record(grp::Dstrui);
-    Label48.setCaption(std::to_string(10LL * m.Dstrui - 10));
+    Label48.setCaption(std::to_string(10LL * m.group.Dstrui - 10));
     Hydravlick(f);
   };
 
   auto height = [this, &m] {
-    m.Height = static_cast<Single>(vsbHeight.Value() * 50);
-    lblHeightNum.setCaption(NumberText(m.Height / 100.0));
+    m.group.Height = static_cast<Single>(vsbHeight.Value() * 50);
+    lblHeightNum.setCaption(NumberText(m.group.Height / 100.0));
     record(grp::Height);
     RefreshGroupe(f);
   };
@@ -250,29 +250,29 @@ void GroupParametersWindow::wire() {
   vsbHeight.Scroll = height;
 
   auto angle = [this, &m] {
-    m.Angle = vsbAngle.Value();
+    m.group.Angle = vsbAngle.Value();
     record(grp::Angle);
-    lblAngleGrad.setCaption(DegreesText(m.Angle));
+    lblAngleGrad.setCaption(DegreesText(m.group.Angle));
     RefreshGroupe(f);
   };
   vsbAngle.Change = angle;
   vsbAngle.Scroll = angle;
 
   chkInto.Click = [this, &m] {
-    m.Into = chkInto.Value() ? -1 : 1;
+    m.group.Into = chkInto.Value() ? -1 : 1;
     record(grp::Into);
     RefreshGroupe(f);
   };
 
   vsbAngleBeta.Change = [this, &m] {
-    m.AngleBeta = vsbAngleBeta.Value();
+    m.group.AngleBeta = vsbAngleBeta.Value();
     record(grp::AngleBeta);
-    lblBetaGrad.setCaption(DegreesText(m.AngleBeta));
+    lblBetaGrad.setCaption(DegreesText(m.group.AngleBeta));
     RefreshGroupe(f);
   };
 
   cboKorrKv.Click = [this, &m, guarded] {
-    m.KorrKv = CInt(cboKorrKv.ListIndex());
+    m.group.KorrKv = CInt(cboKorrKv.ListIndex());
     record(grp::KorrKv);
     if (!guarded()) KorrKvGroupe(f);
   };
@@ -288,15 +288,15 @@ void GroupParametersWindow::wire() {
     bar.Change = h;
     bar.Scroll = h;
   };
-  plain(hsbXbeg, m.Xbeg, grp::Xbeg, lblXbegNum, true);
-  plain(vsbYbeg, m.Ybeg, grp::Ybeg, lblYbegNum, true);
-  plain(vsbZbeg, m.Zbeg, grp::Zbeg, lblZbegNum, true);
-  plain(hsbColorR, m.ColorR, grp::ColorR, lblRNum, false);
-  plain(hsbColorG, m.ColorG, grp::ColorG, lblGNum, false);
-  plain(hsbColorB, m.ColorB, grp::ColorB, lblBNum, false);
+  plain(hsbXbeg, m.group.Xbeg, grp::Xbeg, lblXbegNum, true);
+  plain(vsbYbeg, m.group.Ybeg, grp::Ybeg, lblYbegNum, true);
+  plain(vsbZbeg, m.group.Zbeg, grp::Zbeg, lblZbegNum, true);
+  plain(hsbColorR, m.group.ColorR, grp::ColorR, lblRNum, false);
+  plain(hsbColorG, m.group.ColorG, grp::ColorG, lblGNum, false);
+  plain(hsbColorB, m.group.ColorB, grp::ColorB, lblBNum, false);
 
   auto speed = [this, &m] {
-    m.Speed = vsbSpeed.Value();
+    m.group.Speed = vsbSpeed.Value();
     record(grp::Speed);
     RefreshGroupe(f);
   };
@@ -311,20 +311,20 @@ void GroupParametersWindow::wire() {
       f.frmParStream.mirror(f.frmParStream.*mirror, bar.Value());
     };
   };
-  fluff(hsbKv1, m.Kv1, grp::Kv1, &JetsWindow::hsbKv1);
-  fluff(hsbKa1, m.Ka1, grp::Ka1, &JetsWindow::hsbKa1);
-  fluff(hsbKv2, m.Kv2, grp::Kv2, &JetsWindow::hsbKv2);
-  fluff(hsbKa2, m.Ka2, grp::Ka2, &JetsWindow::hsbKa2);
+  fluff(hsbKv1, m.group.Kv1, grp::Kv1, &JetsWindow::hsbKv1);
+  fluff(hsbKa1, m.group.Ka1, grp::Ka1, &JetsWindow::hsbKa1);
+  fluff(hsbKv2, m.group.Kv2, grp::Kv2, &JetsWindow::hsbKv2);
+  fluff(hsbKa2, m.group.Ka2, grp::Ka2, &JetsWindow::hsbKa2);
 
   hsbDopPic.Change = [this, &m] {
-    m.DopPic = hsbDopPic.Value();
+    m.group.DopPic = hsbDopPic.Value();
     record(grp::DopPic);
-    f.frmParStream.mirror(f.frmParStream.hsbDopPic, m.DopPic);
+    f.frmParStream.mirror(f.frmParStream.hsbDopPic, m.group.DopPic);
   };
 
   for (int k = 0; k <= 4; ++k) {
     optTypeZapoln(k).Click = [this, &m, guarded, k] {
-      m.TypeZapoln = static_cast<Integer>(k);
+      m.group.TypeZapoln = static_cast<Integer>(k);
       if (!guarded()) record(grp::TypeZapoln);
       f.frmParStream.selectZapoln(k);
     };
@@ -338,56 +338,56 @@ void GroupParametersWindow::wire() {
 
 void GroupParametersWindow::showGroup() {
   ModelState& m = f.ms;
-  vsbSpeed.setValue(toInt(m.Speed));
-  vsbAngle.setValue(toInt(m.Angle));
-  chkInto.setValue(m.Into == 1 ? 0 : 1);
-  hsbRad.setValue(toInt(m.Rad));
-  hsbRot.setValue(toInt(m.Rot));
-  hsbNstr.setValue(toInt(m.Nstr));
-  hsbXbeg.setValue(toInt(m.Xbeg));
-  vsbYbeg.setValue(toInt(m.Ybeg));
-  vsbZbeg.setValue(toInt(m.Zbeg));
-  hsbColorR.setValue(toInt(m.ColorR));
-  hsbColorG.setValue(toInt(m.ColorG));
-  hsbColorB.setValue(toInt(m.ColorB));
-  showIndex(cboTypeStream, m.TypeStream);
-  hsbDopPic.setValue(toInt(m.DopPic));
-  vsbHeight.setValue(toInt(CLng(m.Height / 50.0)));
-  showIndex(cboKorrKv, m.KorrKv);
-  vsbAngleBeta.setValue(toInt(m.AngleBeta));
-  showIndex(cboTypeGroupeGeom, m.TypeGroupeGeom);
-  hsbKv1.setValue(toInt(CLng(m.Kv1)));
-  hsbKa1.setValue(toInt(CLng(m.Ka1)));
-  hsbKv2.setValue(toInt(CLng(m.Kv2)));
-  hsbKa2.setValue(toInt(CLng(m.Ka2)));
-  if (optTypeZapoln.has(m.TypeZapoln)) {
-    optTypeZapoln(m.TypeZapoln).setValue(true);
+  vsbSpeed.setValue(toInt(m.group.Speed));
+  vsbAngle.setValue(toInt(m.group.Angle));
+  chkInto.setValue(m.group.Into == 1 ? 0 : 1);
+  hsbRad.setValue(toInt(m.group.Rad));
+  hsbRot.setValue(toInt(m.group.Rot));
+  hsbNstr.setValue(toInt(m.group.Nstr));
+  hsbXbeg.setValue(toInt(m.group.Xbeg));
+  vsbYbeg.setValue(toInt(m.group.Ybeg));
+  vsbZbeg.setValue(toInt(m.group.Zbeg));
+  hsbColorR.setValue(toInt(m.group.ColorR));
+  hsbColorG.setValue(toInt(m.group.ColorG));
+  hsbColorB.setValue(toInt(m.group.ColorB));
+  showIndex(cboTypeStream, m.group.TypeStream);
+  hsbDopPic.setValue(toInt(m.group.DopPic));
+  vsbHeight.setValue(toInt(CLng(m.group.Height / 50.0)));
+  showIndex(cboKorrKv, m.group.KorrKv);
+  vsbAngleBeta.setValue(toInt(m.group.AngleBeta));
+  showIndex(cboTypeGroupeGeom, m.group.TypeGroupeGeom);
+  hsbKv1.setValue(toInt(CLng(m.group.Kv1)));
+  hsbKa1.setValue(toInt(CLng(m.group.Ka1)));
+  hsbKv2.setValue(toInt(CLng(m.group.Kv2)));
+  hsbKa2.setValue(toInt(CLng(m.group.Ka2)));
+  if (optTypeZapoln.has(m.group.TypeZapoln)) {
+    optTypeZapoln(m.group.TypeZapoln).setValue(true);
   } else {
     for (int k = 0; k < optTypeZapoln.size(); ++k) optTypeZapoln(k).setValue(false);
-    f.frmParStream.selectZapoln(m.TypeZapoln);
+    f.frmParStream.selectZapoln(m.group.TypeZapoln);
   }
-  hsbDstrui.setValue(toInt(m.Dstrui));
-  f.frmSwitchGroupe.chkGroupeView.setValue(m.GroupeView != 0 ? 1 : 0);
-  showIndex(f.frmNasadki.cboTypeNasadki, m.TypeNasadki);
+  hsbDstrui.setValue(toInt(m.group.Dstrui));
+  f.frmSwitchGroupe.chkGroupeView.setValue(m.group.GroupeView != 0 ? 1 : 0);
+  showIndex(f.frmNasadki.cboTypeNasadki, m.group.TypeNasadki);
 }
 
 void GroupParametersWindow::showValuesBeyondRange() {
   const ModelState& m = f.ms;
-  lblRadNum.setCaption(NumberText(2.0 * m.Rad / 100));
-  lblNstrNum.setCaption(std::to_string(m.Nstr));
-  lblRotNum.setCaption(std::to_string(m.Rot));
-  lblXbegNum.setCaption(NumberText(m.Xbeg / 100.0));
-  lblYbegNum.setCaption(NumberText(m.Ybeg / 100.0));
-  lblZbegNum.setCaption(NumberText(m.Zbeg / 100.0));
-  lblRNum.setCaption(std::to_string(m.ColorR));
-  lblGNum.setCaption(std::to_string(m.ColorG));
-  lblBNum.setCaption(std::to_string(m.ColorB));
-  lblHeightNum.setCaption(NumberText(m.Height / 100.0));
-  Label48.setCaption(std::to_string(10LL * m.Dstrui - 10));
+  lblRadNum.setCaption(NumberText(2.0 * m.group.Rad / 100));
+  lblNstrNum.setCaption(std::to_string(m.group.Nstr));
+  lblRotNum.setCaption(std::to_string(m.group.Rot));
+  lblXbegNum.setCaption(NumberText(m.group.Xbeg / 100.0));
+  lblYbegNum.setCaption(NumberText(m.group.Ybeg / 100.0));
+  lblZbegNum.setCaption(NumberText(m.group.Zbeg / 100.0));
+  lblRNum.setCaption(std::to_string(m.group.ColorR));
+  lblGNum.setCaption(std::to_string(m.group.ColorG));
+  lblBNum.setCaption(std::to_string(m.group.ColorB));
+  lblHeightNum.setCaption(NumberText(m.group.Height / 100.0));
+  Label48.setCaption(std::to_string(10LL * m.group.Dstrui - 10));
   // The angle labels say 90 and 0 while a multi-jet type sets the angles.
-  if (m.TypeNasadki == 0) {
-    if (vsbAngle.Value() != m.Angle) lblAngleGrad.setCaption(DegreesText(m.Angle));
-    if (vsbAngleBeta.Value() != m.AngleBeta) lblBetaGrad.setCaption(DegreesText(m.AngleBeta));
+  if (m.group.TypeNasadki == 0) {
+    if (vsbAngle.Value() != m.group.Angle) lblAngleGrad.setCaption(DegreesText(m.group.Angle));
+    if (vsbAngleBeta.Value() != m.group.AngleBeta) lblBetaGrad.setCaption(DegreesText(m.group.AngleBeta));
   }
   f.frmParStream.showValues(m);
 }

@@ -45,11 +45,11 @@ GroupSwitchWindow::GroupSwitchWindow(Fountain& f)
       if (!SettleUnwrittenEditor(this->f, optGroupeNum(k))) {
         // Cancel: the group shown stays chosen.
         this->f.editorQuestionOpen = true;
-        optGroupeNum(static_cast<int>(std::clamp<Long>(this->f.ms.Ngr, 0, kGroups - 1))).setValue(true);
+        optGroupeNum(static_cast<int>(std::clamp<Long>(this->f.ms.group.Ngr, 0, kGroups - 1))).setValue(true);
         this->f.editorQuestionOpen = false;
         return;
       }
-      this->f.ms.Ngr = k;
+      this->f.ms.group.Ngr = k;
       GroupeNumSwitch(this->f);
     };
   }
@@ -70,13 +70,13 @@ GroupSwitchWindow::GroupSwitchWindow(Fountain& f)
 void PeriodKadra(Fountain& f) {
   ModelState& m = f.ms;
   const int P = f.period();
-  m.A = CSng(P / 1000.0);
+  m.playback.A = CSng(P / 1000.0);
   VarProgFount(m, P);
   BasePosition(m, P);
   KadrPosition(m);
   InterfacePosition(f);
   BigIndicator(f);
-  if (m.FlagOpenWave) f.frmParam.sound.ReopenAudio();
+  if (m.audio.FlagOpenWave) f.frmParam.sound.ReopenAudio();
 }
 
 }  // namespace quillon

@@ -96,11 +96,11 @@ void JetsWindow::selectZapoln(int k) {
 }
 
 void JetsWindow::showValues(const ModelState& m) {
-  Label55.setCaption(std::to_string(CLng(m.Kv1)));
-  Label52.setCaption(std::to_string(CLng(m.Ka1)));
-  Label56.setCaption(std::to_string(CLng(m.Kv2)));
-  Label59.setCaption(std::to_string(CLng(m.Ka2)));
-  Label45.setCaption(std::to_string(m.DopPic));
+  Label55.setCaption(std::to_string(CLng(m.group.Kv1)));
+  Label52.setCaption(std::to_string(CLng(m.group.Ka1)));
+  Label56.setCaption(std::to_string(CLng(m.group.Kv2)));
+  Label59.setCaption(std::to_string(CLng(m.group.Ka2)));
+  Label45.setCaption(std::to_string(m.group.DopPic));
 }
 
 }  // namespace quillon

@@ -47,7 +47,7 @@ std::string RowText(size_t k, const DmxDevice& d, bool bad) {
 }  // namespace
 
 DmxPatch EditablePatch(const Fountain& f) {
-  DmxPatch p = f.ms.dmx.patch;
+  DmxPatch p = f.ms.link.dmx.patch;
   if (!p.custom) {
     p.devices = DefaultDevices(f.frmDmx.hsbUniverse.Value());
     p.custom = true;
@@ -57,7 +57,7 @@ DmxPatch EditablePatch(const Fountain& f) {
 
 void ChangeDmxPatch(Fountain& f, const DmxPatch& patch) {
   WritePatchKeys(patch, f.ms.extra);
-  DmxLinkState& dmx = f.ms.dmx;
+  DmxLinkState& dmx = f.ms.link.dmx;
   if (dmx.protocol != 0) {
     const PatchCheck check = CheckPatch(PatchDevices(patch, static_cast<int>(dmx.firstUniverse)), dmx.protocol);
     if (!check.ok) {
@@ -73,7 +73,7 @@ void ChangeDmxPatch(Fountain& f, const DmxPatch& patch) {
 
 std::string ExportPatchCsv(Fountain& f, const std::string& path) {
   if (!f.sv.writer) return "no file writer";
-  return WriteWholeFile(*f.sv.writer, path, PatchCsv(PatchDevices(f.ms.dmx.patch, f.frmDmx.hsbUniverse.Value())));
+  return WriteWholeFile(*f.sv.writer, path, PatchCsv(PatchDevices(f.ms.link.dmx.patch, f.frmDmx.hsbUniverse.Value())));
 }
 
 PatchWindow::PatchWindow(Fountain& f) : Window(f, "frmPatch", "  Коммутация DMX", 10440, 6240, RGB(192, 192, 192)) {
@@ -120,7 +120,7 @@ void PatchWindow::build() {
 }
 
 void PatchWindow::refresh() {
-  const DmxPatch& patch = f.ms.dmx.patch;
+  const DmxPatch& patch = f.ms.link.dmx.patch;
   const std::vector<DmxDevice> devices = PatchDevices(patch, f.frmDmx.hsbUniverse.Value());
   const PatchCheck check = CheckPatch(devices, f.frmDmx.selectedProtocol());
   loading_ = true;
@@ -174,7 +174,7 @@ void PatchWindow::refresh() {
 }
 
 void PatchWindow::restore() {
-  DmxLinkState& dmx = f.ms.dmx;
+  DmxLinkState& dmx = f.ms.link.dmx;
   const DmxPatch patch = ReadPatchKeys(f.ms.extra);
   if (dmx.protocol != 0 &&
       !CheckPatch(PatchDevices(patch, static_cast<int>(dmx.firstUniverse)), dmx.protocol).ok) {
@@ -287,7 +287,7 @@ void PatchWindow::wire() {
   };
   cmdDefault.Click = [this] {
     DmxPatch p;
-    p.priorities = f.ms.dmx.patch.priorities;
+    p.priorities = f.ms.link.dmx.patch.priorities;
     ChangeDmxPatch(f, p);
   };
   cmdExport.Click = [this] {

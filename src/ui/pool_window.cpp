@@ -70,33 +70,33 @@ void PoolWindow::wire() {
   ModelState& m = f.ms;
   cboTypeBassein.Click = [this, &m] { ApplyPoolPreset(m, cboTypeBassein.ListIndex()); };
   hsbRadBas.Change = [this, &m] {
-    m.RadBas = hsbRadBas.Value();
+    m.pool.RadBas = hsbRadBas.Value();
     Label4.setCaption(PanelNumber(2.0 * hsbRadBas.Value() / 100));
   };
   hsbRotBas.Change = [this, &m] {
-    m.rotBas = hsbRotBas.Value();
+    m.pool.rotBas = hsbRotBas.Value();
     Label6.setCaption(PanelNumber(hsbRotBas.Value()));
   };
   hsbNuglov.Change = [this, &m] {
-    m.Nuglov = hsbNuglov.Value();
+    m.pool.Nuglov = hsbNuglov.Value();
     Label5.setCaption(PanelNumber(hsbNuglov.Value()));
   };
   hsbXscr.Change = [this, &m] {
-    m.SmXscr = hsbXscr.Value();
+    m.pool.SmXscr = hsbXscr.Value();
     lblXscrNum.setCaption(PanelNumber(hsbXscr.Value() / 100.0));
   };
   hsbYscr.Change = [this, &m] {
-    m.SmYscr = hsbYscr.Value();
+    m.pool.SmYscr = hsbYscr.Value();
     lblYscrNum.setCaption(PanelNumber(hsbYscr.Value() / 100.0));
   };
   hsbZscr.Change = [this, &m] {
     // The water mirror may not rise above the camera; the change the snapping raises does the
     // rest (a camera below the slider's range leaves the value where the slider can hold it).
-    if (hsbZscr.Value() > m.KameraH) {
-      hsbZscr.setValue(static_cast<int>(m.KameraH));
-      if (hsbZscr.Value() != m.KameraH) return;
+    if (hsbZscr.Value() > m.camera.KameraH) {
+      hsbZscr.setValue(static_cast<int>(m.camera.KameraH));
+      if (hsbZscr.Value() != m.camera.KameraH) return;
     }
-    m.SmZscr = hsbZscr.Value();
+    m.pool.SmZscr = hsbZscr.Value();
     lblZscrNum.setCaption(PanelNumber(hsbZscr.Value() / 100.0));
     f.frmView.alpha();
   };

@@ -45,7 +45,7 @@ Integer& ScenVar(PlaybackState& m, int p) {
 // A number rounded to 3 decimals, halves to even, as the labels show it.
 std::string Round3Text(double v) { return SignificantText(std::nearbyint(v * 1000) / 1000, 15); }
 
-int CurrentGroup(const ModelState& m) { return Clamp<Long>(m.ProjectRecord[prj::Ngr], 0, kGroups - 1); }
+int CurrentGroup(const ModelState& m) { return Clamp<Long>(m.stores.ProjectRecord[prj::Ngr], 0, kGroups - 1); }
 
 }  // namespace
 
@@ -335,13 +335,13 @@ void ProgramEditorWindow::wire() {
     if (fo.editorQuestionOpen) return;
     if (!SettleUnwrittenEditor(fo, hsbCtScen)) {
       fo.editorQuestionOpen = true;
-      hsbCtScen.setValue(static_cast<int>(fo.ms.CtScen));
+      hsbCtScen.setValue(static_cast<int>(fo.ms.playback.CtScen));
       fo.editorQuestionOpen = false;
       return;
     }
     lblCtScen.setCaption(std::to_string(hsbCtScen.Value()));
-    fo.ms.CtScen = hsbCtScen.Value();
-    fo.frmProgram.hsbCtScen.setValue(fo.ms.CtScen);
+    fo.ms.playback.CtScen = hsbCtScen.Value();
+    fo.frmProgram.hsbCtScen.setValue(fo.ms.playback.CtScen);
     CtScenChange(fo);
     InterfaceScen(fo);
   };
@@ -352,22 +352,22 @@ void ProgramEditorWindow::wire() {
   };
   cmdCopyGr.Click = [this] {
     ModelState& m = this->f.ms;
-    CopyScen_Gr(m, m.CtScen, CurrentGroup(m));
-    Label82.setCaption(ClipboardText(m, m.CtScen));
+    CopyScen_Gr(m, m.playback.CtScen, CurrentGroup(m));
+    Label82.setCaption(ClipboardText(m, m.playback.CtScen));
   };
   cmdCopyAll.Click = [this] {
     ModelState& m = this->f.ms;
-    CopyScen_All(m, m.CtScen);
-    Label82.setCaption(ClipboardText(m, m.CtScen));
+    CopyScen_All(m, m.playback.CtScen);
+    Label82.setCaption(ClipboardText(m, m.playback.CtScen));
   };
   cmdPasteScen.Click = [this] {
     ModelState& m = this->f.ms;
-    if (!ReplaceScen(m, m.CtScen, CurrentGroup(m), this->f.period())) this->f.message(kTooManyFrames);
+    if (!ReplaceScen(m, m.playback.CtScen, CurrentGroup(m), this->f.period())) this->f.message(kTooManyFrames);
     BigIndicator(this->f);
   };
   Command1.Click = [this] {
     ModelState& m = this->f.ms;
-    const InsertResult r = InsertScen(m, m.CtScen, this->f.period());
+    const InsertResult r = InsertScen(m, m.playback.CtScen, this->f.period());
     if (r == InsertResult::TooManyFrames) this->f.message(kTooManyFrames);
     if (r == InsertResult::Inserted) TotalScen(this->f);
     BigIndicator(this->f);
@@ -378,28 +378,28 @@ void ProgramEditorWindow::wire() {
     Fountain& fo = this->f;
     ModelState& m = fo.ms;
     const double P = fo.period();
-    m.SeekKadr = FrameAtPixel(timelinePanel, x);
+    m.playback.SeekKadr = FrameAtPixel(timelinePanel, x);
     Long sc = 0, pov = 0, chetv = 0, kadr = 0, global = 0;
-    if (!m.FlagOpenWave) {
-      vrdFullPosition(m, m.TotalScenInProgr, P, m.SeekKadr, sc, pov, chetv, kadr, global);
+    if (!m.audio.FlagOpenWave) {
+      vrdFullPosition(m, m.playback.TotalScenInProgr, P, m.playback.SeekKadr, sc, pov, chetv, kadr, global);
       hsbCtScen.setValue(sc);
       fo.frmProgram.optStopProgr.setValue(true);
       return;
     }
     if (y > Picture1.surface().height / 2.0) {
-      if (fo.sv.sound) fo.sv.sound->seek(m.SeekKadr * P);
+      if (fo.sv.sound) fo.sv.sound->seek(m.playback.SeekKadr * P);
     } else {
-      vrdFullPosition(m, m.TotalScenInProgr, P, m.SeekKadr, sc, pov, chetv, kadr, global);
+      vrdFullPosition(m, m.playback.TotalScenInProgr, P, m.playback.SeekKadr, sc, pov, chetv, kadr, global);
       hsbCtScen.setValue(sc);
-      m.CtScen = sc;
+      m.playback.CtScen = sc;
       BasePosition(m, P);
-      if (fo.sv.sound) fo.sv.sound->seek(m.BaseKadrPos * P);
+      if (fo.sv.sound) fo.sv.sound->seek(m.playback.BaseKadrPos * P);
     }
-    PlaceTrackBar(timelinePanel, m.SeekKadr);
+    PlaceTrackBar(timelinePanel, m.playback.SeekKadr);
   };
   Picture1.DblClick = [this] {
     Fountain& fo = this->f;
-    if (fo.ms.FlagOpenWave) {
+    if (fo.ms.audio.FlagOpenWave) {
       if (fo.sv.sound) fo.sv.sound->play();
     } else if (fo.frmProgram.optPuskProgr.Enabled()) {
       fo.frmProgram.optPuskProgr.setValue(true);
@@ -423,11 +423,11 @@ void ProgramEditorWindow::wireSound() {
   // window's line and text only follow scene changes (through the scene change).
   sound.showPosition = [this] {
     const ModelState& m = this->f.ms;
-    Label45.setCaption(std::to_string(m.Sc));
-    Label46.setCaption(std::to_string(m.Pov));
-    Label47.setCaption(std::to_string(m.Chetv));
-    Label48.setCaption(std::to_string(m.Kadr));
-    Label49.setCaption(std::to_string(m.KadrPos));
+    Label45.setCaption(std::to_string(m.audio.Sc));
+    Label46.setCaption(std::to_string(m.audio.Pov));
+    Label47.setCaption(std::to_string(m.audio.Chetv));
+    Label48.setCaption(std::to_string(m.audio.Kadr));
+    Label49.setCaption(std::to_string(m.playback.KadrPos));
   };
   sound.placeTrackBar = [this](Long frame) {
     PlaceTrackBar(timelinePanel, frame);
@@ -452,7 +452,7 @@ void ProgramEditorWindow::ensureLoaded() {
   // Opened centred over the main window, as a screen-centred window would be there.
   centreOver(f.frmMDI);
   f.arrangement.cascade(*this);
-  hsbCtScen.setValue(f.ms.CtScen);
+  hsbCtScen.setValue(f.ms.playback.CtScen);
   InterfaceScen(f);
   Shape5.setPxWidth(0);
   Shape2.setPxWidth(0);
@@ -462,12 +462,12 @@ void ProgramEditorWindow::ensureLoaded() {
 void ReloadProgramEditor(Fountain& f) {
   ProgramEditorWindow& w = f.frmParam;
   if (!w.loaded()) return w.ensureLoaded();
-  w.hsbCtScen.setValue(f.ms.CtScen);
+  w.hsbCtScen.setValue(f.ms.playback.CtScen);
   BigIndicator(f);
 }
 
 double TrackLengthMs(Fountain& f) {
-  if (!f.ms.FlagOpenWave || !f.sv.sound) return 0;
+  if (!f.ms.audio.FlagOpenWave || !f.sv.sound) return 0;
   return f.sv.sound->lengthMs();
 }
 
@@ -475,7 +475,7 @@ void ProgramEditorWindow::writeShownScene() {
   // The selector may already show the scene the user is going to: the values belong to the one
   // the editor showed.
   const int going = hsbCtScen.Value();
-  hsbCtScen.setValue(static_cast<int>(f.ms.CtScen));
+  hsbCtScen.setValue(static_cast<int>(f.ms.playback.CtScen));
   cmdWriteScen.Click();
   hsbCtScen.setValue(going);
 }
@@ -484,17 +484,17 @@ void InterfaceScen(Fountain& f) {
   ProgramEditorWindow& w = f.frmParam;
   if (!w.loaded()) return w.ensureLoaded();
   ModelState& m = f.ms;
-  const int s = Clamp<Long>(m.CtScen, 0, kScenes - 1), g = CurrentGroup(m);
+  const int s = Clamp<Long>(m.playback.CtScen, 0, kScenes - 1), g = CurrentGroup(m);
   w.hsbCtScen.setValue(s);
   for (const auto& c : w.params()) {
-    const Long v = m.Scen(s, c.p, IsGroupParam(c.p) ? g : 0);
+    const Long v = m.stores.Scen(s, c.p, IsGroupParam(c.p) ? g : 0);
     if (c.hsb) c.hsb->setValue(v);
     if (c.chk) c.chk->setValue(v != 0 ? 1 : 0);
   }
   w.lblNgr.setCaption(std::to_string(g + 1));
-  const double temp = m.Scen(s, scen::temp, 0), length = m.Scen(s, scen::length, 0);
-  m.KadrovVDole = CSng(temp / f.period());
-  w.Label68.setCaption(Round2Text(m.KadrovVDole));
+  const double temp = m.stores.Scen(s, scen::temp, 0), length = m.stores.Scen(s, scen::length, 0);
+  m.playback.KadrovVDole = CSng(temp / f.period());
+  w.Label68.setCaption(Round2Text(m.playback.KadrovVDole));
   w.Label71.setCaption(Round3Text(temp * length / 1000));
   w.Label73.setCaption(temp != 0 ? Round3Text(60 / temp * 1000) : "0");
 }
@@ -508,16 +508,16 @@ void WriteScen(Fountain& f) {
     f.message(kTooManyFrames);
     InterfaceScen(f);
   }
-  m.CtScen = w.hsbCtScen.Value();
-  const int s = m.CtScen, g = CurrentGroup(m);
+  m.playback.CtScen = w.hsbCtScen.Value();
+  const int s = m.playback.CtScen, g = CurrentGroup(m);
   for (const auto& c : w.params()) {
     if (c.p == scen::EndProgr) continue;
     const Long v = c.hsb ? c.hsb->Value() : c.chk->Value();
-    m.Scen(s, c.p, IsGroupParam(c.p) ? g : 0) = v;
+    m.stores.Scen(s, c.p, IsGroupParam(c.p) ? g : 0) = v;
   }
   if (w.chkEndProgr.Value() == 1) {
-    for (int i = 0; i < kScenes; ++i) m.Scen(i, scen::EndProgr, 0) = 0;
-    m.Scen(s, scen::EndProgr, 0) = 1;
+    for (int i = 0; i < kScenes; ++i) m.stores.Scen(i, scen::EndProgr, 0) = 0;
+    m.stores.Scen(s, scen::EndProgr, 0) = 1;
   }
   InterfacePosition(f);
 }
@@ -532,8 +532,8 @@ void BigIndicator(Fountain& f) {
     f.message(kTooManyFrames);
     return;
   }
-  w.Label57.setCaption(std::to_string(f.ms.TotalKadrInProgr));
-  w.Label65.setCaption(Round3Text(P * f.ms.TotalKadrInProgr / 1000));
+  w.Label57.setCaption(std::to_string(f.ms.playback.TotalKadrInProgr));
+  w.Label65.setCaption(Round3Text(P * f.ms.playback.TotalKadrInProgr / 1000));
 }
 
 }  // namespace quillon

@@ -58,8 +58,8 @@ ProgramWindow::ProgramWindow(Fountain& f)
   };
   hsbCtScen.Change = [this] {
     lblCtScen.setCaption(std::to_string(hsbCtScen.Value()));
-    this->f.ms.CtScen = hsbCtScen.Value();
-    this->f.frmParam.hsbCtScen.setValue(this->f.ms.CtScen);
+    this->f.ms.playback.CtScen = hsbCtScen.Value();
+    this->f.frmParam.hsbCtScen.setValue(this->f.ms.playback.CtScen);
   };
   Label29.DblClick = [this] { this->f.frmParam.Show(&this->f.frmMDI); };
 
@@ -76,22 +76,22 @@ void InterfacePosition(Fountain& f) {
 }
 
 void PuskProgr(Fountain& f) {
-  f.ms.Pusk = True;
+  f.ms.playback.Pusk = True;
   f.frmProgram.Label29.setBackColor(kBeatFlash);
-  f.ms.CtKadrAnim = 0;
+  f.ms.exports.CtKadrAnim = 0;
 }
 
 void StopProgr(Fountain& f) {
   ModelState& m = f.ms;
   ProgramWindow& w = f.frmProgram;
-  m.Pusk = False;
+  m.playback.Pusk = False;
   w.hsbCtScen.setValue(0);
   RewindScene(m);
   BasePosition(m, f.period());
   KadrPosition(m);
   InterfacePosition(f);
-  w.lblRepeat.setCaption(std::to_string(m.CtRepeat));
-  w.Label29.setCaption(std::to_string(m.CtLength));
+  w.lblRepeat.setCaption(std::to_string(m.playback.CtRepeat));
+  w.Label29.setCaption(std::to_string(m.playback.CtLength));
 }
 
 void CtScenChange(Fountain& f) {
@@ -99,8 +99,8 @@ void CtScenChange(Fountain& f) {
   ProgramWindow& w = f.frmProgram;
   VarProgFount(m, f.period());
   RewindScene(m);
-  w.lblRepeat.setCaption(std::to_string(m.CtRepeat));
-  w.Label29.setCaption(std::to_string(m.CtLength));
+  w.lblRepeat.setCaption(std::to_string(m.playback.CtRepeat));
+  w.Label29.setCaption(std::to_string(m.playback.CtLength));
   BasePosition(m, f.period());
   KadrPosition(m);
   InterfacePosition(f);

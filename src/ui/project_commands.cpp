@@ -47,7 +47,7 @@ bool SaveProject(Fountain& f, bool askName) {
     f.frmMDI.dlgSaveFileName = path;
   }
   // A line end inside the path would split its line and shift every value after it.
-  if (m.GrafFile.find_first_of("\r\n") != std::string::npos) {
+  if (m.pool.GrafFile.find_first_of("\r\n") != std::string::npos) {
     f.message("Ошибка!  Файл " + path + " не сохранён: путь к изображению фона содержит перевод строки");
     return false;
   }

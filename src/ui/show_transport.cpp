@@ -6,7 +6,7 @@
 namespace quillon {
 
 void ToggleShowPlayback(Fountain& f) {
-  if (f.ms.FlagOpenWave) {
+  if (f.ms.audio.FlagOpenWave) {
     SoundDevice* d = f.sv.sound;
     if (!d) return;
     if (d->isPlaying())
@@ -16,7 +16,7 @@ void ToggleShowPlayback(Fountain& f) {
     return;
   }
   ProgramWindow& w = f.frmProgram;
-  if (f.ms.Pusk)
+  if (f.ms.playback.Pusk)
     w.optStopProgr.setValue(true);
   else if (w.optPuskProgr.Enabled())
     w.optPuskProgr.setValue(true);

@@ -57,15 +57,15 @@ void SoundTrackControls::connect() {
     if (placeTrackBar) placeTrackBar(v);
   };
   MMControl1(0).Click = [this] {
-    if (f_.ms.FlagOpenWave && f_.sv.sound) f_.sv.sound->play();
+    if (f_.ms.audio.FlagOpenWave && f_.sv.sound) f_.sv.sound->play();
   };
   MMControl1(1).Click = [this] {
-    if (f_.ms.FlagOpenWave && f_.sv.sound) f_.sv.sound->pause();
+    if (f_.ms.audio.FlagOpenWave && f_.sv.sound) f_.sv.sound->pause();
   };
   // The control's one active notification follows "Stop": the track returns to the point
   // chosen on the seek bar, so a designer can replay a passage from the same spot.
   MMControl1(2).Click = [this] {
-    if (!f_.ms.FlagOpenWave || !f_.sv.sound) return;
+    if (!f_.ms.audio.FlagOpenWave || !f_.sv.sound) return;
     f_.sv.sound->stop();
     f_.sv.sound->seek(static_cast<double>(HScroll1.Value()) * f_.period());
   };
@@ -129,7 +129,7 @@ bool SoundTrackControls::OpenAudio(const std::string& path) {
   showLength();
   if (redrawTimeline) redrawTimeline();
   if (trackOpened) trackOpened(true);
-  m.FlagOpenWave = True;
+  m.audio.FlagOpenWave = True;
   HScroll1.setEnabled(true);
   if (trackPathChanged) trackPathChanged(path_);
   return true;
@@ -145,7 +145,7 @@ bool SoundTrackControls::OpenTrackOf(const std::string& path) {
 }
 
 void SoundTrackControls::ReopenAudio() {
-  if (!f_.ms.FlagOpenWave) return;
+  if (!f_.ms.audio.FlagOpenWave) return;
   const std::string path = path_;
   if (OpenAudio(path)) return;
   quiet_ = true;
@@ -159,7 +159,7 @@ void SoundTrackControls::showLength() {
   // The length in the device's unit, whole milliseconds, as seconds: never more than three
   // decimals, whatever fraction of a millisecond the last sample ends on.
   Label76.setCaption(NumberText(std::nearbyint(len) * 0.001));
-  HScroll1.setMax(TimelineScale(f_.ms.TotalKadrInProgr, len, f_.period()));
+  HScroll1.setMax(TimelineScale(f_.ms.playback.TotalKadrInProgr, len, f_.period()));
   Label78.setCaption(std::to_string(FloorL(len / f_.period())));
 }
 
@@ -167,9 +167,9 @@ void SoundTrackControls::CloseAudio() {
   ModelState& m = f_.ms;
   const int P = f_.period();
   if (f_.sv.sound) f_.sv.sound->close();
-  m.FlagOpenWave = False;
+  m.audio.FlagOpenWave = False;
   if (trackOpened) trackOpened(false);
-  m.PositionWaveMsec = m.PositionWaveFrame = 0;
+  m.audio.PositionWaveMsec = m.audio.PositionWaveFrame = 0;
   wave_.cancel();
   path_.clear();
   if (trackPathChanged) trackPathChanged(path_);
@@ -179,7 +179,7 @@ void SoundTrackControls::CloseAudio() {
   HScroll1.setValue(0);
   HScroll1.setEnabled(false);
   selectEditorScene(0);
-  m.CtScen = m.CtLength = m.CtRepeat = m.CtKadrov = 0;
+  m.playback.CtScen = m.playback.CtLength = m.playback.CtRepeat = m.playback.CtKadrov = 0;
   BasePosition(m, P);
   VarProgFount(m, P);
 }

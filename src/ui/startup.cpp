@@ -16,8 +16,8 @@ namespace quillon {
 namespace {
 void AllocBufCom(Fountain& f) {
   try {
-    f.ms.BufCom.assign(3000, 0);
-    f.ms.StrCom.assign(2048, ' ');
+    f.ms.link.BufCom.assign(3000, 0);
+    f.ms.link.StrCom.assign(2048, ' ');
   } catch (...) {
     f.message("Ошибка при открытии COM-буфера");
   }
@@ -27,18 +27,18 @@ void AllocBufCom(Fountain& f) {
 void StartUp(Fountain& f) {
   ModelState& m = f.ms;
   AllocBufCom(f);
-  m.CosUgolRot = 1.0f;
-  m.SinUgolRot = 0.0f;
-  m.Fon = 1;
+  m.camera.CosUgolRot = 1.0f;
+  m.camera.SinUgolRot = 0.0f;
+  m.pool.Fon = 1;
   m.render.redrawGraph = 1;
-  m.TabNasadok.fill(0);
-  m.TabStrui.fill(0);
-  m.flagInterfaceGroupe = 0;
-  m.A = static_cast<Single>(f.period() / 1000.0);
-  m.GrafFile.clear();
-  m.BaseKadrPos = 0;
-  m.CtKadrAnim = 0;
-  m.i = 100;
+  m.stores.TabNasadok.fill(0);
+  m.stores.TabStrui.fill(0);
+  m.group.flagInterfaceGroupe = 0;
+  m.playback.A = static_cast<Single>(f.period() / 1000.0);
+  m.pool.GrafFile.clear();
+  m.playback.BaseKadrPos = 0;
+  m.exports.CtKadrAnim = 0;
+  m.frame.i = 100;
   InitShowStores(m);
   VarProgKam(m);
   f.frmProgrKam.InterfaceScenKam();
@@ -61,7 +61,7 @@ void TotalScen(Fountain& f) {
   bool repaired = false;
   const int s = FindEndScene(f.ms, repaired);
   if (repaired) f.message("Не определена конечная сцена. По умолчанию конечная сцена №100 ");
-  f.ms.TotalScenInProgr = s;
+  f.ms.playback.TotalScenInProgr = s;
   f.frmParam.Label38.setCaption(std::to_string(s + 1));
 }
 

@@ -241,8 +241,8 @@ void TimecodeWindow::showMidi(const std::string& why) {
 double TimecodeWindow::showMs() const {
   const ModelState& m = f.ms;
   if (m.timecode.source != TcSource::None) return m.timecode.chaseMs;
-  if (m.FlagOpenWave) return m.PositionWaveMsec;
-  return static_cast<double>(m.KadrPos) * f.period();
+  if (m.audio.FlagOpenWave) return m.audio.PositionWaveMsec;
+  return static_cast<double>(m.playback.KadrPos) * f.period();
 }
 
 std::string TimecodeWindow::timecodeText() const {
@@ -262,7 +262,7 @@ void TimecodeWindow::beforeTick() {
   if (t.source == TcSource::None) return;
   ChaseStep(t, P, link_.gather(t, f.sv.timecode, audioIn(), P));
   SoundDevice* sound = f.sv.sound;
-  if (!f.ms.FlagOpenWave || !sound) {
+  if (!f.ms.audio.FlagOpenWave || !sound) {
     t.trackRunning = false;
     return;
   }
@@ -285,7 +285,7 @@ void TimecodeWindow::showReadout() {
 
 void TimecodeWindow::frameDone(const FinishedFrame& frame) {
   TimecodeState& t = f.ms.timecode;
-  const DmxLinkState& dmx = f.ms.dmx;
+  const DmxLinkState& dmx = f.ms.link.dmx;
   TimecodeTargets to;
   to.sender = f.sv.datagrams;
   if (dmx.protocol != 0 && !dmx.multicast)

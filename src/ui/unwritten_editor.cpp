@@ -12,10 +12,10 @@ bool EditorUnwritten(Fountain& f) {
   ProgramEditorWindow& w = f.frmParam;
   if (!w.loaded()) return false;
   const ModelState& m = f.ms;
-  const int s = std::clamp<Long>(m.CtScen, 0, kScenes - 1);
-  const int g = std::clamp<Long>(m.ProjectRecord[prj::Ngr], 0, kGroups - 1);
+  const int s = std::clamp<Long>(m.playback.CtScen, 0, kScenes - 1);
+  const int g = std::clamp<Long>(m.stores.ProjectRecord[prj::Ngr], 0, kGroups - 1);
   for (const auto& c : w.params()) {
-    const Long v = m.Scen(s, c.p, IsGroupParam(c.p) ? g : 0);
+    const Long v = m.stores.Scen(s, c.p, IsGroupParam(c.p) ? g : 0);
     if (c.hsb) {
       // A stored value beyond the slider's range is shown at its end: that is no edit.
       const Long lo = std::min(c.hsb->Min(), c.hsb->Max()), hi = std::max(c.hsb->Min(), c.hsb->Max());

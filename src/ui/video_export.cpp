@@ -22,7 +22,7 @@ constexpr long long kLongestRunUp = 4 * kHistSlots;
 
 Long PositionScene(const Fountain& f, long long frame) {
   Long sc = 0, pov = 0, chetv = 0, kadr = 0, global = 0;
-  vrdFullPosition(f.ms, f.ms.TotalScenInProgr, f.period(), static_cast<Long>(frame), sc, pov, chetv, kadr, global);
+  vrdFullPosition(f.ms, f.ms.playback.TotalScenInProgr, f.period(), static_cast<Long>(frame), sc, pov, chetv, kadr, global);
   return sc;
 }
 
@@ -62,7 +62,7 @@ long long SceneStartFrame(const Fountain& f, Long scene) {
 
 long long ProgramEndFrame(const Fountain& f) {
   Long sc = 0, pov = 0, chetv = 0, kadr = 0, last = 0;
-  vrdFullPosition(f.ms, f.ms.TotalScenInProgr, f.period(), std::numeric_limits<Long>::max() / 2, sc, pov, chetv,
+  vrdFullPosition(f.ms, f.ms.playback.TotalScenInProgr, f.period(), std::numeric_limits<Long>::max() / 2, sc, pov, chetv,
                   kadr, last);
   return static_cast<long long>(last) + 1;
 }
@@ -71,12 +71,12 @@ VideoRange ExportRange(Fountain& live, const VideoSettings& v) {
   VideoRange r;
   const int P = live.period();
   long long end = ProgramEndFrame(live);
-  if (live.ms.FlagOpenWave && live.sv.sound) {
+  if (live.ms.audio.FlagOpenWave && live.sv.sound) {
     const double len = live.sv.sound->lengthMs();
     end = len > 0 ? static_cast<long long>(std::ceil(len / P - 1e-9)) : 0;
   }
   if (!v.wholeProgram) {
-    const Long last = Clamp<Long>(live.ms.TotalScenInProgr, 0, kScenes - 1);
+    const Long last = Clamp<Long>(live.ms.playback.TotalScenInProgr, 0, kScenes - 1);
     const Long from = Clamp<Long>(v.fromScene, 0, last), to = Clamp<Long>(v.toScene, from, last);
     r.first = SceneStartFrame(live, from);
     if (to < last) end = std::min(end, SceneStartFrame(live, to + 1));
@@ -122,9 +122,9 @@ OfflineShow::OfflineShow(Fountain& live, const VideoSettings& v, std::uint32_t s
   f.liveDrawBudgetMs = 0;
   f.frameSinks.clear();
 
-  if (live.ms.FlagOpenWave && !live.frmParam.sound.trackPath().empty()) {
+  if (live.ms.audio.FlagOpenWave && !live.frmParam.sound.trackPath().empty()) {
     f.frmParam.sound.OpenAudio(live.frmParam.sound.trackPath());
-    track_ = f.ms.FlagOpenWave != 0;
+    track_ = f.ms.audio.FlagOpenWave != 0;
     if (track_) sound_.play();
   }
 }
@@ -206,7 +206,7 @@ VideoOutcome EncodeMp4(Fountain& live, const VideoSettings& v, OfflineShow& show
   job.periodMs = live.period();
   job.quality = v.quality;
   job.frames = range.count;
-  if (v.sound && live.ms.FlagOpenWave) {
+  if (v.sound && live.ms.audio.FlagOpenWave) {
     job.audioPath = live.frmParam.sound.trackPath();
     job.audioStartMs = static_cast<double>(range.first) * job.periodMs;
   }

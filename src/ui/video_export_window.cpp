@@ -135,8 +135,8 @@ void VideoExportWindow::sizeChosen() {
   if (typed || quiet_) return;
   int w = kSizes[k].w, h = kSizes[k].h;
   if (w == 0) {
-    w = static_cast<int>(f.ms.GraphWidth);
-    h = static_cast<int>(f.ms.GraphHeight);
+    w = static_cast<int>(f.ms.camera.GraphWidth);
+    h = static_cast<int>(f.ms.camera.GraphHeight);
   }
   txtWidth.setText(std::to_string(w));
   txtHeight.setText(std::to_string(h));
@@ -219,7 +219,7 @@ void VideoExportWindow::open() {
   v.cameraProgram = f.frmView.chkRotation.Value() == 1;
   v.perspective = f.frmMDI.mnuVievPersp.Checked();
   show(v);
-  const bool track = f.ms.FlagOpenWave != 0;
+  const bool track = f.ms.audio.FlagOpenWave != 0;
   optRange(0).setCaption(track ? "Весь звуковой файл" : "Вся программа");
   chkSound.setEnabled(track);
   lblStatus.setCaption("");

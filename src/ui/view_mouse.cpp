@@ -65,7 +65,7 @@ void ViewMouse::move(int button, float x, float y) {
   ViewPanelWindow& v = f_.frmView;
   if (drag_ == Drag::Height) return Put(v.hsbKameraH, height0_ + (y0_ - y) * kHeightPerPixel);
   // Percent of the picture, so that the picture keeps under the mouse.
-  const double w = std::max<double>(1, f_.ms.GraphWidth), h = std::max<double>(1, f_.ms.GraphHeight);
+  const double w = std::max<double>(1, f_.ms.camera.GraphWidth), h = std::max<double>(1, f_.ms.camera.GraphHeight);
   Put(v.hsbPosX, posX0_ + (x - x0_) * 100.0 / w);
   Put(v.hsbPosY, posY0_ - (y - y0_) * 100.0 / h);
 }

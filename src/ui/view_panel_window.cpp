@@ -73,7 +73,7 @@ void ViewPanelWindow::build() {
 void ViewPanelWindow::wire() {
   ModelState& m = f.ms;
   auto cameraY = [this, &m] {
-    m.KameraY = hsbKameraY.Value();
+    m.camera.KameraY = hsbKameraY.Value();
     Label13.setCaption(PanelNumber2(-hsbKameraY.Value() / 100.0));
     alpha();
   };
@@ -82,21 +82,21 @@ void ViewPanelWindow::wire() {
   hsbKameraH.Change = [this, &m] {
     // The camera may not go below the water mirror: the slider snaps back, and the change that
     // snapping raises does the rest.
-    if (hsbKameraH.Value() < m.SmZscr) {
-      hsbKameraH.setValue(static_cast<int>(m.SmZscr));
-      if (hsbKameraH.Value() != static_cast<int>(m.SmZscr)) return;
+    if (hsbKameraH.Value() < m.pool.SmZscr) {
+      hsbKameraH.setValue(static_cast<int>(m.pool.SmZscr));
+      if (hsbKameraH.Value() != static_cast<int>(m.pool.SmZscr)) return;
     }
-    m.KameraH = hsbKameraH.Value();
+    m.camera.KameraH = hsbKameraH.Value();
     Label14.setCaption(PanelNumber(hsbKameraH.Value() / 100.0));
     alpha();
   };
   hsb3D.Change = [this, &m] {
-    m.threeD = hsb3D.Value();
+    m.camera.threeD = hsb3D.Value();
     Label17.setCaption(PanelNumber(hsb3D.Value()));
     SetInterfaceProject(f);
   };
   hsbSize.Change = [this, &m] {
-    m.size = hsbSize.Value();
+    m.camera.size = hsbSize.Value();
     Label16.setCaption(PanelNumber(hsbSize.Value() / 100.0));
     SetInterfaceProject(f);
   };
@@ -106,23 +106,23 @@ void ViewPanelWindow::wire() {
       PosKameraInMatrix(m);
     } else {
       SetPosKamera(f);
-      m.SmRotKam = 0;
-      m.CosUgolRot = 1;
-      m.SinUgolRot = 0;
+      m.playback.SmRotKam = 0;
+      m.camera.CosUgolRot = 1;
+      m.camera.SinUgolRot = 0;
     }
   };
   Command1.Click = [this, &m] {
-    m.CosUgolRot = 1;
-    m.SinUgolRot = 0;
+    m.camera.CosUgolRot = 1;
+    m.camera.SinUgolRot = 0;
     SetPosKamera(f);
   };
   hsbPosX.Change = [this, &m] {
-    m.PosX = hsbPosX.Value();
+    m.camera.PosX = hsbPosX.Value();
     Label2.setCaption(PanelNumber(hsbPosX.Value()));
     SetInterfaceProject(f);
   };
   hsbPosY.Change = [this, &m] {
-    m.PosY = hsbPosY.Value();
+    m.camera.PosY = hsbPosY.Value();
     Label3.setCaption(PanelNumber(hsbPosY.Value()));
     SetInterfaceProject(f);
   };
@@ -136,7 +136,7 @@ void ViewPanelWindow::alpha() {
   if (Check2.Value() == 1)
     AimAtCentre(m);
   else
-    m.KameraInCentr = 0;
+    m.camera.KameraInCentr = 0;
   SetInterfaceProject(f);
 }
 

@@ -36,36 +36,36 @@ void SetInterfaceView(Fountain& f) {
   SyncViewMode(f);
   // The camera panel; every slider set here that changes runs its own reaction.
   ViewPanelWindow& v = f.frmView;
-  v.Check2.setValue(m.KameraInCentr == 1 ? 1 : 0);
+  v.Check2.setValue(m.camera.KameraInCentr == 1 ? 1 : 0);
   ChooseElevation(m);
-  if (m.KameraInCentr == 1) {
+  if (m.camera.KameraInCentr == 1) {
     v.hsb3D.setEnabled(false);
-    v.Label17.setCaption(PanelNumber2(m.alphaH));
+    v.Label17.setCaption(PanelNumber2(m.camera.alphaH));
   } else {
     v.hsb3D.setEnabled(true);
     v.Label17.setCaption(PanelNumber(m.cam.Naklon));
   }
-  v.hsb3D.setValue(PanelValue(m.threeD));
+  v.hsb3D.setValue(PanelValue(m.camera.threeD));
   DeriveCamera(m);
-  v.hsbKameraY.setValue(PanelValue(m.KameraY));
-  v.hsbKameraH.setValue(PanelValue(m.KameraH));
-  v.hsbSize.setValue(PanelValue(m.size));
-  v.hsbPosX.setValue(PanelValue(m.PosX));
-  v.hsbPosY.setValue(PanelValue(m.PosY));
+  v.hsbKameraY.setValue(PanelValue(m.camera.KameraY));
+  v.hsbKameraH.setValue(PanelValue(m.camera.KameraH));
+  v.hsbSize.setValue(PanelValue(m.camera.size));
+  v.hsbPosX.setValue(PanelValue(m.camera.PosX));
+  v.hsbPosY.setValue(PanelValue(m.camera.PosY));
   DeriveCamera(m);
 
   // The pool panel; the type comes last, so that its presets are what stays.
   PoolWindow& p = f.frmPosition;
-  p.hsbXscr.setValue(PanelValue(m.SmXscr));
-  p.hsbYscr.setValue(PanelValue(m.SmYscr));
-  p.hsbZscr.setValue(PanelValue(m.SmZscr));
-  p.hsbRadBas.setValue(PanelValue(m.RadBas));
-  p.hsbRotBas.setValue(PanelValue(m.rotBas));
-  p.hsbNuglov.setValue(PanelValue(m.Nuglov));
-  if (m.TypeBassein >= 0 && m.TypeBassein < kPoolTypes) p.cboTypeBassein.setListIndex(static_cast<int>(m.TypeBassein));
+  p.hsbXscr.setValue(PanelValue(m.pool.SmXscr));
+  p.hsbYscr.setValue(PanelValue(m.pool.SmYscr));
+  p.hsbZscr.setValue(PanelValue(m.pool.SmZscr));
+  p.hsbRadBas.setValue(PanelValue(m.pool.RadBas));
+  p.hsbRotBas.setValue(PanelValue(m.pool.rotBas));
+  p.hsbNuglov.setValue(PanelValue(m.pool.Nuglov));
+  if (m.pool.TypeBassein >= 0 && m.pool.TypeBassein < kPoolTypes) p.cboTypeBassein.setListIndex(static_cast<int>(m.pool.TypeBassein));
 
   // The background panel shows the background mode.
-  if (m.Fon == 0 || m.Fon == 1) f.frmFon.cboFon.setListIndex(m.Fon);
+  if (m.pool.Fon == 0 || m.pool.Fon == 1) f.frmFon.cboFon.setListIndex(m.pool.Fon);
 }
 
 std::string PrintPoint(Fountain& f, long long x, long long y, long long z) {

@@ -71,8 +71,8 @@ void ViewWindow::onResize() {
   pic1.Move(0, 0, w, h);
   const int pw = CLng(static_cast<double>(w) / kTwipsPerPixel), ph = CLng(static_cast<double>(h) / kTwipsPerPixel);
   pic1.resizeSurface(pw, ph);
-  m.GraphWidth = pw;
-  m.GraphHeight = ph;
+  m.camera.GraphWidth = pw;
+  m.camera.GraphHeight = ph;
   const char* head = f.frmMDI.mnuEnglish.Checked() ? " 3D View     " : " 3D вид     ";
   setCaption(head + std::to_string(pw) + "x" + std::to_string(ph));
   SetInterfaceProject(f);

@@ -35,7 +35,7 @@ struct Deadlines : ClockFirst, test::StartedProgram {
   std::vector<double> tickCosts;     // per frame, when given; else tickCostMs
   std::vector<double> frameStarts;   // clock at each frame's tick
   FrameLoop loop{f, timer, [this] {
-                   frameStarts.push_back(m.TimeKadrStart);
+                   frameStarts.push_back(m.playback.TimeKadrStart);
                    const size_t k = frameStarts.size() - 1;
                    clock.now += k < tickCosts.size() ? tickCosts[k] : tickCostMs;
                  }};
@@ -73,7 +73,7 @@ TEST(FrameDeadlines, LateWakeUpsDoNotAddUpWhilePlayingByBeats) {
   for (const Case& c : cases) {
     Deadlines d;
     d.lateMs = c.late;
-    if (c.byBeats) d.m.Pusk = True;
+    if (c.byBeats) d.m.playback.Pusk = True;
     d.run(1);  // the frame that starts the run
     const double t0 = d.frameStarts.front();
     d.run(500);
@@ -87,7 +87,7 @@ TEST(FrameDeadlines, LateWakeUpsDoNotAddUpWhilePlayingByBeats) {
 // the schedule again instead of a whole period after the late one.
 TEST(FrameDeadlines, ALongFrameShowsItsLengthAndTheNextOnesCatchUp) {
   Deadlines d;
-  d.m.Pusk = True;
+  d.m.playback.Pusk = True;
   d.tickCosts = {5, 5, 130, 5, 5, 5, 5, 5, 5};
   std::vector<std::string> shown;
   std::vector<Long> colours;
@@ -120,9 +120,9 @@ TEST(FrameDeadlines, AStopANewPeriodOrAStallStartsAFreshSchedule) {
   for (const Case& c : cases) {
     Deadlines d;
     d.lateMs = 2;
-    d.m.Pusk = True;
+    d.m.playback.Pusk = True;
     d.run(3);
-    if (c.event == 0) d.m.Pusk = False;
+    if (c.event == 0) d.m.playback.Pusk = False;
     if (c.event == 1) d.f.frmSwitchGroupe.hsbPeriodKadra.setValue(80);
     if (c.event == 2) d.tickCosts = {5, 5, 5, 3000};
     d.run(5);

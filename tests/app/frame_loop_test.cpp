@@ -70,7 +70,7 @@ TEST(FrameLoop, EachFrameIsOneTickAndOneWaitForTheRestOfThePeriod) {
   }
   EXPECT_EQ(c.loop.framesBegun(), 10);
   EXPECT_EQ(c.clock.now, 1000 + 10 * 40);
-  EXPECT_EQ(c.f.ms.TimeKadrFact, 40);
+  EXPECT_EQ(c.f.ms.playback.TimeKadrFact, 40);
   EXPECT_EQ(c.shown(), "40");
   EXPECT_EQ(c.f.frmSwitchGroupe.Label17.BackColor(), RGB(155, 197, 227));
 }

@@ -81,10 +81,10 @@ TEST(FrameClock, MeasuredLengthAndItsColour) {
   for (const Case& c : cases) {
     s.clock.now = 1000;
     FrameBegin(s.f);
-    EXPECT_EQ(s.f.ms.TimeKadrStart, 1000);
+    EXPECT_EQ(s.f.ms.playback.TimeKadrStart, 1000);
     s.clock.now = 1000 + c.length;
     FrameEnd(s.f);
-    EXPECT_NEAR(s.f.ms.TimeKadrFact, c.length, 1e-9);
+    EXPECT_NEAR(s.f.ms.playback.TimeKadrFact, c.length, 1e-9);
     EXPECT_EQ(s.f.frmSwitchGroupe.Label17.Caption(), c.caption);
     EXPECT_EQ(s.f.frmSwitchGroupe.Label17.BackColor(), c.colour);
   }

@@ -37,14 +37,14 @@ void Ring(Fountain& f, int groups, int nozzles, int type, int density) {
   ModelState& m = f.ms;
   for (int g = 0; g < groups; ++g) {
     const double a = kTurnFine * g / groups;
-    m.GR(g, grp::GroupeView) = 1;
-    m.GR(g, grp::Nstr) = nozzles;
-    m.GR(g, grp::TypeNasadki) = type;
-    m.GR(g, grp::Height) = 400;
-    m.GR(g, grp::Rad) = 60;
-    m.GR(g, grp::DopPic) = density;
-    m.GR(g, grp::Xbeg) = CLng(250 * std::cos(a));
-    m.GR(g, grp::Ybeg) = CLng(250 * std::sin(a));
+    m.stores.GR(g, grp::GroupeView) = 1;
+    m.stores.GR(g, grp::Nstr) = nozzles;
+    m.stores.GR(g, grp::TypeNasadki) = type;
+    m.stores.GR(g, grp::Height) = 400;
+    m.stores.GR(g, grp::Rad) = 60;
+    m.stores.GR(g, grp::DopPic) = density;
+    m.stores.GR(g, grp::Xbeg) = CLng(250 * std::cos(a));
+    m.stores.GR(g, grp::Ybeg) = CLng(250 * std::sin(a));
   }
   GeomAllGroupes(m);
   StruiAllGroupes(m);

@@ -28,12 +28,12 @@ struct Frame {
 
 void SetUpFrame(test::StartedProgram& p, const Frame& f) {
   ModelState& m = p.m;
-  if (m.GraphWidth != f.width || m.GraphHeight != f.height) p.f.frmGraph.resizePicture(f.width, f.height);
-  m.KameraInCentr = 0;
-  m.threeD = f.elevation;
+  if (m.camera.GraphWidth != f.width || m.camera.GraphHeight != f.height) p.f.frmGraph.resizePicture(f.width, f.height);
+  m.camera.KameraInCentr = 0;
+  m.camera.threeD = f.elevation;
   ChooseElevation(m);
   DeriveCamera(m);
-  m.Fon = f.fon < 0 ? 1 : f.fon;
+  m.pool.Fon = f.fon < 0 ? 1 : f.fon;
   if (!m.scenery.fonOpen) {
     m.scenery.fon.resize(900, 700);
     for (size_t k = 0; k < m.scenery.fon.pixels.size(); ++k)

@@ -72,11 +72,11 @@ TEST(FrameSinks, TheFrameCarriesTheHeadsThePictureAndTheShowTimeOfItsTick) {
   ASSERT_EQ(last.size(), s.m.render.heads.size());
   ASSERT_FALSE(last.empty());
   for (size_t k = 0; k < last.size(); ++k) EXPECT_EQ(last[k].head, s.m.render.heads[k]) << k;
-  EXPECT_EQ(last.front().group, s.m.NgrBeg);
+  EXPECT_EQ(last.front().group, s.m.group.NgrBeg);
   EXPECT_EQ(last.front().nozzle, 0);
-  EXPECT_EQ(last.back().nozzle, static_cast<Integer>(s.m.NstrCycle - 1));
-  EXPECT_EQ(s.rec.frames.back().showFrame, s.m.KadrPos);
-  EXPECT_DOUBLE_EQ(s.rec.frames.back().showTimeMs, s.m.KadrPos * 30.0);
+  EXPECT_EQ(last.back().nozzle, static_cast<Integer>(s.m.frame.NstrCycle - 1));
+  EXPECT_EQ(s.rec.frames.back().showFrame, s.m.playback.KadrPos);
+  EXPECT_DOUBLE_EQ(s.rec.frames.back().showTimeMs, s.m.playback.KadrPos * 30.0);
 }
 
 TEST(FrameSinks, AStoppedShowStandsStillAndARemovedSinkHearsNothing) {

@@ -51,11 +51,11 @@ TEST(HostileValues, NozzlesAtTheEndsOfTheRangeExitThere) {
               {EditedFile::groupLine(0, j), v}});
       FrameTick(p.f);
       ModelState& m = p.m;
-      m.Ngr = 0;
+      m.group.Ngr = 0;
       LoadDrawGroup(m, false);
       bool seen = false;
       for (int n = 0; n < 4; ++n) {
-        m.stchet = static_cast<Integer>(n);
+        m.frame.stchet = static_cast<Integer>(n);
         NaporNasadki(m);
         LoadNozzle(m);
         m.render.NumStrui = 0;
@@ -118,8 +118,8 @@ TEST(HostileValues, AGroupNumberNoGroupHasLeavesAGroupInHand) {
     EditedFile p;
     p.load({{3, v}});
     FrameTick(p.f);
-    EXPECT_GE(p.m.Ngr, 0) << v;
-    EXPECT_LT(p.m.Ngr, kGroups) << v;
+    EXPECT_GE(p.m.group.Ngr, 0) << v;
+    EXPECT_LT(p.m.group.Ngr, kGroups) << v;
   }
 }
 
@@ -142,20 +142,20 @@ TEST(HostileValues, AShowEndingInTheLastSceneStopsThere) {
   p.f.frmProgram.optPuskProgr.setValue(true);
   int ticks = 0;
   Long highest = 0;
-  while (p.m.CtScen < kScenes - 1 && ticks < 1000) {
+  while (p.m.playback.CtScen < kScenes - 1 && ticks < 1000) {
     FrameTick(p.f);
-    highest = std::max(highest, p.m.CtScen);
+    highest = std::max(highest, p.m.playback.CtScen);
     ++ticks;
   }
-  ASSERT_EQ(p.m.CtScen, kScenes - 1);
+  ASSERT_EQ(p.m.playback.CtScen, kScenes - 1);
   EXPECT_TRUE(p.f.frmProgram.optPuskProgr.Value()) << "the last scene is played";
   // Its one frame ends it: stopped, and a stop goes back to the start.
   FrameTick(p.f);
-  highest = std::max(highest, p.m.CtScen);
+  highest = std::max(highest, p.m.playback.CtScen);
   EXPECT_EQ(highest, kScenes - 1);
   EXPECT_TRUE(p.f.frmProgram.optStopProgr.Value());
-  EXPECT_EQ(p.m.Pusk, False);
-  EXPECT_EQ(p.m.CtScen, 0);
+  EXPECT_EQ(p.m.playback.Pusk, False);
+  EXPECT_EQ(p.m.playback.CtScen, 0);
 }
 
 }  // namespace

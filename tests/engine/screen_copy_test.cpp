@@ -22,13 +22,13 @@ void Ring(Fountain& f) {
   ModelState& m = f.ms;
   for (int g = 0; g < 6; ++g) {
     const double a = kTurnFine * g / 6;
-    m.GR(g, grp::GroupeView) = 1;
-    m.GR(g, grp::Nstr) = 8;
-    m.GR(g, grp::TypeNasadki) = 5;
-    m.GR(g, grp::Height) = 300;
-    m.GR(g, grp::Rad) = 50;
-    m.GR(g, grp::Xbeg) = CLng(220 * std::cos(a));
-    m.GR(g, grp::Ybeg) = CLng(220 * std::sin(a));
+    m.stores.GR(g, grp::GroupeView) = 1;
+    m.stores.GR(g, grp::Nstr) = 8;
+    m.stores.GR(g, grp::TypeNasadki) = 5;
+    m.stores.GR(g, grp::Height) = 300;
+    m.stores.GR(g, grp::Rad) = 50;
+    m.stores.GR(g, grp::Xbeg) = CLng(220 * std::cos(a));
+    m.stores.GR(g, grp::Ybeg) = CLng(220 * std::sin(a));
   }
   GeomAllGroupes(m);
   StruiAllGroupes(m);

@@ -44,14 +44,14 @@ struct Sweep : test::StartedProgram {
   Sweep() : StartedProgram(24, 18) {
     // Short scenes, so that a few frames pass from scene to scene.
     for (int s = 0; s < kScenes; ++s) {
-      m.Scen(s, scen::length, 0) = 1;
-      m.Scen(s, scen::NumRepeat, 0) = 1;
-      m.Scen(s, scen::temp, 0) = 40;
+      m.stores.Scen(s, scen::length, 0) = 1;
+      m.stores.Scen(s, scen::NumRepeat, 0) = 1;
+      m.stores.Scen(s, scen::temp, 0) = 40;
     }
     // One thread: the picture is the same for any count, and parallel test runs share the cores.
     m.render.drawThreads = 1;
     // Low jets: few drops to compute per frame.
-    m.GR(0, grp::Height) = 20;
+    m.stores.GR(0, grp::Height) = 20;
     TakeProjectImage(m, *base);
     f.frmView.chkRotation.setValue(1);
     f.frmDmx.txtAddress.setText("127.0.0.2");
@@ -74,25 +74,25 @@ struct Sweep : test::StartedProgram {
   // The load keeps what the file holds, playing changes none of it, and the position and the
   // heads are what a show can have.
   void expectSane() {
-    EXPECT_TRUE(m.CtScen >= 0 && m.CtScen < kScenes) << m.CtScen;
-    EXPECT_TRUE(m.CtScenKam >= 0 && m.CtScenKam < kScenes) << m.CtScenKam;
-    ASSERT_TRUE(m.Ngr >= 0 && m.Ngr < kGroups) << m.Ngr;
-    EXPECT_TRUE(m.i >= 0 && m.i <= 100) << m.i;
+    EXPECT_TRUE(m.playback.CtScen >= 0 && m.playback.CtScen < kScenes) << m.playback.CtScen;
+    EXPECT_TRUE(m.playback.CtScenKam >= 0 && m.playback.CtScenKam < kScenes) << m.playback.CtScenKam;
+    ASSERT_TRUE(m.group.Ngr >= 0 && m.group.Ngr < kGroups) << m.group.Ngr;
+    EXPECT_TRUE(m.frame.i >= 0 && m.frame.i <= 100) << m.frame.i;
     for (float h : m.render.heads) ASSERT_TRUE(std::isfinite(h)) << h;
     // A ring or a corrected line of one nozzle is raised to two, as the count control does.
     auto groupes = img->groupes;
     for (int g = 0; g < kGroups; ++g) {
       const size_t count = static_cast<size_t>(g) * kRecordValues + grp::Nstr;
-      if (groupes[count] == 1 && m.Groupes[count] == 2) groupes[count] = 2;
+      if (groupes[count] == 1 && m.stores.Groupes[count] == 2) groupes[count] = 2;
     }
-    EXPECT_TRUE(m.Groupes == groupes);
+    EXPECT_TRUE(m.stores.Groupes == groupes);
     // A program without an end ends at the last scene.
     auto scen = img->scen;
     bool ends = false;
     for (int s = 0; s < kScenes; ++s) ends = ends || scen[Stores::idxScen(s, scen::EndProgr, 0)] != 0;
     if (!ends) scen[Stores::idxScen(kScenes - 1, scen::EndProgr, 0)] = 1;
-    EXPECT_TRUE(m.ScenStore == scen);
-    EXPECT_TRUE(m.ScenKamStore == img->kam);
+    EXPECT_TRUE(m.stores.ScenStore == scen);
+    EXPECT_TRUE(m.stores.ScenKamStore == img->kam);
   }
 
   // Each of these sets the value at every position of `at` and plays.
@@ -128,10 +128,10 @@ struct Sweep : test::StartedProgram {
         for (int s = 0; s < kScenes; ++s) img->scen[Stores::idxScen(s, p, g)] = v;
     }
     // What a player file does not hold is what the program had.
-    img->kam = m.ScenKamStore;
+    img->kam = m.stores.ScenKamStore;
     for (int s = 0; s < kScenes; ++s)
       for (int p = kBlockAParams; p < kScenParams; ++p)
-        for (int g = 0; g < kGroups; ++g) img->scen[Stores::idxScen(s, p, g)] = m.Scen(s, p, g);
+        for (int g = 0; g < kGroups; ++g) img->scen[Stores::idxScen(s, p, g)] = m.stores.Scen(s, p, g);
     play("player file, group values " + Text(groupAt) + ", scene parameters " + Text(scenAt) + " = " +
              std::to_string(v),
          LayoutKind::Player);

@@ -47,7 +47,7 @@ struct ExportProgram : StartedProgram {
   // The shown group 0 as n plain nozzles whose base head in scene 0 is head percent.
   void nozzlesAtHead(int n, int head) {
     f.frm1.hsbNstr.setValue(n);
-    m.Scen(0, scen::SmSm, 0) = head;
+    m.stores.Scen(0, scen::SmSm, 0) = head;
   }
 };
 

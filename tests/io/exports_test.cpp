@@ -61,7 +61,7 @@ TEST(TplFile, NewFileIsExactlyItsHeader) {
   ExportProgram p;
   StartRecording(p, "new.tpl");
   EXPECT_EQ(ReadBytes(p.dir / "new.tpl"), Bytes({0x00, 0x00, 0x4E}));
-  EXPECT_EQ(p.m.TplFile, p.path("new.tpl"));
+  EXPECT_EQ(p.m.exports.TplFile, p.path("new.tpl"));
 }
 
 TEST(TplFile, ReplacesAnOlderLongerRecordingWhole) {
@@ -107,7 +107,7 @@ TEST(TplRecording, FourNozzlesAtHead50ForTenFrames) {
   ASSERT_EQ(file.size(), 43u);
   EXPECT_EQ(file.substr(0, 3), Bytes({10, 0, 78}));
   EXPECT_EQ(file.substr(3), std::string(40, static_cast<char>(129)));
-  EXPECT_EQ(p.m.CtZapis, 40);
+  EXPECT_EQ(p.m.exports.CtZapis, 40);
 }
 
 TEST(TplRecording, FileIsCompleteAfterEveryNozzle) {
@@ -137,8 +137,8 @@ TEST(TplRecording, StoppedShowRecordsAnewFromTheStart) {
   EXPECT_EQ(ReadBytes(p.dir / "again.tpl").substr(0, 2), Bytes({3, 0}));
   Stop(p);
   p.ticks(1);
-  EXPECT_EQ(p.m.CtZapis, 0);
-  p.m.Scen(0, scen::SmSm, 0) = 10;
+  EXPECT_EQ(p.m.exports.CtZapis, 0);
+  p.m.stores.Scen(0, scen::SmSm, 0) = 10;
   RunFrames(p, 1);
   // 10 % gives 25.8, so 26; the later bytes of the first run stay.
   EXPECT_EQ(ReadBytes(p.dir / "again.tpl"), Bytes({1, 0, 78, 26, 26, 255, 255, 255, 255}));
@@ -160,7 +160,7 @@ TEST(TplRecording, NoRecordingWhileTheShowIsStoppedOrTheMarkIsOff) {
   p.mdi.mnuCreateTPL.choose();
   RunFrames(p, 2);
   EXPECT_EQ(ReadBytes(p.dir / "idle.tpl"), NewTplFile());
-  EXPECT_EQ(p.m.CtZapis, 0);
+  EXPECT_EQ(p.m.exports.CtZapis, 0);
 }
 
 TEST(TplRecording, AWriteThatFailsStopsTheRecordingWithOneMessage) {
@@ -172,7 +172,7 @@ TEST(TplRecording, AWriteThatFailsStopsTheRecordingWithOneMessage) {
   RunFrames(p, 5);
   EXPECT_FALSE(p.mdi.mnuCreateTPL.Checked());
   EXPECT_FALSE(failing.isOpen());
-  EXPECT_EQ(p.m.CtZapis, 0);
+  EXPECT_EQ(p.m.exports.CtZapis, 0);
   ASSERT_EQ(p.hs.messages.shown.size(), 1u);
   EXPECT_NE(p.hs.messages.shown[0].find("fail.tpl"), std::string::npos);
 }
@@ -239,23 +239,23 @@ TEST(Animation, ThreeRunningFramesAreThreeBitmapsOfTheView) {
     ASSERT_TRUE(BmpImageIO().load(AnimationFrameName(p.dir.string(), k), back)) << k;
     EXPECT_EQ(back.pixels, p.f.frmGraph.pic1.surface().pixels) << k;
   }
-  EXPECT_EQ(p.m.CtKadrAnim, 3);
+  EXPECT_EQ(p.m.exports.CtKadrAnim, 3);
   EXPECT_FALSE(std::filesystem::exists(AnimationFrameName(p.dir.string(), 3)));
   EXPECT_TRUE(p.hs.messages.shown.empty());
   // "Стоп" ends the film: the mark is cleared and a new run saves nothing, numbering anew.
   Stop(p);
   EXPECT_FALSE(p.mdi.mnuAnimation.Checked());
   RunFrames(p, 4);
-  EXPECT_EQ(p.m.CtKadrAnim, 4);
+  EXPECT_EQ(p.m.exports.CtKadrAnim, 4);
   EXPECT_FALSE(std::filesystem::exists(AnimationFrameName(p.dir.string(), 3)));
 }
 
 TEST(Animation, CounterRunsWithTheShowWhetherOrNotFramesAreSaved) {
   ExportProgram p;
   p.ticks(2);
-  EXPECT_EQ(p.m.CtKadrAnim, 0);
+  EXPECT_EQ(p.m.exports.CtKadrAnim, 0);
   RunFrames(p, 2);
-  EXPECT_EQ(p.m.CtKadrAnim, 2);
+  EXPECT_EQ(p.m.exports.CtKadrAnim, 2);
   p.answer(p.dir.string());
   p.mdi.mnuAnimation.choose();
   p.ticks(1);
@@ -272,7 +272,7 @@ TEST(Animation, AFolderThatCannotBeWrittenSwitchesTheAnimationOffWithOneMessage)
   EXPECT_FALSE(p.mdi.mnuAnimation.Checked());
   ASSERT_EQ(p.hs.messages.shown.size(), 1u);
   EXPECT_NE(p.hs.messages.shown[0].find("Кадр 000000.bmp"), std::string::npos);
-  EXPECT_EQ(p.m.CtKadrAnim, 5);
+  EXPECT_EQ(p.m.exports.CtKadrAnim, 5);
   EXPECT_FALSE(std::filesystem::exists(p.dir / "gone"));
 }
 

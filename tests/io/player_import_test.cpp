@@ -29,7 +29,7 @@ struct Import : Program {
     loadQln(mine);
     Program donor;
     test::FillProject(donor.m, 2);
-    donor.m.GR(5, grp::TypeGroupeGeom) = kRetiredGeometry;
+    donor.m.stores.GR(5, grp::TypeGroupeGeom) = kRetiredGeometry;
     PutProject(donor.m, false);
     TakeProjectImage(donor.m, *theirs);
     WriteBytes(trm, LayoutText(*theirs, LayoutKind::Player));
@@ -46,40 +46,40 @@ TEST(PlayerImport, FileIsTheFirstFiveBlocksUnderItsOwnMagic) {
 
 TEST(PlayerImport, KeepsShowParameters20To49AndTheCameraProgram) {
   Import t;
-  const auto scenBefore = t.m.ScenStore;
-  const auto kamBefore = t.m.ScenKamStore;
+  const auto scenBefore = t.m.stores.ScenStore;
+  const auto kamBefore = t.m.stores.ScenKamStore;
   t.loadTrm(t.trm);
   ASSERT_TRUE(t.messages().empty()) << t.messages().front();
-  EXPECT_EQ(t.m.ProjectRecord, t.theirs->project);
-  EXPECT_EQ(t.m.GrafFile, t.theirs->grafFile);
-  EXPECT_EQ(t.m.ScenKamStore, kamBefore);
+  EXPECT_EQ(t.m.stores.ProjectRecord, t.theirs->project);
+  EXPECT_EQ(t.m.pool.GrafFile, t.theirs->grafFile);
+  EXPECT_EQ(t.m.stores.ScenKamStore, kamBefore);
   for (int s = 0; s < kScenes; ++s)
     for (int p = 0; p < kScenParams; ++p)
       for (int g = 0; g < kGroups; ++g) {
         const Long want = p < 20 ? t.theirs->scen[Stores::idxScen(s, p, g)] : scenBefore[Stores::idxScen(s, p, g)];
-        ASSERT_EQ(t.m.Scen(s, p, g), want) << s << " " << p << " " << g;
+        ASSERT_EQ(t.m.stores.Scen(s, p, g), want) << s << " " << p << " " << g;
       }
   // Groups come in as they stand: the player knows no retired geometry.
-  EXPECT_EQ(t.m.Groupes, t.theirs->groupes);
-  EXPECT_EQ(t.m.GR(5, grp::TypeGroupeGeom), kRetiredGeometry);
+  EXPECT_EQ(t.m.stores.Groupes, t.theirs->groupes);
+  EXPECT_EQ(t.m.stores.GR(5, grp::TypeGroupeGeom), kRetiredGeometry);
 }
 
 TEST(PlayerImport, NozzleAndJetTablesFollowTheImportedGroups) {
   Import t;
   t.loadTrm(t.trm);
   ModelState expect;
-  expect.Groupes = t.m.Groupes;
-  expect.NgrMax = t.m.NgrMax;
+  expect.stores.Groupes = t.m.stores.Groupes;
+  expect.group.NgrMax = t.m.group.NgrMax;
   GeomAllGroupes(expect);
   StruiAllGroupes(expect);
   for (int g = 0; g < kGroups; ++g) {
-    for (int n = 0; n < 4; ++n) ASSERT_EQ(t.m.Nas(g, n, 3), expect.Nas(g, n, 3)) << g << " " << n;
-    const int jets = static_cast<int>(expect.Strui(g, 0, 6));
-    ASSERT_EQ(t.m.Strui(g, 0, 6), expect.Strui(g, 0, 6)) << g;
+    for (int n = 0; n < 4; ++n) ASSERT_EQ(t.m.stores.Nas(g, n, 3), expect.stores.Nas(g, n, 3)) << g << " " << n;
+    const int jets = static_cast<int>(expect.stores.Strui(g, 0, 6));
+    ASSERT_EQ(t.m.stores.Strui(g, 0, 6), expect.stores.Strui(g, 0, 6)) << g;
     // The angle slots take the working copy's angles for some types; where each jet leaves and
     // its share of the velocity are the nozzle type's alone.
     for (int j = 0; j < jets && j < kMaxNozzles; ++j)
-      for (int s : {0, 1, 3, 7}) ASSERT_EQ(t.m.Strui(g, j, s), expect.Strui(g, j, s)) << g << " " << j << " " << s;
+      for (int s : {0, 1, 3, 7}) ASSERT_EQ(t.m.stores.Strui(g, j, s), expect.stores.Strui(g, j, s)) << g << " " << j << " " << s;
   }
 }
 

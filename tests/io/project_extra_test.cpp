@@ -78,10 +78,10 @@ TEST(ProjectExtra, LoadReplacesTheSettingsInOrderAndThenRunsTheHook) {
   t.save(path);
   t.m.extra = {};
   t.loadQln(plainFirst);
-  const auto project = t.m.ProjectRecord;
-  const auto groupes = t.m.Groupes;
-  const auto scen = t.m.ScenStore;
-  const auto kam = t.m.ScenKamStore;
+  const auto project = t.m.stores.ProjectRecord;
+  const auto groupes = t.m.stores.Groupes;
+  const auto scen = t.m.stores.ScenStore;
+  const auto kam = t.m.stores.ScenKamStore;
   t.restored = 0;
   t.m.extra.set("ui.only.here.before", "1");
   t.loadQln(path);
@@ -90,10 +90,10 @@ TEST(ProjectExtra, LoadReplacesTheSettingsInOrderAndThenRunsTheHook) {
   EXPECT_EQ(t.restored, 1);
   EXPECT_EQ(t.seenByHook, Sample());
   // The layout's values are read exactly as from a file without the section.
-  EXPECT_EQ(t.m.ProjectRecord, project);
-  EXPECT_EQ(t.m.Groupes, groupes);
-  EXPECT_EQ(t.m.ScenStore, scen);
-  EXPECT_EQ(t.m.ScenKamStore, kam);
+  EXPECT_EQ(t.m.stores.ProjectRecord, project);
+  EXPECT_EQ(t.m.stores.Groupes, groupes);
+  EXPECT_EQ(t.m.stores.ScenStore, scen);
+  EXPECT_EQ(t.m.stores.ScenKamStore, kam);
 
   // Saved again, unknown keys and all, the file is the same.
   const std::string again = t.tmp / "again.qln";
@@ -224,7 +224,7 @@ TEST(ProjectExtra, PlayerImportKeepsTheSettingsOfTheOpenDesign) {
   WriteBytes(trm, text);
   t.loadTrm(trm);
   ASSERT_TRUE(t.messages().empty()) << t.messages()[0];
-  EXPECT_EQ(t.m.GR(3, grp::Height), donor.m.GR(3, grp::Height));
+  EXPECT_EQ(t.m.stores.GR(3, grp::Height), donor.m.stores.GR(3, grp::Height));
   EXPECT_EQ(t.m.extra, Sample());
   EXPECT_EQ(t.restored, 0);
 

@@ -64,7 +64,7 @@ struct Filled : Program {
     for (std::size_t k = 0; k < s.pixels.size(); ++k) s.pixels[k] = static_cast<std::uint32_t>(k * 40503u) & 0xFFFFFFu;
     EXPECT_TRUE(hs.images.save(picture, s));
     test::FillProject(m, salt);
-    m.GrafFile = picture;
+    m.pool.GrafFile = picture;
   }
 };
 
@@ -83,57 +83,57 @@ TEST(ProjectFile, SavedFileHasTheLayoutLineByLine) {
   EXPECT_EQ(lines[0], "\"VRD_QLN\"");
   const ModelState& m = p.m;
   for (int j = 0; j < kRecordValues; ++j)
-    EXPECT_EQ(lines[static_cast<size_t>(1 + j)], std::to_string(m.ProjectRecord[static_cast<size_t>(j)])) << j;
+    EXPECT_EQ(lines[static_cast<size_t>(1 + j)], std::to_string(m.stores.ProjectRecord[static_cast<size_t>(j)])) << j;
   EXPECT_EQ(lines[10], "15");  // NgrShow is saved as 15 whatever it is
   EXPECT_EQ(lines[31], "\"" + p.picture + "\"");
   for (int g : {0, 7, 15})
-    for (int j : {0, 16, 29}) EXPECT_EQ(lines[static_cast<size_t>(32 + 30 * g + j)], std::to_string(m.GR(g, j)));
+    for (int j : {0, 16, 29}) EXPECT_EQ(lines[static_cast<size_t>(32 + 30 * g + j)], std::to_string(m.stores.GR(g, j)));
   for (int s : {0, 42, 99})
     for (int par : {0, 19})
       for (int g : {0, 15})
-        EXPECT_EQ(lines[static_cast<size_t>(512 + g + 16 * (par + 20 * s))], std::to_string(m.Scen(s, par, g)));
+        EXPECT_EQ(lines[static_cast<size_t>(512 + g + 16 * (par + 20 * s))], std::to_string(m.stores.Scen(s, par, g)));
   for (int s : {0, 42, 99})
     for (int par : {20, 33, 49})
       for (int g : {0, 15})
-        EXPECT_EQ(lines[static_cast<size_t>(32512 + g + 16 * (par - 20 + 30 * s))], std::to_string(m.Scen(s, par, g)));
+        EXPECT_EQ(lines[static_cast<size_t>(32512 + g + 16 * (par - 20 + 30 * s))], std::to_string(m.stores.Scen(s, par, g)));
   for (int c : {0, 42, 99})
-    for (int q : {0, 11, 49}) EXPECT_EQ(lines[static_cast<size_t>(80512 + q + 50 * c)], std::to_string(m.ScenKam(c, q)));
-  EXPECT_EQ(lines.back(), std::to_string(m.ScenKam(99, 49)));
+    for (int q : {0, 11, 49}) EXPECT_EQ(lines[static_cast<size_t>(80512 + q + 50 * c)], std::to_string(m.stores.ScenKam(c, q)));
+  EXPECT_EQ(lines.back(), std::to_string(m.stores.ScenKam(99, 49)));
 }
 
 TEST(ProjectFile, RoundTripRestoresEveryValueOfEveryRecordAndStore) {
   Filled p;
   const std::string path = p.tmp / "round.qln";
   p.save(path);
-  const auto project = p.m.ProjectRecord;  // as PutProject left it
-  const auto groupes = p.m.Groupes;
-  const auto scen = p.m.ScenStore;
-  const auto kam = p.m.ScenKamStore;
+  const auto project = p.m.stores.ProjectRecord;  // as PutProject left it
+  const auto groupes = p.m.stores.Groupes;
+  const auto scen = p.m.stores.ScenStore;
+  const auto kam = p.m.stores.ScenKamStore;
   ASSERT_NE(project[prj::Ngr], 0);
 
   Program q;  // a fresh program loads what the first saved
   q.loadQln(path);
   ASSERT_TRUE(q.messages().empty()) << q.messages().front();
-  EXPECT_EQ(q.m.ProjectRecord, project);
-  EXPECT_EQ(q.m.Groupes, groupes);
-  EXPECT_EQ(q.m.ScenStore, scen);
-  EXPECT_EQ(q.m.ScenKamStore, kam);
-  EXPECT_EQ(q.m.GrafFile, p.picture);
+  EXPECT_EQ(q.m.stores.ProjectRecord, project);
+  EXPECT_EQ(q.m.stores.Groupes, groupes);
+  EXPECT_EQ(q.m.stores.ScenStore, scen);
+  EXPECT_EQ(q.m.stores.ScenKamStore, kam);
+  EXPECT_EQ(q.m.pool.GrafFile, p.picture);
   EXPECT_TRUE(q.m.scenery.hasPicture);
   EXPECT_EQ(q.m.scenery.picture.width, 7);
   // The restored project values are back in their variables and the windows show them.
-  EXPECT_EQ(q.m.Ngr, project[prj::Ngr]);
-  EXPECT_EQ(q.m.RadBas, project[prj::RadBas]);
-  EXPECT_EQ(q.m.KameraY, project[prj::KameraY]);
-  EXPECT_EQ(q.m.NgrMax, project[prj::NgrMax]);
+  EXPECT_EQ(q.m.group.Ngr, project[prj::Ngr]);
+  EXPECT_EQ(q.m.pool.RadBas, project[prj::RadBas]);
+  EXPECT_EQ(q.m.camera.KameraY, project[prj::KameraY]);
+  EXPECT_EQ(q.m.group.NgrMax, project[prj::NgrMax]);
   EXPECT_TRUE(q.f.frmSwitchGroupe.optGroupeNum(project[prj::Ngr]).Value());
   // The grid bounds are saved but a load keeps the ones the program has.
-  EXPECT_EQ(q.m.GridXmin, -5000);
-  EXPECT_EQ(q.m.GridYmax, 5000);
-  q.m.GridXmin = p.m.GridXmin;
-  q.m.GridYmax = p.m.GridYmax;
-  q.m.GridXmax = p.m.GridXmax;
-  q.m.GridYmin = p.m.GridYmin;
+  EXPECT_EQ(q.m.pool.GridXmin, -5000);
+  EXPECT_EQ(q.m.pool.GridYmax, 5000);
+  q.m.pool.GridXmin = p.m.pool.GridXmin;
+  q.m.pool.GridYmax = p.m.pool.GridYmax;
+  q.m.pool.GridXmax = p.m.pool.GridXmax;
+  q.m.pool.GridYmin = p.m.pool.GridYmin;
   // Then a second save of the loaded program writes the same bytes.
   const std::string again = p.tmp / "again.qln";
   q.save(again);
@@ -150,19 +150,19 @@ TEST(ProjectFile, LoadRebuildsTheTablesAndTurnsSoloOff) {
   EXPECT_EQ(q.f.frmSwitchGroupe.chkSolo.Value(), 0);
   // The same tables as the model operations give for the loaded records.
   ModelState expect;
-  expect.Groupes = q.m.Groupes;
-  expect.ProjectRecord = q.m.ProjectRecord;
-  expect.NgrMax = q.m.ProjectRecord[prj::NgrMax];
+  expect.stores.Groupes = q.m.stores.Groupes;
+  expect.stores.ProjectRecord = q.m.stores.ProjectRecord;
+  expect.group.NgrMax = q.m.stores.ProjectRecord[prj::NgrMax];
   GeomAllGroupes(expect);
   StruiAllGroupes(expect);
   for (int g = 0; g < kGroups; ++g) {
     for (int n = 0; n < 4; ++n)
-      for (int s = 0; s < 8; ++s) ASSERT_EQ(q.m.Nas(g, n, s), expect.Nas(g, n, s)) << g << " " << n << " " << s;
+      for (int s = 0; s < 8; ++s) ASSERT_EQ(q.m.stores.Nas(g, n, s), expect.stores.Nas(g, n, s)) << g << " " << n << " " << s;
     // Rows past a type's jet count keep what an earlier type left; those that count must agree.
-    const int jets = static_cast<int>(expect.Strui(g, 0, 6));
-    ASSERT_EQ(q.m.Strui(g, 0, 6), expect.Strui(g, 0, 6)) << g;
+    const int jets = static_cast<int>(expect.stores.Strui(g, 0, 6));
+    ASSERT_EQ(q.m.stores.Strui(g, 0, 6), expect.stores.Strui(g, 0, 6)) << g;
     for (int j = 0; j < jets && j < kMaxNozzles; ++j)
-      for (int s = 0; s < 8; ++s) ASSERT_EQ(q.m.Strui(g, j, s), expect.Strui(g, j, s)) << g << " " << j << " " << s;
+      for (int s = 0; s < 8; ++s) ASSERT_EQ(q.m.stores.Strui(g, j, s), expect.stores.Strui(g, j, s)) << g << " " << j << " " << s;
   }
 }
 
@@ -170,9 +170,9 @@ TEST(ProjectFile, LoadingStopsTheShowAndPutsTheEditorAtTheFirstScene) {
   for (bool player : {false, true}) {
     SCOPED_TRACE(player ? "player file" : "project file");
     Filled p;
-    p.m.Scen(0, scen::temp, 0) = 777;  // within the editors' ranges
-    p.m.ScenKam(0, kam::LengthKam) = 55;
-    p.m.ScenKam(0, kam::TYKam) = 44;
+    p.m.stores.Scen(0, scen::temp, 0) = 777;  // within the editors' ranges
+    p.m.stores.ScenKam(0, kam::LengthKam) = 55;
+    p.m.stores.ScenKam(0, kam::TYKam) = 44;
     const std::string path = p.tmp / (player ? "show.trm" : "show.qln");
     if (player) {
       ProjectImage img;
@@ -187,49 +187,49 @@ TEST(ProjectFile, LoadingStopsTheShowAndPutsTheEditorAtTheFirstScene) {
     q.f.frmParam.optSinhronization(1).setValue(true);
     q.f.frmProgram.optPuskProgr.setValue(true);
     q.f.frmProgrKam.hsbCtScenKam.setValue(7);
-    q.m.FlagOpenWave = True;  // as if a track were open
+    q.m.audio.FlagOpenWave = True;  // as if a track were open
     q.hs.sound.opened = true;
-    ASSERT_TRUE(q.m.Pusk);
-    ASSERT_EQ(q.m.CtScen, 6);
+    ASSERT_TRUE(q.m.playback.Pusk);
+    ASSERT_EQ(q.m.playback.CtScen, 6);
     player ? q.loadTrm(path) : q.loadQln(path);
-    EXPECT_FALSE(q.m.FlagOpenWave);
+    EXPECT_FALSE(q.m.audio.FlagOpenWave);
     EXPECT_FALSE(q.hs.sound.opened);
     // The camera program is the project file's alone: the import leaves its editor where it was.
     EXPECT_EQ(q.f.frmProgrKam.hsbCtScenKam.Value(), player ? 7 : 0);
-    EXPECT_EQ(q.m.CtScenKam, player ? 7 : 0);
-    EXPECT_FALSE(q.m.Pusk);
+    EXPECT_EQ(q.m.playback.CtScenKam, player ? 7 : 0);
+    EXPECT_FALSE(q.m.playback.Pusk);
     EXPECT_TRUE(q.f.frmProgram.optStopProgr.Value());
-    EXPECT_EQ(q.m.CtScen, 0);
+    EXPECT_EQ(q.m.playback.CtScen, 0);
     EXPECT_EQ(q.f.frmParam.hsbCtScen.Value(), 0);
     EXPECT_EQ(q.f.frmProgram.hsbCtScen.Value(), 0);
     EXPECT_TRUE(q.f.frmParam.optSinhronization(0).Value());
     // The editor shows scene 1 of the loaded program for the loaded current group.
     EXPECT_EQ(q.f.frmParam.hsbTemp.Value(), 777);
     // A project file's camera scene 1 is loaded and shown; the import keeps the one before.
-    EXPECT_EQ(q.f.frmProgrKam.hsbLengthKam.Value(), player ? q.m.ScenKam(7, kam::LengthKam) : 55);
-    EXPECT_EQ(q.m.TYKam, player ? q.m.ScenKam(7, kam::TYKam) : 44);
+    EXPECT_EQ(q.f.frmProgrKam.hsbLengthKam.Value(), player ? q.m.stores.ScenKam(7, kam::LengthKam) : 55);
+    EXPECT_EQ(q.m.playback.TYKam, player ? q.m.stores.ScenKam(7, kam::TYKam) : 44);
   }
 }
 
 TEST(ProjectFile, RetiredGeometryLoadsAsOneNozzleAtTheCentre) {
   Filled p;
-  p.m.GR(3, grp::TypeGroupeGeom) = kRetiredGeometry;
-  p.m.GR(3, grp::Nstr) = 40;
-  p.m.GR(3, grp::Rad) = 900;
-  p.m.GR(3, grp::TypeNasadki) = 9;
-  p.m.GR(3, grp::Speed) = 61;
+  p.m.stores.GR(3, grp::TypeGroupeGeom) = kRetiredGeometry;
+  p.m.stores.GR(3, grp::Nstr) = 40;
+  p.m.stores.GR(3, grp::Rad) = 900;
+  p.m.stores.GR(3, grp::TypeNasadki) = 9;
+  p.m.stores.GR(3, grp::Speed) = 61;
   const std::string path = p.tmp / "seven.qln";
   p.save(path);
   Program q;
   q.loadQln(path);
-  EXPECT_EQ(q.m.GR(3, grp::TypeGroupeGeom), 0);
-  EXPECT_EQ(q.m.GR(3, grp::TypeNasadki), 1);
-  EXPECT_EQ(q.m.GR(3, grp::Rad), 0);
-  EXPECT_EQ(q.m.GR(3, grp::Nstr), 1);
-  EXPECT_EQ(q.m.GR(3, grp::Speed), 61);  // the rest of the group as it was
-  EXPECT_EQ(q.m.Nas(3, 0, 0), 0.0f);
-  EXPECT_EQ(q.m.Nas(3, 0, 1), 0.0f);
-  EXPECT_EQ(q.m.GR(4, grp::TypeGroupeGeom), p.m.GR(4, grp::TypeGroupeGeom));
+  EXPECT_EQ(q.m.stores.GR(3, grp::TypeGroupeGeom), 0);
+  EXPECT_EQ(q.m.stores.GR(3, grp::TypeNasadki), 1);
+  EXPECT_EQ(q.m.stores.GR(3, grp::Rad), 0);
+  EXPECT_EQ(q.m.stores.GR(3, grp::Nstr), 1);
+  EXPECT_EQ(q.m.stores.GR(3, grp::Speed), 61);  // the rest of the group as it was
+  EXPECT_EQ(q.m.stores.Nas(3, 0, 0), 0.0f);
+  EXPECT_EQ(q.m.stores.Nas(3, 0, 1), 0.0f);
+  EXPECT_EQ(q.m.stores.GR(4, grp::TypeGroupeGeom), p.m.stores.GR(4, grp::TypeGroupeGeom));
 }
 
 TEST(ProjectFile, DialogsOfferTheFiltersAndRememberTheirOwnLastFile) {
@@ -274,19 +274,19 @@ TEST(ProjectFile, PicturePathsWithQuotesAndCommasComeBack) {
   for (const std::string path : {"/shows/a \"quoted\" name.bmp", "/shows/a,b.bmp", "\"", "/shows/end\""}) {
     SCOPED_TRACE(path);
     Filled p;
-    p.m.GrafFile = path;
+    p.m.pool.GrafFile = path;
     const std::string file = p.tmp / "quotes.qln";
     p.save(file);
-    p.m.GrafFile = "other";
+    p.m.pool.GrafFile = "other";
     p.loadQln(file);
-    EXPECT_EQ(p.m.GrafFile, path);
+    EXPECT_EQ(p.m.pool.GrafFile, path);
     ASSERT_EQ(p.messages().size(), 1u);  // the picture itself is not there
   }
 }
 
 TEST(ProjectFile, PicturePathWithALineEndIsNotSaved) {
   Filled p;
-  p.m.GrafFile = "/shows/two\nlines.bmp";
+  p.m.pool.GrafFile = "/shows/two\nlines.bmp";
   const std::string file = p.tmp / "split.qln";
   p.save(file);
   ASSERT_EQ(p.messages().size(), 1u);
@@ -311,7 +311,7 @@ struct LoadTarget : Filled {
     loadQln(mine);
     EXPECT_TRUE(messages().empty());
     Filled donor(2);
-    donor.m.GrafFile = picture;  // the donor's own folder goes with it
+    donor.m.pool.GrafFile = picture;  // the donor's own folder goes with it
     const std::string theirs = tmp / "theirs.qln";
     donor.save(theirs);
     other = ReadBytes(theirs);
@@ -349,7 +349,7 @@ TEST(ProjectFile, BrokenFilesAreRefusedNamingFileAndLineAndChangeNothing) {
   t.f.frmProgram.optPuskProgr.setValue(true);  // a running show must go on running
   t.f.frmParam.hsbCtScen.setValue(3);
   const Fingerprint before(t.f);
-  ASSERT_TRUE(t.m.Pusk);
+  ASSERT_TRUE(t.m.playback.Pusk);
   const auto lines = Lines(t.other);
   for (const BrokenCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -440,9 +440,9 @@ TEST(ProjectFile, ReadingForgivesWhatDoesNotChangeAValue) {
     t.loadQln(path);
     EXPECT_TRUE(t.messages().empty()) << t.messages().front();
     t.messages().clear();
-    EXPECT_EQ(t.m.ScenStore, expect.scen);
-    EXPECT_EQ(t.m.ScenKamStore, expect.kam);
-    EXPECT_EQ(t.m.GrafFile, expect.grafFile);
+    EXPECT_EQ(t.m.stores.ScenStore, expect.scen);
+    EXPECT_EQ(t.m.stores.ScenKamStore, expect.kam);
+    EXPECT_EQ(t.m.pool.GrafFile, expect.grafFile);
   }
 }
 
@@ -456,8 +456,8 @@ TEST(ProjectFile, ExtremesOf32BitsAreKept) {
   t.loadQln(path);
   ASSERT_TRUE(t.messages().empty());
   // Lines 1001 and 1002 are in block A: (1000 - 512) = 16 (20 scene + parameter) + group.
-  EXPECT_EQ(t.m.Scen(1, 10, 8), 2147483647);
-  EXPECT_EQ(t.m.Scen(1, 10, 9), -2147483647 - 1);
+  EXPECT_EQ(t.m.stores.Scen(1, 10, 8), 2147483647);
+  EXPECT_EQ(t.m.stores.Scen(1, 10, 9), -2147483647 - 1);
 }
 
 TEST(ProjectFile, UnreadablePictureLoadsTheProjectWithoutIt) {
@@ -479,14 +479,14 @@ TEST(ProjectFile, UnreadablePictureLoadsTheProjectWithoutIt) {
     EXPECT_NE(t.messages()[0].find(bad), std::string::npos) << t.messages()[0];
     EXPECT_NE(t.messages()[0].find("без него"), std::string::npos) << t.messages()[0];
     t.messages().clear();
-    EXPECT_EQ(t.m.GrafFile, bad);  // kept, so the next save still names it
+    EXPECT_EQ(t.m.pool.GrafFile, bad);  // kept, so the next save still names it
     EXPECT_FALSE(t.m.scenery.hasPicture);
     EXPECT_TRUE(t.m.scenery.fon.pixels.empty());
     ProjectImage expect;
     ReadError err;
     ASSERT_TRUE(ParseLayout(Join(l), LayoutKind::Project, expect, err));
-    EXPECT_EQ(t.m.ScenStore, expect.scen);
-    EXPECT_EQ(t.m.Groupes, expect.groupes);
+    EXPECT_EQ(t.m.stores.ScenStore, expect.scen);
+    EXPECT_EQ(t.m.stores.Groupes, expect.groupes);
   }
 }
 
@@ -500,9 +500,9 @@ TEST(ProjectFile, EmptyPicturePathLeavesNoPictureAndTheModeAlone) {
   WriteBytes(path, Join(l));
   t.loadQln(path);
   EXPECT_TRUE(t.messages().empty());
-  EXPECT_EQ(t.m.GrafFile, "");
+  EXPECT_EQ(t.m.pool.GrafFile, "");
   EXPECT_FALSE(t.m.scenery.hasPicture);
-  EXPECT_EQ(t.m.Fon, 0);
+  EXPECT_EQ(t.m.pool.Fon, 0);
 }
 
 TEST(ProjectFile, EveryTruncationIsRefusedWithTheModelUnchanged) {

@@ -77,7 +77,7 @@ inline Long Pattern(std::size_t k, Long salt) {
 // counts and types are kept in the ranges a designer could have set, so that what is loaded is
 // what the controls show.
 inline void FillProject(ModelState& m, Long salt) {
-  for (std::size_t k = 0; k < m.ProjectRecord.size(); ++k) m.ProjectRecord[k] = Pattern(k, salt);
+  for (std::size_t k = 0; k < m.stores.ProjectRecord.size(); ++k) m.stores.ProjectRecord[k] = Pattern(k, salt);
   // Values the view and pool panels can show, so that their controls leave them as they are.
   const std::pair<int, Long> shown[] = {{prj::NgrMax, 15},      {prj::Ngr, 1 + salt},     {prj::RadBas, 600 + salt},
                                         {prj::threeD, 10 + salt}, {prj::size, 9000 + salt}, {prj::SmXscr, 100 + salt},
@@ -85,32 +85,32 @@ inline void FillProject(ModelState& m, Long salt) {
                                         {prj::KameraH, 700 + salt}, {prj::PosX, 5 + salt},   {prj::PosY, -10 - salt},
                                         {prj::rotBas, 10 + salt},   {prj::Nuglov, 80},        {prj::KameraInCentr, 0},
                                         {prj::TypeBassein, 5 + salt}};  // ellipses: presets keep the rest
-  for (const auto& [j, v] : shown) m.ProjectRecord[static_cast<std::size_t>(j)] = v;
-  for (std::size_t k = 0; k < m.Groupes.size(); ++k) m.Groupes[k] = Pattern(k + 100, salt);
+  for (const auto& [j, v] : shown) m.stores.ProjectRecord[static_cast<std::size_t>(j)] = v;
+  for (std::size_t k = 0; k < m.stores.Groupes.size(); ++k) m.stores.Groupes[k] = Pattern(k + 100, salt);
   for (int g = 0; g < kGroups; ++g) {
-    m.GR(g, grp::TypeGroupeGeom) = (g + salt) % 7;
-    m.GR(g, grp::Nstr) = 1 + (g * 7 + salt) % 128;
-    m.GR(g, grp::TypeNasadki) = (g + salt) % 15;
-    m.GR(g, grp::GroupeView) = (g + salt) % 2;
-    m.GR(g, grp::Height) = 50 * ((g * 3 + salt) % 41);
+    m.stores.GR(g, grp::TypeGroupeGeom) = (g + salt) % 7;
+    m.stores.GR(g, grp::Nstr) = 1 + (g * 7 + salt) % 128;
+    m.stores.GR(g, grp::TypeNasadki) = (g + salt) % 15;
+    m.stores.GR(g, grp::GroupeView) = (g + salt) % 2;
+    m.stores.GR(g, grp::Height) = 50 * ((g * 3 + salt) % 41);
   }
   // Value 6 is the current group's height.
-  m.ProjectRecord[prj::Height] = m.GR(m.ProjectRecord[prj::Ngr], grp::Height);
-  for (std::size_t k = 0; k < m.ScenStore.size(); ++k) m.ScenStore[k] = Pattern(k + 1000, salt);
-  for (std::size_t k = 0; k < m.ScenKamStore.size(); ++k) m.ScenKamStore[k] = Pattern(k + 90000, salt);
+  m.stores.ProjectRecord[prj::Height] = m.stores.GR(m.stores.ProjectRecord[prj::Ngr], grp::Height);
+  for (std::size_t k = 0; k < m.stores.ScenStore.size(); ++k) m.stores.ScenStore[k] = Pattern(k + 1000, salt);
+  for (std::size_t k = 0; k < m.stores.ScenKamStore.size(); ++k) m.stores.ScenKamStore[k] = Pattern(k + 90000, salt);
   // A program that ends at scene 21 within the 32000 frames the editor allows.
   for (int s = 0; s < kScenes; ++s) {
-    m.Scen(s, scen::NumRepeat, 0) = 1 + (s + salt) % 3;
-    m.Scen(s, scen::length, 0) = 4 + (s + salt) % 5;
-    m.Scen(s, scen::temp, 0) = 300 + s + salt;
-    m.Scen(s, scen::EndProgr, 0) = s == 20 ? 1 : 0;
+    m.stores.Scen(s, scen::NumRepeat, 0) = 1 + (s + salt) % 3;
+    m.stores.Scen(s, scen::length, 0) = 4 + (s + salt) % 5;
+    m.stores.Scen(s, scen::temp, 0) = 300 + s + salt;
+    m.stores.Scen(s, scen::EndProgr, 0) = s == 20 ? 1 : 0;
   }
   // The project values a save takes from their variables.
   GetProject(m);
-  m.GridXmin = Pattern(17, salt);
-  m.GridYmax = Pattern(18, salt);
-  m.GridXmax = Pattern(19, salt);
-  m.GridYmin = Pattern(20, salt);
+  m.pool.GridXmin = Pattern(17, salt);
+  m.pool.GridYmax = Pattern(18, salt);
+  m.pool.GridXmax = Pattern(19, salt);
+  m.pool.GridYmin = Pattern(20, salt);
 }
 
 // Everything a refused load must leave alone: records, stores, tables, the picture, the public
@@ -128,20 +128,20 @@ struct Fingerprint {
 
   explicit Fingerprint(const Fountain& f) {
     const ModelState& m = f.ms;
-    groupes = m.Groupes;
-    project = m.ProjectRecord;
-    nas.assign(m.TabNasadok.begin(), m.TabNasadok.end());
-    strui.assign(m.TabStrui.begin(), m.TabStrui.end());
-    scen.assign(m.ScenStore.begin(), m.ScenStore.end());
-    kam.assign(m.ScenKamStore.begin(), m.ScenKamStore.end());
-    grafFile = m.GrafFile;
+    groupes = m.stores.Groupes;
+    project = m.stores.ProjectRecord;
+    nas.assign(m.stores.TabNasadok.begin(), m.stores.TabNasadok.end());
+    strui.assign(m.stores.TabStrui.begin(), m.stores.TabStrui.end());
+    scen.assign(m.stores.ScenStore.begin(), m.stores.ScenStore.end());
+    kam.assign(m.stores.ScenKamStore.begin(), m.stores.ScenKamStore.end());
+    grafFile = m.pool.GrafFile;
     hasPicture = m.scenery.hasPicture;
     picture = m.scenery.picture.pixels;
     fon = m.scenery.fon.pixels;
-    vars = {m.Ngr, m.NgrMax, m.NgrShow, m.NgrBeg, m.NgrEnd, m.RadBas, m.size, m.KameraY, m.KameraH, m.threeD,
-            m.SmXscr, m.SmYscr, m.SmZscr, m.PosX, m.PosY, m.rotBas, m.Nuglov, m.TypeBassein, m.KameraInCentr,
-            m.Nstr, m.GroupeView, m.Fon, m.CtScen, m.CtScenKam, static_cast<Long>(m.Pusk),
-            static_cast<Long>(m.Height), m.GridXmin, m.GridXmax, m.GridYmin, m.GridYmax};
+    vars = {m.group.Ngr, m.group.NgrMax, m.group.NgrShow, m.group.NgrBeg, m.group.NgrEnd, m.pool.RadBas, m.camera.size, m.camera.KameraY, m.camera.KameraH, m.camera.threeD,
+            m.pool.SmXscr, m.pool.SmYscr, m.pool.SmZscr, m.camera.PosX, m.camera.PosY, m.pool.rotBas, m.pool.Nuglov, m.pool.TypeBassein, m.camera.KameraInCentr,
+            m.group.Nstr, m.group.GroupeView, m.pool.Fon, m.playback.CtScen, m.playback.CtScenKam, static_cast<Long>(m.playback.Pusk),
+            static_cast<Long>(m.group.Height), m.pool.GridXmin, m.pool.GridXmax, m.pool.GridYmin, m.pool.GridYmax};
     for (Form* fm : f.forms())
       for (Control* c : fm->controls()) controls.push_back(fm->name() + "." + c->fullName() + " " + Describe(*c));
   }

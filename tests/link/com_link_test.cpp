@@ -17,7 +17,7 @@ struct Linked : test::StartedProgram {
   }
   void connect(bool receive) {
     com.Option1(1).setValue(true);
-    ASSERT_EQ(m.FlagCom, 1);
+    ASSERT_EQ(m.link.FlagCom, 1);
     if (receive) com.Option2(1).setValue(true);
   }
   std::vector<float> tickHeads() {
@@ -55,16 +55,16 @@ TEST(ComPanel, ConnectingOpensThePortAndTheModeFollowsTheOptions) {
   EXPECT_TRUE(l.com.Option2(1).Enabled());
   EXPECT_EQ(l.com.Label1.Caption(), "1");
   l.com.Option2(1).setValue(true);
-  EXPECT_EQ(l.m.FlagCom, 2);
+  EXPECT_EQ(l.m.link.FlagCom, 2);
   EXPECT_EQ(l.com.Label1.Caption(), "2");
   l.com.Option1(0).setValue(true);
-  EXPECT_EQ(l.m.FlagCom, 0);
+  EXPECT_EQ(l.m.link.FlagCom, 0);
   EXPECT_FALSE(l.hs.serial.opened);
   EXPECT_TRUE(l.com.cboComPort.Enabled());
   EXPECT_FALSE(l.com.Option2(0).Enabled());
   // Receive stays chosen for the next connection.
   l.com.Option1(1).setValue(true);
-  EXPECT_EQ(l.m.FlagCom, 2);
+  EXPECT_EQ(l.m.link.FlagCom, 2);
 }
 
 TEST(ComPanel, APortThatDoesNotOpenFallsBackToStandAlone) {
@@ -73,7 +73,7 @@ TEST(ComPanel, APortThatDoesNotOpenFallsBackToStandAlone) {
   l.com.Option1(1).setValue(true);
   EXPECT_TRUE(l.com.Option1(0).Value());
   EXPECT_FALSE(l.com.Option1(1).Value());
-  EXPECT_EQ(l.m.FlagCom, 0);
+  EXPECT_EQ(l.m.link.FlagCom, 0);
   EXPECT_TRUE(l.com.cboComPort.Enabled());
   EXPECT_FALSE(l.com.Option2(1).Enabled());
   EXPECT_NE(l.com.lblPortState.Caption().find("10"), std::string::npos);
@@ -86,9 +86,9 @@ TEST(ComLink, ReceivedMessageWithZeroAndHighBytesSetsTheHeads) {
   EXPECT_EQ(l.tickHeads(), (std::vector<float>{0, 255, 7, 128}));
   EXPECT_EQ(l.com.Label23.BackColor(), kLinkAccepted);
   EXPECT_EQ(l.com.Label5.Caption(), "33");
-  EXPECT_EQ(l.m.BufCom[1], 255);
-  EXPECT_EQ(l.m.StrCom.substr(0, 33), Message({0, 255, 7, 128}));
-  EXPECT_EQ(l.m.StrCom.size(), 2048u);
+  EXPECT_EQ(l.m.link.BufCom[1], 255);
+  EXPECT_EQ(l.m.link.StrCom.substr(0, 33), Message({0, 255, 7, 128}));
+  EXPECT_EQ(l.m.link.StrCom.size(), 2048u);
   // Nothing new: the heads of the last accepted message stay.
   EXPECT_EQ(l.tickHeads(), (std::vector<float>{0, 255, 7, 128}));
   EXPECT_EQ(l.com.Label23.Caption(), "В буфере нет данных");
@@ -118,15 +118,15 @@ TEST(ComLink, MalformedMessagesChangeNothing) {
     l.connect(true);
     l.hs.serial.incoming = good;
     ASSERT_EQ(l.tickHeads(), (std::vector<float>{10, 20, 30, 40}));
-    const std::vector<Byte> buf = l.m.BufCom;
-    const std::string str = l.m.StrCom;
+    const std::vector<Byte> buf = l.m.link.BufCom;
+    const std::string str = l.m.link.StrCom;
     l.hs.serial.incoming = bad;
     EXPECT_EQ(l.tickHeads(), (std::vector<float>{10, 20, 30, 40})) << bad.size();
-    EXPECT_EQ(l.m.BufCom, buf) << bad.size();
-    EXPECT_EQ(l.m.StrCom, str) << bad.size();
+    EXPECT_EQ(l.m.link.BufCom, buf) << bad.size();
+    EXPECT_EQ(l.m.link.StrCom, str) << bad.size();
     EXPECT_EQ(l.com.Label23.BackColor(), kLinkRefused) << bad.size();
     EXPECT_LE(l.com.Label23.Caption().size(), 2 * kLinkShownBytes + 3) << bad.size();
-    EXPECT_EQ(l.m.FlagCom, 2);
+    EXPECT_EQ(l.m.link.FlagCom, 2);
   }
 }
 
@@ -178,7 +178,7 @@ TEST(ComLink, TransmitSendsTheHeadsOfTheLastGroupThenBlanks) {
   // The first frame sends what the buffer held at start-up, the second the heads of the first.
   EXPECT_EQ(l.hs.serial.written[0], std::string(33, ' '));
   EXPECT_EQ(l.hs.serial.written[1], std::string(4, static_cast<char>(99)) + std::string(29, ' '));
-  EXPECT_EQ(l.m.StrCom.size(), 2048u);
+  EXPECT_EQ(l.m.link.StrCom.size(), 2048u);
   EXPECT_EQ(l.com.Label50.Caption(), std::to_string(kSerialSent));
 }
 
@@ -189,7 +189,7 @@ TEST(ComLink, APortThatFailsWhileOpenFallsBackToStandAloneWithTheReason) {
     FrameTick(l.f);
     l.hs.serial.failed = "устройство отключено";
     FrameTick(l.f);
-    EXPECT_EQ(l.m.FlagCom, 0) << receive;
+    EXPECT_EQ(l.m.link.FlagCom, 0) << receive;
     EXPECT_TRUE(l.com.Option1(0).Value());
     EXPECT_FALSE(l.hs.serial.opened);
     EXPECT_NE(l.com.lblPortState.Caption().find("устройство отключено"), std::string::npos);

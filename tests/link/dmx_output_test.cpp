@@ -28,39 +28,39 @@ struct Started {
   // Group 0 with n nozzles at a steady head of `head` percent (the default scene's base head).
   void steadyGroup(int n, Long head) {
     f.frm1.hsbNstr.setValue(n);
-    m.Scen(0, scen::SmSm, 0) = head;
+    m.stores.Scen(0, scen::SmSm, 0) = head;
   }
   // A show that moves: group g's head pulses about 50 % with a three-beat period (25 frames, two
   // beats, would land on the same phase of a two-beat one).
   void pulsing(int g) {
-    m.Scen(0, scen::SmSm, g) = 50;
-    m.Scen(0, scen::ASm, g) = 45;
-    m.Scen(0, scen::FSm, g) = 3;
+    m.stores.Scen(0, scen::SmSm, g) = 50;
+    m.stores.Scen(0, scen::ASm, g) = 45;
+    m.stores.Scen(0, scen::FSm, g) = 3;
   }
   void show(int g, int nozzles, Long heightCm) {
-    m.GR(g, grp::GroupeView) = 1;
-    m.GR(g, grp::Nstr) = nozzles;
-    m.GR(g, grp::Height) = heightCm;
+    m.stores.GR(g, grp::GroupeView) = 1;
+    m.stores.GR(g, grp::Nstr) = nozzles;
+    m.stores.GR(g, grp::Height) = heightCm;
   }
   // The sound track at frame p, and the position it gives, as the sound-track step takes it.
   void trackAt(Long p) {
-    m.FlagOpenWave = True;
+    m.audio.FlagOpenWave = True;
     const double P = f.period();
     hs.sound.opened = true;
     hs.sound.position = p * P;
-    m.PositionWaveMsec = CLng(p * P);
-    m.PositionWaveFrame = p;
+    m.audio.PositionWaveMsec = CLng(p * P);
+    m.audio.PositionWaveFrame = p;
     const ShowPosition pos = TrackPositionAt(m, p, P);
-    m.CtScen = pos.scene;
-    m.CtRepeat = pos.pass;
-    m.CtLength = pos.beat;
-    m.CtKadrov = pos.frame;
-    for (int g = 0; g < kGroups; ++g) m.CtSm[g] = m.CtA[g] = m.CtF[g] = m.CtRot[g] = CInt(pos.beat);
+    m.playback.CtScen = pos.scene;
+    m.playback.CtRepeat = pos.pass;
+    m.playback.CtLength = pos.beat;
+    m.playback.CtKadrov = pos.frame;
+    for (int g = 0; g < kGroups; ++g) m.playback.CtSm[g] = m.playback.CtA[g] = m.playback.CtF[g] = m.playback.CtRot[g] = CInt(pos.beat);
   }
   // The slot values the view shows at track frame p, nozzle by nozzle of group g.
   std::vector<Byte> viewAt(Long p, int g, int nozzles) {
-    const Integer keep = m.dmx.protocol;
-    m.dmx.protocol = 0;
+    const Integer keep = m.link.dmx.protocol;
+    m.link.dmx.protocol = 0;
     trackAt(p);
     FrameTick(f);
     std::vector<Byte> out;
@@ -68,10 +68,10 @@ struct Started {
       // Shown groups come in order, so group g's heads follow the earlier shown groups'.
       size_t at = 0;
       for (int e = 0; e < g; ++e)
-        if (m.GR(e, grp::GroupeView) == 1) at += static_cast<size_t>(m.GR(e, grp::Nstr));
+        if (m.stores.GR(e, grp::GroupeView) == 1) at += static_cast<size_t>(m.stores.GR(e, grp::Nstr));
       out.push_back(HeadByte(m.render.heads.at(at + static_cast<size_t>(n))));
     }
-    m.dmx.protocol = keep;
+    m.link.dmx.protocol = keep;
     return out;
   }
   const std::vector<Byte>& lastPacket(int universeOffset) {
@@ -273,12 +273,12 @@ TEST(DmxOutput, HiddenGroupsAndNozzlesPastTheCountSendZero) {
   Started s;
   s.steadyGroup(3, 99);
   s.show(5, 2, 0);  // group 5: channels 640, 641 -> universe 2, slots 128, 129
-  s.m.Scen(0, scen::SmSm, 5) = 99;
+  s.m.stores.Scen(0, scen::SmSm, 5) = 99;
   s.w.optProtocol(1).setValue(true);
   FrameTick(s.f);
   EXPECT_EQ(s.slotsOf(s.lastPacket(0), 0, 4), (std::vector<Byte>{255, 255, 255, 0}));
   EXPECT_EQ(s.slotsOf(s.lastPacket(1), 127, 4), (std::vector<Byte>{0, 255, 255, 0}));
-  s.m.GR(5, grp::GroupeView) = 0;
+  s.m.stores.GR(5, grp::GroupeView) = 0;
   FrameTick(s.f);
   EXPECT_EQ(s.slotsOf(s.lastPacket(1), 128, 2), (std::vector<Byte>{0, 0}));
 }
@@ -289,11 +289,11 @@ TEST(DmxOutput, SendErrorShowsAndTheTickGoesOn) {
   s.w.optProtocol(1).setValue(true);
   FrameTick(s.f);
   s.hs.datagrams.failWith = "Network unreachable";
-  const Integer before = s.m.i;
+  const Integer before = s.m.frame.i;
   s.m.render.heads.clear();
   FrameTick(s.f);
   EXPECT_EQ(s.w.Label1.Caption(), "Ошибка отправки: Network unreachable");
-  EXPECT_EQ(s.m.i, before + 1);
+  EXPECT_EQ(s.m.frame.i, before + 1);
   EXPECT_EQ(s.m.render.heads.size(), 2u);
   EXPECT_TRUE(s.w.optProtocol(1).Value());  // the output stays on and tries again
   s.hs.datagrams.failWith.clear();
@@ -324,7 +324,7 @@ TEST(DmxOutput, LeadIsEachGroupsOwnFlightTime) {
   Started s;
   s.steadyGroup(4, 50);
   s.pulsing(0);
-  s.m.GR(0, grp::Height) = 500;  // 25 frames at 40 ms
+  s.m.stores.GR(0, grp::Height) = 500;  // 25 frames at 40 ms
   s.show(1, 3, 1500);            // 44 frames
   s.pulsing(1);
   const Long p = 17;
@@ -371,7 +371,7 @@ TEST(DmxOutput, StandingShowLeadsToTheSameHeads) {
   Started s;
   s.steadyGroup(2, 50);
   s.pulsing(0);
-  s.m.GR(0, grp::Height) = 1500;
+  s.m.stores.GR(0, grp::Height) = 1500;
   s.w.chkLead.setValue(1);
   s.w.optProtocol(1).setValue(true);
   FrameTick(s.f);
@@ -385,21 +385,21 @@ TEST(DmxOutput, LeadUnderBeatPlaybackLooksAtTheBeatsAhead) {
   Started s;
   s.steadyGroup(4, 50);
   s.pulsing(0);
-  s.m.Scen(0, scen::ControlGroupe, 0) = 1;
-  s.m.GR(0, grp::Height) = 500;  // 25 frames ahead
+  s.m.stores.Scen(0, scen::ControlGroupe, 0) = 1;
+  s.m.stores.GR(0, grp::Height) = 500;  // 25 frames ahead
   // Playback as it stands after frame F of the default scene (12.5 frames a beat).
   auto standAt = [&](Long F) {
     const Long beat = static_cast<Long>(F / 12.5);
-    s.m.Pusk = True;
-    s.m.CtScen = 0;
-    s.m.CtRepeat = 0;
-    s.m.CtLength = beat;
-    s.m.CtKadrov = F - FloorL(12.5 * beat);
-    s.m.KadrPos = F;
+    s.m.playback.Pusk = True;
+    s.m.playback.CtScen = 0;
+    s.m.playback.CtRepeat = 0;
+    s.m.playback.CtLength = beat;
+    s.m.playback.CtKadrov = F - FloorL(12.5 * beat);
+    s.m.playback.KadrPos = F;
     for (int g = 0; g < kGroups; ++g) {
-      s.m.CtSm[g] = static_cast<Integer>(beat % 3);
-      s.m.CtA[g] = s.m.CtF[g] = static_cast<Integer>(beat % 8);
-      s.m.CtRot[g] = static_cast<Integer>(beat % 8);
+      s.m.playback.CtSm[g] = static_cast<Integer>(beat % 3);
+      s.m.playback.CtA[g] = s.m.playback.CtF[g] = static_cast<Integer>(beat % 8);
+      s.m.playback.CtRot[g] = static_cast<Integer>(beat % 8);
     }
   };
   const Long F = 40;
@@ -428,19 +428,19 @@ TEST(DmxOutput, LeadUnderRunningPlaybackIsThePictureFramesLater) {
     s.steadyGroup(4, 50);
     ModelState& m = s.m;
     for (int sc = 0; sc < 2; ++sc) {
-      m.Scen(sc, scen::length, 0) = 2;
-      m.Scen(sc, scen::NumRepeat, 0) = 2;
-      m.Scen(sc, scen::temp, 0) = sc == 0 ? 500 : 330;
-      m.Scen(sc, scen::EndProgr, 0) = sc == 1 ? 1 : 0;
-      m.Scen(sc, scen::SmSm, 0) = 50;
-      m.Scen(sc, scen::ASm, 0) = 30 + 10 * sc;
-      m.Scen(sc, scen::FSm, 0) = 2;
-      m.Scen(sc, scen::AA, 0) = 15;
-      m.Scen(sc, scen::Vector, 0) = 2;
-      m.Scen(sc, scen::TRot, 0) = 3;
-      m.Scen(sc, scen::Ext, 0) = 10;
+      m.stores.Scen(sc, scen::length, 0) = 2;
+      m.stores.Scen(sc, scen::NumRepeat, 0) = 2;
+      m.stores.Scen(sc, scen::temp, 0) = sc == 0 ? 500 : 330;
+      m.stores.Scen(sc, scen::EndProgr, 0) = sc == 1 ? 1 : 0;
+      m.stores.Scen(sc, scen::SmSm, 0) = 50;
+      m.stores.Scen(sc, scen::ASm, 0) = 30 + 10 * sc;
+      m.stores.Scen(sc, scen::FSm, 0) = 2;
+      m.stores.Scen(sc, scen::AA, 0) = 15;
+      m.stores.Scen(sc, scen::Vector, 0) = 2;
+      m.stores.Scen(sc, scen::TRot, 0) = 3;
+      m.stores.Scen(sc, scen::Ext, 0) = 10;
     }
-    m.GR(0, grp::Height) = 500;
+    m.stores.GR(0, grp::Height) = 500;
     m.render.redrawGraph = 0;  // the heads are all this test looks at
     s.f.frmProgram.chkPetlyaScena.setValue(loopScene ? 1 : 0);
     if (lead) s.w.chkLead.setValue(1);

@@ -76,16 +76,16 @@ TEST(GeomGroupe, WorkedLayouts) {
     s.group(3, c.geom, c.nstr, c.rad, c.rot);
     s.mark(3);
     GeomGroupe(s.m);
-    ASSERT_EQ(s.m.Nstr, static_cast<Long>(c.expected.size()));
+    ASSERT_EQ(s.m.group.Nstr, static_cast<Long>(c.expected.size()));
     for (size_t i = 0; i < c.expected.size(); ++i) {
       SCOPED_TRACE(i);
       const int n = static_cast<int>(i);
-      EXPECT_NEAR(s.m.Nas(3, n, 0), c.expected[i].x, c.posTol);
-      EXPECT_NEAR(s.m.Nas(3, n, 1), c.expected[i].y, c.posTol);
-      EXPECT_FLOAT_EQ(s.m.Nas(3, n, 3), static_cast<float>(c.expected[i].az));
-      EXPECT_EQ(s.m.Nas(3, n, 4), -777) << "head factors are not the layout's";
+      EXPECT_NEAR(s.m.stores.Nas(3, n, 0), c.expected[i].x, c.posTol);
+      EXPECT_NEAR(s.m.stores.Nas(3, n, 1), c.expected[i].y, c.posTol);
+      EXPECT_FLOAT_EQ(s.m.stores.Nas(3, n, 3), static_cast<float>(c.expected[i].az));
+      EXPECT_EQ(s.m.stores.Nas(3, n, 4), -777) << "head factors are not the layout's";
     }
-    EXPECT_EQ(s.m.Nas(3, static_cast<int>(c.expected.size()), 0), -777) << "rows beyond Nstr stay";
+    EXPECT_EQ(s.m.stores.Nas(3, static_cast<int>(c.expected.size()), 0), -777) << "rows beyond Nstr stay";
   }
 }
 
@@ -96,7 +96,7 @@ TEST(GeomGroupe, ZWrittenByRingLineAndHalfRingOnly) {
     s.group(2, geom, 3, 100, 0);
     s.mark(2);
     GeomGroupe(s.m);
-    EXPECT_EQ(s.m.Nas(2, 1, 2), geom <= 2 ? 0.0f : -777.0f);
+    EXPECT_EQ(s.m.stores.Nas(2, 1, 2), geom <= 2 ? 0.0f : -777.0f);
   }
 }
 
@@ -105,8 +105,8 @@ TEST(GeomGroupe, EllipsePositionsAreWholeCentimetres) {
   s.group(1, 3, 7, 333, 13);
   GeomGroupe(s.m);
   for (int n = 0; n < 7; ++n) {
-    EXPECT_EQ(s.m.Nas(1, n, 0), std::nearbyint(s.m.Nas(1, n, 0)));
-    EXPECT_EQ(s.m.Nas(1, n, 1), std::nearbyint(s.m.Nas(1, n, 1)));
+    EXPECT_EQ(s.m.stores.Nas(1, n, 0), std::nearbyint(s.m.stores.Nas(1, n, 0)));
+    EXPECT_EQ(s.m.stores.Nas(1, n, 1), std::nearbyint(s.m.stores.Nas(1, n, 1)));
   }
 }
 
@@ -118,8 +118,8 @@ TEST(GeomGroupe, TypesWithoutLayoutKeepTheRows) {
     s.mark(4, 12.5f);
     GeomGroupe(s.m);
     for (int n = 0; n < 4; ++n)
-      for (int k = 0; k < 4; ++k) EXPECT_EQ(s.m.Nas(4, n, k), 12.5f);
-    EXPECT_EQ(s.m.Nstr, 4);
+      for (int k = 0; k < 4; ++k) EXPECT_EQ(s.m.stores.Nas(4, n, k), 12.5f);
+    EXPECT_EQ(s.m.group.Nstr, 4);
   }
 }
 
@@ -132,20 +132,20 @@ TEST(GeomGroupe, LineAndHalfRingOfOneBecomeTwo) {
     CountRaise raise;
     raise.throughControl = [&] {
       ++throughControl;
-      EXPECT_EQ(s.m.Nstr, 2) << "the count is written before the control is told";
-      EXPECT_EQ(s.m.GR(5, grp::Nstr), 2);
+      EXPECT_EQ(s.m.group.Nstr, 2) << "the count is written before the control is told";
+      EXPECT_EQ(s.m.stores.GR(5, grp::Nstr), 2);
     };
     GeomGroupe(s.m, raise);
     EXPECT_EQ(throughControl, 1);
-    EXPECT_EQ(s.m.Nstr, 2);
-    EXPECT_EQ(s.m.GR(5, grp::Nstr), 2);
-    EXPECT_NEAR(s.m.Nas(5, 0, 0), geom == 1 ? -100 : 100, 1e-3);
-    EXPECT_NEAR(s.m.Nas(5, 1, 0), geom == 1 ? 100 : -100, 1e-3);
+    EXPECT_EQ(s.m.group.Nstr, 2);
+    EXPECT_EQ(s.m.stores.GR(5, grp::Nstr), 2);
+    EXPECT_NEAR(s.m.stores.Nas(5, 0, 0), geom == 1 ? -100 : 100, 1e-3);
+    EXPECT_NEAR(s.m.stores.Nas(5, 1, 0), geom == 1 ? 100 : -100, 1e-3);
   }
   StartedModel ring;
   ring.group(5, 0, 1, 100, 0);
   GeomGroupe(ring.m);
-  EXPECT_EQ(ring.m.Nstr, 1) << "a ring may have one nozzle";
+  EXPECT_EQ(ring.m.group.Nstr, 1) << "a ring may have one nozzle";
 }
 
 TEST(GeomGroupe, HostileCountsStayInsideTheTable) {
@@ -161,49 +161,49 @@ TEST(GeomGroupe, HostileCountsStayInsideTheTable) {
     s.mark(6);
     s.mark(7);
     GeomGroupe(s.m);
-    EXPECT_EQ(s.m.Nstr, c.nstr) << "the count is not the layout's to mend";
-    for (int n = 0; n < kMaxNozzles; ++n) EXPECT_EQ(s.m.Nas(6, n, 3) != -777, n < c.rows) << n;
-    EXPECT_EQ(s.m.Nas(7, 0, 0), -777) << "the next group is untouched";
-    for (int n = 0; n < c.rows; ++n) ASSERT_TRUE(std::isfinite(s.m.Nas(6, n, 0)));
+    EXPECT_EQ(s.m.group.Nstr, c.nstr) << "the count is not the layout's to mend";
+    for (int n = 0; n < kMaxNozzles; ++n) EXPECT_EQ(s.m.stores.Nas(6, n, 3) != -777, n < c.rows) << n;
+    EXPECT_EQ(s.m.stores.Nas(7, 0, 0), -777) << "the next group is untouched";
+    for (int n = 0; n < c.rows; ++n) ASSERT_TRUE(std::isfinite(s.m.stores.Nas(6, n, 0)));
   }
   StartedModel s;
-  s.m.Ngr = 16;
+  s.m.group.Ngr = 16;
   s.mark(15);
   GeomGroupe(s.m);
-  EXPECT_EQ(s.m.Nas(15, 0, 0), -777) << "no current group, no layout";
+  EXPECT_EQ(s.m.stores.Nas(15, 0, 0), -777) << "no current group, no layout";
 }
 
 TEST(GeomAllGroupes, ClearsAndLaysOutEveryGroupInUse) {
   StartedModel s;
   for (int g = 0; g < kGroups; ++g) s.mark(g);
-  s.m.GR(2, grp::TypeGroupeGeom) = 1;  // a line
-  s.m.GR(2, grp::Nstr) = 1;
-  s.m.GR(2, grp::Rad) = 300;
-  s.m.GR(9, grp::TypeGroupeGeom) = 5;  // keeps its rows, which are cleared first
-  s.m.GR(11, grp::KorrKv) = 4;
-  s.m.GR(11, grp::Nstr) = 3;
-  s.m.NgrMax = 12;
-  s.m.Ngr = 7;
+  s.m.stores.GR(2, grp::TypeGroupeGeom) = 1;  // a line
+  s.m.stores.GR(2, grp::Nstr) = 1;
+  s.m.stores.GR(2, grp::Rad) = 300;
+  s.m.stores.GR(9, grp::TypeGroupeGeom) = 5;  // keeps its rows, which are cleared first
+  s.m.stores.GR(11, grp::KorrKv) = 4;
+  s.m.stores.GR(11, grp::Nstr) = 3;
+  s.m.group.NgrMax = 12;
+  s.m.group.Ngr = 7;
   GeomAllGroupes(s.m);
-  EXPECT_EQ(s.m.Ngr, 0);
-  EXPECT_EQ(s.m.GR(2, grp::Nstr), 2) << "the line is raised in the record";
-  EXPECT_NEAR(s.m.Nas(2, 1, 0), 300, 1e-3);
-  EXPECT_EQ(s.m.Nas(9, 0, 0), 0);
-  EXPECT_EQ(s.m.Nas(9, 0, 3), 0);
-  EXPECT_NEAR(s.m.Nas(11, 1, 4), 0.5, 1e-5);
-  EXPECT_EQ(s.m.Nas(3, 0, 4), 1) << "type 0: full head";
-  EXPECT_NEAR(s.m.Nas(12, 0, 0), 50, 1e-3);
-  EXPECT_EQ(s.m.Nas(13, 0, 0), 0) << "groups beyond NgrMax are only cleared";
-  EXPECT_EQ(s.m.Nas(13, 0, 4), 0);
+  EXPECT_EQ(s.m.group.Ngr, 0);
+  EXPECT_EQ(s.m.stores.GR(2, grp::Nstr), 2) << "the line is raised in the record";
+  EXPECT_NEAR(s.m.stores.Nas(2, 1, 0), 300, 1e-3);
+  EXPECT_EQ(s.m.stores.Nas(9, 0, 0), 0);
+  EXPECT_EQ(s.m.stores.Nas(9, 0, 3), 0);
+  EXPECT_NEAR(s.m.stores.Nas(11, 1, 4), 0.5, 1e-5);
+  EXPECT_EQ(s.m.stores.Nas(3, 0, 4), 1) << "type 0: full head";
+  EXPECT_NEAR(s.m.stores.Nas(12, 0, 0), 50, 1e-3);
+  EXPECT_EQ(s.m.stores.Nas(13, 0, 0), 0) << "groups beyond NgrMax are only cleared";
+  EXPECT_EQ(s.m.stores.Nas(13, 0, 4), 0);
 }
 
 TEST(GeomAllGroupes, HostileGroupCountsAreBounded) {
   for (Long max : {-3, 99, 70000}) {
     StartedModel s;
-    s.m.NgrMax = max;
+    s.m.group.NgrMax = max;
     GeomAllGroupes(s.m);
-    EXPECT_EQ(s.m.Ngr, 0);
-    EXPECT_EQ(s.m.Nas(15, 0, 4), max < 0 ? 0.0f : 1.0f);
+    EXPECT_EQ(s.m.group.Ngr, 0);
+    EXPECT_EQ(s.m.stores.Nas(15, 0, 4), max < 0 ? 0.0f : 1.0f);
   }
 }
 

@@ -34,15 +34,15 @@ TEST(KorrKvGroupe, WorkedFactors) {
     s.group(8, 1, c.nstr, 100, 0, c.type);
     s.mark(8);
     KorrKvGroupe(s.m);
-    EXPECT_EQ(s.m.Nstr, c.nstr);
+    EXPECT_EQ(s.m.group.Nstr, c.nstr);
     for (size_t i = 0; i < c.factors.size(); ++i) {
-      const Single v = s.m.Nas(8, static_cast<int>(i), 4);
+      const Single v = s.m.stores.Nas(8, static_cast<int>(i), 4);
       EXPECT_NEAR(v, c.factors[i], 1e-5) << i;
       EXPECT_GE(v, 0.0f);
       EXPECT_LE(v, 1.0f);
     }
-    EXPECT_EQ(s.m.Nas(8, static_cast<int>(c.factors.size()), 4), -777) << "rows beyond Nstr keep theirs";
-    EXPECT_EQ(s.m.Nas(8, 0, 0), -777) << "positions are the layout's";
+    EXPECT_EQ(s.m.stores.Nas(8, static_cast<int>(c.factors.size()), 4), -777) << "rows beyond Nstr keep theirs";
+    EXPECT_EQ(s.m.stores.Nas(8, 0, 0), -777) << "positions are the layout's";
   }
 }
 
@@ -62,20 +62,20 @@ TEST(KorrKvGroupe, ShapedTypesRaiseOneNozzleToTwo) {
     raise.throughControl = [&] { ++control; };
     raise.reloadGroup = [&] {
       ++reload;
-      EXPECT_EQ(s.m.GR(4, grp::Nstr), 2) << "written before the group is reloaded";
+      EXPECT_EQ(s.m.stores.GR(4, grp::Nstr), 2) << "written before the group is reloaded";
     };
     KorrKvGroupe(s.m, raise);
-    EXPECT_EQ(s.m.Nstr, 2);
-    EXPECT_EQ(s.m.GR(4, grp::Nstr), 2);
+    EXPECT_EQ(s.m.group.Nstr, 2);
+    EXPECT_EQ(s.m.stores.GR(4, grp::Nstr), 2);
     EXPECT_EQ(control, c.viaControl);
     EXPECT_EQ(reload, c.viaReload);
-    EXPECT_NEAR(s.m.Nas(4, 0, 4), c.first, 1e-5);
-    EXPECT_NEAR(s.m.Nas(4, 1, 4), c.second, 1e-5);
+    EXPECT_NEAR(s.m.stores.Nas(4, 0, 4), c.first, 1e-5);
+    EXPECT_NEAR(s.m.stores.Nas(4, 1, 4), c.second, 1e-5);
   }
   StartedModel none;
   none.group(4, 0, 1, 100, 0, 0);
   KorrKvGroupe(none.m);
-  EXPECT_EQ(none.m.Nstr, 1) << "type 0 needs no second nozzle";
+  EXPECT_EQ(none.m.group.Nstr, 1) << "type 0 needs no second nozzle";
 }
 
 TEST(KorrKvGroupe, WithoutTheWindowType1LaysTheGroupOutAgainAndTypes2To4DoNot) {
@@ -86,9 +86,9 @@ TEST(KorrKvGroupe, WithoutTheWindowType1LaysTheGroupOutAgainAndTypes2To4DoNot) {
     s.mark(4);
     KorrKvGroupe(s.m);
     if (type == 1)
-      EXPECT_NEAR(s.m.Nas(4, 1, 0), -100, 1e-3) << "as the count control's reaction would";
+      EXPECT_NEAR(s.m.stores.Nas(4, 1, 0), -100, 1e-3) << "as the count control's reaction would";
     else
-      EXPECT_EQ(s.m.Nas(4, 1, 0), -777) << "row 1 keeps its place until the next layout";
+      EXPECT_EQ(s.m.stores.Nas(4, 1, 0), -777) << "row 1 keeps its place until the next layout";
   }
 }
 
@@ -101,12 +101,12 @@ TEST(KorrKvGroupe, HostileCountsAreBounded) {
     s.mark(3);
     KorrKvGroupe(s.m);
     const int rows = n > 0 ? 128 : 0;
-    for (int i = 0; i < kMaxNozzles; ++i) EXPECT_EQ(s.m.Nas(2, i, 4) != -777, i < rows);
+    for (int i = 0; i < kMaxNozzles; ++i) EXPECT_EQ(s.m.stores.Nas(2, i, 4) != -777, i < rows);
     if (rows) {
-      EXPECT_NEAR(s.m.Nas(2, 0, 4), 0.05, 1e-5);
-      EXPECT_NEAR(s.m.Nas(2, 127, 4), 0.05, 1e-5) << "the shape spans the rows there are";
+      EXPECT_NEAR(s.m.stores.Nas(2, 0, 4), 0.05, 1e-5);
+      EXPECT_NEAR(s.m.stores.Nas(2, 127, 4), 0.05, 1e-5) << "the shape spans the rows there are";
     }
-    EXPECT_EQ(s.m.Nas(3, 0, 4), -777);
+    EXPECT_EQ(s.m.stores.Nas(3, 0, 4), -777);
   }
 }
 

@@ -79,11 +79,11 @@ TEST(ComputeFlows, CurrentGroupTotalsAndWarning) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StartedModel s;
-    s.m.Ngr = 3;
-    s.m.GR(3, grp::GroupeView) = c.view;
-    s.m.GR(3, grp::TypeStream) = c.type;
-    s.m.GR(3, grp::Height) = c.height;
-    s.m.GR(3, grp::Nstr) = 1;
+    s.m.group.Ngr = 3;
+    s.m.stores.GR(3, grp::GroupeView) = c.view;
+    s.m.stores.GR(3, grp::TypeStream) = c.type;
+    s.m.stores.GR(3, grp::Height) = c.height;
+    s.m.stores.GR(3, grp::Nstr) = 1;
     const Flows q = ComputeFlows(s.m);
     const Single own = GroupFlow(c.type, c.view, 1, c.height);
     EXPECT_EQ(q.Qgr, std::nearbyint(own));
@@ -94,10 +94,10 @@ TEST(ComputeFlows, CurrentGroupTotalsAndWarning) {
 
 TEST(ComputeFlows, EveryGroupCountsWhateverNgrMaxIs) {
   StartedModel s;
-  s.m.NgrMax = 0;
-  s.m.GR(15, grp::GroupeView) = 1;
-  s.m.GR(15, grp::Height) = 100;
-  s.m.GR(15, grp::Nstr) = 2;
+  s.m.group.NgrMax = 0;
+  s.m.stores.GR(15, grp::GroupeView) = 1;
+  s.m.stores.GR(15, grp::Height) = 100;
+  s.m.stores.GR(15, grp::Nstr) = 2;
   const Flows q = ComputeFlows(s.m);
   EXPECT_EQ(q.Qgr, 18);
   EXPECT_EQ(q.Qsum, std::nearbyint(GroupFlow(10, 1, 1, 500) + GroupFlow(10, 1, 2, 100)));
@@ -107,9 +107,9 @@ TEST(ComputeFlows, HalvesGoToEven) {
   // Geysers 20 T at 100 cm give 37.5 L/min per nozzle exactly.
   for (auto [n, whole] : {std::pair<Long, Single>{1, 38}, {3, 112}}) {
     StartedModel s;
-    s.m.GR(0, grp::TypeStream) = 13;
-    s.m.GR(0, grp::Height) = 100;
-    s.m.GR(0, grp::Nstr) = n;
+    s.m.stores.GR(0, grp::TypeStream) = 13;
+    s.m.stores.GR(0, grp::Height) = 100;
+    s.m.stores.GR(0, grp::Nstr) = n;
     EXPECT_EQ(ComputeFlows(s.m).Qgr, whole) << n;
   }
 }

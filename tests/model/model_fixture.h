@@ -19,18 +19,18 @@ struct StartedModel {
   }
   // Group g current, its record and working copy holding the given layout values.
   void group(int g, Long geom, Long nstr, Long rad, Long rot, Long korrKv = 0) {
-    m.Ngr = g;
-    m.GR(g, grp::TypeGroupeGeom) = geom;
-    m.GR(g, grp::Nstr) = nstr;
-    m.GR(g, grp::Rad) = rad;
-    m.GR(g, grp::Rot) = rot;
-    m.GR(g, grp::KorrKv) = korrKv;
+    m.group.Ngr = g;
+    m.stores.GR(g, grp::TypeGroupeGeom) = geom;
+    m.stores.GR(g, grp::Nstr) = nstr;
+    m.stores.GR(g, grp::Rad) = rad;
+    m.stores.GR(g, grp::Rot) = rot;
+    m.stores.GR(g, grp::KorrKv) = korrKv;
     LoadWorkingFromRecord(m);
   }
   // Every slot of group g's TabNasadok rows set to a mark no operation writes.
   void mark(int g, Single v = -777) {
     for (int n = 0; n < kMaxNozzles; ++n)
-      for (int s = 0; s < kSlots; ++s) m.Nas(g, n, s) = v;
+      for (int s = 0; s < kSlots; ++s) m.stores.Nas(g, n, s) = v;
   }
 };
 

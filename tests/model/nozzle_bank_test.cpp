@@ -92,16 +92,16 @@ TEST(StruiGroupe, ExitOffsetsAndCounts) {
   for (const BankCase& c : kExits) {
     SCOPED_TRACE(c.type);
     StartedModel s;
-    s.m.Ngr = 6;
-    s.m.TypeNasadki = c.type;
+    s.m.group.Ngr = 6;
+    s.m.group.TypeNasadki = c.type;
     StruiGroupe(s.m);
-    EXPECT_EQ(s.m.Strui(6, 0, 6), c.count);
+    EXPECT_EQ(s.m.stores.Strui(6, 0, 6), c.count);
     for (size_t k = 0; k < c.exits.size(); ++k) {
       const int j = c.first + static_cast<int>(k);
       SCOPED_TRACE(j);
-      EXPECT_EQ(s.m.Strui(6, j, 0), c.exits[k].x);
-      EXPECT_EQ(s.m.Strui(6, j, 1), c.exits[k].y);
-      EXPECT_EQ(s.m.Strui(6, j, 2), 0);
+      EXPECT_EQ(s.m.stores.Strui(6, j, 0), c.exits[k].x);
+      EXPECT_EQ(s.m.stores.Strui(6, j, 1), c.exits[k].y);
+      EXPECT_EQ(s.m.stores.Strui(6, j, 2), 0);
     }
   }
 }
@@ -151,77 +151,77 @@ TEST(StruiGroupe, AzimuthsAnglesAndVelocityShares) {
   for (const JetCase& c : kJets) {
     SCOPED_TRACE(testing::Message() << "type " << c.type << " jet " << c.jet);
     StartedModel s;
-    s.m.Ngr = 2;
-    s.m.TypeNasadki = c.type;
+    s.m.group.Ngr = 2;
+    s.m.group.TypeNasadki = c.type;
     StruiGroupe(s.m);
-    EXPECT_FLOAT_EQ(s.m.Strui(2, c.jet, 3), c.azimuth);
-    EXPECT_FLOAT_EQ(s.m.Strui(2, c.jet, 4), c.a);
-    EXPECT_FLOAT_EQ(s.m.Strui(2, c.jet, 5), c.b);
-    EXPECT_FLOAT_EQ(s.m.Strui(2, c.jet, 7), c.velocity);
+    EXPECT_FLOAT_EQ(s.m.stores.Strui(2, c.jet, 3), c.azimuth);
+    EXPECT_FLOAT_EQ(s.m.stores.Strui(2, c.jet, 4), c.a);
+    EXPECT_FLOAT_EQ(s.m.stores.Strui(2, c.jet, 5), c.b);
+    EXPECT_FLOAT_EQ(s.m.stores.Strui(2, c.jet, 7), c.velocity);
   }
 }
 
 TEST(StruiGroupe, TypeTenFansOutInEvenSteps) {
   StartedModel s;
-  s.m.Ngr = 0;
-  s.m.TypeNasadki = 10;
+  s.m.group.Ngr = 0;
+  s.m.group.TypeNasadki = 10;
   StruiGroupe(s.m);
-  for (int j = 0; j < 12; ++j) EXPECT_NEAR(s.m.Strui(0, j, 5) - s.m.Strui(0, j + 1, 5), 50.0 / 12, 1e-5);
+  for (int j = 0; j < 12; ++j) EXPECT_NEAR(s.m.stores.Strui(0, j, 5) - s.m.stores.Strui(0, j + 1, 5), 50.0 / 12, 1e-5);
 }
 
 TEST(StruiGroupe, ATypeWritesOnlyItsOwnRows) {
   StartedModel s;
-  s.m.Ngr = 9;
-  s.m.TypeNasadki = 12;
+  s.m.group.Ngr = 9;
+  s.m.group.TypeNasadki = 12;
   StruiGroupe(s.m);
-  const Single row20 = s.m.Strui(9, 20, 0), b0 = s.m.Strui(9, 0, 5);
-  s.m.TypeNasadki = 1;
+  const Single row20 = s.m.stores.Strui(9, 20, 0), b0 = s.m.stores.Strui(9, 0, 5);
+  s.m.group.TypeNasadki = 1;
   StruiGroupe(s.m);
-  EXPECT_EQ(s.m.Strui(9, 0, 6), 3);
-  EXPECT_EQ(s.m.Strui(9, 20, 0), row20) << "rows 3..22 keep the earlier type's jets";
-  EXPECT_NE(s.m.Strui(9, 0, 5), b0);
-  s.m.TypeNasadki = 0;
+  EXPECT_EQ(s.m.stores.Strui(9, 0, 6), 3);
+  EXPECT_EQ(s.m.stores.Strui(9, 20, 0), row20) << "rows 3..22 keep the earlier type's jets";
+  EXPECT_NE(s.m.stores.Strui(9, 0, 5), b0);
+  s.m.group.TypeNasadki = 0;
   StruiGroupe(s.m);
-  EXPECT_EQ(s.m.Strui(9, 0, 6), 1);
-  EXPECT_EQ(s.m.Strui(9, 0, 5), -10) << "type 0 leaves angle B alone";
-  EXPECT_EQ(s.m.Strui(9, 0, 0), 0);
-  EXPECT_EQ(s.m.Strui(9, 0, 3), 0);
+  EXPECT_EQ(s.m.stores.Strui(9, 0, 6), 1);
+  EXPECT_EQ(s.m.stores.Strui(9, 0, 5), -10) << "type 0 leaves angle B alone";
+  EXPECT_EQ(s.m.stores.Strui(9, 0, 0), 0);
+  EXPECT_EQ(s.m.stores.Strui(9, 0, 3), 0);
 }
 
 TEST(StruiGroupe, UnknownTypesAndGroupsWriteNothing) {
   StartedModel s;
-  const auto before = s.m.TabStrui;
+  const auto before = s.m.stores.TabStrui;
   for (Integer t : {15, 99, -1, 32767}) {
-    s.m.Ngr = 4;
-    s.m.TypeNasadki = t;
+    s.m.group.Ngr = 4;
+    s.m.group.TypeNasadki = t;
     StruiGroupe(s.m);
   }
-  s.m.Ngr = 16;
-  s.m.TypeNasadki = 12;
+  s.m.group.Ngr = 16;
+  s.m.group.TypeNasadki = 12;
   StruiGroupe(s.m);
-  s.m.Ngr = -1;
+  s.m.group.Ngr = -1;
   StruiGroupe(s.m);
-  EXPECT_EQ(s.m.TabStrui, before);
+  EXPECT_EQ(s.m.stores.TabStrui, before);
 }
 
 TEST(StruiAllGroupes, EveryGroupInUseFromItsRecord) {
   StartedModel s;
-  s.m.TabStrui.fill(0);
-  s.m.GR(3, grp::TypeNasadki) = 12;
-  s.m.GR(14, grp::TypeNasadki) = 99;
-  s.m.NgrMax = 14;
+  s.m.stores.TabStrui.fill(0);
+  s.m.stores.GR(3, grp::TypeNasadki) = 12;
+  s.m.stores.GR(14, grp::TypeNasadki) = 99;
+  s.m.group.NgrMax = 14;
   StruiAllGroupes(s.m);
-  EXPECT_EQ(s.m.Ngr, 0);
-  EXPECT_EQ(s.m.Strui(0, 0, 6), 19) << "the sample group's FDeLis";
-  EXPECT_EQ(s.m.Strui(3, 0, 6), 23);
-  EXPECT_EQ(s.m.Strui(1, 0, 6), 1);
-  EXPECT_EQ(s.m.Strui(14, 0, 6), 0);
-  EXPECT_EQ(s.m.Strui(15, 0, 6), 0) << "beyond NgrMax";
+  EXPECT_EQ(s.m.group.Ngr, 0);
+  EXPECT_EQ(s.m.stores.Strui(0, 0, 6), 19) << "the sample group's FDeLis";
+  EXPECT_EQ(s.m.stores.Strui(3, 0, 6), 23);
+  EXPECT_EQ(s.m.stores.Strui(1, 0, 6), 1);
+  EXPECT_EQ(s.m.stores.Strui(14, 0, 6), 0);
+  EXPECT_EQ(s.m.stores.Strui(15, 0, 6), 0) << "beyond NgrMax";
   for (Long max : {-3L, 99L}) {
-    s.m.TabStrui.fill(0);
-    s.m.NgrMax = max;
+    s.m.stores.TabStrui.fill(0);
+    s.m.group.NgrMax = max;
     StruiAllGroupes(s.m);
-    EXPECT_EQ(s.m.Strui(15, 0, 6), max < 0 ? 0 : 1);
+    EXPECT_EQ(s.m.stores.Strui(15, 0, 6), max < 0 ? 0 : 1);
   }
 }
 

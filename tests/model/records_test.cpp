@@ -36,65 +36,65 @@ TEST(InitGroupes, SampleGroupAndHiddenDefaults) {
                       {grp::TypeGroupeGeom, 0, 0},
                       {grp::Reserved16, 0, 0}};
   for (const V& v : values) {
-    EXPECT_EQ(m.GR(0, v.j), v.group0) << v.j;
-    for (int g = 1; g < kGroups; ++g) EXPECT_EQ(m.GR(g, v.j), v.others) << v.j << " group " << g;
+    EXPECT_EQ(m.stores.GR(0, v.j), v.group0) << v.j;
+    for (int g = 1; g < kGroups; ++g) EXPECT_EQ(m.stores.GR(g, v.j), v.others) << v.j << " group " << g;
   }
   // The working copy is the sample group's until the all-group passes run over it.
   ModelState w;
   InitProject(w);
   InitGroupes(w);
-  EXPECT_EQ(w.Ngr, 0);
-  EXPECT_EQ(w.Nstr, 1);
-  EXPECT_EQ(w.Height, 500);
-  EXPECT_EQ(w.TypeNasadki, 5);
+  EXPECT_EQ(w.group.Ngr, 0);
+  EXPECT_EQ(w.group.Nstr, 1);
+  EXPECT_EQ(w.group.Height, 500);
+  EXPECT_EQ(w.group.TypeNasadki, 5);
 }
 
 TEST(PutProject, GroupLimitAlwaysSavedAs15AndCameraOnlyWhileStill) {
   for (bool rotating : {false, true}) {
     StartedModel s;
     ModelState& m = s.m;
-    m.NgrShow = 3;
-    m.KameraY = -900;
-    m.threeD = 12;
-    m.Height = 250.5f;
-    m.ProjectRecord[3] = 41;
+    m.group.NgrShow = 3;
+    m.camera.KameraY = -900;
+    m.camera.threeD = 12;
+    m.group.Height = 250.5f;
+    m.stores.ProjectRecord[3] = 41;
     PutProject(m, rotating);
-    EXPECT_EQ(m.ProjectRecord[prj::NgrShow], 15);
-    EXPECT_EQ(m.ProjectRecord[prj::KameraY], rotating ? -2000 : -900);
-    EXPECT_EQ(m.ProjectRecord[prj::threeD], rotating ? 0 : 12);
-    EXPECT_EQ(m.ProjectRecord[prj::Height], 250) << "nearest, halves to even";
-    EXPECT_EQ(m.ProjectRecord[3], 41) << "reserved values survive";
+    EXPECT_EQ(m.stores.ProjectRecord[prj::NgrShow], 15);
+    EXPECT_EQ(m.stores.ProjectRecord[prj::KameraY], rotating ? -2000 : -900);
+    EXPECT_EQ(m.stores.ProjectRecord[prj::threeD], rotating ? 0 : 12);
+    EXPECT_EQ(m.stores.ProjectRecord[prj::Height], 250) << "nearest, halves to even";
+    EXPECT_EQ(m.stores.ProjectRecord[3], 41) << "reserved values survive";
   }
 }
 
 TEST(GetProject, RestoresAllButTheGrid) {
   StartedModel s;
   ModelState& m = s.m;
-  m.ProjectRecord[prj::GridXmin] = -10;
-  m.ProjectRecord[prj::Ngr] = 4;
-  m.ProjectRecord[prj::Height] = 300;
-  m.ProjectRecord[prj::TypeBassein] = 6;
+  m.stores.ProjectRecord[prj::GridXmin] = -10;
+  m.stores.ProjectRecord[prj::Ngr] = 4;
+  m.stores.ProjectRecord[prj::Height] = 300;
+  m.stores.ProjectRecord[prj::TypeBassein] = 6;
   GetProject(m);
-  EXPECT_EQ(m.GridXmin, -5000);
-  EXPECT_EQ(m.Ngr, 4);
-  EXPECT_EQ(m.Height, 300);
-  EXPECT_EQ(m.TypeBassein, 6);
+  EXPECT_EQ(m.pool.GridXmin, -5000);
+  EXPECT_EQ(m.group.Ngr, 4);
+  EXPECT_EQ(m.group.Height, 300);
+  EXPECT_EQ(m.pool.TypeBassein, 6);
 }
 
 TEST(WorkingCopy, RealsGoIntoTheRecordToNearestEven) {
   StartedModel s;
   ModelState& m = s.m;
-  m.Ngr = 5;
+  m.group.Ngr = 5;
   LoadWorkingFromRecord(m);
-  m.Height = 62.5f;
-  m.Kv1 = 3.5f;
+  m.group.Height = 62.5f;
+  m.group.Kv1 = 3.5f;
   WriteWorkingToRecord(m, grp::Speed, grp::Reserved29);
-  EXPECT_EQ(m.GR(5, grp::Height), 62);
-  EXPECT_EQ(m.GR(5, grp::Kv1), 4);
-  m.GR(5, grp::Reserved28) = 9;
+  EXPECT_EQ(m.stores.GR(5, grp::Height), 62);
+  EXPECT_EQ(m.stores.GR(5, grp::Kv1), 4);
+  m.stores.GR(5, grp::Reserved28) = 9;
   LoadWorkingFromRecord(m);
   WriteWorkingToRecord(m, grp::Speed, grp::Reserved29);
-  EXPECT_EQ(m.GR(5, grp::Reserved28), 9) << "reserved values pass through the working copy";
+  EXPECT_EQ(m.stores.GR(5, grp::Reserved28), 9) << "reserved values pass through the working copy";
 }
 
 }  // namespace

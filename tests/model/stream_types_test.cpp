@@ -16,26 +16,26 @@ struct Preset {
 };
 
 void SetWorking(ModelState& m, const Preset& p) {
-  m.Kv1 = static_cast<Single>(p.Kv1);
-  m.Ka1 = static_cast<Single>(p.Ka1);
-  m.DopPic = p.DopPic;
-  m.Kv2 = static_cast<Single>(p.Kv2);
-  m.Ka2 = static_cast<Single>(p.Ka2);
-  m.TypeZapoln = static_cast<Integer>(p.TypeZapoln);
-  m.Dstrui = p.Dstrui;
+  m.group.Kv1 = static_cast<Single>(p.Kv1);
+  m.group.Ka1 = static_cast<Single>(p.Ka1);
+  m.group.DopPic = p.DopPic;
+  m.group.Kv2 = static_cast<Single>(p.Kv2);
+  m.group.Ka2 = static_cast<Single>(p.Ka2);
+  m.group.TypeZapoln = static_cast<Integer>(p.TypeZapoln);
+  m.group.Dstrui = p.Dstrui;
 }
 
 void ExpectRecord(const ModelState& m, int g, const Preset& p) {
-  EXPECT_EQ(m.GR(g, grp::Kv1), p.Kv1);
-  EXPECT_EQ(m.GR(g, grp::Ka1), p.Ka1);
-  EXPECT_EQ(m.GR(g, grp::DopPic), p.DopPic);
-  EXPECT_EQ(m.GR(g, grp::Kv2), p.Kv2);
-  EXPECT_EQ(m.GR(g, grp::Ka2), p.Ka2);
-  EXPECT_EQ(m.GR(g, grp::TypeZapoln), p.TypeZapoln);
-  EXPECT_EQ(m.GR(g, grp::Dstrui), p.Dstrui);
-  EXPECT_EQ(m.Kv1, p.Kv1);
-  EXPECT_EQ(m.DopPic, p.DopPic);
-  EXPECT_EQ(m.Dstrui, p.Dstrui);
+  EXPECT_EQ(m.stores.GR(g, grp::Kv1), p.Kv1);
+  EXPECT_EQ(m.stores.GR(g, grp::Ka1), p.Ka1);
+  EXPECT_EQ(m.stores.GR(g, grp::DopPic), p.DopPic);
+  EXPECT_EQ(m.stores.GR(g, grp::Kv2), p.Kv2);
+  EXPECT_EQ(m.stores.GR(g, grp::Ka2), p.Ka2);
+  EXPECT_EQ(m.stores.GR(g, grp::TypeZapoln), p.TypeZapoln);
+  EXPECT_EQ(m.stores.GR(g, grp::Dstrui), p.Dstrui);
+  EXPECT_EQ(m.group.Kv1, p.Kv1);
+  EXPECT_EQ(m.group.DopPic, p.DopPic);
+  EXPECT_EQ(m.group.Dstrui, p.Dstrui);
 }
 
 // What each type leaves after a group that held "18-Cascade 90 T" with fluff 33 and density 77:
@@ -54,38 +54,38 @@ TEST(SetTypeStream, PresetsOverAGroupWithOwnValues) {
   for (const Preset& p : after) {
     SCOPED_TRACE(p.type);
     StartedModel s;
-    s.m.Ngr = 7;
+    s.m.group.Ngr = 7;
     SetWorking(s.m, before);
-    s.m.TypeStream = p.type;
+    s.m.group.TypeStream = p.type;
     SetTypeStream(s.m);
     ExpectRecord(s.m, 7, p);
-    EXPECT_EQ(s.m.GR(6, grp::DopPic), 15) << "other groups untouched";
+    EXPECT_EQ(s.m.stores.GR(6, grp::DopPic), 15) << "other groups untouched";
   }
 }
 
 TEST(SetTypeStream, EightAfterCascadeKeepsTheCascade) {
   StartedModel s;
-  s.m.Ngr = 2;
-  s.m.TypeStream = 4;
+  s.m.group.Ngr = 2;
+  s.m.group.TypeStream = 4;
   SetTypeStream(s.m);
-  s.m.TypeStream = 8;
+  s.m.group.TypeStream = 8;
   SetTypeStream(s.m);
   ExpectRecord(s.m, 2, {8, 7, 2, 50, 7, 7, 2, 2});
 }
 
 TEST(SetTypeStream, RealFluffGoesToTheRecordToNearestEven) {
   StartedModel s;
-  s.m.Ngr = 1;
-  s.m.TypeStream = 9;
-  s.m.Kv1 = 2.5f;
-  s.m.Ka1 = 3.5f;
-  s.m.Kv2 = 4.4f;
-  s.m.Ka2 = 4.6f;
+  s.m.group.Ngr = 1;
+  s.m.group.TypeStream = 9;
+  s.m.group.Kv1 = 2.5f;
+  s.m.group.Ka1 = 3.5f;
+  s.m.group.Kv2 = 4.4f;
+  s.m.group.Ka2 = 4.6f;
   SetTypeStream(s.m);
-  EXPECT_EQ(s.m.GR(1, grp::Kv1), 2);
-  EXPECT_EQ(s.m.GR(1, grp::Ka1), 4);
-  EXPECT_EQ(s.m.GR(1, grp::Kv2), 4);
-  EXPECT_EQ(s.m.GR(1, grp::Ka2), 5);
+  EXPECT_EQ(s.m.stores.GR(1, grp::Kv1), 2);
+  EXPECT_EQ(s.m.stores.GR(1, grp::Ka1), 4);
+  EXPECT_EQ(s.m.stores.GR(1, grp::Kv2), 4);
+  EXPECT_EQ(s.m.stores.GR(1, grp::Ka2), 5);
 }
 
 TEST(StreamTypeNames, NineteenAsListed) {

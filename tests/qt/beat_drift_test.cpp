@@ -39,7 +39,7 @@ TEST(DesktopDrift, PlaybackByBeatsKeepsToTheWallClock) {
   const long long before = loop.framesBegun();
   while (loop.framesBegun() == before) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   const long long first = loop.framesBegun();
-  const double t0 = f.ms.TimeKadrStart;
+  const double t0 = f.ms.playback.TimeKadrStart;
   QEventLoop wait;
   QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &wait, &QEventLoop::quit);
   wait.exec();

@@ -36,7 +36,7 @@ TEST(DesktopLink, AConnectedPanelSendsAMessageEveryFrame) {
   ASSERT_NE(connect, nullptr);
   connect->click();
   qunsetenv("QUILLON_COM3");
-  EXPECT_EQ(f.ms.FlagCom, 1);
+  EXPECT_EQ(f.ms.link.FlagCom, 1);
   EXPECT_FALSE(com->widgetOf(&f.frmCom.cboComPort)->isEnabled());
   f.Timer4.fire();
   WaitWithEvents(600);
@@ -48,6 +48,6 @@ TEST(DesktopLink, AConnectedPanelSendsAMessageEveryFrame) {
   auto* standAlone = qobject_cast<QAbstractButton*>(com->widgetOf(&f.frmCom.Option1(0)));
   ASSERT_NE(standAlone, nullptr);
   standAlone->click();
-  EXPECT_EQ(f.ms.FlagCom, 0);
+  EXPECT_EQ(f.ms.link.FlagCom, 0);
   EXPECT_FALSE(serial.isOpen());
 }

@@ -193,16 +193,16 @@ TEST(DmxOla, APatchedShowReachesTheDaemonAndItsNodeAnswersThePoll) {
   ModelState& m = f.ms;
   // Three groups with steady heads: group 0 at 25 %, group 1 at 80 %, group 2 at 50 % in orange.
   f.frm1.hsbNstr.setValue(4);
-  m.Scen(0, scen::SmSm, 0) = 25;
+  m.stores.Scen(0, scen::SmSm, 0) = 25;
   for (int g : {1, 2}) {
-    m.GR(g, grp::GroupeView) = 1;
-    m.GR(g, grp::Nstr) = 2;
+    m.stores.GR(g, grp::GroupeView) = 1;
+    m.stores.GR(g, grp::Nstr) = 2;
   }
-  m.Scen(0, scen::SmSm, 1) = 80;
-  m.Scen(0, scen::SmSm, 2) = 50;
-  m.GR(2, grp::ColorR) = 255;
-  m.GR(2, grp::ColorG) = 128;
-  m.GR(2, grp::ColorB) = 0;
+  m.stores.Scen(0, scen::SmSm, 1) = 80;
+  m.stores.Scen(0, scen::SmSm, 2) = 50;
+  m.stores.GR(2, grp::ColorR) = 255;
+  m.stores.GR(2, grp::ColorG) = 128;
+  m.stores.GR(2, grp::ColorB) = 0;
   DmxPatch p;
   p.custom = true;
   DmxDevice pump;
@@ -239,9 +239,9 @@ TEST(DmxOla, APatchedShowReachesTheDaemonAndItsNodeAnswersThePoll) {
   } runs[] = {{1, 25}, {2, 64}};
   for (const Run& r : runs) {
     SCOPED_TRACE(r.protocol == 1 ? "Art-Net" : "sACN");
-    m.Scen(0, scen::SmSm, 0) = r.pumpHead;
+    m.stores.Scen(0, scen::SmSm, 0) = r.pumpHead;
     f.frmDmx.optProtocol(r.protocol).setValue(true);
-    ASSERT_EQ(m.dmx.protocol, r.protocol) << f.frmDmx.Label1.Caption();
+    ASSERT_EQ(m.link.dmx.protocol, r.protocol) << f.frmDmx.Label1.Caption();
     std::vector<int> u1, u3;
     QElapsedTimer t;
     t.start();
@@ -257,8 +257,8 @@ TEST(DmxOla, APatchedShowReachesTheDaemonAndItsNodeAnswersThePoll) {
     EXPECT_EQ(Slots(u1, 8, 3), (std::vector<int>{0, 255, 0}));    // the valve opens above 60 %
     EXPECT_EQ(Slots(u3, 0, 4), (std::vector<int>{128, 64, 0, 0}));  // orange at half the head
     for (int slot = 0; slot < kDmxSlots; ++slot) {
-      ASSERT_EQ(Slots(u1, slot, 1).at(0), SentSlot(m.dmx, 1, slot)) << slot;
-      ASSERT_EQ(Slots(u3, slot, 1).at(0), SentSlot(m.dmx, 3, slot)) << slot;
+      ASSERT_EQ(Slots(u1, slot, 1).at(0), SentSlot(m.link.dmx, 1, slot)) << slot;
+      ASSERT_EQ(Slots(u3, slot, 1).at(0), SentSlot(m.link.dmx, 3, slot)) << slot;
     }
     f.frmDmx.optProtocol(0).setValue(true);
     Pump(100);

@@ -161,7 +161,7 @@ TEST(DmxNetwork, HalfHeadThroughTheQtSender) {
     p.net.ports = UdpPortMap::Parse(l.moved());
     Fountain& f = p.f;
     f.frm1.hsbNstr.setValue(4);
-    f.ms.Scen(0, scen::SmSm, 0) = 50;
+    f.ms.stores.Scen(0, scen::SmSm, 0) = 50;
     f.frmDmx.txtAddress.setText(l.address.toStdString());
     f.frmDmx.optProtocol(port == kArtNetPort ? 1 : 2).setValue(true);
     for (int t = 0; t < 3; ++t) FrameTick(f);
@@ -177,25 +177,25 @@ TEST(DmxNetwork, HalfHeadThroughTheQtSender) {
 TEST(DmxNetwork, AHostNameIsLookedUpWhileTheProgramRunsOn) {
   ProgramOnQtSender p;
   Fountain& f = p.f;
-  f.ms.dmx.address = 0;  // so that only the answer can put loopback there
+  f.ms.link.dmx.address = 0;  // so that only the answer can put loopback there
   f.frmDmx.txtAddress.setText("localhost");
   f.frmDmx.optProtocol(1).setValue(true);
   // The click returns before the name service answers; the answer starts the output.
   EXPECT_EQ(f.frmDmx.Label1.Caption(), "Поиск узла: localhost");
-  EXPECT_EQ(f.ms.dmx.protocol, 0);
+  EXPECT_EQ(f.ms.link.dmx.protocol, 0);
   QElapsedTimer t;
   t.start();
-  while (f.ms.dmx.protocol != 1 && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  ASSERT_EQ(f.ms.dmx.protocol, 1) << f.frmDmx.Label1.Caption();
+  while (f.ms.link.dmx.protocol != 1 && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  ASSERT_EQ(f.ms.link.dmx.protocol, 1) << f.frmDmx.Label1.Caption();
   EXPECT_TRUE(f.frmDmx.optProtocol(1).Value());
-  EXPECT_EQ(f.ms.dmx.address, 0x7F000001u);
+  EXPECT_EQ(f.ms.link.dmx.address, 0x7F000001u);
   // Where another program holds the Art-Net port, the output says it cannot hear ArtPoll replies.
   const std::string caption = f.frmDmx.Label1.Caption();
-  if (f.ms.dmx.portNote.empty()) {
+  if (f.ms.link.dmx.portNote.empty()) {
     EXPECT_EQ(caption, "Отправлено пакетов: 0");
   } else {
-    EXPECT_EQ(caption, "Отправлено пакетов: 0; " + f.ms.dmx.portNote);
-    EXPECT_EQ(f.ms.dmx.portNote.rfind("порт 6454 занят (", 0), 0u) << f.ms.dmx.portNote;
+    EXPECT_EQ(caption, "Отправлено пакетов: 0; " + f.ms.link.dmx.portNote);
+    EXPECT_EQ(f.ms.link.dmx.portNote.rfind("порт 6454 занят (", 0), 0u) << f.ms.link.dmx.portNote;
   }
 }
 

@@ -81,7 +81,7 @@ TEST(QtFiles, ARunningShowRecordsThroughTheDesktopFiles) {
   f.load();
   f.frmGraph.resizePicture(40, 30);
   f.frm1.hsbNstr.setValue(3);
-  f.ms.Scen(0, scen::SmSm, 0) = 50;
+  f.ms.stores.Scen(0, scen::SmSm, 0) = 50;
   const QString path = dir.filePath("show.tpl");
   hs.files.answers.push_back(path.toStdString());
   f.frmMDI.mnuCreateTPL.choose();

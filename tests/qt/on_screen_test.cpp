@@ -104,7 +104,7 @@ TEST(OnScreen, ADragInTheViewRaisesTheCameraAndThePanelFollows) {
   Tool("xdotool", {"mousemove", x, QString::number(c.y() - 40), "mouseup", "1"});
   WaitWithEvents(400);
   EXPECT_EQ(s.f.frmView.hsbKameraH.Value(), h0 + 40 * ViewMouse::kHeightPerPixel);
-  EXPECT_EQ(s.f.ms.KameraH, s.f.frmView.hsbKameraH.Value());
+  EXPECT_EQ(s.f.ms.camera.KameraH, s.f.frmView.hsbKameraH.Value());
   auto* bar = qobject_cast<QScrollBar*>(s.widget(s.f.frmView, s.f.frmView.hsbKameraH));
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->value(), s.f.frmView.hsbKameraH.Value());

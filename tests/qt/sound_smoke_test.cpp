@@ -157,22 +157,22 @@ TEST(DesktopSound, TheProgramFollowsAPlayingTrack) {
   ASSERT_NE(option, nullptr);
   option->click();
   runFor(50);
-  ASSERT_EQ(f.ms.FlagOpenWave, True);
+  ASSERT_EQ(f.ms.audio.FlagOpenWave, True);
   EXPECT_EQ(f.frmParam.Label78.Caption(), "200");
   auto* play = qobject_cast<QAbstractButton*>(editor->widgetOf(&f.frmParam.sound.MMControl1(0)));
   ASSERT_NE(play, nullptr);
   play->click();
-  ASSERT_TRUE(runUntil([&] { return f.ms.PositionWaveMsec > 300; }, 5000)) << f.ms.PositionWaveMsec;
-  const Long frame = f.ms.PositionWaveFrame;
+  ASSERT_TRUE(runUntil([&] { return f.ms.audio.PositionWaveMsec > 300; }, 5000)) << f.ms.audio.PositionWaveMsec;
+  const Long frame = f.ms.audio.PositionWaveFrame;
   runFor(400);
-  EXPECT_GT(f.ms.PositionWaveFrame, frame + 4) << "the show follows the playing track";
-  EXPECT_EQ(f.frmParam.Label49.Caption(), std::to_string(f.ms.KadrPos));
+  EXPECT_GT(f.ms.audio.PositionWaveFrame, frame + 4) << "the show follows the playing track";
+  EXPECT_EQ(f.frmParam.Label49.Caption(), std::to_string(f.ms.playback.KadrPos));
 
   auto* bar = qobject_cast<QScrollBar*>(editor->widgetOf(&f.frmParam.HScroll1));
   ASSERT_NE(bar, nullptr);
   bar->setValue(150);  // 6 s
-  ASSERT_TRUE(runUntil([&] { return f.ms.PositionWaveFrame >= 150; }, 3000)) << f.ms.PositionWaveFrame;
-  EXPECT_LT(f.ms.PositionWaveFrame, 190);
+  ASSERT_TRUE(runUntil([&] { return f.ms.audio.PositionWaveFrame >= 150; }, 3000)) << f.ms.audio.PositionWaveFrame;
+  EXPECT_LT(f.ms.audio.PositionWaveFrame, 190);
   EXPECT_EQ(f.frmParam.Label66.Caption(), "00:06");
   std::remove(path.c_str());
 }

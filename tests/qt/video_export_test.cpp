@@ -44,15 +44,15 @@ struct CancelAt : ProgressReporter {
 // Two scenes of 4 and 6 s: four beats of 500 ms, twice and three times.
 void TwoScenes(ModelState& m) {
   auto scene = [&m](int s, int repeat) {
-    m.Scen(s, scen::length, 0) = 4;
-    m.Scen(s, scen::NumRepeat, 0) = repeat;
-    m.Scen(s, scen::temp, 0) = 500;
-    m.Scen(s, scen::EndProgr, 0) = 0;
+    m.stores.Scen(s, scen::length, 0) = 4;
+    m.stores.Scen(s, scen::NumRepeat, 0) = repeat;
+    m.stores.Scen(s, scen::temp, 0) = 500;
+    m.stores.Scen(s, scen::EndProgr, 0) = 0;
   };
   scene(0, 2);
   scene(1, 3);
-  m.Scen(1, scen::EndProgr, 0) = 1;
-  m.TotalScenInProgr = 1;
+  m.stores.Scen(1, scen::EndProgr, 0) = 1;
+  m.playback.TotalScenInProgr = 1;
 }
 
 struct Exporting : QtParts, test::StartedProgram {

@@ -12,8 +12,8 @@ namespace {
 ModelState StartCamera(int w = 600, int h = 400) {
   ModelState m;
   InitProject(m);
-  m.GraphWidth = w;
-  m.GraphHeight = h;
+  m.camera.GraphWidth = w;
+  m.camera.GraphHeight = h;
   AimAtCentre(m);
   ChooseElevation(m);
   DeriveCamera(m);
@@ -23,12 +23,12 @@ ModelState StartCamera(int w = 600, int h = 400) {
 
 TEST(Camera, StartUpValuesOnA600By400Picture) {
   ModelState m = StartCamera();
-  EXPECT_NEAR(m.alphaH, 13.2246, 1e-4);
-  EXPECT_FLOAT_EQ(m.cam.Naklon, m.alphaH);
-  EXPECT_NEAR(m.t, 0.22866, 1e-5);
-  EXPECT_EQ(m.KameraOrt, -2061);
-  EXPECT_EQ(m.PosXpic, 0);
-  EXPECT_EQ(m.PosYpic, -80);
+  EXPECT_NEAR(m.camera.alphaH, 13.2246, 1e-4);
+  EXPECT_FLOAT_EQ(m.cam.Naklon, m.camera.alphaH);
+  EXPECT_NEAR(m.camera.t, 0.22866, 1e-5);
+  EXPECT_EQ(m.camera.KameraOrt, -2061);
+  EXPECT_EQ(m.camera.PosXpic, 0);
+  EXPECT_EQ(m.camera.PosYpic, -80);
 }
 
 TEST(Camera, WorkedPointsOfTheStartView) {
@@ -53,14 +53,14 @@ TEST(Camera, WorkedPointsOfTheStartView) {
 
 TEST(Camera, ManualElevationAndShiftMoveThePicture) {
   ModelState m = StartCamera();
-  m.KameraInCentr = 0;
-  m.threeD = 0;
-  m.PosX = 10;
+  m.camera.KameraInCentr = 0;
+  m.camera.threeD = 0;
+  m.camera.PosX = 10;
   ChooseElevation(m);
   DeriveCamera(m);
-  EXPECT_EQ(m.t, 0.0f);
-  EXPECT_EQ(m.KameraOrt, m.KameraY) << "a level camera's depth origin is its own Y";
-  EXPECT_EQ(m.PosXpic, 60);
+  EXPECT_EQ(m.camera.t, 0.0f);
+  EXPECT_EQ(m.camera.KameraOrt, m.camera.KameraY) << "a level camera's depth origin is its own Y";
+  EXPECT_EQ(m.camera.PosXpic, 60);
   Long X = 0, Y = 0;
   // Level camera at height 500: a point at eye height lands on the middle row moved by PosY.
   PointInGraph(m, 0, 0, 500, X, Y);
@@ -71,7 +71,7 @@ TEST(Camera, ManualElevationAndShiftMoveThePicture) {
 TEST(Camera, PointsAtOrBehindTheCameraPlaneHideThePictureAndChangeNothing) {
   ModelState m = StartCamera();
   // Level camera at Y -2000: a point at y = -1999 has D = 1 and is still projected.
-  m.KameraInCentr = 0;
+  m.camera.KameraInCentr = 0;
   ChooseElevation(m);
   DeriveCamera(m);
   Long X = 5, Y = 6;
@@ -95,7 +95,7 @@ TEST(Camera, PointsAtOrBehindTheCameraPlaneHideThePictureAndChangeNothing) {
 TEST(Camera, EdgesAndFarPointsAreNeverVisible) {
   ModelState m = StartCamera();
   m.cam.perspective = false;
-  m.RadBas = 400;
+  m.pool.RadBas = 400;
   // Plan: one picture unit is 400 cm / 2400 x 5000 / 400 px; build points on the border rows.
   struct Case {
     Long x, y;
@@ -115,8 +115,8 @@ TEST(Camera, EdgesAndFarPointsAreNeverVisible) {
     EXPECT_LE(Y, 32000);
   }
   // The outermost rows and columns, reached through the plan projection of the picture corners.
-  m.GraphWidth = 5;
-  m.GraphHeight = 5;
+  m.camera.GraphWidth = 5;
+  m.camera.GraphHeight = 5;
   ASSERT_TRUE(RenewZbuf(m));
   int visible = 0;
   for (Long x = -2000; x <= 2000; x += 10)
@@ -156,7 +156,7 @@ TEST(Camera, TheNearerPointWinsWhicheverComesFirst) {
   // Perspective, level camera: a point a million centimetres ahead has key 0 and never passes,
   // so the cell stays free for a nearer point on its pixel.
   m.cam.perspective = true;
-  m.KameraInCentr = 0;
+  m.camera.KameraInCentr = 0;
   ChooseElevation(m);
   DeriveCamera(m);
   ASSERT_TRUE(RenewZbuf(m));
@@ -176,45 +176,45 @@ TEST(Camera, PlanIgnoresTheCameraAndScalesWithThePool) {
   PointInGraph(m, 400, 0, 0, X, Y);
   EXPECT_EQ(X, 300 + 192);  // 2400 of 5000 units of 400 rows
   EXPECT_EQ(Y, 200);
-  m.size = 300;
-  m.PosX = 50;
-  m.PosY = 50;
-  m.threeD = 80;
-  m.KameraInCentr = 0;
+  m.camera.size = 300;
+  m.camera.PosX = 50;
+  m.camera.PosY = 50;
+  m.camera.threeD = 80;
+  m.camera.KameraInCentr = 0;
   ChooseElevation(m);
   DeriveCamera(m);
   PointInGraph(m, 400, 0, 0, X, Y);
   EXPECT_EQ(X, 492);
   EXPECT_EQ(Y, 200);
-  m.RadBas = 800;
+  m.pool.RadBas = 800;
   PointInGraph(m, 400, -400, 0, X, Y);
   EXPECT_EQ(X, 300 + 96);
   EXPECT_EQ(Y, 200 + 96);
-  m.SmXscr = 400;
+  m.pool.SmXscr = 400;
   PointInGraph(m, 400, 0, 0, X, Y);
   EXPECT_EQ(X, 300) << "the plan is centred on the mirror";
-  m.RadBas = 0;  // a pool of no size from a file: no division by zero
+  m.pool.RadBas = 0;  // a pool of no size from a file: no division by zero
   PointInGraph(m, 401, 0, 0, X, Y);
   EXPECT_EQ(X, 300 + 192);
 }
 
 TEST(Camera, AimingAtTheCentreFromYZeroMovesTheCameraOffIt) {
   ModelState m = StartCamera();
-  m.KameraY = 0;
+  m.camera.KameraY = 0;
   AimAtCentre(m);
-  EXPECT_EQ(m.KameraY, -1);
-  EXPECT_EQ(m.KameraInCentr, 1);
-  EXPECT_NEAR(m.alphaH, 89.878, 1e-3);  // atan(470) in degrees with 3.14159
+  EXPECT_EQ(m.camera.KameraY, -1);
+  EXPECT_EQ(m.camera.KameraInCentr, 1);
+  EXPECT_NEAR(m.camera.alphaH, 89.878, 1e-3);  // atan(470) in degrees with 3.14159
 }
 
 TEST(Camera, SceneRotationTurnsPointsAboutTheVerticalAxis) {
   ModelState m = StartCamera();
-  m.CosUgolRot = 0;
-  m.SinUgolRot = 1;  // a quarter turn: (x, y) -> (-y, x)
+  m.camera.CosUgolRot = 0;
+  m.camera.SinUgolRot = 1;  // a quarter turn: (x, y) -> (-y, x)
   Long X = 0, Y = 0, Xr = 0, Yr = 0;
   PointInGraph(m, 0, -300, 30, X, Y);
-  m.CosUgolRot = 1;
-  m.SinUgolRot = 0;
+  m.camera.CosUgolRot = 1;
+  m.camera.SinUgolRot = 0;
   PointInGraph(m, 300, 0, 30, Xr, Yr);
   EXPECT_EQ(X, Xr);
   EXPECT_EQ(Y, Yr);
@@ -222,12 +222,12 @@ TEST(Camera, SceneRotationTurnsPointsAboutTheVerticalAxis) {
 
 TEST(Camera, MissingDepthBufferTestsNothingAndWritesNothing) {
   ModelState m = StartCamera();
-  m.GraphWidth = 2000000000;  // a buffer that cannot be had is reported, never half made
-  m.GraphHeight = 2000000000;
+  m.camera.GraphWidth = 2000000000;  // a buffer that cannot be had is reported, never half made
+  m.camera.GraphHeight = 2000000000;
   EXPECT_FALSE(RenewZbuf(m));
   EXPECT_TRUE(m.cam.Zbuf.empty());
-  m.GraphWidth = 600;
-  m.GraphHeight = 400;
+  m.camera.GraphWidth = 600;
+  m.camera.GraphHeight = 400;
   FreeZbuf(m);
   Long X = 0, Y = 0;
   PointInGraph(m, 0, 0, 30, X, Y);
@@ -236,7 +236,7 @@ TEST(Camera, MissingDepthBufferTestsNothingAndWritesNothing) {
   EXPECT_EQ(m.cam.FlagVisible, True);
   // A picture resized since the buffer was made is not indexed with the new width.
   ASSERT_TRUE(RenewZbuf(m));
-  m.GraphWidth = 900;
+  m.camera.GraphWidth = 900;
   PointInGraph(m, 0, 0, 30, X, Y);
   EXPECT_EQ(m.cam.FlagVisible, True);
   for (Long k : m.cam.Zbuf) ASSERT_EQ(k, 0);
@@ -254,7 +254,7 @@ TEST(Camera, DepthBufferIsKeptAndClearedWhileThePictureKeepsItsSize) {
   PointInGraph(m, 0, 0, 30, X, Y);
   EXPECT_EQ(m.cam.FlagVisible, True);  // the point of the last frame does not hide this one
   // A new size gets a buffer of that size.
-  m.GraphWidth = 300;
+  m.camera.GraphWidth = 300;
   ASSERT_TRUE(RenewZbuf(m));
   EXPECT_EQ(m.cam.Zbuf.size(), 300u * 400u);
   EXPECT_EQ(m.cam.zbufWidth, 300);

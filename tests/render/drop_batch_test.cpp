@@ -32,17 +32,17 @@ void Groups(Fountain& f) {
   const int types[4] = {5, 2, 0, 9};
   for (int g = 0; g < 4; ++g) {
     const double a = kTurnFine * g / 4;
-    m.GR(g, grp::GroupeView) = 1;
-    m.GR(g, grp::Nstr) = 5;
-    m.GR(g, grp::TypeNasadki) = types[g];
-    m.GR(g, grp::Height) = 300 + 60 * g;
-    m.GR(g, grp::Rad) = 50;
-    m.GR(g, grp::Xbeg) = CLng(220 * std::cos(a));
-    m.GR(g, grp::Ybeg) = CLng(220 * std::sin(a));
-    m.GR(g, grp::DopPic) = 7 + 4 * g;  // drop counts of every remainder by eight
-    m.GR(g, grp::TypeZapoln) = g % 3;
+    m.stores.GR(g, grp::GroupeView) = 1;
+    m.stores.GR(g, grp::Nstr) = 5;
+    m.stores.GR(g, grp::TypeNasadki) = types[g];
+    m.stores.GR(g, grp::Height) = 300 + 60 * g;
+    m.stores.GR(g, grp::Rad) = 50;
+    m.stores.GR(g, grp::Xbeg) = CLng(220 * std::cos(a));
+    m.stores.GR(g, grp::Ybeg) = CLng(220 * std::sin(a));
+    m.stores.GR(g, grp::DopPic) = 7 + 4 * g;  // drop counts of every remainder by eight
+    m.stores.GR(g, grp::TypeZapoln) = g % 3;
   }
-  m.GR(2, grp::Angle) = 60;
+  m.stores.GR(2, grp::Angle) = 60;
   GeomAllGroupes(m);
   StruiAllGroupes(m);
 }
@@ -120,13 +120,13 @@ Seen CompareFrame(const Case& c) {
   DropFrame frame = DropFrameOf(m);
   frame.thin = c.thin;
   Seen seen;
-  if (m.i > 99) m.i = 0;
-  for (int g = m.NgrBeg; g <= Clamp<int>(m.NgrEnd, 0, kGroups - 1); ++g) {
-    if (m.GR(g, grp::GroupeView) != 1) continue;
-    m.Ngr = g;
+  if (m.frame.i > 99) m.frame.i = 0;
+  for (int g = m.group.NgrBeg; g <= Clamp<int>(m.group.NgrEnd, 0, kGroups - 1); ++g) {
+    if (m.stores.GR(g, grp::GroupeView) != 1) continue;
+    m.group.Ngr = g;
     LoadDrawGroup(m, false);
     for (int n = 0; n < NozzleLoopCount(m); ++n) {
-      m.stchet = static_cast<Integer>(n);
+      m.frame.stchet = static_cast<Integer>(n);
       NaporNasadki(m);
       LoadNozzle(m);
       for (int j = 0; j < JetLoopCount(m); ++j) {
@@ -195,9 +195,9 @@ TEST(DropBatches, FragmentsAreThoseOfTheDropByDropLoop) {
       {"camera among the jets",
        [](Fountain& f) {
          Groups(f);
-         f.ms.KameraY = 150;
-         f.ms.KameraH = 200;
-         f.ms.KameraInCentr = 0;
+         f.ms.camera.KameraY = 150;
+         f.ms.camera.KameraH = 200;
+         f.ms.camera.KameraInCentr = 0;
          ChooseElevation(f.ms);
          DeriveCamera(f.ms);
        },
@@ -205,8 +205,8 @@ TEST(DropBatches, FragmentsAreThoseOfTheDropByDropLoop) {
       {"turned scene",
        [](Fountain& f) {
          Groups(f);
-         f.ms.CosUgolRot = static_cast<Single>(std::cos(0.7));
-         f.ms.SinUgolRot = static_cast<Single>(std::sin(0.7));
+         f.ms.camera.CosUgolRot = static_cast<Single>(std::cos(0.7));
+         f.ms.camera.SinUgolRot = static_cast<Single>(std::sin(0.7));
        },
        200, 150, false, 1, true, false, false},
       {"plan",
@@ -221,9 +221,9 @@ TEST(DropBatches, FragmentsAreThoseOfTheDropByDropLoop) {
          // parts in 1e7 off moves some drop by a pixel.
          Groups(f);
          for (int g = 0; g < 4; ++g) {
-           f.ms.GR(g, grp::Ka2) = 100;
-           f.ms.GR(g, grp::Kv2) = 100;
-           f.ms.GR(g, grp::DopPic) = 301 + 2 * g;
+           f.ms.stores.GR(g, grp::Ka2) = 100;
+           f.ms.stores.GR(g, grp::Kv2) = 100;
+           f.ms.stores.GR(g, grp::DopPic) = 301 + 2 * g;
          }
        },
        200, 150, false, 1, true, false, false},

@@ -60,7 +60,7 @@ TEST(JetsGolden, StartUpFountain) {
 
 TEST(JetsGolden, PlanWithTrajectories) {
   ExpectGolden("plan", 3, [](Fountain& f) {
-    f.ms.GR(0, grp::Dstrui) = 4;  // stubs of 5 pixels, lines of 3
+    f.ms.stores.GR(0, grp::Dstrui) = 4;  // stubs of 5 pixels, lines of 3
     f.frmMDI.mnuVievIzo.choose();
   });
 }
@@ -71,7 +71,7 @@ TEST(JetsGolden, TrajectoriesIn3D) {
 
 TEST(JetsGolden, RotatingNozzle) {
   ExpectGolden("rotating", 60, [](Fountain& f) {
-    f.ms.GR(0, grp::TypeNasadki) = 2;
+    f.ms.stores.GR(0, grp::TypeNasadki) = 2;
     StruiAllGroupes(f.ms);
   });
 }

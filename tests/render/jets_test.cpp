@@ -22,9 +22,9 @@ struct Started : test::StartedProgram {
   Started() : StartedProgram(160, 120) {}
   // Group 0 as the frame tick loads it, nozzle n computed.
   void nozzle(int n = 0) {
-    m.Ngr = 0;
+    m.group.Ngr = 0;
     LoadDrawGroup(m, false);
-    m.stchet = static_cast<Integer>(n);
+    m.frame.stchet = static_cast<Integer>(n);
     NaporNasadki(f.ms);
     LoadNozzle(m);
   }
@@ -97,53 +97,53 @@ TEST(JetModel, FastTrigAndRoundingAgreeWithTheLibrary) {
 
 TEST(JetModel, LinkModesReplaceOrPublishTheHead) {
   Started s;
-  s.m.FlagCom = 1;
+  s.m.link.FlagCom = 1;
   s.nozzle();
-  EXPECT_EQ(s.m.BufCom[0], 99);
+  EXPECT_EQ(s.m.link.BufCom[0], 99);
   // Receiving 200 gives head 200: a jet twice as high as at 100, not clamped.
-  s.m.FlagCom = 2;
-  s.m.BufCom[0] = 200;
+  s.m.link.FlagCom = 2;
+  s.m.link.BufCom[0] = 200;
   s.nozzle();
-  EXPECT_EQ(s.m.Hproz, 200.0f);
+  EXPECT_EQ(s.m.frame.Hproz, 200.0f);
   EXPECT_NEAR(s.m.render.Vnasadki * s.m.render.Vnasadki / 1962.0, 1000, 0.5);
   // Without a link buffer the computed head stays.
-  s.m.BufCom.clear();
+  s.m.link.BufCom.clear();
   s.nozzle();
-  EXPECT_EQ(s.m.Hproz, 99.0f);
+  EXPECT_EQ(s.m.frame.Hproz, 99.0f);
 }
 
 TEST(JetModel, PlainNozzleTakesTheGroupsAnglesAndInto) {
   Started s;
   ModelState& m = s.m;
-  m.GR(0, grp::TypeNasadki) = 0;
-  m.GR(0, grp::Angle) = 60;
-  m.GR(0, grp::AngleBeta) = 10;
-  m.GR(0, grp::Into) = -1;
-  m.GR(0, grp::Xbeg) = 100;
-  m.Nas(0, 0, 0) = 20.4f;  // the nozzle 20 cm right of the group centre, facing a quarter turn
-  m.Nas(0, 0, 3) = 1.570795f;
-  m.Strui(0, 0, 6) = 1;  // the row of the plain nozzle: one jet leaving at the nozzle itself
-  m.Strui(0, 0, 0) = 0;
-  m.Strui(0, 0, 1) = 0;
+  m.stores.GR(0, grp::TypeNasadki) = 0;
+  m.stores.GR(0, grp::Angle) = 60;
+  m.stores.GR(0, grp::AngleBeta) = 10;
+  m.stores.GR(0, grp::Into) = -1;
+  m.stores.GR(0, grp::Xbeg) = 100;
+  m.stores.Nas(0, 0, 0) = 20.4f;  // the nozzle 20 cm right of the group centre, facing a quarter turn
+  m.stores.Nas(0, 0, 3) = 1.570795f;
+  m.stores.Strui(0, 0, 6) = 1;  // the row of the plain nozzle: one jet leaving at the nozzle itself
+  m.stores.Strui(0, 0, 0) = 0;
+  m.stores.Strui(0, 0, 1) = 0;
   s.nozzle();
   s.jet(0);
   const RenderState& r = m.render;
   EXPECT_EQ(r.UgolA, 60.0f);
   EXPECT_EQ(r.UgolB, 10.0f);
-  EXPECT_EQ(m.ViCor, r.Vnasadki);
+  EXPECT_EQ(m.frame.ViCor, r.Vnasadki);
   EXPECT_EQ(r.dg.Into, -1);
   EXPECT_NEAR(r.SinAz, 1, 1e-6);
-  EXPECT_EQ(r.Xstrui, m.SmXscr + 100 + 20);
-  EXPECT_EQ(r.Zstrui, m.SmZscr);
+  EXPECT_EQ(r.Xstrui, m.pool.SmXscr + 100 + 20);
+  EXPECT_EQ(r.Zstrui, m.pool.SmZscr);
 }
 
 TEST(JetModel, MultiJetNozzleTakesItsJetRows) {
   Started s;  // group 0: one nozzle of type 5, "05-FDeLis(19 струй)"
   ModelState& m = s.m;
-  ASSERT_EQ(m.GR(0, grp::TypeNasadki), 5);
-  m.GR(0, grp::Xbeg) = 100;
-  m.GR(0, grp::Ybeg) = -50;
-  m.GR(0, grp::Into) = -1;  // ignored by a multi-jet nozzle
+  ASSERT_EQ(m.stores.GR(0, grp::TypeNasadki), 5);
+  m.stores.GR(0, grp::Xbeg) = 100;
+  m.stores.GR(0, grp::Ybeg) = -50;
+  m.stores.GR(0, grp::Into) = -1;  // ignored by a multi-jet nozzle
   s.nozzle();
   ASSERT_EQ(JetLoopCount(m), 19);
   // The worked rows of the type: an outer ring of 12 at 10 cm, an inner ring of 6 at 5 cm, a
@@ -163,13 +163,13 @@ TEST(JetModel, MultiJetNozzleTakesItsJetRows) {
   for (const Case& c : cases) {
     s.jet(c.jet);
     const RenderState& r = m.render;
-    EXPECT_EQ(r.Xstrui, m.SmXscr + 100 + c.dx) << c.jet;
-    EXPECT_EQ(r.Ystrui, m.SmYscr - 50 + c.dy) << c.jet;
+    EXPECT_EQ(r.Xstrui, m.pool.SmXscr + 100 + c.dx) << c.jet;
+    EXPECT_EQ(r.Ystrui, m.pool.SmYscr - 50 + c.dy) << c.jet;
     EXPECT_NEAR(r.SinAz, std::sin(c.azimuth), 1e-6) << c.jet;
     EXPECT_NEAR(r.CosAz, std::cos(c.azimuth), 1e-6) << c.jet;
     EXPECT_EQ(r.UgolA, c.angleA) << c.jet;
     EXPECT_EQ(r.UgolB, 0.0f) << c.jet;
-    EXPECT_NEAR(m.ViCor / r.Vnasadki, c.share, 1e-6) << c.jet;
+    EXPECT_NEAR(m.frame.ViCor / r.Vnasadki, c.share, 1e-6) << c.jet;
     EXPECT_EQ(r.dg.Into, 1) << "a multi-jet nozzle counts Into as 1";
   }
 }
@@ -177,13 +177,13 @@ TEST(JetModel, MultiJetNozzleTakesItsJetRows) {
 TEST(JetModel, RotatingNozzleTurnsOnceEveryFiftyFrames) {
   Started s;
   ModelState& m = s.m;
-  m.GR(0, grp::TypeNasadki) = 1;
-  m.Strui(0, 0, 6) = 3;
-  m.Strui(0, 1, 3) = 2.0933f;  // jet 1's own azimuth
+  m.stores.GR(0, grp::TypeNasadki) = 1;
+  m.stores.Strui(0, 0, 6) = 3;
+  m.stores.Strui(0, 1, 3) = 2.0933f;  // jet 1's own azimuth
   const int slots[] = {0, 12, 25, 50, 99};  // HistRot 0, 1.507963, 3.14159, 6.28318, 12.4407
   double az0 = 0;
   for (int i : slots) {
-    m.i = static_cast<Integer>(i);
+    m.frame.i = static_cast<Integer>(i);
     s.nozzle();
     s.jet(1);
     const double turn = i * 0.1256636;  // 6.28318 / 100 x 2 a frame: one turn in 50 frames
@@ -192,10 +192,10 @@ TEST(JetModel, RotatingNozzleTurnsOnceEveryFiftyFrames) {
     if (i == 0) az0 = az;
     EXPECT_NEAR(std::remainder(az - az0 - turn, kTurnFine), 0, 1e-4) << i;
     // The jet exits on a circle of 15 cm around the nozzle.
-    EXPECT_NEAR(std::hypot(m.render.Xstrui - m.SmXscr, m.render.Ystrui - m.SmYscr), 15, 0.8) << i;
+    EXPECT_NEAR(std::hypot(m.render.Xstrui - m.pool.SmXscr, m.render.Ystrui - m.pool.SmYscr), 15, 0.8) << i;
   }
   // Slot 50 points where slot 0 did: one turn in 50 frames.
-  m.i = 50;
+  m.frame.i = 50;
   s.nozzle();
   s.jet(1);
   EXPECT_NEAR(std::remainder(std::atan2(m.render.SinAz, m.render.CosAz) - az0, kTurnFine), 0, 1e-4);
@@ -204,17 +204,17 @@ TEST(JetModel, RotatingNozzleTurnsOnceEveryFiftyFrames) {
 TEST(JetModel, LightFactorsDimInAWaveAroundTheGroup) {
   Started s;
   ModelState& m = s.m;
-  m.GR(0, grp::Nstr) = 4;
-  m.GR(0, grp::ColorR) = 255;
-  m.GR(0, grp::ColorG) = 0;
-  m.GR(0, grp::ColorB) = 0;
+  m.stores.GR(0, grp::Nstr) = 4;
+  m.stores.GR(0, grp::ColorR) = 255;
+  m.stores.GR(0, grp::ColorG) = 0;
+  m.stores.GR(0, grp::ColorB) = 0;
   LoadDrawGroup(m, false);
   const double red[] = {0.8965, 0.7969, 0.8963, 0.9961};
   for (int n = 0; n < 4; ++n) {
-    m.stchet = static_cast<Integer>(n);
+    m.frame.stchet = static_cast<Integer>(n);
     SetColorCycle(m);
-    EXPECT_NEAR(m.colorRCycle, red[n], 1e-4) << n;
-    EXPECT_EQ(m.colorGCycle, 0.0f);
+    EXPECT_NEAR(m.frame.colorRCycle, red[n], 1e-4) << n;
+    EXPECT_EQ(m.frame.colorGCycle, 0.0f);
   }
 }
 
@@ -225,7 +225,7 @@ TEST(JetModel, DrawingCopyBoundsAndDropBox) {
     int left, right, up;
   } cases[] = {{2, 1, 1, 1}, {3, 1, 2, 2}, {4, 2, 2, 3}, {5, 2, 3, 4}, {6, 3, 3, 5}};
   for (const Case& c : cases) {
-    s.m.GR(0, grp::Dstrui) = c.dstrui;
+    s.m.stores.GR(0, grp::Dstrui) = c.dstrui;
     LoadDrawGroup(s.m, false);
     const DrawGroup& d = s.m.render.dg;
     EXPECT_EQ(d.leftReach, c.left) << c.dstrui;
@@ -234,10 +234,10 @@ TEST(JetModel, DrawingCopyBoundsAndDropBox) {
     EXPECT_EQ(d.downReach, c.up) << c.dstrui;
   }
   // Hostile records: counts and sizes stay inside what the drawing can loop over.
-  s.m.GR(0, grp::Dstrui) = 2000000000;
-  s.m.GR(0, grp::DopPic) = 2000000000;
-  s.m.GR(0, grp::Nstr) = 5000;
-  s.m.Strui(0, 0, 6) = 1e9f;
+  s.m.stores.GR(0, grp::Dstrui) = 2000000000;
+  s.m.stores.GR(0, grp::DopPic) = 2000000000;
+  s.m.stores.GR(0, grp::Nstr) = 5000;
+  s.m.stores.Strui(0, 0, 6) = 1e9f;
   LoadDrawGroup(s.m, false);
   EXPECT_LE(s.m.render.dg.Dstrui, 50);
   EXPECT_LE(s.m.render.dg.DopPic, 500);
@@ -262,11 +262,11 @@ struct Drawing : Started {
   Raster& gr = f.frmGraph.gr;
   Drawing() {
     f.frmGraph.resizePicture(600, 400);
-    m.GR(0, grp::TypeNasadki) = 0;  // one vertical plain jet
-    m.Strui(0, 0, 6) = 1;
-    m.Strui(0, 0, 0) = 0;
-    m.Strui(0, 0, 1) = 0;
-    m.i = 0;
+    m.stores.GR(0, grp::TypeNasadki) = 0;  // one vertical plain jet
+    m.stores.Strui(0, 0, 6) = 1;
+    m.stores.Strui(0, 0, 0) = 0;
+    m.stores.Strui(0, 0, 1) = 0;
+    m.frame.i = 0;
     m.cam.perspective = true;
   }
   void clear() {
@@ -284,7 +284,7 @@ struct Drawing : Started {
 
 TEST(JetDrawing, StubEndsTwoWidthsAlongTheJet) {
   Drawing d;
-  d.m.GR(0, grp::Dstrui) = 6;
+  d.m.stores.GR(0, grp::Dstrui) = 6;
   d.clear();
   d.stub();
   const RenderState& r = d.m.render;
@@ -300,7 +300,7 @@ TEST(JetDrawing, StubEndsTwoWidthsAlongTheJet) {
 
 TEST(JetDrawing, ZeroHeadDrawsTheStubOnly) {
   Drawing d;
-  d.m.Nas(0, 0, 4) = 0;  // head factor 0
+  d.m.stores.Nas(0, 0, 4) = 0;  // head factor 0
   d.clear();
   d.stub();
   const auto stubOnly = Lit(d.sf);
@@ -311,10 +311,10 @@ TEST(JetDrawing, ZeroHeadDrawsTheStubOnly) {
 
 TEST(JetDrawing, VerticalJetWithoutFluffingStacksOnOneColumn) {
   Drawing d;
-  for (int g : {grp::Kv1, grp::Ka1, grp::Kv2, grp::Ka2}) d.m.GR(0, g) = 0;
+  for (int g : {grp::Kv1, grp::Ka1, grp::Kv2, grp::Ka2}) d.m.stores.GR(0, g) = 0;
   for (int frame = 0; frame < 30; ++frame) {
     d.clear();
-    d.m.i = static_cast<Integer>(frame);
+    d.m.frame.i = static_cast<Integer>(frame);
     d.stub();
     DrawLiveStream(d.m, d.gr);
   }
@@ -331,7 +331,7 @@ TEST(JetDrawing, VerticalJetWithoutFluffingStacksOnOneColumn) {
 
 TEST(JetDrawing, TrajectoryFadesAlongOneLine) {
   Drawing d;
-  d.m.GR(0, grp::Angle) = 60;
+  d.m.stores.GR(0, grp::Angle) = 60;
   d.clear();
   d.stub();
   const auto stubOnly = Lit(d.sf);
@@ -354,7 +354,7 @@ TEST(JetDrawing, TrajectoryFadesAlongOneLine) {
 
 TEST(JetDrawing, HorizontalJetHasNoTrajectory) {
   Drawing d;
-  d.m.GR(0, grp::Angle) = 0;
+  d.m.stores.GR(0, grp::Angle) = 0;
   d.clear();
   d.stub();
   const auto stubOnly = Lit(d.sf);

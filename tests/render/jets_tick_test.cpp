@@ -61,10 +61,10 @@ struct Started : TextDouble, test::StartedProgram {
   }
   // A second shown group: a ring of n plain nozzles.
   void addGroup(int g, int n) {
-    m.GR(g, grp::GroupeView) = 1;
-    m.GR(g, grp::Nstr) = n;
-    m.GR(g, grp::Height) = 300;
-    m.GR(g, grp::Rad) = 100;
+    m.stores.GR(g, grp::GroupeView) = 1;
+    m.stores.GR(g, grp::Nstr) = n;
+    m.stores.GR(g, grp::Height) = 300;
+    m.stores.GR(g, grp::Rad) = 100;
     GeomAllGroupes(m);
     StruiAllGroupes(m);
   }
@@ -72,36 +72,36 @@ struct Started : TextDouble, test::StartedProgram {
 
 TEST(FrameTick, SlotRunsFromZeroAndWraps) {
   Started s;
-  ASSERT_EQ(s.m.i, 100);
+  ASSERT_EQ(s.m.frame.i, 100);
   const float* v = HistVRow(s.m, 0, 0, 18);  // the middle jet, at the full exit velocity
   EXPECT_EQ(v[0], 1.0f);
   s.ticks(1);
-  EXPECT_EQ(s.m.i, 1);
+  EXPECT_EQ(s.m.frame.i, 1);
   EXPECT_GT(v[0], 985.0f) << "the first tick throws into slot 0";
   EXPECT_EQ(v[1], 1.0f);
   s.ticks(99);
-  EXPECT_EQ(s.m.i, 100);
+  EXPECT_EQ(s.m.frame.i, 100);
   const float slot0 = v[0];
   s.ticks(1);
-  EXPECT_EQ(s.m.i, 1);
+  EXPECT_EQ(s.m.frame.i, 1);
   EXPECT_NE(v[0], slot0) << "slot 0 again, thrown anew";
 }
 
 TEST(FrameTick, HeadsOfEveryShownNozzleInComputingOrder) {
   Started s;
   s.addGroup(3, 2);
-  s.m.Nas(3, 1, 4) = 0.5f;
+  s.m.stores.Nas(3, 1, 4) = 0.5f;
   s.ticks(1);
   EXPECT_EQ(s.m.render.heads, (std::vector<float>{99.0f, 99.0f, 49.5f}));
-  EXPECT_EQ(s.m.Ngr, 0) << "the current group again after the tick";
+  EXPECT_EQ(s.m.group.Ngr, 0) << "the current group again after the tick";
   // A hidden group gets no head at all.
-  s.m.GR(3, grp::GroupeView) = 0;
+  s.m.stores.GR(3, grp::GroupeView) = 0;
   s.ticks(1);
   EXPECT_EQ(s.m.render.heads, std::vector<float>{99.0f});
   // With both drawn windows closed the heads are still computed.
   s.f.frmGraph.keyPress(27);
   s.f.frmDiagram.keyPress(27);
-  s.m.GR(3, grp::GroupeView) = 1;
+  s.m.stores.GR(3, grp::GroupeView) = 1;
   s.ticks(1);
   EXPECT_EQ(s.m.render.heads.size(), 3u);
 }
@@ -119,9 +119,9 @@ TEST(FrameTick, NoWaterLeavesOnlyTheStubs) {
 TEST(FrameTick, ColouredLightTintsTheWater) {
   Started s;
   s.noScenery();
-  s.m.GR(0, grp::ColorR) = 255;
-  s.m.GR(0, grp::ColorG) = 0;
-  s.m.GR(0, grp::ColorB) = 0;
+  s.m.stores.GR(0, grp::ColorR) = 255;
+  s.m.stores.GR(0, grp::ColorG) = 0;
+  s.m.stores.GR(0, grp::ColorB) = 0;
   auto channels = [](std::uint32_t p, int& r, int& g, int& b) {
     r = p & 255;
     g = (p >> 8) & 255;
@@ -190,10 +190,10 @@ struct Diagram : Started {
   Surface& pic = f.frmDiagram.Picture1.surface();
   Diagram() {
     mdi.mnuDiagramma.choose();
-    m.GR(0, grp::Nstr) = 4;
+    m.stores.GR(0, grp::Nstr) = 4;
     GeomAllGroupes(m);
     const float factors[] = {1.0f, 0.5f, 0.0f, 0.25f};
-    for (int n = 0; n < 4; ++n) m.Nas(0, n, 4) = factors[n];
+    for (int n = 0; n < 4; ++n) m.stores.Nas(0, n, 4) = factors[n];
   }
   int barHeight(int n) const {
     const int x = (2 * n + 1) * pic.width / 8;
@@ -233,13 +233,13 @@ TEST(HeadDiagram, FollowsWithTheViewClosedAndStopsWithEsc) {
   d.f.frmGraph.keyPress(27);
   d.ticks(1);
   EXPECT_NEAR(d.barHeight(1), d.pic.height / 2, 1);
-  d.m.Nas(0, 1, 4) = 1.0f;
+  d.m.stores.Nas(0, 1, 4) = 1.0f;
   d.ticks(1);
   EXPECT_NEAR(d.barHeight(1), d.pic.height, 1);
   d.f.frmDiagram.keyPress(27);
   EXPECT_FALSE(d.f.frmDiagram.Visible());
   EXPECT_EQ(d.f.frmDiagram.flag(), 0);
-  d.m.Nas(0, 1, 4) = 0.0f;
+  d.m.stores.Nas(0, 1, 4) = 0.0f;
   d.ticks(1);
   EXPECT_NEAR(d.barHeight(1), d.pic.height, 1) << "closed: the last frame stays";
   d.mdi.mnuDiagramma.choose();
@@ -249,8 +249,8 @@ TEST(HeadDiagram, FollowsWithTheViewClosedAndStopsWithEsc) {
 
 TEST(HeadDiagram, SingleNozzleSpansTheMiddle) {
   Diagram d;
-  d.m.GR(0, grp::Nstr) = 1;
-  d.m.Nas(0, 0, 4) = 1.0f;
+  d.m.stores.GR(0, grp::Nstr) = 1;
+  d.m.stores.Nas(0, 0, 4) = 1.0f;
   d.ticks(1);
   const int mid = d.pic.width / 2;
   EXPECT_NE(d.pic.row(d.pic.height / 4)[mid], kDiagramBack);
@@ -267,33 +267,33 @@ TEST(FrameTick, HostileRecordsStayInsideTheTables) {
   // Counts beyond the tables: the loops stop at their rows (128 nozzles of 128 jets, drawn as
   // key points to keep the test short).
   s.mdi.mnuFastlVisual.choose();
-  s.m.GR(0, grp::Nstr) = 5000;
-  s.m.Strui(0, 0, 6) = 3e9f;
-  s.m.Nas(0, 3, 4) = std::nanf("");
+  s.m.stores.GR(0, grp::Nstr) = 5000;
+  s.m.stores.Strui(0, 0, 6) = 3e9f;
+  s.m.stores.Nas(0, 3, 4) = std::nanf("");
   s.ticks(1);
   EXPECT_EQ(s.m.render.heads.size(), static_cast<size_t>(kMaxNozzles));
   EXPECT_EQ(s.m.render.heads[3], 0.0f) << "a head factor that is not a number gives no head";
   // Sizes and types no control could set, on one nozzle of many jets.
   s.mdi.mnuRealVisual.choose();
-  s.m.GR(0, grp::Nstr) = 1;
-  s.m.Strui(0, 0, 6) = 19;
+  s.m.stores.GR(0, grp::Nstr) = 1;
+  s.m.stores.Strui(0, 0, 6) = 19;
   struct Case {
     int value;
     Long v;
   } cases[] = {{grp::DopPic, 2000000000}, {grp::Dstrui, -7},        {grp::Height, -2000000000},
                {grp::TypeNasadki, 99},    {grp::TypeZapoln, 7},     {grp::Kv1, 2000000000},
                {grp::Angle, -2000000000}, {grp::Xbeg, 2000000000}};
-  for (const Case& c : cases) s.m.GR(0, c.value) = c.v;
+  for (const Case& c : cases) s.m.stores.GR(0, c.value) = c.v;
   s.ticks(2);
   EXPECT_EQ(s.m.render.heads.size(), 1u);
   // A huge height and width on a rotating type.
-  s.m.GR(0, grp::Height) = 2000000000;
-  s.m.GR(0, grp::TypeNasadki) = 3;
-  s.m.GR(0, grp::Dstrui) = 2000000000;
+  s.m.stores.GR(0, grp::Height) = 2000000000;
+  s.m.stores.GR(0, grp::TypeNasadki) = 3;
+  s.m.stores.GR(0, grp::Dstrui) = 2000000000;
   s.ticks(2);
   // A draw range beyond the groups draws nothing and computes nothing.
-  s.m.NgrBeg = 200;
-  s.m.NgrEnd = 255;
+  s.m.group.NgrBeg = 200;
+  s.m.group.NgrEnd = 255;
   s.ticks(1);
   EXPECT_TRUE(s.m.render.heads.empty());
 }

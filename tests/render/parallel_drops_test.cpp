@@ -46,15 +46,15 @@ void Busy(Fountain& f) {
   const int types[4] = {5, 2, 0, 9};
   for (int g = 0; g < 4; ++g) {
     const double a = kTurnFine * g / 4;
-    m.GR(g, grp::GroupeView) = 1;
-    m.GR(g, grp::Nstr) = 6;
-    m.GR(g, grp::TypeNasadki) = types[g];
-    m.GR(g, grp::Height) = 300 + 60 * g;
-    m.GR(g, grp::Rad) = 50;
-    m.GR(g, grp::Xbeg) = CLng(220 * std::cos(a));
-    m.GR(g, grp::Ybeg) = CLng(220 * std::sin(a));
+    m.stores.GR(g, grp::GroupeView) = 1;
+    m.stores.GR(g, grp::Nstr) = 6;
+    m.stores.GR(g, grp::TypeNasadki) = types[g];
+    m.stores.GR(g, grp::Height) = 300 + 60 * g;
+    m.stores.GR(g, grp::Rad) = 50;
+    m.stores.GR(g, grp::Xbeg) = CLng(220 * std::cos(a));
+    m.stores.GR(g, grp::Ybeg) = CLng(220 * std::sin(a));
   }
-  m.GR(2, grp::Angle) = 60;
+  m.stores.GR(2, grp::Angle) = 60;
   GeomAllGroupes(m);
   StruiAllGroupes(m);
   f.frmMDI.mnuColorStreamPersp.choose();
@@ -132,9 +132,9 @@ TEST(ParallelDrops, FewJetsSplitIntoPiecesGiveTheSamePicture) {
 
 // The camera set by hand at distance y and height h, not aimed at the centre.
 void CameraAt(Fountain& f, Long y, Long h) {
-  f.ms.KameraY = y;
-  f.ms.KameraH = h;
-  f.ms.KameraInCentr = 0;
+  f.ms.camera.KameraY = y;
+  f.ms.camera.KameraH = h;
+  f.ms.camera.KameraInCentr = 0;
   ChooseElevation(f.ms);
   DeriveCamera(f.ms);
 }
@@ -161,17 +161,17 @@ void Crossing(Fountain& f) {
   const int types[5] = {5, 0, 9, 2, 5};
   const int widths[5] = {6, 3, 5, 4, 2};
   for (int g = 0; g < 5; ++g) {
-    m.GR(g, grp::GroupeView) = 1;
-    m.GR(g, grp::Nstr) = 5;
-    m.GR(g, grp::TypeNasadki) = types[g];
-    m.GR(g, grp::Height) = 250 + 40 * g;
-    m.GR(g, grp::Rad) = 40;
-    m.GR(g, grp::Dstrui) = widths[g];
+    m.stores.GR(g, grp::GroupeView) = 1;
+    m.stores.GR(g, grp::Nstr) = 5;
+    m.stores.GR(g, grp::TypeNasadki) = types[g];
+    m.stores.GR(g, grp::Height) = 250 + 40 * g;
+    m.stores.GR(g, grp::Rad) = 40;
+    m.stores.GR(g, grp::Dstrui) = widths[g];
     // Close together, so that their water overlaps on the picture.
-    m.GR(g, grp::Xbeg) = 30 * g - 60;
-    m.GR(g, grp::Ybeg) = 20 * (g % 2);
+    m.stores.GR(g, grp::Xbeg) = 30 * g - 60;
+    m.stores.GR(g, grp::Ybeg) = 20 * (g % 2);
   }
-  m.GR(1, grp::Angle) = 45;
+  m.stores.GR(1, grp::Angle) = 45;
   GeomAllGroupes(m);
   StruiAllGroupes(m);
   f.frmMDI.mnuColorStreamPersp.choose();

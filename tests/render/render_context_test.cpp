@@ -72,13 +72,13 @@ void Groups(Fountain& f) {
   const int types[4] = {5, 2, 0, 9};
   for (int g = 0; g < 4; ++g) {
     const double a = kTurnFine * g / 4;
-    m.GR(g, grp::GroupeView) = 1;
-    m.GR(g, grp::Nstr) = 6;
-    m.GR(g, grp::TypeNasadki) = types[g];
-    m.GR(g, grp::Height) = 300 + 60 * g;
-    m.GR(g, grp::Rad) = 50;
-    m.GR(g, grp::Xbeg) = CLng(220 * std::cos(a));
-    m.GR(g, grp::Ybeg) = CLng(220 * std::sin(a));
+    m.stores.GR(g, grp::GroupeView) = 1;
+    m.stores.GR(g, grp::Nstr) = 6;
+    m.stores.GR(g, grp::TypeNasadki) = types[g];
+    m.stores.GR(g, grp::Height) = 300 + 60 * g;
+    m.stores.GR(g, grp::Rad) = 50;
+    m.stores.GR(g, grp::Xbeg) = CLng(220 * std::cos(a));
+    m.stores.GR(g, grp::Ybeg) = CLng(220 * std::sin(a));
   }
   GeomAllGroupes(m);
   StruiAllGroupes(m);
@@ -88,9 +88,9 @@ void Groups(Fountain& f) {
 // The camera walks round: the horizon, ground and pool are drawn afresh every frame (their
 // fills and projected corners), and the pixel tables stay.
 void Walk(Fountain& f, int frame) {
-  f.ms.KameraY = 900 + 15 * frame;
-  f.ms.KameraH = 150 + 4 * frame;
-  f.ms.KameraInCentr = 0;
+  f.ms.camera.KameraY = 900 + 15 * frame;
+  f.ms.camera.KameraH = 150 + 4 * frame;
+  f.ms.camera.KameraInCentr = 0;
   ChooseElevation(f.ms);
   DeriveCamera(f.ms);
 }

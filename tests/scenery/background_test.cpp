@@ -28,8 +28,8 @@ struct View {
   Raster gr{s};
   explicit View(bool perspective = true) {
     InitProject(m);
-    m.GraphWidth = 600;
-    m.GraphHeight = 400;
+    m.camera.GraphWidth = 600;
+    m.camera.GraphHeight = 400;
     m.cam.perspective = perspective;
     s.resize(600, 400);
     aim();
@@ -42,10 +42,10 @@ struct View {
   }
   // A level camera at the mirror's height with no picture shift.
   void level() {
-    m.KameraInCentr = 0;
-    m.threeD = 0;
-    m.KameraH = 30;
-    m.PosY = 0;
+    m.camera.KameraInCentr = 0;
+    m.camera.threeD = 0;
+    m.camera.KameraH = 30;
+    m.camera.PosY = 0;
     ChooseElevation(m);
     DeriveCamera(m);
   }
@@ -58,8 +58,8 @@ TEST(Background, HorizonPaintsTheSkyDownToItsLine) {
     PointInGraph(v.m, 0, 1000000, 0);
     const int row = static_cast<int>(v.m.cam.Ypic);
     if (turned) {  // a scene turned a quarter by the camera program has the same horizon
-      v.m.CosUgolRot = 0;
-      v.m.SinUgolRot = 1;
+      v.m.camera.CosUgolRot = 0;
+      v.m.camera.SinUgolRot = 1;
     }
     DrawGorizont(v.m, v.gr);
     ASSERT_GT(row, 10);
@@ -87,17 +87,17 @@ TEST(Background, SkyOfABlankPictureIsTheFloodFillsSky) {
     Surface pictures[2];
     for (int blank = 0; blank < 2; ++blank) {
       View v;
-      v.m.KameraInCentr = 0;
-      v.m.threeD = c.elevation;
-      v.m.KameraH = c.height;
-      v.m.PosY = c.posY;
-      v.m.GraphWidth = c.width;
+      v.m.camera.KameraInCentr = 0;
+      v.m.camera.threeD = c.elevation;
+      v.m.camera.KameraH = c.height;
+      v.m.camera.PosY = c.posY;
+      v.m.camera.GraphWidth = c.width;
       v.s.resize(c.width, 400);
       ChooseElevation(v.m);
       DeriveCamera(v.m);
       if (c.turned) {
-        v.m.CosUgolRot = 0.6f;
-        v.m.SinUgolRot = 0.8f;
+        v.m.camera.CosUgolRot = 0.6f;
+        v.m.camera.SinUgolRot = 0.8f;
       }
       DrawGorizont(v.m, v.gr, blank == 1);
       pictures[blank] = v.s;
@@ -109,7 +109,7 @@ TEST(Background, SkyOfABlankPictureIsTheFloodFillsSky) {
 TEST(Background, GroundKeepsItsNearEdgeInFrontOfTheCamera) {
   View v;
   v.level();  // KameraOrt = KameraY = -2000: the near edge moves from -5000 to -1800
-  ASSERT_EQ(v.m.KameraOrt, -2000);
+  ASSERT_EQ(v.m.camera.KameraOrt, -2000);
   DrawZemlya(v.m, v.gr);
   EXPECT_FALSE(v.m.cam.pictureHidden);
   const std::uint32_t grey = RGB(92, 92, 92);
@@ -121,7 +121,7 @@ TEST(Background, GroundKeepsItsNearEdgeInFrontOfTheCamera) {
 TEST(Background, GroundCrossLinesFadeAndLengthLinesAreBlack) {
   View v;
   v.level();
-  v.m.KameraH = 530;  // eye 5.3 m above the ground: line i at y = 100 i lands on row 200 + 424000 / (2000 + 100 i)
+  v.m.camera.KameraH = 530;  // eye 5.3 m above the ground: line i at y = 100 i lands on row 200 + 424000 / (2000 + 100 i)
   DeriveCamera(v.m);
   std::fill(v.s.pixels.begin(), v.s.pixels.end(), 0xFFFFFFu);  // as over a light picture
   DrawZemlya(v.m, v.gr);
@@ -139,8 +139,8 @@ TEST(Background, GroundCrossLinesFadeAndLengthLinesAreBlack) {
 
 TEST(Background, TurnedGroundNeverHidesThePicture) {
   View v;
-  v.m.CosUgolRot = 0.0f;
-  v.m.SinUgolRot = 1.0f;
+  v.m.camera.CosUgolRot = 0.0f;
+  v.m.camera.SinUgolRot = 1.0f;
   DrawZemlya(v.m, v.gr);
   EXPECT_FALSE(v.m.cam.pictureHidden);
   int drawn = 0;
@@ -150,17 +150,17 @@ TEST(Background, TurnedGroundNeverHidesThePicture) {
 
 TEST(Background, HugeGridRectangleFromAFileStaysBounded) {
   View v;
-  v.m.GridYmax = 2000000000;
-  v.m.GridXmin = -2000000000;
-  v.m.GridXmax = 2000000000;
+  v.m.pool.GridYmax = 2000000000;
+  v.m.pool.GridXmin = -2000000000;
+  v.m.pool.GridXmax = 2000000000;
   DrawZemlya(v.m, v.gr);  // finishes: each loop stops after kMaxGridLines lines
   EXPECT_FALSE(v.m.cam.pictureHidden);
 }
 
 TEST(Background, PlanGridFollowsThePool) {
   View a(false), b(false);
-  b.m.SmXscr = 250;
-  b.m.SmYscr = -130;
+  b.m.pool.SmXscr = 250;
+  b.m.pool.SmYscr = -130;
   DrawSetka(a.m, a.gr);
   DrawSetka(b.m, b.gr);
   EXPECT_EQ(a.s.pixels, b.s.pixels);
@@ -196,13 +196,13 @@ TEST(Background, LoadingAPictureSwitchesToPictureModeAndRemovingKeepsTheMode) {
   Program p;
   p.hs.files.answers.push_back(std::nullopt);
   LoadPicture(p.f);  // cancelled: nothing changes
-  EXPECT_EQ(p.m.GrafFile, "");
-  EXPECT_EQ(p.m.Fon, 1);
+  EXPECT_EQ(p.m.pool.GrafFile, "");
+  EXPECT_EQ(p.m.pool.Fon, 1);
 
   p.hs.files.answers.push_back(p.picture);
   p.f.frmMDI.mnuLoadPic.Click();
-  EXPECT_EQ(p.m.GrafFile, p.picture);
-  EXPECT_EQ(p.m.Fon, 0);
+  EXPECT_EQ(p.m.pool.GrafFile, p.picture);
+  EXPECT_EQ(p.m.pool.Fon, 0);
   EXPECT_EQ(p.f.frmFon.cboFon.ListIndex(), 0);
   p.frame();
   EXPECT_EQ(p.view().row(0)[0], static_cast<std::uint32_t>(RGB(10, 200, 30)));
@@ -212,13 +212,13 @@ TEST(Background, LoadingAPictureSwitchesToPictureModeAndRemovingKeepsTheMode) {
   p.hs.files.answers.push_back(missing);
   LoadPicture(p.f);  // unreadable: said so, and the picture and its path stay
   EXPECT_EQ(p.hs.messages.shown, std::vector<std::string>{"Изображение фона " + missing + " не загружено: файл не найден"});
-  EXPECT_EQ(p.m.GrafFile, p.picture);
+  EXPECT_EQ(p.m.pool.GrafFile, p.picture);
   p.frame();
   EXPECT_EQ(p.view().row(0)[0], static_cast<std::uint32_t>(RGB(10, 200, 30)));
 
   p.f.frmMDI.mnuDelPic.Click();
-  EXPECT_EQ(p.m.GrafFile, "");
-  EXPECT_EQ(p.m.Fon, 0);
+  EXPECT_EQ(p.m.pool.GrafFile, "");
+  EXPECT_EQ(p.m.pool.Fon, 0);
   p.frame();
   EXPECT_EQ(p.view().row(0)[0], 0u) << "picture mode without a picture is black";
   p.f.frmFon.cboFon.setListIndex(1);
@@ -228,7 +228,7 @@ TEST(Background, LoadingAPictureSwitchesToPictureModeAndRemovingKeepsTheMode) {
 
 TEST(Background, ReloadingFromTheProjectPathAndClosingTheRasters) {
   Program p;
-  p.m.GrafFile = p.picture;
+  p.m.pool.GrafFile = p.picture;
   ReloadBackground(p.m, p.f.sv.images);
   EXPECT_TRUE(p.m.scenery.hasPicture);
   EXPECT_EQ(p.m.scenery.fon.width, 10);
@@ -237,7 +237,7 @@ TEST(Background, ReloadingFromTheProjectPathAndClosingTheRasters) {
   CloseDC(p.m);
   EXPECT_TRUE(p.m.cam.Zbuf.empty()) << "the depth buffer goes with the rasters";
   EXPECT_EQ(p.m.scenery.fon.width, 0);
-  p.m.GrafFile.clear();
+  p.m.pool.GrafFile.clear();
   ReloadBackground(p.m, p.f.sv.images);
   EXPECT_FALSE(p.m.scenery.hasPicture);
 }
@@ -296,7 +296,7 @@ TEST(Background, PictureIsShownPixelForPixelAtTheTopLeft) {
   const std::string path = WriteFile(OwnName("patterned.bmp"), PatternedBmp(10, 7));
   p.hs.files.answers.push_back(path);
   LoadPicture(p.f);
-  ASSERT_EQ(p.m.Fon, 0);
+  ASSERT_EQ(p.m.pool.Fon, 0);
   p.frame();
   for (int y = 0; y < 7; ++y)
     for (int x = 0; x < 10; ++x)
@@ -346,7 +346,7 @@ TEST(Background, TruncatedOrForeignFilesAreNotPictures) {
 
 TEST(Background, UnreadablePictureLeavesTheHorizonAndThePanel) {
   Program p;
-  ASSERT_EQ(p.m.Fon, 1);
+  ASSERT_EQ(p.m.pool.Fon, 1);
   const std::vector<unsigned char> whole = PatternedBmp(10, 7);
   const std::string cut = WriteFile(OwnName("cut.bmp"), {whole.begin(), whole.end() - 1});
   const std::string empty = WriteFile(OwnName("empty.bmp"), {});
@@ -357,8 +357,8 @@ TEST(Background, UnreadablePictureLeavesTheHorizonAndThePanel) {
     // Said so, as every unreadable picture; nothing changes.
     ASSERT_FALSE(p.hs.messages.shown.empty()) << path;
     EXPECT_EQ(p.hs.messages.shown.back().rfind("Изображение фона " + path + " не загружено: ", 0), 0u) << path;
-    EXPECT_EQ(p.m.GrafFile, "");
-    EXPECT_EQ(p.m.Fon, 1) << path;
+    EXPECT_EQ(p.m.pool.GrafFile, "");
+    EXPECT_EQ(p.m.pool.Fon, 1) << path;
     EXPECT_EQ(p.f.frmFon.cboFon.ListIndex(), 1) << path;
     EXPECT_FALSE(p.m.scenery.hasPicture) << path;
     p.frame();
@@ -374,19 +374,19 @@ TEST(Background, FifoDirectoryAndDeviceAreRefusedWithAMessageAndWithoutWaiting) 
   // A picture is shown first: a refused file must not take it away either.
   p.hs.files.answers.push_back(p.picture);
   LoadPicture(p.f);
-  ASSERT_EQ(p.m.Fon, 0);
+  ASSERT_EQ(p.m.pool.Fon, 0);
   for (const std::string& path : {fifo, ::testing::TempDir(), std::string("/dev/zero")}) {
     p.hs.messages.shown.clear();
     p.hs.files.answers.push_back(path);
     LoadPicture(p.f);  // with no writer on the FIFO, a plain open would never return
     EXPECT_EQ(p.hs.messages.shown, std::vector<std::string>{"Ошибка!  Неизвестный файл !  " + path});
-    EXPECT_EQ(p.m.GrafFile, p.picture) << path;
-    EXPECT_EQ(p.m.Fon, 0) << path;
+    EXPECT_EQ(p.m.pool.GrafFile, p.picture) << path;
+    EXPECT_EQ(p.m.pool.Fon, 0) << path;
     p.frame();
     EXPECT_EQ(p.view().row(0)[0], static_cast<std::uint32_t>(RGB(10, 200, 30))) << path;
   }
   // A project naming such a file as its picture loads no picture, and does not wait either.
-  p.m.GrafFile = fifo;
+  p.m.pool.GrafFile = fifo;
   ReloadBackground(p.m, p.f.sv.images);
   EXPECT_FALSE(p.m.scenery.hasPicture);
   Surface s;

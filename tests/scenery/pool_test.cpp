@@ -14,8 +14,8 @@ ModelState View(bool perspective) {
   ModelState m;
   InitProject(m);
   ApplyPoolPreset(m, 0);
-  m.GraphWidth = 600;
-  m.GraphHeight = 400;
+  m.camera.GraphWidth = 600;
+  m.camera.GraphHeight = 400;
   m.cam.perspective = perspective;
   AimAtCentre(m);
   ChooseElevation(m);
@@ -26,7 +26,7 @@ ModelState View(bool perspective) {
 
 TEST(Pool, CornersOfTheSquareAndItsSqueezedRectangle) {
   ModelState m = View(true);
-  m.RadBas = 400;
+  m.pool.RadBas = 400;
   struct Case {
     int type;
     Long dx[4], dy[4];
@@ -58,7 +58,7 @@ TEST(Pool, CornersOfTheSquareAndItsSqueezedRectangle) {
 TEST(Pool, CornerCountFromAFileIsBounded) {
   ModelState m = View(true);
   for (Long n : {Long{0}, Long{-5}, Long{2}, Long{100000}}) {
-    m.Nuglov = n;
+    m.pool.Nuglov = n;
     const int c = PoolCorners(m);
     EXPECT_GE(c, 3);
     EXPECT_LE(c, 80);
@@ -92,7 +92,7 @@ TEST(Pool, ThreeDViewPaintsWaterOverTheWalls) {
 
 TEST(Pool, MirrorOnTheGroundLeavesOnlyTheSurface) {
   ModelState m = View(true);
-  m.SmZscr = 0;
+  m.pool.SmZscr = 0;
   AimAtCentre(m);
   ChooseElevation(m);
   DeriveCamera(m);
@@ -134,19 +134,19 @@ void ReferenceBassein3D(ModelState& m, Raster& gr) {
   auto corner = [&](int c, Long z) {
     Long dx, dy;
     PoolCorner(m, c, dx, dy);
-    PointInGraph(m, m.SmXscr + dx, m.SmYscr + dy, z);
+    PointInGraph(m, m.pool.SmXscr + dx, m.pool.SmYscr + dy, z);
     return PointI{static_cast<int>(m.cam.Xpic), static_cast<int>(m.cam.Ypic)};
   };
   gr.penStyle = kPenInvisible;
   gr.fillStyle = kFillSolid;
   for (int c = 0; c < n; ++c) {
-    std::vector<PointI> wall{corner(c, m.SmZscr), corner(c + 1, m.SmZscr), corner(c + 1, 0), corner(c, 0)};
+    std::vector<PointI> wall{corner(c, m.pool.SmZscr), corner(c + 1, m.pool.SmZscr), corner(c + 1, 0), corner(c, 0)};
     const int g = static_cast<int>(CLng(96.0 * (c + 1) / n));
     gr.fillColor = static_cast<std::uint32_t>(RGB(g, g, g));
     gr.polygon(wall);
   }
   std::vector<PointI> water;
-  for (int c = 0; c < n; ++c) water.push_back(corner(c, m.SmZscr));
+  for (int c = 0; c < n; ++c) water.push_back(corner(c, m.pool.SmZscr));
   gr.penStyle = kPenSolid;
   gr.penWidth = 2;
   gr.penColor = static_cast<std::uint32_t>(RGB(200, 200, 200));
@@ -170,16 +170,16 @@ TEST(Pool, CornersProjectedOnceDrawAndMarkAsEveryWallProjectingItsOwn) {
     auto setUp = [&c](ModelState& v) {
       ApplyPoolPreset(v, c.type);
       if (c.cameraY != 0) {
-        v.KameraInCentr = 0;
-        v.KameraY = c.cameraY;
-        v.KameraH = c.cameraH;
-        v.threeD = c.elevation;
+        v.camera.KameraInCentr = 0;
+        v.camera.KameraY = c.cameraY;
+        v.camera.KameraH = c.cameraH;
+        v.camera.threeD = c.elevation;
         ChooseElevation(v);
         DeriveCamera(v);
       }
       if (c.turned) {
-        v.CosUgolRot = 0.6f;
-        v.SinUgolRot = 0.8f;
+        v.camera.CosUgolRot = 0.6f;
+        v.camera.SinUgolRot = 0.8f;
       }
       v.cam.Xpic = 17;
       v.cam.Ypic = 23;

@@ -28,18 +28,18 @@ struct Frame {
 void SetUpView(ModelState& m, const Frame& f) {
   InitProject(m);
   ApplyPoolPreset(m, f.poolType);
-  m.GraphWidth = f.width;
-  m.GraphHeight = f.height;
+  m.camera.GraphWidth = f.width;
+  m.camera.GraphHeight = f.height;
   m.cam.perspective = true;
-  m.KameraInCentr = 0;
-  m.threeD = f.elevation;
-  m.KameraH = f.cameraH;
-  if (f.cameraY != 0) m.KameraY = f.cameraY;
+  m.camera.KameraInCentr = 0;
+  m.camera.threeD = f.elevation;
+  m.camera.KameraH = f.cameraH;
+  if (f.cameraY != 0) m.camera.KameraY = f.cameraY;
   ChooseElevation(m);
   DeriveCamera(m);
   if (f.turned) {
-    m.CosUgolRot = 0.6f;
-    m.SinUgolRot = 0.8f;
+    m.camera.CosUgolRot = 0.6f;
+    m.camera.SinUgolRot = 0.8f;
   }
   RenewZbuf(m);
 }
@@ -96,7 +96,7 @@ TEST(SceneryLayer, EveryFrameIsTheSceneryDrawnAfreshWhetherDrawnOrCopiedBack) {
     EXPECT_EQ(got.cam.Ypic, want.cam.Ypic) << what;
     EXPECT_EQ(got.cam.FlagVisible, want.cam.FlagVisible) << what;
     EXPECT_EQ(got.cam.pictureHidden, want.cam.pictureHidden) << what;
-    EXPECT_EQ(got.CosUgolRot, want.CosUgolRot) << what;
+    EXPECT_EQ(got.camera.CosUgolRot, want.camera.CosUgolRot) << what;
     EXPECT_EQ(want.cam.pictureHidden, f.what == behind.what) << what;
     const bool again = k >= 1 && frames[k - 1].what == f.what, thrice = again && k >= 2 && frames[k - 2].what == f.what;
     const SceneryFrom expected =

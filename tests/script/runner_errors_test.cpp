@@ -45,14 +45,14 @@ TEST(ScriptRunner, DisabledControlsRefuseEveryUserAction) {
     ASSERT_FALSE(r.f.frm1.vsbAngle.Enabled());
     const int angle = r.f.frm1.vsbAngle.Value(), beta = r.f.frm1.vsbAngleBeta.Value();
     const int into = r.f.frm1.chkInto.Value(), view = r.f.frmView.hsb3D.Value();
-    const Long recordAngle = r.m.GR(0, grp::Angle);
+    const Long recordAngle = r.m.stores.GR(0, grp::Angle);
     EXPECT_EQ(r.script(c.line), 2) << c.line;
     EXPECT_EQ(r.err.str(), std::string("error: line 1: ") + c.reason + "\n");
     EXPECT_EQ(r.f.frm1.vsbAngle.Value(), angle) << c.line;
     EXPECT_EQ(r.f.frm1.vsbAngleBeta.Value(), beta) << c.line;
     EXPECT_EQ(r.f.frm1.chkInto.Value(), into) << c.line;
     EXPECT_EQ(r.f.frmView.hsb3D.Value(), view) << c.line;
-    EXPECT_EQ(r.m.GR(0, grp::Angle), recordAngle) << c.line;
+    EXPECT_EQ(r.m.stores.GR(0, grp::Angle), recordAngle) << c.line;
   }
 }
 
@@ -93,7 +93,7 @@ TEST(ScriptRunner, NumbersAreWholeWordsInsideTheirTargetsRange) {
     EXPECT_EQ(r.script(c.line), c.reason ? 2 : 0) << c.line;
     EXPECT_EQ(r.err.str(), c.reason ? std::string("error: line 1: ") + c.reason + "\n" : "") << c.line;
     EXPECT_EQ(r.f.frm1.hsbNstr.Value(), c.nozzles) << c.line;
-    EXPECT_EQ(r.m.GR(0, grp::Nstr), c.nozzles) << c.line;
+    EXPECT_EQ(r.m.stores.GR(0, grp::Nstr), c.nozzles) << c.line;
   }
 }
 
@@ -116,10 +116,10 @@ TEST(ScriptRunner, PictureSizeFromOneToTenThousand) {
   };
   for (const Case& c : cases) {
     Session r;
-    const Long w0 = r.m.GraphWidth, h0 = r.m.GraphHeight;
+    const Long w0 = r.m.camera.GraphWidth, h0 = r.m.camera.GraphHeight;
     EXPECT_EQ(r.script(c.line), c.runs ? 0 : 2) << c.line;
-    EXPECT_EQ(r.m.GraphWidth, c.runs ? c.width : w0) << c.line;
-    EXPECT_EQ(r.m.GraphHeight, c.runs ? c.height : h0) << c.line;
+    EXPECT_EQ(r.m.camera.GraphWidth, c.runs ? c.width : w0) << c.line;
+    EXPECT_EQ(r.m.camera.GraphHeight, c.runs ? c.height : h0) << c.line;
     EXPECT_EQ(r.f.frmGraph.pic1.surface().width, c.runs ? c.width : w0) << c.line;
     EXPECT_EQ(r.err.str().rfind("error: line 1: ", 0) == 0, !c.runs) << c.line;
   }

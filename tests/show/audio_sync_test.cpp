@@ -61,10 +61,10 @@ Position Walk(const Stores& st, Long total, double P, Long f) {
 
 struct Program : test::StartedProgram {
   void scene(int s, Long L, Long R, Long T, bool end = false) {
-    m.Scen(s, scen::length, 0) = L;
-    m.Scen(s, scen::NumRepeat, 0) = R;
-    m.Scen(s, scen::temp, 0) = T;
-    m.Scen(s, scen::EndProgr, 0) = end ? 1 : 0;
+    m.stores.Scen(s, scen::length, 0) = L;
+    m.stores.Scen(s, scen::NumRepeat, 0) = R;
+    m.stores.Scen(s, scen::temp, 0) = T;
+    m.stores.Scen(s, scen::EndProgr, 0) = end ? 1 : 0;
   }
 };
 
@@ -190,8 +190,8 @@ TEST(TempChange, WritesEveryScene) {
   Program p;
   p.scene(3, 4, 2, 900);
   TempChange(p.m, 512);
-  for (int s = 0; s < kScenes; ++s) ASSERT_EQ(p.m.Scen(s, scen::temp, 0), 512) << s;
-  EXPECT_EQ(p.m.Scen(3, scen::length, 0), 4);
+  for (int s = 0; s < kScenes; ++s) ASSERT_EQ(p.m.stores.Scen(s, scen::temp, 0), 512) << s;
+  EXPECT_EQ(p.m.stores.Scen(3, scen::length, 0), 4);
 }
 
 TEST(TimelineScale, TheLongerOfProgramAndTrack) {

@@ -15,7 +15,7 @@ namespace {
 struct CameraProgram : test::StartedProgram {
   CameraProgramWindow& w = f.frmProgrKam;
   void at(Long frame) {
-    m.KadrPos = frame;
+    m.playback.KadrPos = frame;
     Kamera(m, w.tickPanel);
   }
 };
@@ -48,22 +48,22 @@ TEST(Kamera, FramesOfTheCameraProgram) {
   for (const Case& c : cases) {
     CameraProgram p;
     ModelState& m = p.m;
-    m.ScenKam(0, kam::ARotKam) = c.ARot;
-    m.ScenKam(0, kam::TRotKam) = c.TRot;
-    m.ScenKam(0, kam::SmRotKam) = c.SmRot;
-    m.ScenKam(0, kam::AHKam) = c.AH;
-    m.ScenKam(0, kam::SmHKam) = c.SmH;
-    m.ScenKam(0, kam::AYKam) = c.AY;
+    m.stores.ScenKam(0, kam::ARotKam) = c.ARot;
+    m.stores.ScenKam(0, kam::TRotKam) = c.TRot;
+    m.stores.ScenKam(0, kam::SmRotKam) = c.SmRot;
+    m.stores.ScenKam(0, kam::AHKam) = c.AH;
+    m.stores.ScenKam(0, kam::SmHKam) = c.SmH;
+    m.stores.ScenKam(0, kam::AYKam) = c.AY;
     VarProgKam(m);
     p.at(c.frame);
-    EXPECT_EQ(m.CtScenKam, c.scene) << c.what;
+    EXPECT_EQ(m.playback.CtScenKam, c.scene) << c.what;
     EXPECT_EQ(p.w.hsbCtScenKam.Value(), c.scene) << c.what;
-    EXPECT_EQ(m.CtLengthKam, c.inScene) << c.what;
-    EXPECT_EQ(m.KameraY, c.KameraY) << c.what;
-    EXPECT_EQ(m.KameraH, c.KameraH) << c.what;
-    EXPECT_FLOAT_EQ(m.UgolRotKam, static_cast<float>(c.rot)) << c.what;
-    EXPECT_FLOAT_EQ(m.CosUgolRot, static_cast<float>(std::cos(static_cast<float>(c.rot)))) << c.what;
-    EXPECT_FLOAT_EQ(m.SinUgolRot, static_cast<float>(std::sin(static_cast<float>(c.rot)))) << c.what;
+    EXPECT_EQ(m.playback.CtLengthKam, c.inScene) << c.what;
+    EXPECT_EQ(m.camera.KameraY, c.KameraY) << c.what;
+    EXPECT_EQ(m.camera.KameraH, c.KameraH) << c.what;
+    EXPECT_FLOAT_EQ(m.camera.UgolRotKam, static_cast<float>(c.rot)) << c.what;
+    EXPECT_FLOAT_EQ(m.camera.CosUgolRot, static_cast<float>(std::cos(static_cast<float>(c.rot)))) << c.what;
+    EXPECT_FLOAT_EQ(m.camera.SinUgolRot, static_cast<float>(std::sin(static_cast<float>(c.rot)))) << c.what;
     EXPECT_EQ(p.w.Label16.Caption(), std::to_string(c.scene * 100)) << c.what;
     EXPECT_EQ(p.w.Label17.Caption(), std::to_string(c.scene * 100 + 99)) << c.what;
   }
@@ -72,23 +72,23 @@ TEST(Kamera, FramesOfTheCameraProgram) {
 // A full turn of 100 frames with the constants 3.14159 and 6.28318 stops just short of 2 pi.
 TEST(Kamera, AFullTurnFallsJustShortOfTwoPi) {
   CameraProgram p;
-  p.m.ScenKam(0, kam::ARotKam) = 1;
-  p.m.ScenKam(0, kam::LengthKam) = 200;
+  p.m.stores.ScenKam(0, kam::ARotKam) = 1;
+  p.m.stores.ScenKam(0, kam::LengthKam) = 200;
   VarProgKam(p.m);
   p.at(100);
-  EXPECT_LT(p.m.UgolRotKam, 2 * M_PI);
-  EXPECT_GT(p.m.UgolRotKam, 2 * M_PI - 1e-4);
+  EXPECT_LT(p.m.camera.UgolRotKam, 2 * M_PI);
+  EXPECT_GT(p.m.camera.UgolRotKam, 2 * M_PI - 1e-4);
 }
 
 // Crossing into the next camera scene reloads its values into the variables and the editor.
 TEST(Kamera, TheNextCameraSceneIsLoaded) {
   CameraProgram p;
-  p.m.ScenKam(1, kam::SmHKam) = 3500;
-  p.m.ScenKam(1, kam::LengthKam) = 50;
+  p.m.stores.ScenKam(1, kam::SmHKam) = 3500;
+  p.m.stores.ScenKam(1, kam::LengthKam) = 50;
   p.at(120);
-  EXPECT_EQ(p.m.CtScenKam, 1);
-  EXPECT_EQ(p.m.SmHKam, 3500);
-  EXPECT_EQ(p.m.KameraH, 3500);
+  EXPECT_EQ(p.m.playback.CtScenKam, 1);
+  EXPECT_EQ(p.m.playback.SmHKam, 3500);
+  EXPECT_EQ(p.m.camera.KameraH, 3500);
   EXPECT_EQ(p.w.hsbSmHKam.Value(), 35);
   EXPECT_EQ(p.w.Label15.Caption(), "1");
   EXPECT_EQ(p.w.Label17.Caption(), "149");
@@ -97,32 +97,32 @@ TEST(Kamera, TheNextCameraSceneIsLoaded) {
 // Beyond the end of camera scene 99 the camera stays as it was; a track's frame is followed.
 TEST(Kamera, BeyondTheProgramAndWithATrack) {
   CameraProgram p;
-  p.m.KameraY = -1234;
-  p.m.KameraH = 777;
+  p.m.camera.KameraY = -1234;
+  p.m.camera.KameraH = 777;
   p.at(10000);  // 100 scenes of 100 frames end at 9999
-  EXPECT_EQ(p.m.KameraY, -1234);
-  EXPECT_EQ(p.m.KameraH, 777);
-  EXPECT_EQ(p.m.CtScenKam, 0);
-  p.m.FlagOpenWave = True;
-  p.m.PositionWaveFrame = 305;
+  EXPECT_EQ(p.m.camera.KameraY, -1234);
+  EXPECT_EQ(p.m.camera.KameraH, 777);
+  EXPECT_EQ(p.m.playback.CtScenKam, 0);
+  p.m.audio.FlagOpenWave = True;
+  p.m.audio.PositionWaveFrame = 305;
   p.at(0);
-  EXPECT_EQ(p.m.CtScenKam, 3);
-  EXPECT_EQ(p.m.CtLengthKam, 5);
+  EXPECT_EQ(p.m.playback.CtScenKam, 3);
+  EXPECT_EQ(p.m.playback.CtLengthKam, 5);
 }
 
 // Periods of 0 can only come from a file: no motion instead of a division by zero.
 TEST(Kamera, AZeroPeriodFromAFileGivesNoMotion) {
   CameraProgram p;
-  p.m.ScenKam(0, kam::TRotKam) = 0;
-  p.m.ScenKam(0, kam::TYKam) = 0;
-  p.m.ScenKam(0, kam::THKam) = 0;
-  p.m.ScenKam(0, kam::ARotKam) = 1;
-  p.m.ScenKam(0, kam::AHKam) = 500;
+  p.m.stores.ScenKam(0, kam::TRotKam) = 0;
+  p.m.stores.ScenKam(0, kam::TYKam) = 0;
+  p.m.stores.ScenKam(0, kam::THKam) = 0;
+  p.m.stores.ScenKam(0, kam::ARotKam) = 1;
+  p.m.stores.ScenKam(0, kam::AHKam) = 500;
   VarProgKam(p.m);
   p.at(30);
-  EXPECT_EQ(p.m.UgolRotKam, 0);
-  EXPECT_EQ(p.m.KameraH, 2000);
-  EXPECT_EQ(p.m.KameraY, -2000);
+  EXPECT_EQ(p.m.camera.UgolRotKam, 0);
+  EXPECT_EQ(p.m.camera.KameraH, 2000);
+  EXPECT_EQ(p.m.camera.KameraY, -2000);
 }
 
 // "Запись" stores the shown values, metres as centimetres; the editor shows stored centimetres
@@ -133,15 +133,15 @@ TEST(CameraEditor, WriteStoresMetresAsCentimetres) {
   p.w.hsbSmYKam.setValue(35);
   p.w.hsbAHKam.setValue(7);
   p.w.hsbTRotKam.setValue(250);
-  EXPECT_EQ(p.m.ScenKam(4, kam::SmYKam), 2000) << "nothing stored before Запись";
+  EXPECT_EQ(p.m.stores.ScenKam(4, kam::SmYKam), 2000) << "nothing stored before Запись";
   p.w.Command1.Click();
-  EXPECT_EQ(p.m.ScenKam(4, kam::SmYKam), 3500);
-  EXPECT_EQ(p.m.ScenKam(4, kam::AHKam), 700);
-  EXPECT_EQ(p.m.ScenKam(4, kam::TRotKam), 250);
-  EXPECT_EQ(p.m.SmYKam, 3500);
+  EXPECT_EQ(p.m.stores.ScenKam(4, kam::SmYKam), 3500);
+  EXPECT_EQ(p.m.stores.ScenKam(4, kam::AHKam), 700);
+  EXPECT_EQ(p.m.stores.ScenKam(4, kam::TRotKam), 250);
+  EXPECT_EQ(p.m.playback.SmYKam, 3500);
   EXPECT_EQ(p.w.Label2.Caption(), "35");
-  p.m.ScenKam(5, kam::SmHKam) = 1250;  // 12.5 m: halves to even
-  p.m.ScenKam(5, kam::AYKam) = 1350;
+  p.m.stores.ScenKam(5, kam::SmHKam) = 1250;  // 12.5 m: halves to even
+  p.m.stores.ScenKam(5, kam::AYKam) = 1350;
   p.w.hsbCtScenKam.setValue(5);
   EXPECT_EQ(p.w.hsbSmHKam.Value(), 12);
   EXPECT_EQ(p.w.hsbAYKam.Value(), 14);
@@ -165,14 +165,14 @@ TEST(CameraEditor, EndTheSceneAtTheCurrentFrame) {
   for (const Case& c : cases) {
     CameraProgram p;
     p.w.hsbCtScenKam.setValue(c.scene);
-    p.m.KadrPos = c.frame;
+    p.m.playback.KadrPos = c.frame;
     p.w.Command2.Click();
-    EXPECT_EQ(p.m.ScenKam(c.scene, kam::LengthKam), c.stored) << c.scene << " at " << c.frame;
+    EXPECT_EQ(p.m.stores.ScenKam(c.scene, kam::LengthKam), c.stored) << c.scene << " at " << c.frame;
     EXPECT_EQ(p.w.hsbLengthKam.Value(), c.stored);
     if (c.stored != 100) {
       EXPECT_EQ(p.w.Label16.Caption(), c.first);
       EXPECT_EQ(p.w.Label17.Caption(), c.last);
-      EXPECT_EQ(p.m.LengthKam, c.stored);
+      EXPECT_EQ(p.m.playback.LengthKam, c.stored);
     }
   }
 }

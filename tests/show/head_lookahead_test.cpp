@@ -25,12 +25,12 @@ struct Program {
   // Scenes of (beats per pass, passes, beat ms); the last one ends the program.
   void scenes(std::vector<std::array<Long, 3>> shape) {
     for (size_t s = 0; s < shape.size(); ++s) {
-      m.Scen(static_cast<int>(s), scen::length, 0) = shape[s][0];
-      m.Scen(static_cast<int>(s), scen::NumRepeat, 0) = shape[s][1];
-      m.Scen(static_cast<int>(s), scen::temp, 0) = shape[s][2];
-      m.Scen(static_cast<int>(s), scen::EndProgr, 0) = s + 1 == shape.size() ? 1 : 0;
+      m.stores.Scen(static_cast<int>(s), scen::length, 0) = shape[s][0];
+      m.stores.Scen(static_cast<int>(s), scen::NumRepeat, 0) = shape[s][1];
+      m.stores.Scen(static_cast<int>(s), scen::temp, 0) = shape[s][2];
+      m.stores.Scen(static_cast<int>(s), scen::EndProgr, 0) = s + 1 == shape.size() ? 1 : 0;
     }
-    m.TotalScenInProgr = static_cast<Long>(shape.size()) - 1;
+    m.playback.TotalScenInProgr = static_cast<Long>(shape.size()) - 1;
   }
 };
 
@@ -39,13 +39,13 @@ ShowPosition LiteralTrackPosition(const ModelState& m, Long f, double P) {
   ShowPosition o;
   double base = 0;
   Long global = 0;
-  for (int sc = 0; sc <= m.TotalScenInProgr; ++sc) {
+  for (int sc = 0; sc <= m.playback.TotalScenInProgr; ++sc) {
     if (sc > 0) {
       const int p = sc - 1;
-      const double k = static_cast<float>(m.Scen(p, scen::temp, 0) / P);
-      base = std::nearbyint(k * (m.Scen(p, scen::length, 0) * m.Scen(p, scen::NumRepeat, 0)) + base);
+      const double k = static_cast<float>(m.stores.Scen(p, scen::temp, 0) / P);
+      base = std::nearbyint(k * (m.stores.Scen(p, scen::length, 0) * m.stores.Scen(p, scen::NumRepeat, 0)) + base);
     }
-    const Long L = m.Scen(sc, scen::length, 0), R = m.Scen(sc, scen::NumRepeat, 0), T = m.Scen(sc, scen::temp, 0);
+    const Long L = m.stores.Scen(sc, scen::length, 0), R = m.stores.Scen(sc, scen::NumRepeat, 0), T = m.stores.Scen(sc, scen::temp, 0);
     for (Long pov = 0; pov < R; ++pov)
       for (Long ch = 0; ch < L; ++ch) {
         Long kadr = 0;
@@ -68,9 +68,9 @@ struct BeatSimulation {
   BeatLoops loops;
   Long scene = 0, pass = 0, beat = 0, kadr = 0, kadrPos = 0, base = 0;
   bool running = true;
-  float K() const { return static_cast<float>(m.Scen(scene, scen::temp, 0) / P); }
-  Long L() const { return m.Scen(scene, scen::length, 0); }
-  Long R() const { return m.Scen(scene, scen::NumRepeat, 0); }
+  float K() const { return static_cast<float>(m.stores.Scen(scene, scen::temp, 0) / P); }
+  Long L() const { return m.stores.Scen(scene, scen::length, 0); }
+  Long R() const { return m.stores.Scen(scene, scen::NumRepeat, 0); }
   Long baseOf(Long s) const {
     double b = 0;
     for (int k = 0; k < s; ++k) b = std::nearbyint(SceneFrames(m, k, P) + b);
@@ -86,7 +86,7 @@ struct BeatSimulation {
         beat = 0;
         if (!loops.scene && ++pass >= R()) {
           pass = 0;
-          const bool end = m.Scen(scene, scen::EndProgr, 0) == 1;
+          const bool end = m.stores.Scen(scene, scen::EndProgr, 0) == 1;
           if (end && !loops.program) {
             // "Стоп" rewinds to the first frame of scene 0.
             running = false;
@@ -145,8 +145,8 @@ TEST(BeatPosition, AgreesWithPlaybackTickByTick) {
     now.tick(true);
     for (int t = 0; t < 400 && now.running; t += 7) {
       // The program as playback leaves it after t ticks, then every distance ahead.
-      s.m.CtScen = now.scene;
-      s.m.KadrPos = now.kadrPos;
+      s.m.playback.CtScen = now.scene;
+      s.m.playback.KadrPos = now.kadrPos;
       BeatSimulation ahead = now;
       for (Long d = 0; d <= 150; ++d) {
         const ShowPosition p = BeatPositionAhead(s.m, d, P, loops);
@@ -170,16 +170,16 @@ TEST(BeatPosition, AgreesWithPlaybackTickByTick) {
 
 TEST(HeadsAhead, LeaveThePresentAsItWas) {
   Program s;
-  s.m.GR(0, grp::Nstr) = 6;
-  s.m.Scen(0, scen::ASm, 0) = 30;
-  s.m.Scen(0, scen::SmSm, 0) = 50;
-  s.m.Scen(0, scen::AA, 0) = 20;
-  s.m.Scen(0, scen::Vector, 0) = 2;
+  s.m.stores.GR(0, grp::Nstr) = 6;
+  s.m.stores.Scen(0, scen::ASm, 0) = 30;
+  s.m.stores.Scen(0, scen::SmSm, 0) = 50;
+  s.m.stores.Scen(0, scen::AA, 0) = 20;
+  s.m.stores.Scen(0, scen::Vector, 0) = 2;
   FrameTick(s.f);
   // The parts the head computation touches, as they stood.
   const PlaybackState before = s.m;
   const FrameVars frameBefore = s.m;
-  const Long ngrBefore = s.m.Ngr;
+  const Long ngrBefore = s.m.group.Ngr;
   const Integer geomBefore = s.m.render.dg.TypeGroupeGeom;
   std::array<Single, kMaxNozzles> heads;
   heads.fill(-1);
@@ -187,32 +187,32 @@ TEST(HeadsAhead, LeaveThePresentAsItWas) {
   EXPECT_GT(heads[0], 0);
   EXPECT_EQ(heads[6], 0);  // past the group's count
   EXPECT_EQ(heads[127], 0);
-  EXPECT_EQ(s.m.CtScen, before.CtScen);
-  EXPECT_EQ(s.m.CtLength, before.CtLength);
-  EXPECT_EQ(s.m.CtKadrov, before.CtKadrov);
-  EXPECT_EQ(s.m.CtSm, before.CtSm);
-  EXPECT_EQ(s.m.CtRot, before.CtRot);
-  EXPECT_EQ(s.m.Hproz, frameBefore.Hproz);
-  EXPECT_EQ(s.m.TekSm, before.TekSm);
-  EXPECT_EQ(s.m.ASm, before.ASm);
-  EXPECT_EQ(s.m.KadrovVDole, before.KadrovVDole);
-  EXPECT_EQ(s.m.Ngr, ngrBefore);
-  EXPECT_EQ(s.m.stchet, frameBefore.stchet);
-  EXPECT_EQ(s.m.NstrCycle, frameBefore.NstrCycle);
+  EXPECT_EQ(s.m.playback.CtScen, before.CtScen);
+  EXPECT_EQ(s.m.playback.CtLength, before.CtLength);
+  EXPECT_EQ(s.m.playback.CtKadrov, before.CtKadrov);
+  EXPECT_EQ(s.m.playback.CtSm, before.CtSm);
+  EXPECT_EQ(s.m.playback.CtRot, before.CtRot);
+  EXPECT_EQ(s.m.frame.Hproz, frameBefore.Hproz);
+  EXPECT_EQ(s.m.playback.TekSm, before.TekSm);
+  EXPECT_EQ(s.m.playback.ASm, before.ASm);
+  EXPECT_EQ(s.m.playback.KadrovVDole, before.KadrovVDole);
+  EXPECT_EQ(s.m.group.Ngr, ngrBefore);
+  EXPECT_EQ(s.m.frame.stchet, frameBefore.stchet);
+  EXPECT_EQ(s.m.frame.NstrCycle, frameBefore.NstrCycle);
   EXPECT_EQ(s.m.render.dg.TypeGroupeGeom, geomBefore);
 }
 
 TEST(HeadsAhead, AreTheHeadsTheTickComputesAtThatPosition) {
   Program s;
   s.scenes({{3, 2, 510}, {4, 1, 333}});
-  s.m.GR(0, grp::Nstr) = 5;
+  s.m.stores.GR(0, grp::Nstr) = 5;
   for (int sc = 0; sc < 2; ++sc) {
-    s.m.Scen(sc, scen::ASm, 0) = 30 + sc * 10;
-    s.m.Scen(sc, scen::SmSm, 0) = 50;
-    s.m.Scen(sc, scen::FSm, 0) = 3;
-    s.m.Scen(sc, scen::AA, 0) = 15;
-    s.m.Scen(sc, scen::Vector, 0) = 2;
-    s.m.Scen(sc, scen::TRot, 0) = 2;
+    s.m.stores.Scen(sc, scen::ASm, 0) = 30 + sc * 10;
+    s.m.stores.Scen(sc, scen::SmSm, 0) = 50;
+    s.m.stores.Scen(sc, scen::FSm, 0) = 3;
+    s.m.stores.Scen(sc, scen::AA, 0) = 15;
+    s.m.stores.Scen(sc, scen::Vector, 0) = 2;
+    s.m.stores.Scen(sc, scen::TRot, 0) = 2;
   }
   const double P = 40;
   for (Long f : {0L, 13L, 29L, 40L, 61L}) {
@@ -220,12 +220,12 @@ TEST(HeadsAhead, AreTheHeadsTheTickComputesAtThatPosition) {
     std::array<Single, kMaxNozzles> ahead{};
     HeadsOfGroupAt(s.m, 0, pos, PositionSource::Track, P, ahead.data());
     // The sound-track step's position and counters, then a real tick.
-    s.m.CtScen = pos.scene;
-    s.m.CtRepeat = pos.pass;
-    s.m.CtLength = pos.beat;
-    s.m.CtKadrov = pos.frame;
-    for (int g = 0; g < kGroups; ++g) s.m.CtSm[g] = s.m.CtA[g] = s.m.CtF[g] = s.m.CtRot[g] = CInt(pos.beat);
-    s.m.FlagOpenWave = True;
+    s.m.playback.CtScen = pos.scene;
+    s.m.playback.CtRepeat = pos.pass;
+    s.m.playback.CtLength = pos.beat;
+    s.m.playback.CtKadrov = pos.frame;
+    for (int g = 0; g < kGroups; ++g) s.m.playback.CtSm[g] = s.m.playback.CtA[g] = s.m.playback.CtF[g] = s.m.playback.CtRot[g] = CInt(pos.beat);
+    s.m.audio.FlagOpenWave = True;
     s.hs.sound.opened = true;
     s.hs.sound.position = f * P;
     FrameTick(s.f);
@@ -242,14 +242,14 @@ TEST(Positions, HostileProgramsStayInsideTheirRanges) {
   } shapes[] = {{big, big, big}, {0, 5, 500}, {4, 0, 500}, {4, 2, 0}, {-7, -7, -7}, {big, 1, 1}};
   for (const Shape& sh : shapes) {
     for (int sc = 0; sc < 3; ++sc) {
-      s.m.Scen(sc, scen::length, 0) = sh.L;
-      s.m.Scen(sc, scen::NumRepeat, 0) = sh.R;
-      s.m.Scen(sc, scen::temp, 0) = sh.T;
+      s.m.stores.Scen(sc, scen::length, 0) = sh.L;
+      s.m.stores.Scen(sc, scen::NumRepeat, 0) = sh.R;
+      s.m.stores.Scen(sc, scen::temp, 0) = sh.T;
     }
-    s.m.TotalScenInProgr = big;
+    s.m.playback.TotalScenInProgr = big;
     for (Long kadr : {Long{0}, Long{-5}, big}) {
-      s.m.KadrPos = kadr;
-      s.m.CtScen = kadr;
+      s.m.playback.KadrPos = kadr;
+      s.m.playback.CtScen = kadr;
       for (Long f : {Long{0}, Long{77}, big}) {
         const ShowPosition a = TrackPositionAt(s.m, f, 40), b = BeatPositionAhead(s.m, f, 40);
         for (const ShowPosition& p : {a, b}) {

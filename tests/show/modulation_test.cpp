@@ -27,22 +27,22 @@ struct Scene {
 
   Scene(int nozzles, std::vector<Param> params, int geometry = 0) {
     f.load();
-    m.GR(0, grp::Nstr) = nozzles;
-    m.GR(0, grp::TypeGroupeGeom) = geometry;
-    for (int n = 0; n < kMaxNozzles; ++n) m.Nas(0, n, 4) = 1.0f;
-    for (const Param& q : params) m.Scen(0, q.p, 0) = q.v;
-    m.Ngr = 0;
-    m.CtScen = 0;
+    m.stores.GR(0, grp::Nstr) = nozzles;
+    m.stores.GR(0, grp::TypeGroupeGeom) = geometry;
+    for (int n = 0; n < kMaxNozzles; ++n) m.stores.Nas(0, n, 4) = 1.0f;
+    for (const Param& q : params) m.stores.Scen(0, q.p, 0) = q.v;
+    m.group.Ngr = 0;
+    m.playback.CtScen = 0;
     VarProgFount(m, 40);  // 12.5 frames per beat
     LoadDrawGroup(m, false);
   }
   // Head of nozzle n at beat b, frame k of the beat.
   double head(int n, int b = 0, int k = 0) {
-    m.CtLength = b;
-    m.CtKadrov = k;
-    m.stchet = static_cast<Integer>(n);
+    m.playback.CtLength = b;
+    m.playback.CtKadrov = k;
+    m.frame.stchet = static_cast<Integer>(n);
     ComputeHead(m);
-    return m.Hproz;
+    return m.frame.Hproz;
   }
 };
 
@@ -54,7 +54,7 @@ constexpr double kTurnTol = 0.15;
 TEST(Modulation, DefaultSceneGivesFullHeadTimesFactor) {
   Scene s(4, {});
   const float factors[] = {1.0f, 0.5f, 0.25f, 0.0f};
-  for (int n = 0; n < 4; ++n) s.m.Nas(0, n, 4) = factors[n];
+  for (int n = 0; n < 4; ++n) s.m.stores.Nas(0, n, 4) = factors[n];
   for (int b = 0; b < 8; b += 3)
     for (int n = 0; n < 4; ++n) EXPECT_FLOAT_EQ(s.head(n, b, 5), 99.0f * factors[n]) << "nozzle " << n << " beat " << b;
 }
@@ -75,7 +75,7 @@ TEST(Modulation, HeadChannelRestartsInItsWindowAtItsPhase) {
   };
   for (const Case& c : cases) EXPECT_NEAR(s.head(0, c.beat, c.frame), c.head, kTol) << "beat " << c.beat;
   s.head(0, 3, 0);
-  EXPECT_EQ(s.m.CtSm[0], 1);  // beats since the window opened
+  EXPECT_EQ(s.m.playback.CtSm[0], 1);  // beats since the window opened
 }
 
 // Each channel keeps to its own window. The head channel is left open for the whole pass, so a
@@ -85,8 +85,8 @@ TEST(Modulation, WaveAmplitudeFollowsItsOwnWindow) {
   // phase channel's base of 25 % puts the single nozzle's wave at its crest: head = 50 + TekA.
   Scene s(1, {{scen::SmSm, 50}, {scen::SmA, 10}, {scen::AA, 20}, {scen::FA, 4}, {scen::AFaza, 1},
               {scen::ADelay, 2}, {scen::ALength, 2}, {scen::SmF, 25}, {scen::Vector, 1}});
-  ASSERT_EQ(s.m.SmDelay, 0);
-  ASSERT_EQ(s.m.SmLength, 8);
+  ASSERT_EQ(s.m.playback.SmDelay, 0);
+  ASSERT_EQ(s.m.playback.SmLength, 8);
   struct Case {
     int beat, frame;
     double head;
@@ -100,8 +100,8 @@ TEST(Modulation, WaveAmplitudeFollowsItsOwnWindow) {
   };
   for (const Case& c : cases) EXPECT_NEAR(s.head(0, c.beat, c.frame), c.head, kTol) << "beat " << c.beat;
   s.head(0, 3, 0);
-  EXPECT_EQ(s.m.CtA[0], 1) << "beats since the amplitude window opened";
-  EXPECT_NEAR(s.m.TekA, 10.0319, kTol);
+  EXPECT_EQ(s.m.playback.CtA[0], 1) << "beats since the amplitude window opened";
+  EXPECT_NEAR(s.m.playback.TekA, 10.0319, kTol);
 }
 
 TEST(Modulation, WavePhaseKeepsItsBaseOutsideItsWindow) {
@@ -121,9 +121,9 @@ TEST(Modulation, WavePhaseKeepsItsBaseOutsideItsWindow) {
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(s.head(0, c.beat), c.head, kTol) << "beat " << c.beat;
-    EXPECT_NEAR(s.m.TekF, c.phase, 1e-5) << "beat " << c.beat;
+    EXPECT_NEAR(s.m.playback.TekF, c.phase, 1e-5) << "beat " << c.beat;
   }
-  EXPECT_EQ(s.m.CtF[0], 1) << "set on the window's last beat, then left alone";
+  EXPECT_EQ(s.m.playback.CtF[0], 1) << "set on the window's last beat, then left alone";
 }
 
 TEST(Modulation, WaveRunsOnlyInsideTheMovementWindow) {
@@ -144,7 +144,7 @@ TEST(Modulation, WaveRunsOnlyInsideTheMovementWindow) {
   };
   for (const Case& c : cases)
     EXPECT_NEAR(s.head(0, c.beat, c.frame), c.head, kTol) << "beat " << c.beat << " frame " << c.frame;
-  EXPECT_EQ(s.m.CtRot[0], 1) << "outside its window the movement counter is not touched";
+  EXPECT_EQ(s.m.playback.CtRot[0], 1) << "outside its window the movement counter is not touched";
 }
 
 TEST(Modulation, OnePeriodAdvancesBySixPointTwoEightNotTwoPi) {
@@ -198,7 +198,7 @@ TEST(Modulation, TriggerAndClamp) {
   EXPECT_EQ(trig.head(3), 99.0f);
   // A wave too large for the range is clipped at 99 and 0 before the head factor.
   Scene clip(4, {{scen::SmSm, 50}, {scen::SmA, 70}, {scen::Ext, 10}, {scen::Vector, 1}});
-  clip.m.Nas(0, 1, 4) = 0.5f;
+  clip.m.stores.Nas(0, 1, 4) = 0.5f;
   EXPECT_FLOAT_EQ(clip.head(1), 49.5f);
   EXPECT_FLOAT_EQ(clip.head(3), 0.0f);
 }
@@ -208,9 +208,9 @@ TEST(Modulation, GroupControlIsAPlainSineOfTheHead) {
   Scene s(4, {{scen::ControlGroupe, 1}, {scen::SmSm, 50}, {scen::ASm, 40}, {scen::FSm, 4}, {scen::SmFaza, 1},
               {scen::SmDelay, 5}, {scen::SmA, 30}, {scen::Trigger, 1}, {scen::TrgTop, 80}});
   for (int n = 0; n < 4; ++n) EXPECT_NEAR(s.head(n, 2), 50, kTol);
-  s.m.CtSm[0] = 1;  // as playback leaves it
+  s.m.playback.CtSm[0] = 1;  // as playback leaves it
   for (int n = 0; n < 4; ++n) EXPECT_NEAR(s.head(n, 2), 90, kTol);
-  EXPECT_EQ(s.m.CtSm[0], 1);
+  EXPECT_EQ(s.m.playback.CtSm[0], 1);
 }
 
 TEST(Modulation, ZeroPeriodFromAFileStandsStill) {
@@ -222,15 +222,15 @@ TEST(Modulation, ZeroPeriodFromAFileStandsStill) {
 
 TEST(Modulation, ProgFountGroupeWrapsEachCounterAtItsPeriod) {
   Scene s(1, {{scen::FSm, 3}, {scen::FA, 2}, {scen::FF, 5}, {scen::TRot, 1}});
-  s.m.Scen(0, scen::FSm, 7) = 2;
+  s.m.stores.Scen(0, scen::FSm, 7) = 2;
   std::vector<int> sm, a, fph, rot, sm7;
   for (int beat = 0; beat < 4; ++beat) {
     ProgFountGroupe(s.m);
-    sm.push_back(s.m.CtSm[0]);
-    a.push_back(s.m.CtA[0]);
-    fph.push_back(s.m.CtF[0]);
-    rot.push_back(s.m.CtRot[0]);
-    sm7.push_back(s.m.CtSm[7]);
+    sm.push_back(s.m.playback.CtSm[0]);
+    a.push_back(s.m.playback.CtA[0]);
+    fph.push_back(s.m.playback.CtF[0]);
+    rot.push_back(s.m.playback.CtRot[0]);
+    sm7.push_back(s.m.playback.CtSm[7]);
   }
   EXPECT_EQ(sm, (std::vector<int>{1, 2, 0, 1}));
   EXPECT_EQ(a, (std::vector<int>{1, 0, 1, 0}));

@@ -13,11 +13,11 @@ TEST(ProgramPosition, FindsSceneBeatAndFrameOfAFrameNumber) {
   InitShowStores(m);
   // Scene 0: 2 passes of 8 beats of 500 ms (12.5 frames a beat); scene 1: 4 beats of 410 ms
   // (10.25 frames, its last beat frames 230..240); scene 1 is the end scene.
-  m.Scen(0, scen::NumRepeat, 0) = 2;
-  m.Scen(0, scen::EndProgr, 0) = 0;
-  m.Scen(1, scen::length, 0) = 4;
-  m.Scen(1, scen::temp, 0) = 410;
-  m.Scen(1, scen::EndProgr, 0) = 1;
+  m.stores.Scen(0, scen::NumRepeat, 0) = 2;
+  m.stores.Scen(0, scen::EndProgr, 0) = 0;
+  m.stores.Scen(1, scen::length, 0) = 4;
+  m.stores.Scen(1, scen::temp, 0) = 410;
+  m.stores.Scen(1, scen::EndProgr, 0) = 1;
   struct Case {
     Long frame, sc, pov, chetv, kadr, global;
   };

@@ -49,10 +49,10 @@ TEST(BackgroundFailure, EachUnreadablePictureIsNamedWithItsReason) {
     p.answer(path);
     p.f.frmMDI.mnuLoadPic.Click();
     EXPECT_EQ(p.messages(), std::vector<std::string>{"Изображение фона " + path + " не загружено: " + c.reason});
-    EXPECT_EQ(p.m.GrafFile, p.good) << c.name;
+    EXPECT_EQ(p.m.pool.GrafFile, p.good) << c.name;
     EXPECT_TRUE(p.m.scenery.hasPicture) << c.name;
     EXPECT_EQ(p.m.scenery.picture.pixels, before.pixels) << c.name;
-    EXPECT_EQ(p.m.Fon, 0) << c.name;
+    EXPECT_EQ(p.m.pool.Fon, 0) << c.name;
   }
 }
 
@@ -69,7 +69,7 @@ TEST(BackgroundFailure, AProjectSavedAfterAFailureStillNamesTheOldPicture) {
   test::Program q;
   q.loadQln(project);
   EXPECT_TRUE(q.messages().empty()) << q.messages().front();
-  EXPECT_EQ(q.m.GrafFile, p.good);
+  EXPECT_EQ(q.m.pool.GrafFile, p.good);
   EXPECT_TRUE(q.m.scenery.hasPicture);
   EXPECT_EQ(q.m.scenery.picture.pixels, p.m.scenery.picture.pixels);
 }

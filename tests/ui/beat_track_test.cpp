@@ -132,17 +132,17 @@ TEST(BeatTrack, ScenesAreFittedToTheMarks) {
   e.grid(marks);
   ProgramEditorWindow& w = e.f.frmParam;
   EXPECT_TRUE(e.b.fitScene());
-  EXPECT_EQ(e.m.Scen(0, scen::temp, 0), 450);
+  EXPECT_EQ(e.m.stores.Scen(0, scen::temp, 0), 450);
   EXPECT_EQ(w.hsbTemp.Value(), 450);
   // A second scene of 8 beats: the program's end moves to scene 1.
   w.hsbCtScen.setValue(1);
   w.chkEndProgr.setValue(1);
   w.cmdWriteScen.Click();
   e.b.fitProgram();
-  EXPECT_EQ(e.m.Scen(0, scen::temp, 0), 450);
-  EXPECT_EQ(e.m.Scen(1, scen::temp, 0), 400);
-  EXPECT_EQ(e.m.TotalScenInProgr, 1);
-  EXPECT_EQ(e.m.TotalKadrInProgr, (8 * 450 + 8 * 400) / 40);
+  EXPECT_EQ(e.m.stores.Scen(0, scen::temp, 0), 450);
+  EXPECT_EQ(e.m.stores.Scen(1, scen::temp, 0), 400);
+  EXPECT_EQ(e.m.playback.TotalScenInProgr, 1);
+  EXPECT_EQ(e.m.playback.TotalKadrInProgr, (8 * 450 + 8 * 400) / 40);
 }
 
 // Dragging scene 0's end onto the fifth mark makes it 4 beats long at its tempo of 500 ms.
@@ -161,12 +161,12 @@ TEST(BeatTrack, DraggingASceneEndSnapsToAMark) {
   p.MouseDown(vbLeftButton, 0, static_cast<float>(s.xOf(sc[0].endFrame)), row);
   p.MouseMove(vbLeftButton, 0, static_cast<float>(s.xOf(2100 / P)), row);
   p.MouseUp(vbLeftButton, 0, static_cast<float>(s.xOf(2100 / P)), row);
-  EXPECT_EQ(e.m.Scen(0, scen::length, 0), 4);
+  EXPECT_EQ(e.m.stores.Scen(0, scen::length, 0), 4);
   // With Shift held the end is where the pointer is: 2760 ms is 5.52 beats, so 6.
   const std::vector<StripScene> sc2 = e.b.scenes();
   p.MouseDown(vbLeftButton, 0, static_cast<float>(s.xOf(sc2[0].endFrame)), row);
   p.MouseUp(vbLeftButton, vbShiftMask, static_cast<float>(s.xOf(2760 / P)), row);
-  EXPECT_EQ(e.m.Scen(0, scen::length, 0), 6);
+  EXPECT_EQ(e.m.stores.Scen(0, scen::length, 0), 6);
 }
 
 TEST(BeatTrack, TheClickSoundsOnEveryMarkTheTrackPassesWhilePlaying) {
@@ -208,8 +208,8 @@ TEST(BeatTrack, TheAudioOffsetShiftsTheShowAgainstTheTrack) {
   EXPECT_EQ(e.m.extra.get("track.offset"), "120");
   e.hs.sound.position = 2345 + 120;
   FrameTick(e.f);
-  EXPECT_EQ(e.m.PositionWaveMsec, 2345);
-  EXPECT_EQ(e.m.PositionWaveFrame, 58);
+  EXPECT_EQ(e.m.audio.PositionWaveMsec, 2345);
+  EXPECT_EQ(e.m.audio.PositionWaveFrame, 58);
   e.b.txtOffset.setText("nonsense");
   EXPECT_EQ(e.b.offsetMs(), 120);
 }
@@ -237,7 +237,7 @@ TEST(BeatTrack, TheProjectRemembersItsTrack) {
     Editor e;
     e.hs.files.answers.push_back(project);
     LoadProgFount_qln(e.f);
-    EXPECT_EQ(e.m.FlagOpenWave, True);
+    EXPECT_EQ(e.m.audio.FlagOpenWave, True);
     EXPECT_EQ(e.f.frmParam.sound.trackPath(), track);
     EXPECT_EQ(e.f.frmParam.optSinhronization(1).Value(), true);
     EXPECT_EQ(e.b.grid().marks.size(), 15u) << "the corrected marks, not a new detection";
@@ -250,10 +250,10 @@ TEST(BeatTrack, TheProjectRemembersItsTrack) {
     Editor e;
     e.hs.files.answers.push_back(project);
     LoadProgFount_qln(e.f);
-    EXPECT_EQ(e.m.FlagOpenWave, False);
+    EXPECT_EQ(e.m.audio.FlagOpenWave, False);
     ASSERT_EQ(e.hs.messages.shown.size(), 1u);
     EXPECT_NE(e.hs.messages.shown[0].find(track), std::string::npos) << e.hs.messages.shown[0];
-    EXPECT_EQ(e.m.Scen(0, scen::length, 0), 8) << "the project itself is loaded";
+    EXPECT_EQ(e.m.stores.Scen(0, scen::length, 0), 8) << "the project itself is loaded";
   }
   std::filesystem::remove_all(dir);
 }

@@ -111,8 +111,8 @@ TEST(ArtPoll, TheDmxWindowListsTheNodesAndPicksOneAsTarget) {
   w.optProtocol(1).setValue(true);
   w.lstNodes.setListIndex(1);
   EXPECT_EQ(w.txtAddress.Text(), "10.0.0.11");
-  EXPECT_EQ(f.ms.dmx.address, 0x0A00000Bu);  // the running output goes there at once
-  EXPECT_EQ(f.ms.dmx.protocol, 1);
+  EXPECT_EQ(f.ms.link.dmx.address, 0x0A00000Bu);  // the running output goes there at once
+  EXPECT_EQ(f.ms.link.dmx.protocol, 1);
 
   // Without the Art-Net port the program still sends, and says what it cannot hear.
   hs.datagrams.portBusy = "address in use";

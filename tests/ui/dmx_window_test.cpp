@@ -13,7 +13,7 @@ struct Started {
   HeadlessServices hs;
   Fountain f{hs.services()};
   DmxWindow& w = f.frmDmx;
-  DmxLinkState& dmx = f.ms.dmx;
+  DmxLinkState& dmx = f.ms.link.dmx;
   Started() { f.load(); }
 };
 

@@ -288,16 +288,16 @@ TEST(EditJournal, TheTitleMarksUnsavedChangesUntilSavedOrUndoneBackToTheSave) {
 TEST(EditJournal, AnUndoDuringTheShowKeepsItRunningAndTheSoundTrackAlone) {
   Journaled j;
   j.lines({"set frmParam.hsbSmSm 40", "click frmParam.cmdWriteScen", "click frmProgram.optPuskProgr", "tick 5"});
-  ASSERT_TRUE(j.m.Pusk);
-  const Long scene = j.m.CtScen;
-  const Long frame = j.m.CtKadrov;
+  ASSERT_TRUE(j.m.playback.Pusk);
+  const Long scene = j.m.playback.CtScen;
+  const Long frame = j.m.playback.CtKadrov;
   j.lines({"click frmMDI.mnuUndo"});
-  EXPECT_TRUE(j.m.Pusk);
-  EXPECT_EQ(j.m.CtScen, scene);
-  EXPECT_EQ(j.m.CtKadrov, frame);
+  EXPECT_TRUE(j.m.playback.Pusk);
+  EXPECT_EQ(j.m.playback.CtScen, scene);
+  EXPECT_EQ(j.m.playback.CtKadrov, frame);
   EXPECT_TRUE(j.f.frmProgram.optPuskProgr.Value());
   j.lines({"tick 1"});
-  EXPECT_TRUE(j.m.Pusk);
+  EXPECT_TRUE(j.m.playback.Pusk);
 }
 
 // Seeded random actions through the runner's doors, all undone and all redone.

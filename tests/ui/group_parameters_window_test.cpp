@@ -16,7 +16,7 @@ namespace {
 TEST(GroupWindow, StartUpShowsTheSampleGroup) {
   GroupWindows s;
   EXPECT_EQ(s.w.Caption(), "  Параметры группы");
-  EXPECT_EQ(s.m.flagInterfaceGroupe, 0);
+  EXPECT_EQ(s.m.group.flagInterfaceGroupe, 0);
   EXPECT_EQ(s.w.cboTypeGroupeGeom.ListIndex(), 0);
   EXPECT_EQ(s.w.hsbRad.Value(), 0);
   EXPECT_EQ(s.w.lblRadNum.Caption(), "0");
@@ -48,7 +48,7 @@ TEST(GroupWindow, StartUpShowsTheSampleGroup) {
   EXPECT_EQ(s.jets.hsbKa1.Value(), 1);
   EXPECT_EQ(s.jets.Label45.Caption(), "15");
   EXPECT_TRUE(s.jets.optTypeZapoln(1).Value());
-  EXPECT_EQ(s.m.Strui(0, 0, 6), 19);
+  EXPECT_EQ(s.m.stores.Strui(0, 0, 6), 19);
 }
 
 TEST(GroupWindow, ControlRanges) {
@@ -88,14 +88,14 @@ TEST(GroupWindow, SizeAndCountLayTheRingOut) {
   GroupWindows s;
   s.w.hsbRad.setValue(100);
   s.w.hsbNstr.setValue(4);
-  EXPECT_EQ(s.m.GR(0, grp::Rad), 100);
-  EXPECT_EQ(s.m.GR(0, grp::Nstr), 4);
+  EXPECT_EQ(s.m.stores.GR(0, grp::Rad), 100);
+  EXPECT_EQ(s.m.stores.GR(0, grp::Nstr), 4);
   EXPECT_EQ(s.w.lblRadNum.Caption(), "2");
   EXPECT_EQ(s.w.lblNstrNum.Caption(), "4");
-  EXPECT_NEAR(s.m.Nas(0, 1, 1), 100, 1e-3);
-  EXPECT_FLOAT_EQ(s.m.Nas(0, 1, 3), 1.57f);
-  EXPECT_NEAR(s.m.Nas(0, 2, 0), -100, 1e-3);
-  EXPECT_EQ(s.m.Nas(0, 3, 4), 1);
+  EXPECT_NEAR(s.m.stores.Nas(0, 1, 1), 100, 1e-3);
+  EXPECT_FLOAT_EQ(s.m.stores.Nas(0, 1, 3), 1.57f);
+  EXPECT_NEAR(s.m.stores.Nas(0, 2, 0), -100, 1e-3);
+  EXPECT_EQ(s.m.stores.Nas(0, 3, 4), 1);
   EXPECT_EQ(s.bank.Label16.Caption(), " Qgr =72") << "four nozzles";
 }
 
@@ -104,14 +104,14 @@ TEST(GroupWindow, OnlyAChangedValueLaysTheLineOutAgain) {
   s.w.cboTypeGroupeGeom.setListIndex(1);
   s.w.cboKorrKv.setListIndex(1);
   s.w.hsbRad.setValue(200);
-  ASSERT_EQ(s.m.Nstr, 2);
-  s.m.Nas(0, 0, 0) = 1234;
-  s.m.Nas(0, 0, 4) = 0.5f;
+  ASSERT_EQ(s.m.group.Nstr, 2);
+  s.m.stores.Nas(0, 0, 0) = 1234;
+  s.m.stores.Nas(0, 0, 4) = 0.5f;
   s.w.hsbRad.setValue(200);
-  EXPECT_EQ(s.m.Nas(0, 0, 0), 1234) << "setting the value it has raises nothing";
+  EXPECT_EQ(s.m.stores.Nas(0, 0, 0), 1234) << "setting the value it has raises nothing";
   s.w.hsbRad.setValue(201);
-  EXPECT_NEAR(s.m.Nas(0, 0, 0), -201, 1e-3);
-  EXPECT_NEAR(s.m.Nas(0, 0, 4), 0.05, 1e-6) << "the factors follow the layout";
+  EXPECT_NEAR(s.m.stores.Nas(0, 0, 0), -201, 1e-3);
+  EXPECT_NEAR(s.m.stores.Nas(0, 0, 4), 0.05, 1e-6) << "the factors follow the layout";
 }
 
 TEST(GroupWindow, ALineOfOneIsRaisedToTwoThroughTheCountControl) {
@@ -127,17 +127,17 @@ TEST(GroupWindow, ALineOfOneIsRaisedToTwoThroughTheCountControl) {
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(s.w.hsbNstr.Value(), 2);
   EXPECT_EQ(s.w.lblNstrNum.Caption(), "2");
-  EXPECT_EQ(s.m.Nstr, 2);
-  EXPECT_EQ(s.m.GR(0, grp::Nstr), 2);
-  EXPECT_EQ(s.m.GR(0, grp::TypeGroupeGeom), 1);
-  EXPECT_NEAR(s.m.Nas(0, 0, 0), -150, 1e-3);
-  EXPECT_NEAR(s.m.Nas(0, 1, 0), 150, 1e-3);
-  EXPECT_FLOAT_EQ(s.m.Nas(0, 1, 3), 1.570795f);
-  EXPECT_EQ(s.m.Nas(0, 1, 4), 1);
+  EXPECT_EQ(s.m.group.Nstr, 2);
+  EXPECT_EQ(s.m.stores.GR(0, grp::Nstr), 2);
+  EXPECT_EQ(s.m.stores.GR(0, grp::TypeGroupeGeom), 1);
+  EXPECT_NEAR(s.m.stores.Nas(0, 0, 0), -150, 1e-3);
+  EXPECT_NEAR(s.m.stores.Nas(0, 1, 0), 150, 1e-3);
+  EXPECT_FLOAT_EQ(s.m.stores.Nas(0, 1, 3), 1.570795f);
+  EXPECT_EQ(s.m.stores.Nas(0, 1, 4), 1);
   // The user cannot take the line back to one nozzle: the count bounces to 2.
   s.w.hsbNstr.setValue(1);
   EXPECT_EQ(s.w.hsbNstr.Value(), 2);
-  EXPECT_EQ(s.m.GR(0, grp::Nstr), 2);
+  EXPECT_EQ(s.m.stores.GR(0, grp::Nstr), 2);
   EXPECT_EQ(s.w.lblNstrNum.Caption(), "2");
 }
 
@@ -145,22 +145,22 @@ TEST(GroupWindow, DraggingWritesAtOnceAndLaysOutOnRelease) {
   GroupWindows s;
   s.w.hsbRad.setValue(100);
   s.w.hsbNstr.setValue(4);
-  const Single before = s.m.Nas(0, 0, 3);
+  const Single before = s.m.stores.Nas(0, 0, 3);
   s.w.hsbRot.drag(30);
   s.w.hsbRot.drag(50);
-  EXPECT_EQ(s.m.GR(0, grp::Rot), 50);
+  EXPECT_EQ(s.m.stores.GR(0, grp::Rot), 50);
   EXPECT_EQ(s.w.lblRotNum.Caption(), "50");
-  EXPECT_EQ(s.m.Nas(0, 0, 3), before) << "the nozzles move only on release";
+  EXPECT_EQ(s.m.stores.Nas(0, 0, 3), before) << "the nozzles move only on release";
   s.w.hsbRot.endDrag();
-  EXPECT_FLOAT_EQ(s.m.Nas(0, 0, 3), 0.785f);
+  EXPECT_FLOAT_EQ(s.m.stores.Nas(0, 0, 3), 0.785f);
   s.w.hsbRad.drag(300);
-  EXPECT_EQ(s.m.Rad, 300);
+  EXPECT_EQ(s.m.group.Rad, 300);
   EXPECT_EQ(s.w.lblRadNum.Caption(), "6");
-  EXPECT_NEAR(s.m.Nas(0, 0, 0), 70.739, 0.01);
+  EXPECT_NEAR(s.m.stores.Nas(0, 0, 0), 70.739, 0.01);
   s.w.vsbAngleBeta.drag(20);
-  EXPECT_EQ(s.m.GR(0, grp::AngleBeta), 0) << "angle B reacts only on Change";
+  EXPECT_EQ(s.m.stores.GR(0, grp::AngleBeta), 0) << "angle B reacts only on Change";
   s.w.vsbAngleBeta.endDrag();
-  EXPECT_EQ(s.m.GR(0, grp::AngleBeta), 20);
+  EXPECT_EQ(s.m.stores.GR(0, grp::AngleBeta), 20);
 }
 
 TEST(GroupWindow, HeadCorrectionRaisesOneNozzle) {
@@ -170,26 +170,26 @@ TEST(GroupWindow, HeadCorrectionRaisesOneNozzle) {
     s.w.hsbRad.setValue(100);
     s.w.cboKorrKv.setListIndex(1);
     EXPECT_EQ(s.w.hsbNstr.Value(), 2);
-    EXPECT_EQ(s.m.GR(0, grp::Nstr), 2);
-    EXPECT_NEAR(s.m.Nas(0, 1, 0), -100, 1e-3);
-    EXPECT_NEAR(s.m.Nas(0, 0, 4), 0.05, 1e-6);
-    EXPECT_NEAR(s.m.Nas(0, 1, 4), 0.05, 1e-5);
+    EXPECT_EQ(s.m.stores.GR(0, grp::Nstr), 2);
+    EXPECT_NEAR(s.m.stores.Nas(0, 1, 0), -100, 1e-3);
+    EXPECT_NEAR(s.m.stores.Nas(0, 0, 4), 0.05, 1e-6);
+    EXPECT_NEAR(s.m.stores.Nas(0, 1, 4), 0.05, 1e-5);
   }
   {
     // Types 2..4 reload the group into the window, which lays nothing out.
     GroupWindows s;
     s.w.hsbRad.setValue(100);
-    s.m.Nas(0, 1, 0) = 555;
+    s.m.stores.Nas(0, 1, 0) = 555;
     s.w.cboKorrKv.setListIndex(3);
     EXPECT_EQ(s.w.hsbNstr.Value(), 2);
     EXPECT_EQ(s.w.lblNstrNum.Caption(), "2");
-    EXPECT_EQ(s.m.GR(0, grp::Nstr), 2);
-    EXPECT_EQ(s.m.Nas(0, 1, 0), 555) << "row 1 keeps its place until the next layout";
-    EXPECT_NEAR(s.m.Nas(0, 0, 4), 1, 1e-6);
-    EXPECT_NEAR(s.m.Nas(0, 1, 4), 0, 1e-6);
-    EXPECT_EQ(s.m.flagInterfaceGroupe, 0);
+    EXPECT_EQ(s.m.stores.GR(0, grp::Nstr), 2);
+    EXPECT_EQ(s.m.stores.Nas(0, 1, 0), 555) << "row 1 keeps its place until the next layout";
+    EXPECT_NEAR(s.m.stores.Nas(0, 0, 4), 1, 1e-6);
+    EXPECT_NEAR(s.m.stores.Nas(0, 1, 4), 0, 1e-6);
+    EXPECT_EQ(s.m.group.flagInterfaceGroupe, 0);
     s.w.hsbRot.setValue(1);
-    EXPECT_NEAR(s.m.Nas(0, 1, 0), -99.951, 0.01);
+    EXPECT_NEAR(s.m.stores.Nas(0, 1, 0), -99.951, 0.01);
   }
 }
 
@@ -198,7 +198,7 @@ TEST(GroupWindow, StreamTypeByHandAppliesItsPresetEverywhere) {
   s.w.cboTypeStream.setListIndex(4);
   const Long expected[][2] = {{grp::TypeStream, 4}, {grp::Kv1, 7}, {grp::Ka1, 2},        {grp::DopPic, 50},
                               {grp::Kv2, 7},        {grp::Ka2, 7}, {grp::TypeZapoln, 2}, {grp::Dstrui, 2}};
-  for (auto& e : expected) EXPECT_EQ(s.m.GR(0, static_cast<int>(e[0])), e[1]) << e[0];
+  for (auto& e : expected) EXPECT_EQ(s.m.stores.GR(0, static_cast<int>(e[0])), e[1]) << e[0];
   EXPECT_EQ(s.jets.hsbKv1.Value(), 7);
   EXPECT_EQ(s.jets.Label55.Caption(), "7");
   EXPECT_EQ(s.jets.hsbKa2.Value(), 7);
@@ -211,26 +211,26 @@ TEST(GroupWindow, StreamTypeByHandAppliesItsPresetEverywhere) {
   EXPECT_EQ(s.bank.Label16.Caption(), " Qgr =0");
   EXPECT_EQ(s.w.lblHeightNum.BackColor(), kWhite);
   s.w.hsbDstrui.setValue(5);
-  EXPECT_EQ(s.m.GR(0, grp::Dstrui), 5);
+  EXPECT_EQ(s.m.stores.GR(0, grp::Dstrui), 5);
   EXPECT_EQ(s.w.Label48.Caption(), "40");
   s.w.cboTypeStream.setListIndex(2);
-  EXPECT_EQ(s.m.GR(0, grp::Dstrui), 5) << "2-Comet keeps the user's diameter";
+  EXPECT_EQ(s.m.stores.GR(0, grp::Dstrui), 5) << "2-Comet keeps the user's diameter";
   s.w.cboTypeStream.setListIndex(10);
-  EXPECT_EQ(s.m.GR(0, grp::Dstrui), 2);
+  EXPECT_EQ(s.m.stores.GR(0, grp::Dstrui), 2);
   EXPECT_FALSE(s.w.hsbDstrui.Visible());
 }
 
 TEST(GroupWindow, LoadingAGroupKeepsItsOwnDrawingValues) {
   GroupWindows s;
-  s.m.GR(3, grp::TypeStream) = 4;
-  s.m.GR(3, grp::Kv1) = 33;
-  s.m.GR(3, grp::Ka2) = 44;
-  s.m.GR(3, grp::DopPic) = 77;
-  s.m.GR(3, grp::TypeZapoln) = 0;
-  s.m.GR(3, grp::Dstrui) = 6;
-  const auto before = s.m.Groupes;
+  s.m.stores.GR(3, grp::TypeStream) = 4;
+  s.m.stores.GR(3, grp::Kv1) = 33;
+  s.m.stores.GR(3, grp::Ka2) = 44;
+  s.m.stores.GR(3, grp::DopPic) = 77;
+  s.m.stores.GR(3, grp::TypeZapoln) = 0;
+  s.m.stores.GR(3, grp::Dstrui) = 6;
+  const auto before = s.m.stores.Groupes;
   s.select(3);
-  EXPECT_EQ(s.m.Groupes, before) << "no preset of type 4 is applied by the load";
+  EXPECT_EQ(s.m.stores.Groupes, before) << "no preset of type 4 is applied by the load";
   EXPECT_EQ(s.w.cboTypeStream.ListIndex(), 4);
   EXPECT_EQ(s.jets.hsbKv1.Value(), 33);
   EXPECT_EQ(s.jets.Label55.Caption(), "33");
@@ -239,8 +239,8 @@ TEST(GroupWindow, LoadingAGroupKeepsItsOwnDrawingValues) {
   EXPECT_TRUE(s.jets.optTypeZapoln(0).Value());
   EXPECT_EQ(s.w.hsbDstrui.Value(), 6);
   EXPECT_EQ(s.w.Label48.Caption(), "50");
-  EXPECT_EQ(s.m.Kv1, 33);
-  EXPECT_EQ(s.m.flagInterfaceGroupe, 0);
+  EXPECT_EQ(s.m.group.Kv1, 33);
+  EXPECT_EQ(s.m.group.flagInterfaceGroupe, 0);
 }
 
 TEST(GroupWindow, HeightSliderAndItsWarning) {
@@ -254,13 +254,13 @@ TEST(GroupWindow, HeightSliderAndItsWarning) {
   for (Case c :
        {Case{40, 2000, "20", kRed}, Case{0, 0, "0", kWhite}, Case{4, 200, "2", kWhite}, Case{5, 250, "2.5", kRed}}) {
     s.w.vsbHeight.setValue(c.value);
-    EXPECT_EQ(s.m.GR(0, grp::Height), c.height);
-    EXPECT_EQ(s.m.Height, c.height);
+    EXPECT_EQ(s.m.stores.GR(0, grp::Height), c.height);
+    EXPECT_EQ(s.m.group.Height, c.height);
     EXPECT_EQ(s.w.lblHeightNum.Caption(), c.label);
     EXPECT_EQ(s.w.lblHeightNum.BackColor(), c.colour) << c.value;
   }
   s.w.vsbHeight.drag(20);
-  EXPECT_EQ(s.m.GR(0, grp::Height), 1000) << "the head follows the thumb";
+  EXPECT_EQ(s.m.stores.GR(0, grp::Height), 1000) << "the head follows the thumb";
   s.f.frmSwitchGroupe.chkGroupeView.setValue(0);
   EXPECT_EQ(s.w.lblHeightNum.BackColor(), kWhite) << "a hidden group warns of nothing";
 }
@@ -269,21 +269,21 @@ TEST(GroupWindow, AnglesAndInversion) {
   GroupWindows s;
   s.bank.cboTypeNasadki.setListIndex(0);
   s.w.vsbAngle.setValue(50);
-  EXPECT_EQ(s.m.GR(0, grp::Angle), 50);
+  EXPECT_EQ(s.m.stores.GR(0, grp::Angle), 50);
   EXPECT_EQ(s.w.lblAngleGrad.Caption(), "45.45");
   s.w.vsbAngleBeta.setValue(-11);
-  EXPECT_EQ(s.m.GR(0, grp::AngleBeta), -11);
+  EXPECT_EQ(s.m.stores.GR(0, grp::AngleBeta), -11);
   EXPECT_EQ(s.w.lblBetaGrad.Caption(), "-10");
   s.w.vsbAngleBeta.setValue(1);
   EXPECT_EQ(s.w.lblBetaGrad.Caption(), "0.91");
   s.w.chkInto.setValue(1);
-  EXPECT_EQ(s.m.GR(0, grp::Into), -1);
+  EXPECT_EQ(s.m.stores.GR(0, grp::Into), -1);
   s.w.chkInto.setValue(0);
-  EXPECT_EQ(s.m.GR(0, grp::Into), 1);
-  s.m.GR(2, grp::Into) = 7;
+  EXPECT_EQ(s.m.stores.GR(0, grp::Into), 1);
+  s.m.stores.GR(2, grp::Into) = 7;
   s.select(2);
   EXPECT_EQ(s.w.chkInto.Value(), 1) << "anything but 1 shows as inverted";
-  EXPECT_EQ(s.m.GR(2, grp::Into), 7) << "and stays what the record held";
+  EXPECT_EQ(s.m.stores.GR(2, grp::Into), 7) << "and stays what the record held";
 }
 
 TEST(GroupWindow, MultiJetNozzleTypesGreyTheAngleControls) {
@@ -293,8 +293,8 @@ TEST(GroupWindow, MultiJetNozzleTypesGreyTheAngleControls) {
   EXPECT_TRUE(s.w.vsbAngleBeta.Enabled());
   EXPECT_TRUE(s.w.chkInto.Enabled());
   EXPECT_EQ(s.w.lblAngleGrad.Caption(), "90");
-  EXPECT_EQ(s.m.GR(0, grp::TypeNasadki), 0);
-  EXPECT_EQ(s.m.Strui(0, 0, 6), 1);
+  EXPECT_EQ(s.m.stores.GR(0, grp::TypeNasadki), 0);
+  EXPECT_EQ(s.m.stores.Strui(0, 0, 6), 1);
   s.w.vsbAngle.setValue(77);
   s.bank.cboTypeNasadki.setListIndex(7);
   EXPECT_FALSE(s.w.vsbAngle.Enabled());
@@ -302,9 +302,9 @@ TEST(GroupWindow, MultiJetNozzleTypesGreyTheAngleControls) {
   EXPECT_FALSE(s.w.chkInto.Enabled());
   EXPECT_EQ(s.w.lblAngleGrad.Caption(), "90");
   EXPECT_EQ(s.w.lblBetaGrad.Caption(), "0");
-  EXPECT_EQ(s.m.GR(0, grp::TypeNasadki), 7);
-  EXPECT_EQ(s.m.Strui(0, 0, 6), 12);
-  EXPECT_EQ(s.m.GR(0, grp::Angle), 77) << "the group keeps its own angle";
+  EXPECT_EQ(s.m.stores.GR(0, grp::TypeNasadki), 7);
+  EXPECT_EQ(s.m.stores.Strui(0, 0, 6), 12);
+  EXPECT_EQ(s.m.stores.GR(0, grp::Angle), 77) << "the group keeps its own angle";
   s.bank.cboTypeNasadki.setListIndex(0);
   EXPECT_EQ(s.w.lblAngleGrad.Caption(), "70");
 }
@@ -329,12 +329,12 @@ TEST(GroupWindow, PositionSpeedAndLight) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bar.name());
     c.bar.setValue(c.value);
-    EXPECT_EQ(s.m.GR(0, c.j), c.value);
+    EXPECT_EQ(s.m.stores.GR(0, c.j), c.value);
     if (c.label) {
       EXPECT_EQ(c.label->Caption(), c.text);
     }
     c.bar.drag(c.value - 1 > c.bar.lower() ? c.value - 1 : c.value + 1);
-    EXPECT_NE(s.m.GR(0, c.j), c.value) << "written while dragged";
+    EXPECT_NE(s.m.stores.GR(0, c.j), c.value) << "written while dragged";
   }
 }
 

@@ -16,19 +16,19 @@ TEST(GroupSwitch, StartState) {
   EXPECT_EQ(s.sw.chkSolo.Value(), 0);
   EXPECT_EQ(s.sw.hsbPeriodKadra.Value(), 40);
   EXPECT_EQ(s.sw.Label42.Caption(), "40 ");
-  EXPECT_EQ(s.m.NgrBeg, 0);
-  EXPECT_EQ(s.m.NgrEnd, 15);
+  EXPECT_EQ(s.m.group.NgrBeg, 0);
+  EXPECT_EQ(s.m.group.NgrEnd, 15);
 }
 
 TEST(GroupSwitch, Button16MakesGroup15CurrentEverywhere) {
   GroupWindows s;
-  s.m.GR(15, grp::Rad) = 321;
-  s.m.GR(15, grp::Kv1) = 9;
-  s.m.GR(15, grp::TypeNasadki) = 12;
-  s.m.GR(15, grp::TypeStream) = 16;
+  s.m.stores.GR(15, grp::Rad) = 321;
+  s.m.stores.GR(15, grp::Kv1) = 9;
+  s.m.stores.GR(15, grp::TypeNasadki) = 12;
+  s.m.stores.GR(15, grp::TypeStream) = 16;
   s.sw.optGroupeNum(15).setValue(true);
-  EXPECT_EQ(s.m.Ngr, 15);
-  EXPECT_EQ(s.m.ProjectRecord[prj::Ngr], 15);
+  EXPECT_EQ(s.m.group.Ngr, 15);
+  EXPECT_EQ(s.m.stores.ProjectRecord[prj::Ngr], 15);
   EXPECT_FALSE(s.sw.optGroupeNum(0).Value());
   EXPECT_EQ(s.w.hsbRad.Value(), 321);
   EXPECT_EQ(s.w.lblRadNum.Caption(), "6.42");
@@ -36,27 +36,27 @@ TEST(GroupSwitch, Button16MakesGroup15CurrentEverywhere) {
   EXPECT_EQ(s.w.cboTypeStream.ListIndex(), 16);
   EXPECT_EQ(s.jets.hsbKv1.Value(), 9);
   EXPECT_EQ(s.bank.cboTypeNasadki.ListIndex(), 12);
-  EXPECT_EQ(s.m.Strui(15, 0, 6), 23);
+  EXPECT_EQ(s.m.stores.Strui(15, 0, 6), 23);
   EXPECT_EQ(s.sw.chkGroupeView.Value(), 0) << "group 16 is not part of the fountain yet";
   EXPECT_EQ(s.bank.Label16.Caption(), " Qgr =0");
   // Editing now changes group 15 only.
   s.w.hsbColorG.setValue(7);
-  EXPECT_EQ(s.m.GR(15, grp::ColorG), 7);
-  EXPECT_EQ(s.m.GR(0, grp::ColorG), 255);
+  EXPECT_EQ(s.m.stores.GR(15, grp::ColorG), 7);
+  EXPECT_EQ(s.m.stores.GR(0, grp::ColorG), 255);
 }
 
 TEST(GroupSwitch, GroupViewSwitchTakesTheGroupOutAndBack) {
   GroupWindows s;
   s.sw.chkGroupeView.setValue(0);
-  EXPECT_EQ(s.m.GR(0, grp::GroupeView), 0);
-  EXPECT_EQ(s.m.GroupeView, 0);
+  EXPECT_EQ(s.m.stores.GR(0, grp::GroupeView), 0);
+  EXPECT_EQ(s.m.group.GroupeView, 0);
   EXPECT_EQ(s.bank.Label16.Caption(), " Qgr =0");
   EXPECT_EQ(s.bank.Label17.Caption(), " Qsum=0");
   EXPECT_EQ(s.w.lblHeightNum.BackColor(), kWhite);
   s.sw.chkGroupeView.setValue(1);
-  EXPECT_EQ(s.m.GR(0, grp::GroupeView), 1);
+  EXPECT_EQ(s.m.stores.GR(0, grp::GroupeView), 1);
   EXPECT_EQ(s.bank.Label16.Caption(), " Qgr =18");
-  EXPECT_EQ(s.m.GR(0, grp::Height), 500) << "its values are all still there";
+  EXPECT_EQ(s.m.stores.GR(0, grp::Height), 500) << "its values are all still there";
   // Adding a second group adds to the total only.
   s.select(4);
   s.sw.chkGroupeView.setValue(1);
@@ -68,17 +68,17 @@ TEST(GroupSwitch, GroupViewSwitchTakesTheGroupOutAndBack) {
 TEST(GroupSwitch, SoloFollowsTheCurrentGroup) {
   GroupWindows s;
   s.sw.chkSolo.setValue(1);
-  EXPECT_EQ(s.m.NgrBeg, 0);
-  EXPECT_EQ(s.m.NgrEnd, 0);
+  EXPECT_EQ(s.m.group.NgrBeg, 0);
+  EXPECT_EQ(s.m.group.NgrEnd, 0);
   s.select(6);
-  EXPECT_EQ(s.m.NgrBeg, 6);
-  EXPECT_EQ(s.m.NgrEnd, 6);
+  EXPECT_EQ(s.m.group.NgrBeg, 6);
+  EXPECT_EQ(s.m.group.NgrEnd, 6);
   s.w.hsbXbeg.setValue(10);
-  EXPECT_EQ(s.m.NgrBeg, 6) << "any group change keeps the solo view";
+  EXPECT_EQ(s.m.group.NgrBeg, 6) << "any group change keeps the solo view";
   s.sw.chkSolo.setValue(0);
-  EXPECT_EQ(s.m.NgrBeg, 0);
-  EXPECT_EQ(s.m.NgrEnd, 15);
-  EXPECT_EQ(s.m.Ngr, 6);
+  EXPECT_EQ(s.m.group.NgrBeg, 0);
+  EXPECT_EQ(s.m.group.NgrEnd, 15);
+  EXPECT_EQ(s.m.group.Ngr, 6);
 }
 
 TEST(GroupSwitch, FramePeriod) {
@@ -92,7 +92,7 @@ TEST(GroupSwitch, FramePeriod) {
     s.sw.hsbPeriodKadra.setValue(c.set);
     EXPECT_EQ(s.sw.hsbPeriodKadra.Value(), c.value);
     EXPECT_EQ(s.sw.Label42.Caption(), std::to_string(c.value));
-    EXPECT_EQ(s.m.A, c.A);
+    EXPECT_EQ(s.m.playback.A, c.A);
     EXPECT_EQ(s.f.period(), c.value);
   }
 }
@@ -112,8 +112,8 @@ TEST(JetsWindow, SlidersWriteTheCurrentGroupAfterOneExchange) {
   s.jets.hsbKv1.setValue(40);
   EXPECT_EQ(groupSide, 1);
   EXPECT_EQ(jetsSide, 1);
-  EXPECT_EQ(s.m.GR(0, grp::Kv1), 40);
-  EXPECT_EQ(s.m.Kv1, 40);
+  EXPECT_EQ(s.m.stores.GR(0, grp::Kv1), 40);
+  EXPECT_EQ(s.m.group.Kv1, 40);
   EXPECT_EQ(s.jets.Label55.Caption(), "40");
   struct Case {
     ScrollBar& bar;
@@ -124,10 +124,10 @@ TEST(JetsWindow, SlidersWriteTheCurrentGroupAfterOneExchange) {
   for (Case c : {Case{s.jets.hsbKa1, grp::Ka1, s.jets.Label52}, Case{s.jets.hsbKv2, grp::Kv2, s.jets.Label56},
                  Case{s.jets.hsbKa2, grp::Ka2, s.jets.Label59}, Case{s.jets.hsbDopPic, grp::DopPic, s.jets.Label45}}) {
     c.bar.setValue(33);
-    EXPECT_EQ(s.m.GR(5, c.j), 33) << c.bar.name();
+    EXPECT_EQ(s.m.stores.GR(5, c.j), 33) << c.bar.name();
     EXPECT_EQ(c.label.Caption(), "33");
   }
-  EXPECT_EQ(s.m.GR(0, grp::Ka1), 1) << "group 1 is no longer current";
+  EXPECT_EQ(s.m.stores.GR(0, grp::Ka1), 1) << "group 1 is no longer current";
   EXPECT_EQ(s.w.hsbDopPic.Value(), 33);
 }
 
@@ -135,13 +135,13 @@ TEST(JetsWindow, FillingOptionsMirrorEachOther) {
   GroupWindows s;
   s.jets.optTypeZapoln(2).setValue(true);
   EXPECT_TRUE(s.w.optTypeZapoln(2).Value());
-  EXPECT_EQ(s.m.GR(0, grp::TypeZapoln), 2);
+  EXPECT_EQ(s.m.stores.GR(0, grp::TypeZapoln), 2);
   s.w.optTypeZapoln(0).setValue(true);
   EXPECT_TRUE(s.jets.optTypeZapoln(0).Value());
   EXPECT_FALSE(s.jets.optTypeZapoln(2).Value());
-  EXPECT_EQ(s.m.GR(0, grp::TypeZapoln), 0);
+  EXPECT_EQ(s.m.stores.GR(0, grp::TypeZapoln), 0);
   s.w.optTypeZapoln(4).setValue(true);
-  EXPECT_EQ(s.m.GR(0, grp::TypeZapoln), 4);
+  EXPECT_EQ(s.m.stores.GR(0, grp::TypeZapoln), 4);
   for (int k = 0; k < 3; ++k) EXPECT_FALSE(s.jets.optTypeZapoln(k).Value()) << "the jets window offers no 4";
 }
 

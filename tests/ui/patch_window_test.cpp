@@ -29,10 +29,10 @@ struct Patched {
     if (g == 0) {
       f.frm1.hsbNstr.setValue(nozzles);
     } else {
-      m.GR(g, grp::GroupeView) = 1;
-      m.GR(g, grp::Nstr) = nozzles;
+      m.stores.GR(g, grp::GroupeView) = 1;
+      m.stores.GR(g, grp::Nstr) = nozzles;
     }
-    m.Scen(0, scen::SmSm, g) = head;
+    m.stores.Scen(0, scen::SmSm, g) = head;
   }
   DmxDevice device(DmxDeviceKind kind, int group, int first, int last, int universe, int address) {
     DmxDevice d;
@@ -78,9 +78,9 @@ TEST(PatchWindow, FieldsEditTheSelectedRowAndTheProjectKeys) {
   EXPECT_EQ(s.w.txtGroup.Text(), "3");
   EXPECT_EQ(s.w.txtAddress.Text(), "257");
   s.w.cboKind.setListIndex(static_cast<int>(DmxDeviceKind::Pump));
-  ASSERT_TRUE(s.m.dmx.patch.custom);
-  ASSERT_EQ(s.m.dmx.patch.devices.size(), 16u);
-  EXPECT_EQ(s.m.dmx.patch.devices[2].kind, DmxDeviceKind::Pump);
+  ASSERT_TRUE(s.m.link.dmx.patch.custom);
+  ASSERT_EQ(s.m.link.dmx.patch.devices.size(), 16u);
+  EXPECT_EQ(s.m.link.dmx.patch.devices[2].kind, DmxDeviceKind::Pump);
   EXPECT_EQ(s.m.extra.get("dmx.patch.count"), "16");
   EXPECT_TRUE(s.w.txtMinimum.Enabled());
   EXPECT_FALSE(s.w.txtThreshold.Enabled());
@@ -103,7 +103,7 @@ TEST(PatchWindow, FieldsEditTheSelectedRowAndTheProjectKeys) {
       EXPECT_EQ(s.w.lblState.Caption().rfind("Неверное значение", 0), 0u) << e.text;
     }
   }
-  const DmxDevice& d = s.m.dmx.patch.devices[2];
+  const DmxDevice& d = s.m.link.dmx.patch.devices[2];
   EXPECT_EQ(d.minimum, 20);
   EXPECT_EQ(d.maximum, 90.5);
   EXPECT_EQ(d.address, 300);
@@ -113,10 +113,10 @@ TEST(PatchWindow, FieldsEditTheSelectedRowAndTheProjectKeys) {
   EXPECT_EQ(s.w.lblState.ForeColor(), RGB(255, 0, 0));
   EXPECT_EQ(s.w.lstDevices.List(3).rfind("!! ", 0), 0u);
   s.w.cmdDelete.Click();
-  EXPECT_EQ(s.m.dmx.patch.devices.size(), 15u);
+  EXPECT_EQ(s.m.link.dmx.patch.devices.size(), 15u);
   EXPECT_EQ(s.w.lblState.Caption(), "Устройств: 15");
   s.w.cmdDefault.Click();
-  EXPECT_FALSE(s.m.dmx.patch.custom);
+  EXPECT_FALSE(s.m.link.dmx.patch.custom);
   EXPECT_EQ(s.m.extra.find("dmx.patch.count"), nullptr);
 }
 
@@ -137,7 +137,7 @@ TEST(PatchWindow, OverlapKeepsTheOutputOffUntilMended) {
   // A clash made while the output runs stops it.
   s.w.txtAddress.setText("2");
   EXPECT_TRUE(s.f.frmDmx.optProtocol(0).Value());
-  EXPECT_EQ(s.m.dmx.protocol, 0);
+  EXPECT_EQ(s.m.link.dmx.protocol, 0);
 }
 
 TEST(PatchWindow, PumpValveAndLightGroupsGoToTheirUniverses) {
@@ -145,16 +145,16 @@ TEST(PatchWindow, PumpValveAndLightGroupsGoToTheirUniverses) {
   s.steadyGroup(0, 4, 25);
   s.steadyGroup(1, 2, 60);
   s.steadyGroup(2, 2, 50);
-  s.m.GR(2, grp::ColorR) = 255;
-  s.m.GR(2, grp::ColorG) = 0;
-  s.m.GR(2, grp::ColorB) = 100;
+  s.m.stores.GR(2, grp::ColorR) = 255;
+  s.m.stores.GR(2, grp::ColorG) = 0;
+  s.m.stores.GR(2, grp::ColorB) = 100;
   DmxDevice pump = s.device(DmxDeviceKind::Pump, 0, 0, 3, 1, 1);
   pump.perGroup = true;
   DmxDevice valve = s.device(DmxDeviceKind::Valve, 1, 0, 1, 3, 500);
   valve.threshold = 70;
   DmxDevice light = s.device(DmxDeviceKind::Rgb, 2, 0, 2, 3, 10);  // a third nozzle the group lacks
   s.use({pump, valve, light});
-  DmxPatch p = s.m.dmx.patch;
+  DmxPatch p = s.m.link.dmx.patch;
   p.priorities = {{3, 150}};
   ChangeDmxPatch(s.f, p);
   s.hs.settings.values["dmx/sacn_cid"] = "00112233445566778899aabbccddeeff";
@@ -171,7 +171,7 @@ TEST(PatchWindow, PumpValveAndLightGroupsGoToTheirUniverses) {
   EXPECT_EQ(s.packetOf(3)[108], 150);
   EXPECT_EQ(s.slots(3, 499, 3), (std::vector<int>{0, 0, 0}));  // 60 % is under the valve's 70
   EXPECT_EQ(s.slots(3, 9, 10), (std::vector<int>{128, 0, 50, 128, 0, 50, 0, 0, 0, 0}));
-  s.m.Scen(0, scen::SmSm, 1) = 80;
+  s.m.stores.Scen(0, scen::SmSm, 1) = 80;
   FrameTick(s.f);
   EXPECT_EQ(s.slots(3, 499, 3), (std::vector<int>{255, 255, 0}));
 }
@@ -179,24 +179,24 @@ TEST(PatchWindow, PumpValveAndLightGroupsGoToTheirUniverses) {
 TEST(PatchWindow, LatencySendsADeviceEarlier) {
   Patched s;
   s.steadyGroup(0, 4, 50);
-  s.m.Scen(0, scen::ASm, 0) = 45;
-  s.m.Scen(0, scen::FSm, 0) = 3;
+  s.m.stores.Scen(0, scen::ASm, 0) = 45;
+  s.m.stores.Scen(0, scen::FSm, 0) = 3;
   // The bytes the default layout sends with the output a second early are those a device that
   // reacts a second late is sent.
   auto run = [&s](bool latency) {
-    s.m.FlagOpenWave = True;
+    s.m.audio.FlagOpenWave = True;
     s.hs.sound.opened = true;
     const double P = s.f.period();
     const Long p = 30;
     s.hs.sound.position = p * P;
-    s.m.PositionWaveMsec = CLng(p * P);
-    s.m.PositionWaveFrame = p;
+    s.m.audio.PositionWaveMsec = CLng(p * P);
+    s.m.audio.PositionWaveFrame = p;
     const ShowPosition pos = TrackPositionAt(s.m, p, P);
-    s.m.CtScen = pos.scene;
-    s.m.CtRepeat = pos.pass;
-    s.m.CtLength = pos.beat;
-    s.m.CtKadrov = pos.frame;
-    for (int g = 0; g < kGroups; ++g) s.m.CtSm[g] = s.m.CtA[g] = s.m.CtF[g] = s.m.CtRot[g] = CInt(pos.beat);
+    s.m.playback.CtScen = pos.scene;
+    s.m.playback.CtRepeat = pos.pass;
+    s.m.playback.CtLength = pos.beat;
+    s.m.playback.CtKadrov = pos.frame;
+    for (int g = 0; g < kGroups; ++g) s.m.playback.CtSm[g] = s.m.playback.CtA[g] = s.m.playback.CtF[g] = s.m.playback.CtRot[g] = CInt(pos.beat);
     FrameTick(s.f);
     return s.slots(1, 0, 4);
   };
@@ -211,8 +211,8 @@ TEST(PatchWindow, LatencySendsADeviceEarlier) {
   s.f.frmDmx.optProtocol(1).setValue(true);
   const std::vector<int> late = run(true);
   EXPECT_EQ(late, early);
-  s.m.dmx.patch.devices[0].latencyMs = 0;
-  SetDmxPatch(s.m.dmx, s.m.dmx.patch, nullptr);
+  s.m.link.dmx.patch.devices[0].latencyMs = 0;
+  SetDmxPatch(s.m.link.dmx, s.m.link.dmx.patch, nullptr);
   EXPECT_NE(run(true), early);  // the show moves, so the two can be told apart
 }
 
@@ -221,18 +221,18 @@ TEST(PatchWindow, KeysRestoredAfterALoadRebuildThePatch) {
   s.use({s.device(DmxDeviceKind::Pump2, 4, 0, 127, 9, 100)});
   const ProjectExtra saved = s.m.extra;
   s.w.cmdDefault.Click();
-  EXPECT_FALSE(s.m.dmx.patch.custom);
+  EXPECT_FALSE(s.m.link.dmx.patch.custom);
   s.m.extra = saved;
   s.f.extraRestored();
-  ASSERT_TRUE(s.m.dmx.patch.custom);
-  ASSERT_EQ(s.m.dmx.patch.devices.size(), 1u);
-  EXPECT_EQ(DeviceLine(s.m.dmx.patch.devices[0]), DeviceLine(s.device(DmxDeviceKind::Pump2, 4, 0, 127, 9, 100)));
+  ASSERT_TRUE(s.m.link.dmx.patch.custom);
+  ASSERT_EQ(s.m.link.dmx.patch.devices.size(), 1u);
+  EXPECT_EQ(DeviceLine(s.m.link.dmx.patch.devices[0]), DeviceLine(s.device(DmxDeviceKind::Pump2, 4, 0, 127, 9, 100)));
   EXPECT_EQ(s.w.lstDevices.ListCount(), 1);
   EXPECT_EQ(s.w.lstDevices.List(0), "1. Насос (ЧП, 2 канала), группа 5, форсунки 1-128, вселенная 9, адрес 100-355 (256 кан.)");
   // A project without keys is today's layout again.
   s.m.extra = ProjectExtra{};
   s.f.extraRestored();
-  EXPECT_FALSE(s.m.dmx.patch.custom);
+  EXPECT_FALSE(s.m.link.dmx.patch.custom);
   EXPECT_EQ(s.w.lstDevices.ListCount(), 16);
 }
 
@@ -290,7 +290,7 @@ TEST(DmxMonitor, SlotsNameTheirDeviceAndTheTestRestoresTheShow) {
   EXPECT_EQ(s.slots(1, 0, 1).at(0), 0);
   EXPECT_EQ(s.slots(1, 19, 1).at(0), 255);
   // A running show takes the output back.
-  s.m.Pusk = 1;
+  s.m.playback.Pusk = 1;
   FrameTick(s.f);
   EXPECT_EQ(s.slots(1, 19, 1).at(0), 255);
   EXPECT_EQ(s.slots(1, 0, 1).at(0), 252);
@@ -338,7 +338,7 @@ TEST(PatchWindow, TheExportedTableMatchesThePatch) {
   }
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"device", "group", "nozzles", "type", "universe", "address", "channels"}));
-  const std::vector<DmxDevice>& devices = s.m.dmx.patch.devices;
+  const std::vector<DmxDevice>& devices = s.m.link.dmx.patch.devices;
   for (size_t k = 0; k < devices.size(); ++k) {
     const DmxDevice& d = devices[k];
     const std::vector<std::string> want = {std::to_string(k + 1),

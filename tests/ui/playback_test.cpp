@@ -17,9 +17,9 @@ TEST(Playback, BeatsOfTwelveAndAHalfFramesShowTwelveThenThirteen) {
   Long beat = -1;
   for (int k = 0; k < 100; ++k) {
     s.tick();
-    if (s.m.CtLength != beat) {
-      beat = s.m.CtLength;
-      firstFrameAndCount.push_back({s.m.KadrPos, 0});
+    if (s.m.playback.CtLength != beat) {
+      beat = s.m.playback.CtLength;
+      firstFrameAndCount.push_back({s.m.playback.KadrPos, 0});
     }
     ++firstFrameAndCount.back().second;
   }
@@ -45,18 +45,18 @@ TEST(Playback, TheEndOfTheProgramLoopsOrStopsAndRewinds) {
     s.prog.chkPetlyaProgr.setValue(c.loop);
     s.start();
     s.tick(150);
-    EXPECT_EQ(s.m.CtScen, 1);
-    EXPECT_EQ(s.m.KadrPos, 149);
+    EXPECT_EQ(s.m.playback.CtScen, 1);
+    EXPECT_EQ(s.m.playback.KadrPos, 149);
     s.tick();
-    EXPECT_EQ(s.m.Pusk != 0, c.runningAfter);
-    EXPECT_EQ(s.m.CtScen, 0);
-    EXPECT_EQ(s.m.CtRepeat, 0);
-    EXPECT_EQ(s.m.CtLength, 0);
-    EXPECT_EQ(s.m.KadrPos, 0);
+    EXPECT_EQ(s.m.playback.Pusk != 0, c.runningAfter);
+    EXPECT_EQ(s.m.playback.CtScen, 0);
+    EXPECT_EQ(s.m.playback.CtRepeat, 0);
+    EXPECT_EQ(s.m.playback.CtLength, 0);
+    EXPECT_EQ(s.m.playback.KadrPos, 0);
     EXPECT_EQ(s.prog.optStopProgr.Value(), !c.runningAfter);
     EXPECT_EQ(s.ed.hsbCtScen.Value(), 0);
     s.tick();
-    EXPECT_EQ(s.m.KadrPos, c.frameAfter);
+    EXPECT_EQ(s.m.playback.KadrPos, c.frameAfter);
   }
 }
 
@@ -70,17 +70,17 @@ TEST(Playback, ThreePassesOfFourBeatsStepBeatAndPassThenTheNextScene) {
   for (int k = 0; k < 120; ++k) {
     s.tick();
     if (k % 10 == 0) {
-      beats.push_back(s.m.CtLength);
-      passes.push_back(s.m.CtRepeat);
+      beats.push_back(s.m.playback.CtLength);
+      passes.push_back(s.m.playback.CtRepeat);
     }
   }
   EXPECT_EQ(beats, (std::vector<Long>{0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3}));
   EXPECT_EQ(passes, (std::vector<Long>{0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2}));
-  EXPECT_EQ(s.m.CtScen, 0);
+  EXPECT_EQ(s.m.playback.CtScen, 0);
   s.tick();
-  EXPECT_EQ(s.m.CtScen, 1);
-  EXPECT_EQ(s.m.KadrPos, 120);
-  EXPECT_EQ(s.m.BaseKadrPos, 120);
+  EXPECT_EQ(s.m.playback.CtScen, 1);
+  EXPECT_EQ(s.m.playback.KadrPos, 120);
+  EXPECT_EQ(s.m.playback.BaseKadrPos, 120);
   EXPECT_EQ(s.prog.lblCtScen.Caption(), "1");
   EXPECT_EQ(s.ed.lblCtScen.Caption(), "1");
 }
@@ -96,14 +96,14 @@ TEST(Playback, TheFrameNumberFollowsTheRoundedStartOfTheNextScene) {
   std::vector<Long> frames;
   for (int k = 0; k < 40; ++k) {
     s.tick();
-    frames.push_back(s.m.KadrPos);
+    frames.push_back(s.m.playback.KadrPos);
   }
   std::vector<Long> expected;
   for (Long k = 0; k <= 36; ++k) expected.push_back(k);
   for (Long k = 38; k <= 40; ++k) expected.push_back(k);
   EXPECT_EQ(frames, expected);
-  EXPECT_EQ(s.m.CtScen, 1);
-  EXPECT_EQ(s.m.BaseKadrPos, 38);
+  EXPECT_EQ(s.m.playback.CtScen, 1);
+  EXPECT_EQ(s.m.playback.BaseKadrPos, 38);
 }
 
 TEST(Playback, TheSceneLoopRepeatsThePassWithoutCountingIt) {
@@ -113,12 +113,12 @@ TEST(Playback, TheSceneLoopRepeatsThePassWithoutCountingIt) {
   s.prog.chkPetlyaScena.setValue(1);
   s.start();
   s.tick(65);
-  EXPECT_EQ(s.m.CtRepeat, 0);
-  EXPECT_EQ(s.m.CtLength, 0);
-  EXPECT_EQ(s.m.KadrPos, 4);
+  EXPECT_EQ(s.m.playback.CtRepeat, 0);
+  EXPECT_EQ(s.m.playback.CtLength, 0);
+  EXPECT_EQ(s.m.playback.KadrPos, 4);
   s.prog.chkPetlyaScena.setValue(0);
   s.tick(20);
-  EXPECT_EQ(s.m.CtRepeat, 1);
+  EXPECT_EQ(s.m.playback.CtRepeat, 1);
 }
 
 TEST(Playback, ChoosingASceneWhileRunningContinuesFromItsFirstFrame) {
@@ -128,17 +128,17 @@ TEST(Playback, ChoosingASceneWhileRunningContinuesFromItsFirstFrame) {
   s.start();
   s.tick(30);
   s.prog.hsbCtScen.setValue(5);
-  EXPECT_EQ(s.m.CtScen, 5);
+  EXPECT_EQ(s.m.playback.CtScen, 5);
   EXPECT_EQ(s.ed.hsbCtScen.Value(), 5);
-  EXPECT_EQ(s.m.CtLength, 0);
+  EXPECT_EQ(s.m.playback.CtLength, 0);
   // Scene i lasts 8 (500 + 10 i) / 40 frames; each start is rounded after every scene.
-  EXPECT_EQ(s.m.BaseKadrPos, 100 + 102 + 104 + 106 + 108);
-  EXPECT_EQ(s.m.KadrPos, s.m.BaseKadrPos);
+  EXPECT_EQ(s.m.playback.BaseKadrPos, 100 + 102 + 104 + 106 + 108);
+  EXPECT_EQ(s.m.playback.KadrPos, s.m.playback.BaseKadrPos);
   s.tick();
-  EXPECT_EQ(s.m.KadrPos, s.m.BaseKadrPos);
-  EXPECT_TRUE(s.m.Pusk);
+  EXPECT_EQ(s.m.playback.KadrPos, s.m.playback.BaseKadrPos);
+  EXPECT_TRUE(s.m.playback.Pusk);
   s.tick();
-  EXPECT_EQ(s.m.KadrPos, s.m.BaseKadrPos + 1);
+  EXPECT_EQ(s.m.playback.KadrPos, s.m.playback.BaseKadrPos + 1);
 }
 
 namespace {
@@ -162,19 +162,19 @@ TEST(Playback, StopRewindsAndStartBeginsAtFrameZeroOfSceneZero) {
   s.start();
   EXPECT_EQ(s.prog.Label29.BackColor(), kBeatFlash);
   s.tick(130);
-  EXPECT_EQ(s.m.CtScen, 1);
+  EXPECT_EQ(s.m.playback.CtScen, 1);
   EXPECT_EQ(frames.saved.size(), 130u);
   s.prog.optStopProgr.setValue(true);
-  EXPECT_FALSE(s.m.Pusk);
+  EXPECT_FALSE(s.m.playback.Pusk);
   EXPECT_FALSE(s.f.frmMDI.mnuAnimation.Checked());
-  EXPECT_EQ(s.m.CtScen, 0);
-  EXPECT_EQ(s.m.KadrPos, 0);
+  EXPECT_EQ(s.m.playback.CtScen, 0);
+  EXPECT_EQ(s.m.playback.KadrPos, 0);
   EXPECT_EQ(s.prog.Label47.Caption(), "0 : 0 : 0 : 0 - 0");
   s.tick(3);
-  EXPECT_EQ(s.m.KadrPos, 0);  // stopped: the frame stays
+  EXPECT_EQ(s.m.playback.KadrPos, 0);  // stopped: the frame stays
   s.start();
   s.tick(3);
-  EXPECT_EQ(s.m.KadrPos, 2);
+  EXPECT_EQ(s.m.playback.KadrPos, 2);
 }
 
 TEST(Playback, ThePositionShowsInEveryShowWindow) {

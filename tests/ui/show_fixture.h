@@ -24,14 +24,14 @@ struct Show : StartedProgram {
 
   // Scene s lasts `repeat` passes of `length` beats of `temp` ms.
   void scene(int s, int length, int repeat, int temp = 500) {
-    m.Scen(s, scen::length, 0) = length;
-    m.Scen(s, scen::NumRepeat, 0) = repeat;
-    m.Scen(s, scen::temp, 0) = temp;
+    m.stores.Scen(s, scen::length, 0) = length;
+    m.stores.Scen(s, scen::NumRepeat, 0) = repeat;
+    m.stores.Scen(s, scen::temp, 0) = temp;
   }
   // The program ends after scene s; the editor and the timeline are refreshed.
   void endAt(int s) {
-    for (int i = 0; i < kScenes; ++i) m.Scen(i, scen::EndProgr, 0) = 0;
-    m.Scen(s, scen::EndProgr, 0) = 1;
+    for (int i = 0; i < kScenes; ++i) m.stores.Scen(i, scen::EndProgr, 0) = 0;
+    m.stores.Scen(s, scen::EndProgr, 0) = 1;
     BigIndicator(f);
   }
   void tick(int n = 1) {

@@ -30,7 +30,7 @@ struct Editor : test::StartedProgram {
     s.optSinhronization(1).setValue(true);
   }
   bool closed() const {
-    return m.FlagOpenWave == False && s.optSinhronization(0).Value() && !s.optSinhronization(1).Value() &&
+    return m.audio.FlagOpenWave == False && s.optSinhronization(0).Value() && !s.optSinhronization(1).Value() &&
            !s.HScroll1.Enabled();
   }
 };
@@ -81,11 +81,11 @@ TEST(SoundTrack, OpeningShowsTheLengthAndScalesTheTimeline) {
   Editor e;
   const std::string path = e.tone("six.wav", 6000);
   e.f.frmProgram.optPuskProgr.setValue(true);
-  ASSERT_EQ(e.m.Pusk, True);
+  ASSERT_EQ(e.m.playback.Pusk, True);
   e.choose(path);
   EXPECT_TRUE(e.hs.messages.shown.empty());
-  EXPECT_EQ(e.m.FlagOpenWave, True);
-  EXPECT_EQ(e.m.Pusk, False) << "the track stops the beat playback";
+  EXPECT_EQ(e.m.audio.FlagOpenWave, True);
+  EXPECT_EQ(e.m.playback.Pusk, False) << "the track stops the beat playback";
   EXPECT_TRUE(e.f.frmProgram.optStopProgr.Value());
   EXPECT_FALSE(e.f.frmProgram.optPuskProgr.Enabled());
   EXPECT_TRUE(e.s.optSinhronization(1).Value());
@@ -100,7 +100,7 @@ TEST(SoundTrack, OpeningShowsTheLengthAndScalesTheTimeline) {
   // A new frame period opens the track again and scales it anew.
   e.f.frmSwitchGroupe.hsbPeriodKadra.setValue(20);
   EXPECT_EQ(e.s.Label78.Caption(), "300");
-  EXPECT_EQ(e.m.FlagOpenWave, True);
+  EXPECT_EQ(e.m.audio.FlagOpenWave, True);
 
   e.s.optSinhronization(0).setValue(true);
   EXPECT_TRUE(e.closed());
@@ -116,7 +116,7 @@ TEST(SoundTrack, OpeningShowsTheLengthAndScalesTheTimeline) {
 TEST(SoundTrack, APeriodThatMakesTheTrackTooLongClosesIt) {
   Editor e;
   e.choose(e.tone("twenty.wav", 1000000, 100));  // 16 min 40 s: 25000 frames at 40 ms
-  ASSERT_EQ(e.m.FlagOpenWave, True);
+  ASSERT_EQ(e.m.audio.FlagOpenWave, True);
   e.f.frmSwitchGroupe.hsbPeriodKadra.setValue(20);  // 50000 frames
   EXPECT_TRUE(e.closed());
   ASSERT_EQ(e.hs.messages.shown.size(), 1u);
@@ -141,15 +141,15 @@ TEST(SoundTrack, TheTrackPositionDrivesTheShow) {
   for (const Case& c : cases) {
     e.hs.sound.position = c.ms;
     FrameTick(e.f);
-    EXPECT_EQ(e.m.PositionWaveMsec, static_cast<Long>(c.ms));
-    EXPECT_EQ(e.m.PositionWaveFrame, c.frame) << c.ms;
-    EXPECT_EQ(e.m.Sc, c.scene) << c.ms;
-    EXPECT_EQ(e.m.Chetv, c.beat) << c.ms;
-    EXPECT_EQ(e.m.Kadr, c.inBeat) << c.ms;
-    EXPECT_EQ(e.m.KadrPos, c.kadrPos) << c.ms;
-    EXPECT_EQ(e.m.CtLength, c.beat) << c.ms;
-    EXPECT_EQ(e.m.CtKadrov, c.inBeat) << c.ms;
-    EXPECT_EQ(e.m.CtSm[5], c.beat) << c.ms;
+    EXPECT_EQ(e.m.audio.PositionWaveMsec, static_cast<Long>(c.ms));
+    EXPECT_EQ(e.m.audio.PositionWaveFrame, c.frame) << c.ms;
+    EXPECT_EQ(e.m.audio.Sc, c.scene) << c.ms;
+    EXPECT_EQ(e.m.audio.Chetv, c.beat) << c.ms;
+    EXPECT_EQ(e.m.audio.Kadr, c.inBeat) << c.ms;
+    EXPECT_EQ(e.m.playback.KadrPos, c.kadrPos) << c.ms;
+    EXPECT_EQ(e.m.playback.CtLength, c.beat) << c.ms;
+    EXPECT_EQ(e.m.playback.CtKadrov, c.inBeat) << c.ms;
+    EXPECT_EQ(e.m.playback.CtSm[5], c.beat) << c.ms;
     EXPECT_EQ(e.s.Label66.Caption(), c.time) << c.ms;
     EXPECT_EQ(e.f.frmProgrKam.Label19.Caption(), std::to_string(c.frame)) << c.ms;
     EXPECT_EQ(e.f.frmParam.Label47.Caption(), std::to_string(c.beat)) << c.ms;
@@ -185,8 +185,8 @@ TEST(SoundTrack, TheMetronomeBeepsOnTheTappedBeats) {
     e.hs.clock.set(t);
     e.s.Command3.Click();
   }
-  EXPECT_EQ(e.m.TempTap, 500);
-  EXPECT_EQ(e.m.TapCount, 4);
+  EXPECT_EQ(e.m.audio.TempTap, 500);
+  EXPECT_EQ(e.m.audio.TapCount, 4);
   EXPECT_EQ(e.s.txtTemp.Text(), "500");
   for (int ms = 0; ms < 2000; ms += 40) {  // a track playing at 40 ms a tick
     e.hs.sound.position = ms;
@@ -208,10 +208,10 @@ TEST(SoundTrack, TheTempoChangeReadsCommaOrPoint) {
   e.s.txtTemp.setText("512,37");
   e.s.Command4.Click();
   EXPECT_TRUE(e.hs.messages.shown.empty());
-  for (int s = 0; s < kScenes; ++s) ASSERT_EQ(e.m.Scen(s, scen::temp, 0), 512);
+  for (int s = 0; s < kScenes; ++s) ASSERT_EQ(e.m.stores.Scen(s, scen::temp, 0), 512);
   e.s.txtTemp.setText("быстро");
   e.s.Command4.Click();
   ASSERT_EQ(e.hs.messages.shown.size(), 1u);
   EXPECT_NE(e.hs.messages.shown[0].find("200 до 3000"), std::string::npos);
-  EXPECT_EQ(e.m.Scen(7, scen::temp, 0), 512);
+  EXPECT_EQ(e.m.stores.Scen(7, scen::temp, 0), 512);
 }

@@ -19,7 +19,7 @@ TEST(SpaceKey, StartsAndStopsTheProgramFromAnyWindow) {
   for (Form* w : windows) {
     EXPECT_EQ(w->keyPress(kSpaceKey), 0) << w->name() << " swallows the space";
     running = !running;
-    EXPECT_EQ(p.m.Pusk != False, running) << "after Space in " << w->name();
+    EXPECT_EQ(p.m.playback.Pusk != False, running) << "after Space in " << w->name();
     EXPECT_EQ(p.f.frmProgram.optPuskProgr.Value(), running) << w->name();
   }
 }
@@ -35,7 +35,7 @@ TEST(SpaceKey, PlaysAndPausesAnOpenTrackInsteadOfTheProgram) {
   for (int k = 0; k < 3; ++k) {
     windows[k]->keyPress(kSpaceKey);
     EXPECT_EQ(p.hs.sound.playing, expected[k]) << "press " << k;
-    EXPECT_EQ(p.m.Pusk, False) << "press " << k;
+    EXPECT_EQ(p.m.playback.Pusk, False) << "press " << k;
   }
   std::remove(path.c_str());
 }
@@ -45,7 +45,7 @@ TEST(SpaceKey, LeavesOtherKeysAndADisabledStartAlone) {
   test::StartedProgram p;
   p.f.frmProgram.optPuskProgr.setEnabled(false);
   p.f.frmGraph.keyPress(kSpaceKey);
-  EXPECT_EQ(p.m.Pusk, False);
+  EXPECT_EQ(p.m.playback.Pusk, False);
   p.f.frmDiagram.Show();
   ASSERT_TRUE(p.f.frmDiagram.Visible());
   EXPECT_EQ(p.f.frmDiagram.keyPress(27), 27);

@@ -28,7 +28,7 @@ struct Timecoded : test::TimecodeProgram {
     files.push_back(test::WriteTone(test::TempPath("tc_track.wav"), 10000));
     hs.files.answers.push_back(files.back());
     f.frmParam.sound.optSinhronization(1).setValue(true);
-    ASSERT_TRUE(m.FlagOpenWave);
+    ASSERT_TRUE(m.audio.FlagOpenWave);
   }
   void tickAt(double ms) {
     hs.sound.position = ms;
@@ -168,30 +168,30 @@ TEST(TimecodeWindow, AChaseFreewheelsThroughShortDropoutsAndStopsAfterLongOnes) 
       FrameTick(s.f);
     }
     EXPECT_EQ(s.m.timecode.status, ChaseStatus::Locked);
-    EXPECT_EQ(s.m.PositionWaveFrame, 109);
+    EXPECT_EQ(s.m.audio.PositionWaveFrame, 109);
     EXPECT_EQ(s.w.timecodeText(), TimecodeText(TimecodeOf(label - 1, TcRate::Fps25)));
-    Long last = s.m.PositionWaveFrame;
+    Long last = s.m.audio.PositionWaveFrame;
     for (int k = 0; k < c.dropout; ++k) {
       FrameTick(s.f);
       ++label;
       if (s.m.timecode.status != ChaseStatus::NoSignal) {
-        EXPECT_EQ(s.m.PositionWaveFrame, last + 1) << k;
+        EXPECT_EQ(s.m.audio.PositionWaveFrame, last + 1) << k;
         if (k >= 2) {
           EXPECT_EQ(s.m.timecode.status, ChaseStatus::Freewheel);
         }
       } else {
-        EXPECT_EQ(s.m.PositionWaveFrame, last) << k;
+        EXPECT_EQ(s.m.audio.PositionWaveFrame, last) << k;
         EXPECT_EQ(s.w.lblTimecode.Caption(), "нет сигнала");
         EXPECT_EQ(s.w.lblTimecode.ForeColor(), 0x0000A0);  // a red dark enough to read on grey
       }
-      last = s.m.PositionWaveFrame;
+      last = s.m.audio.PositionWaveFrame;
     }
     EXPECT_EQ(s.m.timecode.status == ChaseStatus::NoSignal, c.stops);
     // Labels again: locked at once, at the label's frame.
     s.feedArtNet(label);
     FrameTick(s.f);
     EXPECT_EQ(s.m.timecode.status, ChaseStatus::Locked);
-    EXPECT_EQ(s.m.PositionWaveFrame, label - kHour25);
+    EXPECT_EQ(s.m.audio.PositionWaveFrame, label - kHour25);
     EXPECT_NE(s.w.lblTimecode.Caption(), "нет сигнала");
   }
 }
@@ -208,7 +208,7 @@ TEST(TimecodeWindow, AChasedJumpSeeksTheShowAndTheOpenTrackFollows) {
   EXPECT_NEAR(s.hs.sound.position, 12 * 40.0, 80.0);
   s.feedArtNet(kHour25 + 200);
   FrameTick(s.f);
-  EXPECT_EQ(s.m.PositionWaveFrame, 200);
+  EXPECT_EQ(s.m.audio.PositionWaveFrame, 200);
   EXPECT_DOUBLE_EQ(s.hs.sound.position, 8000.0);
   // Lost: the track stops with the show.
   for (int k = 0; k < 15; ++k) FrameTick(s.f);
@@ -245,7 +245,7 @@ TEST(TimecodeWindow, LtcWrittenByTheProgramIsChasedWithinOneFrameOverAMinute) {
     if (s.m.timecode.status != ChaseStatus::Locked) continue;
     ++locked;
     // After k ticks of 40 ms the recording has played k frames.
-    worst = std::max(worst, std::abs(static_cast<int>(s.m.PositionWaveFrame) - k));
+    worst = std::max(worst, std::abs(static_cast<int>(s.m.audio.PositionWaveFrame) - k));
   }
   EXPECT_LE(worst, 1);
   EXPECT_GE(locked, 1490);

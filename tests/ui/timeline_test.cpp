@@ -31,7 +31,7 @@ std::vector<std::pair<int, int>> Runs(const PictureBox& p, int y, std::uint32_t 
 void Track(Show& s, double lengthMs) {
   s.hs.sound.opened = true;
   s.hs.sound.length = lengthMs;
-  s.m.FlagOpenWave = True;
+  s.m.audio.FlagOpenWave = True;
   BigIndicator(s.f);
 }
 
@@ -42,8 +42,8 @@ TEST(Timeline, TheDefaultProgramFillsTheWidthWithItsMarkJustBeyondTheEdge) {
   EXPECT_EQ(s.ed.HScroll1.Max(), 99);
   EXPECT_EQ(s.ed.Label57.Caption(), "100");
   EXPECT_EQ(s.ed.Label65.Caption(), "4");
-  EXPECT_EQ(s.m.TotalKadrInProgr, 100);
-  EXPECT_EQ(s.m.TotalSecInProgr, 4000);
+  EXPECT_EQ(s.m.playback.TotalKadrInProgr, 100);
+  EXPECT_EQ(s.m.playback.TotalSecInProgr, 4000);
   // 757 * 100 / 99 = 764.6: the program bar, the current-scene bar and the one black mark all
   // end just past the right edge.
   EXPECT_EQ(s.ed.Shape2.pxWidth(), 765);
@@ -107,9 +107,9 @@ TEST(Timeline, TheSceneZoomShowsPassesBeatsAndFrames) {
   EXPECT_EQ(Runs(z, 43, kBlack).size(), 0u);
   EXPECT_EQ(Pixel(z, 100, 43), static_cast<std::uint32_t>(kZoomPink));
   // The markers stand at the track position: pass 1, beat 2, frame 5 of 12.5.
-  s.m.Pov = 1;
-  s.m.Chetv = 2;
-  s.m.Kadr = 5;
+  s.m.audio.Pov = 1;
+  s.m.audio.Chetv = 2;
+  s.m.audio.Kadr = 5;
   s.tick();
   EXPECT_EQ(s.ed.ShapePov.pxLeft(), 188);   // 377 / 2 = 188.5
   EXPECT_EQ(s.ed.ShapePov.pxWidth(), 188);
@@ -124,7 +124,7 @@ TEST(Timeline, TheCursorFollowsThePlayingProgram) {
   s.tick(50);
   // The last tick showed frame 49, frame 12 of beat 3: the cursor stands at 3 beats of 12.5
   // frames and 12 frames, 49.5 of the 99 the timeline spans (378.5 pixels, halves to even).
-  EXPECT_EQ(s.m.KadrPos, 49);
+  EXPECT_EQ(s.m.playback.KadrPos, 49);
   EXPECT_EQ(s.ed.ShapeKursor.pxLeft(), 378);
   EXPECT_EQ(s.ed.ShapeKursor.pxHeight(), 80);
 }
@@ -155,29 +155,29 @@ TEST(Timeline, APressPicksASceneOrSeeksTheTrack) {
     if (c.running) s.start();
     s.hs.sound.position = -1;
     s.ed.Picture1.MouseDown(vbLeftButton, 0, c.x, c.y);
-    EXPECT_EQ(s.m.SeekKadr, 158);
-    EXPECT_EQ(s.m.CtScen, c.sceneAfter);
+    EXPECT_EQ(s.m.playback.SeekKadr, 158);
+    EXPECT_EQ(s.m.playback.CtScen, c.sceneAfter);
     EXPECT_EQ(s.ed.hsbCtScen.Value(), c.sceneAfter);
     EXPECT_EQ(s.hs.sound.position, c.seekMs);
     EXPECT_EQ(s.ed.Shape1.pxWidth(), c.barWidth);
-    EXPECT_FALSE(s.m.Pusk);
+    EXPECT_FALSE(s.m.playback.Pusk);
   }
   // The right button does nothing.
   Show s;
   s.ed.Picture1.MouseDown(vbRightButton, 0, 400, 20);
-  EXPECT_EQ(s.m.SeekKadr, 0);
+  EXPECT_EQ(s.m.playback.SeekKadr, 0);
 }
 
 TEST(Timeline, ADoubleClickPlaysTheTrackOrStartsTheProgram) {
   Show s;
   s.ed.Picture1.DblClick();
-  EXPECT_TRUE(s.m.Pusk);
+  EXPECT_TRUE(s.m.playback.Pusk);
   EXPECT_TRUE(s.prog.optPuskProgr.Value());
   Show t;
   Track(t, 8000);
   t.ed.Picture1.DblClick();
   EXPECT_TRUE(t.hs.sound.playing);
-  EXPECT_FALSE(t.m.Pusk);
+  EXPECT_FALSE(t.m.playback.Pusk);
 }
 
 TEST(Timeline, AFramePeriodThatMakesTheProgramTooLongIsRefusedAndTheTimelineKept) {
@@ -188,7 +188,7 @@ TEST(Timeline, AFramePeriodThatMakesTheProgramTooLongIsRefusedAndTheTimelineKept
   s.f.frmSwitchGroupe.hsbPeriodKadra.setValue(20);
   ASSERT_EQ(s.messages().size(), 1u);
   EXPECT_EQ(s.messages()[0], kTooManyFrames);
-  EXPECT_EQ(s.m.TotalKadrInProgr, 20000);
+  EXPECT_EQ(s.m.playback.TotalKadrInProgr, 20000);
   EXPECT_EQ(s.ed.HScroll1.Max(), 19999);
   EXPECT_EQ(s.ed.Picture1.surface().pixels, drawing);
 }
@@ -199,7 +199,7 @@ TEST(Timeline, AHostileSceneOfThousandsOfPassesDrawsAsABand) {
   s.endAt(0);
   s.scene(0, 1, 3000, 40);  // 3000 passes of one frame
   BigIndicator(s.f);
-  EXPECT_EQ(s.m.TotalKadrInProgr, 3000);
+  EXPECT_EQ(s.m.playback.TotalKadrInProgr, 3000);
   EXPECT_EQ(Runs(s.ed.Picture1, 10, kMark), (std::vector<std::pair<int, int>>{{0, 756}}));
   s.tick();
   EXPECT_EQ(Runs(s.ed.Picture2, 5, kBlack), (std::vector<std::pair<int, int>>{{0, 376}}));

@@ -164,10 +164,10 @@ TEST(Translation, AFurtherCatalogueIsAMenuItemOfItsOwn) {
   MenuItem& xx = *s.f.frmMDI.mnuLanguage[0];
   EXPECT_EQ(xx.Caption(), "Pseudo(сброс)");
   EXPECT_EQ(xx.parent(), &s.f.frmMDI.mhe);
-  s.f.ms.GR(3, grp::Rad) = 1234;
+  s.f.ms.stores.GR(3, grp::Rad) = 1234;
   xx.choose();
   EXPECT_TRUE(xx.Checked());
-  EXPECT_EQ(s.f.ms.GR(3, grp::Rad), 50);  // the reset the items announce
+  EXPECT_EQ(s.f.ms.stores.GR(3, grp::Rad), 50);  // the reset the items announce
   EXPECT_EQ(s.f.translation.caption(s.f.frmView.Frame2), "[Kkaammeerraa]");
   s.f.frmMDI.mnuEnglishFull.choose();
   EXPECT_FALSE(xx.Checked());

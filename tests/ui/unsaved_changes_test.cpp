@@ -42,7 +42,7 @@ struct Asked : test::StartedProgram {
       }
     }
   }
-  Long height() const { return m.GR(0, grp::Height); }
+  Long height() const { return m.stores.GR(0, grp::Height); }
 };
 
 struct Throwing {
@@ -110,7 +110,7 @@ TEST(UnsavedChanges, EachCommandThatThrowsTheDesignAwayAsksAndEachAnswerDoesWhat
       test::StartedProgram back;
       back.hs.files.answers.push_back(saved);
       back.f.frmMDI.mnuLoadFileProg_qln.choose();
-      EXPECT_EQ(back.m.GR(0, grp::Height), h);
+      EXPECT_EQ(back.m.stores.GR(0, grp::Height), h);
       EXPECT_TRUE(c.wentAhead(t));
     }
     {
@@ -146,7 +146,7 @@ TEST(UnsavedChanges, SaveWritesToTheProjectsOwnFileWithoutADialogOnceItHasOne) {
   test::StartedProgram back;
   back.hs.files.answers.push_back(mine);
   back.f.frmMDI.mnuLoadFileProg_qln.choose();
-  EXPECT_EQ(back.m.GR(0, grp::Height), t.height());
+  EXPECT_EQ(back.m.stores.GR(0, grp::Height), t.height());
   // With a file, the question's Save writes there too.
   t.lines({"set frm1.vsbHeight 25", "answer save", "click frmMDI.mnuEnd"});
   EXPECT_EQ(t.hs.files.asked, 1);

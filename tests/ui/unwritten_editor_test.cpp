@@ -21,7 +21,7 @@ struct Editor : test::StartedProgram {
   Editor() {
     run.answerQuestionsIn(&hs.messages);
     lines({"set frmParam.hsbSmSm 10", "click frmParam.cmdWriteScen"});
-    stored = m.Scen(0, scen::SmSm, 0);
+    stored = m.stores.Scen(0, scen::SmSm, 0);
     lines({"set frmParam.hsbSmSm 40"});
   }
   void lines(const std::vector<std::string>& ls) {
@@ -44,9 +44,9 @@ struct Move {
 const std::vector<Move>& Moves() {
   static const std::vector<Move> moves = {
       {"another scene", "set frmParam.hsbCtScen 2",
-       [](Editor& e) { return e.m.CtScen == 2 && e.f.frmParam.hsbCtScen.Value() == 2; }},
+       [](Editor& e) { return e.m.playback.CtScen == 2 && e.f.frmParam.hsbCtScen.Value() == 2; }},
       {"another group", "set frmSwitchGroupe.optGroupeNum(3) 1",
-       [](Editor& e) { return e.m.Ngr == 3 && e.f.frmSwitchGroupe.optGroupeNum(3).Value(); }},
+       [](Editor& e) { return e.m.group.Ngr == 3 && e.f.frmSwitchGroupe.optGroupeNum(3).Value(); }},
   };
   return moves;
 }
@@ -61,12 +61,12 @@ TEST(UnwrittenEditor, MovingTheEditorByHandAsksAndEachAnswerDoesWhatItSays) {
       e.lines({"answer cancel", mv.line});
       ASSERT_EQ(e.hs.messages.asked.size(), 1u);
       EXPECT_FALSE(mv.moved(e));
-      EXPECT_EQ(e.m.CtScen, 0);
-      EXPECT_EQ(e.m.Ngr, 0);
+      EXPECT_EQ(e.m.playback.CtScen, 0);
+      EXPECT_EQ(e.m.group.Ngr, 0);
       EXPECT_EQ(e.f.frmParam.hsbCtScen.Value(), 0);
       EXPECT_TRUE(e.f.frmSwitchGroupe.optGroupeNum(0).Value());
       EXPECT_EQ(e.f.frmParam.hsbSmSm.Value(), 40);
-      EXPECT_EQ(e.m.Scen(0, scen::SmSm, 0), e.stored);
+      EXPECT_EQ(e.m.stores.Scen(0, scen::SmSm, 0), e.stored);
       EXPECT_TRUE(EditorUnwritten(e.f));
     }
     {
@@ -74,7 +74,7 @@ TEST(UnwrittenEditor, MovingTheEditorByHandAsksAndEachAnswerDoesWhatItSays) {
       Editor e;
       e.lines({"answer write", mv.line});
       EXPECT_TRUE(mv.moved(e));
-      EXPECT_EQ(e.m.Scen(0, scen::SmSm, 0), 40);
+      EXPECT_EQ(e.m.stores.Scen(0, scen::SmSm, 0), 40);
       EXPECT_FALSE(EditorUnwritten(e.f));
     }
     {
@@ -82,7 +82,7 @@ TEST(UnwrittenEditor, MovingTheEditorByHandAsksAndEachAnswerDoesWhatItSays) {
       Editor e;
       e.lines({"answer discard", mv.line});
       EXPECT_TRUE(mv.moved(e));
-      EXPECT_EQ(e.m.Scen(0, scen::SmSm, 0), e.stored);
+      EXPECT_EQ(e.m.stores.Scen(0, scen::SmSm, 0), e.stored);
       EXPECT_FALSE(EditorUnwritten(e.f));
     }
   }
@@ -97,7 +97,7 @@ TEST(UnwrittenEditor, NothingUnwrittenOrAMoveThatIsNoUsersAsksNothing) {
   ASSERT_TRUE(EditorUnwritten(e.f));
   e.f.frmParam.hsbCtScen.setValue(4);
   EXPECT_TRUE(e.hs.messages.asked.empty());
-  EXPECT_EQ(e.m.CtScen, 4);
+  EXPECT_EQ(e.m.playback.CtScen, 4);
 }
 
 }  // namespace

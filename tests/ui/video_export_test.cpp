@@ -94,15 +94,15 @@ struct Exporting : test::StartedProgram {
 
 void TwoScenes(ModelState& m) {
   auto scene = [&m](int s, int repeat) {
-    m.Scen(s, scen::length, 0) = 4;
-    m.Scen(s, scen::NumRepeat, 0) = repeat;
-    m.Scen(s, scen::temp, 0) = 500;
-    m.Scen(s, scen::EndProgr, 0) = 0;
+    m.stores.Scen(s, scen::length, 0) = 4;
+    m.stores.Scen(s, scen::NumRepeat, 0) = repeat;
+    m.stores.Scen(s, scen::temp, 0) = 500;
+    m.stores.Scen(s, scen::EndProgr, 0) = 0;
   };
   scene(0, 2);
   scene(1, 3);
-  m.Scen(1, scen::EndProgr, 0) = 1;
-  m.TotalScenInProgr = 1;
+  m.stores.Scen(1, scen::EndProgr, 0) = 1;
+  m.playback.TotalScenInProgr = 1;
 }
 
 TEST(VideoExportRun, WholeFramesGoToTheEncoderAndTheFileTakesItsNameWhenItHoldsThemAll) {
@@ -208,13 +208,13 @@ TEST(OfflineShow, FrameNHearsTheTrackAtNTimesThePeriod) {
   EXPECT_EQ(show.program().frameSinks.delivered(), 100);
   for (long long n = 100; n < 104; ++n) {
     show.renderNext();
-    EXPECT_EQ(show.program().ms.PositionWaveFrame, n);
-    EXPECT_EQ(show.program().ms.PositionWaveMsec, n * 40);
-    EXPECT_EQ(show.program().ms.KadrPos, n);
+    EXPECT_EQ(show.program().ms.audio.PositionWaveFrame, n);
+    EXPECT_EQ(show.program().ms.audio.PositionWaveMsec, n * 40);
+    EXPECT_EQ(show.program().ms.playback.KadrPos, n);
   }
-  EXPECT_EQ(show.program().ms.CtScen, 1);
+  EXPECT_EQ(show.program().ms.playback.CtScen, 1);
   // The live program's own clock was not touched.
-  EXPECT_EQ(e.m.PositionWaveFrame, 0);
+  EXPECT_EQ(e.m.audio.PositionWaveFrame, 0);
   std::remove(wav.c_str());
 }
 
@@ -247,7 +247,7 @@ TEST(OfflineShow, EveryFrameEqualsTheLiveViewAtTheSamePositionAndSeed) {
       if (show.picture().pixels != live.f.frmGraph.pic1.surface().pixels) ++differing;
     }
     EXPECT_EQ(differing, 0) << c.perspective << c.camera;
-    EXPECT_EQ(show.program().ms.KadrPos, live.m.KadrPos);
+    EXPECT_EQ(show.program().ms.playback.KadrPos, live.m.playback.KadrPos);
   }
 }
 

@@ -22,8 +22,8 @@ struct Started : test::StartedProgram {
 
 TEST(ViewWindow, ResizeSetsThePictureTheCaptionAndTheNextDepthBuffer) {
   Started s;
-  EXPECT_EQ(s.m.GraphWidth, 600);
-  EXPECT_EQ(s.m.GraphHeight, 400);
+  EXPECT_EQ(s.m.camera.GraphWidth, 600);
+  EXPECT_EQ(s.m.camera.GraphHeight, 400);
   EXPECT_EQ(s.g.pic1.surface().width, 600);
   EXPECT_EQ(s.g.pic1.surface().height, 400);
   EXPECT_EQ(s.g.pic1.Width(), 600 * 15);
@@ -34,7 +34,7 @@ TEST(ViewWindow, ResizeSetsThePictureTheCaptionAndTheNextDepthBuffer) {
   EXPECT_EQ(s.m.cam.Zbuf.size(), 600u * 400u);
   // A resize between frames changes the buffer at the next frame.
   s.g.resizePicture(320, 200);
-  EXPECT_EQ(s.m.GraphWidth, 320);
+  EXPECT_EQ(s.m.camera.GraphWidth, 320);
   FrameTick(s.f);
   EXPECT_EQ(s.m.cam.Zbuf.size(), 320u * 200u);
   s.f.frmMDI.mnuEnglish.setChecked(true);
@@ -65,7 +65,7 @@ TEST(ViewWindow, ShiftClickInThePlanPlacesTheCurrentGroup) {
     s.click(c.button, c.shift, c.x, c.y);
     EXPECT_EQ(w.hsbXbeg.Value(), c.xbeg) << c.what;
     EXPECT_EQ(w.vsbYbeg.Value(), c.ybeg) << c.what;
-    EXPECT_EQ(s.m.GR(0, grp::Xbeg), c.xbeg) << c.what;
+    EXPECT_EQ(s.m.stores.GR(0, grp::Xbeg), c.xbeg) << c.what;
   }
   // In the 3D view a Shift-click does nothing.
   s.f.frmMDI.mnuVievPersp.choose();
@@ -103,7 +103,7 @@ TEST(ViewWindow, EscAndUnloadCloseTheView) {
     EXPECT_EQ(s.m.cam.Zbuf.empty(), unload) << "only unloading frees the depth buffer";
     // Closed: the picture is left alone, the heads are still computed.
     const std::vector<std::uint32_t> before = s.g.pic1.surface().pixels;
-    s.m.GR(0, grp::Nstr) = 1;
+    s.m.stores.GR(0, grp::Nstr) = 1;
     FrameTick(s.f);
     EXPECT_EQ(s.g.pic1.surface().pixels, before);
     EXPECT_EQ(s.m.render.heads, std::vector<float>{99.0f});
@@ -141,7 +141,7 @@ TEST(ViewWindow, ReopenedAfterUnloadLoadsItsBackgroundAnew) {
   picture.pixels.assign(picture.pixels.size(), 0x336699u);
   const std::string path = ::testing::TempDir() + "view_window_background.bmp";
   ASSERT_TRUE(BmpImageIO().save(path, picture));
-  s.m.GrafFile = path;
+  s.m.pool.GrafFile = path;
   s.g.Unload();
   s.g.Hide();
   EXPECT_FALSE(s.m.scenery.fonOpen);

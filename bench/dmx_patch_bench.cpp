@@ -13,6 +13,7 @@
 
 #include "link/dmx_output.h"
 #include "link/dmx_patch.h"
+#include "discard_sender.h"
 #include "platform/headless.h"
 #include "ui/fountain.h"
 
@@ -20,17 +21,7 @@ using namespace quillon;
 
 namespace {
 
-class DiscardSender : public DatagramSender {
- public:
-  void resolve(const std::string&, Resolved done) override { done(std::nullopt); }
-  bool send(std::uint32_t, std::uint16_t, const std::uint8_t* data, std::size_t size) override {
-    benchmark::DoNotOptimize(data);
-    bytes += size;
-    return true;
-  }
-  std::string lastError() const override { return {}; }
-  std::size_t bytes = 0;
-};
+using bench::DiscardSender;
 
 DmxPatch TwoHundredDevices() {
   DmxPatch p;

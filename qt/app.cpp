@@ -17,6 +17,7 @@
 #include "process_qt.h"
 #include "progress_qt.h"
 #include "languages_qt.h"
+#include "qt_dialog_texts.h"
 #include "platform/headless.h"
 #include "script/runner.h"
 #include "serial_port_qt.h"
@@ -137,6 +138,7 @@ int runDesktop(QApplication& app, const StartOptions& options) {
   sv.languages = &languages;
   Fountain f(sv);
   Desktop desktop(f);
+  QtDialogTexts dialogTexts(f);
   desktop.start();
   if (f.ended()) return 0;
   applyStartOptions(f, options);

@@ -15,6 +15,7 @@ if [[ "${1:-}" == "--tests" ]]; then
   want+=(dpkg-dev lintian desktop-file-utils appstream xdg-utils shared-mime-info libfile-mimeinfo-perl debootstrap)  # the package test
   want+=(ola tshark)  # the DMX tests: a real Art-Net/sACN receiver and Wireshark's dissectors
 fi
+want+=(qt6-translations-l10n)  # Qt's own dialogs (files, colours, progress) in the interface's language
 want+=(ffmpeg)  # the video export encodes through the ffmpeg program and checks with ffprobe
 missing=()
 for p in "${want[@]}"; do

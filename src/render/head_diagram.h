@@ -14,6 +14,6 @@ constexpr std::uint32_t kDiagramGrey = 0x969696;  // RGB(150, 150, 150)
 
 // The bar of nozzle stchet from Hproz, NstrCycle and the light factors, with the 50 % line and
 // its label drawn again on top.
-void DrawDiagram(const ModelState& m, Raster& gr, TextDrawer* text);
+void DrawDiagram(const FrameVars& frame, Raster& gr, TextDrawer* text);
 
 }  // namespace quillon

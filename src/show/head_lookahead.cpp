@@ -16,7 +16,7 @@ struct SceneShape {
 };
 
 // A scene's shape from the store; hostile values give a scene of no beats.
-SceneShape ShapeOf(const ModelState& m, int s) {
+SceneShape ShapeOf(const Stores& stores, int s) {
   SceneShape sh;
   // The scene values are 16-bit where the program holds them.
   sh.L = Clamp<Long>(m.stores.Scen(s, scen::length, 0), 0, 32767);

@@ -48,7 +48,7 @@ void InterfacePosition(const PlaybackState& m, PositionPanel& p);
 // Position to the start of the current scene: pass, beat, frame and every group's counters 0.
 void RewindScene(PlaybackState& m);
 // The beat advance: next beat, pass or scene, the loops and the end of the program.
-void ProgFountCommon(ModelState& m, BeatPanel& p);
+void ProgFountCommon(PlaybackState& playback, BeatPanel& p);
 // The beat-driven step of the tick (no sound track open): the beat advance when the frame about
 // to be shown belongs to the next beat, the position and the timeline cursor.
 void BeatStep(ModelState& m, BeatPanel& p, TimelinePanel& t);

@@ -26,7 +26,7 @@ double ProgramFramesWith(const ModelState& m, int s, const SceneTiming& edited, 
   return sum;
 }
 
-void CopyScen_Gr(ModelState& m, int s, int g) {
+void CopyScen_Gr(Stores& stores, int s, int g) {
   g = Clamp(g, 0, kGroups - 1);
   for (int p = 0; p < kScenParams; ++p)
     if (IsGroupParam(p)) m.stores.ScenBuffer[static_cast<size_t>(g * kScenParams + p)] = m.stores.Scen(s, p, g);
@@ -37,7 +37,7 @@ void CopyScen_Gr(ModelState& m, int s, int g) {
   m.stores.ScenBufferMode = 1;
 }
 
-void CopyScen_All(ModelState& m, int s) {
+void CopyScen_All(Stores& stores, int s) {
   for (int a = 0; a < kGroups; ++a)
     for (int p = 0; p < kScenParams; ++p)
       if (IsGroupParam(p)) m.stores.ScenBuffer[static_cast<size_t>(a * kScenParams + p)] = m.stores.Scen(s, p, a);
@@ -48,7 +48,7 @@ void CopyScen_All(ModelState& m, int s) {
   m.stores.ScenBufferMode = 2;
 }
 
-std::string ClipboardText(const ModelState& m, int s) {
+std::string ClipboardText(const Stores& stores, int s) {
   std::string text = "Сцена:" + std::to_string(s) + " / Группа:";
   if (m.stores.ScenBufferMode == 1) return text + std::to_string(m.stores.ScenBufferGroupe + 1);
   return text + " все";

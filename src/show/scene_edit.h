@@ -24,18 +24,18 @@ bool IsGroupParam(int p);
 // of its stored timing; summed in double without rounding.
 double ProgramFramesWith(const ModelState& m, int s, const SceneTiming& edited, double P);
 // The stored timing of scene s.
-SceneTiming StoredTiming(const ModelState& m, int s);
+SceneTiming StoredTiming(const Stores& stores, int s);
 
 // "CopyGr": group g of scene s and the scene's timing into the clipboard (mode 1).
-void CopyScen_Gr(ModelState& m, int s, int g);
+void CopyScen_Gr(Stores& stores, int s, int g);
 // "CopyAll": every group of scene s, its timing and end flag into the clipboard (mode 2).
-void CopyScen_All(ModelState& m, int s);
+void CopyScen_All(Stores& stores, int s);
 // "Replace" into scene s for the shown group g. Returns false when nothing was pasted because
 // the program would exceed 32000 frames (mode 2 only); an empty clipboard pastes nothing and
 // answers true.
 bool ReplaceScen(ModelState& m, int s, int g, double P);
 // The clipboard's text for Label82 after a copy.
-std::string ClipboardText(const ModelState& m, int s);
+std::string ClipboardText(const Stores& stores, int s);
 
 enum class InsertResult { Inserted, TooManyFrames, ProgramFull };
 // "Insert": scene s duplicated and the program's later scenes moved up by one; the end flag of

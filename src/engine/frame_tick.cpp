@@ -167,8 +167,8 @@ void ShowPictureAndRenewZbuf(ModelState& m, const DisplaySwitches& sw, ViewTickP
 }
 
 // The 3D view over the sky (no loaded picture) draws its scenery through the kept layer.
-bool SceneryKept(const ModelState& m, const DisplaySwitches& sw) {
-  return sw.perspective && !(sw.fonPersp && m.pool.Fon == 0);
+bool SceneryKept(const PoolSettings& pool, const DisplaySwitches& sw) {
+  return sw.perspective && !(sw.fonPersp && pool.Fon == 0);
 }
 
 }  // namespace

@@ -5,16 +5,16 @@
 
 namespace quillon {
 
-void DrawDiagram(const ModelState& m, Raster& gr, TextDrawer* text) {
-  const double N = m.frame.NstrCycle;
+void DrawDiagram(const FrameVars& frame, Raster& gr, TextDrawer* text) {
+  const double N = frame.NstrCycle;
   if (N <= 0) return;
   gr.scale(0, 99, N, 0);
-  const double x = m.frame.stchet + 0.5;
-  const std::uint32_t colour = static_cast<std::uint32_t>(RGB(Clamp<Long>(CLng(m.frame.colorRCycle * 255.0), 0, 255),
-                                                              Clamp<Long>(CLng(m.frame.colorGCycle * 255.0), 0, 255),
-                                                              Clamp<Long>(CLng(m.frame.colorBCycle * 255.0), 0, 255)));
+  const double x = frame.stchet + 0.5;
+  const std::uint32_t colour = static_cast<std::uint32_t>(RGB(Clamp<Long>(CLng(frame.colorRCycle * 255.0), 0, 255),
+                                                              Clamp<Long>(CLng(frame.colorGCycle * 255.0), 0, 255),
+                                                              Clamp<Long>(CLng(frame.colorBCycle * 255.0), 0, 255)));
   gr.penWidth = 3;
-  gr.lineUser(x, m.frame.Hproz, x, 0, colour);
+  gr.lineUser(x, frame.Hproz, x, 0, colour);
   gr.penWidth = 1;
   gr.lineUser(0, 50, N, 50, kDiagramGrey);
   // The label's top-left corner sits at (N / 2, 50) of the diagram's scale.

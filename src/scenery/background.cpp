@@ -76,10 +76,10 @@ void Pen(Raster& gr, int r, int g, int b, int width) {
 }
 
 // Depth along the view axis as the projection computes it, before its test D <= 0.
-Long ProjectedDepth(const ModelState& m, Long x, Long y, Long z) {
-  const double cr = m.camera.CosUgolRot, sr = m.camera.SinUgolRot, t = m.camera.t;
+Long ProjectedDepth(const CameraSettings& camera, Long x, Long y, Long z) {
+  const double cr = camera.CosUgolRot, sr = camera.SinUgolRot, t = camera.t;
   const Long yr = CLng(sr * x + cr * y);
-  return camera_detail::Sat(static_cast<long long>(CLng(yr * std::sqrt(1 - t * t) - t * z)) - m.camera.KameraOrt);
+  return camera_detail::Sat(static_cast<long long>(CLng(yr * std::sqrt(1 - t * t) - t * z)) - camera.KameraOrt);
 }
 
 // A segment of the plane z = 0 from pixel to pixel. In the 3D view an end at or behind the

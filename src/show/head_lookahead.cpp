@@ -19,9 +19,9 @@ struct SceneShape {
 SceneShape ShapeOf(const Stores& stores, int s) {
   SceneShape sh;
   // The scene values are 16-bit where the program holds them.
-  sh.L = Clamp<Long>(m.stores.Scen(s, scen::length, 0), 0, 32767);
-  sh.R = Clamp<Long>(m.stores.Scen(s, scen::NumRepeat, 0), 0, 32767);
-  sh.T = Clamp<Long>(m.stores.Scen(s, scen::temp, 0), 0, 32767);
+  sh.L = Clamp<Long>(stores.Scen(s, scen::length, 0), 0, 32767);
+  sh.R = Clamp<Long>(stores.Scen(s, scen::NumRepeat, 0), 0, 32767);
+  sh.T = Clamp<Long>(stores.Scen(s, scen::temp, 0), 0, 32767);
   return sh;
 }
 

@@ -38,35 +38,35 @@ void RewindScene(PlaybackState& m) {
   m.CtRot.fill(0);
 }
 
-void ProgFountCommon(ModelState& m, BeatPanel& p) {
-  m.playback.CtLength += 1;
-  if (m.playback.CtLength >= m.playback.length) {
-    m.playback.CtLength = 0;
-    m.playback.CtSm.fill(0);
-    m.playback.CtA.fill(0);
-    m.playback.CtF.fill(0);
-    m.playback.CtRot.fill(0);
+void ProgFountCommon(PlaybackState& playback, BeatPanel& p) {
+  playback.CtLength += 1;
+  if (playback.CtLength >= playback.length) {
+    playback.CtLength = 0;
+    playback.CtSm.fill(0);
+    playback.CtA.fill(0);
+    playback.CtF.fill(0);
+    playback.CtRot.fill(0);
     if (p.chkPetlyaScena.Value() == 0) {
-      m.playback.CtRepeat += 1;
-      if (m.playback.CtRepeat >= m.playback.NumRepeat) {
-        m.playback.CtRepeat = 0;
-        if (m.playback.EndProgr == 1) {
+      playback.CtRepeat += 1;
+      if (playback.CtRepeat >= playback.NumRepeat) {
+        playback.CtRepeat = 0;
+        if (playback.EndProgr == 1) {
           if (p.chkPetlyaProgr.Value() == 0) p.optStopProgr.setValue(true);
-          m.playback.CtScen = 0;
+          playback.CtScen = 0;
         } else {
-          m.playback.CtScen += 1;
+          playback.CtScen += 1;
         }
-        if (m.playback.CtScen > kScenes - 1) {
-          m.playback.CtScen = kScenes - 1;
+        if (playback.CtScen > kScenes - 1) {
+          playback.CtScen = kScenes - 1;
           p.optStopProgr.setValue(true);
         }
-        p.hsbCtScen.setValue(m.playback.CtScen);
-        p.hsbCtScenParam.setValue(m.playback.CtScen);
+        p.hsbCtScen.setValue(playback.CtScen);
+        p.hsbCtScenParam.setValue(playback.CtScen);
       }
     }
   }
-  p.Label29.setCaption(std::to_string(m.playback.CtLength));
-  p.lblRepeat.setCaption(std::to_string(m.playback.CtRepeat));
+  p.Label29.setCaption(std::to_string(playback.CtLength));
+  p.lblRepeat.setCaption(std::to_string(playback.CtRepeat));
 }
 
 double BeatCursorFrame(const PlaybackState& m) {

@@ -11,8 +11,8 @@ bool IsGroupParam(int p) {
   return p != scen::NumRepeat && p != scen::length && p != scen::EndProgr && p != scen::temp;
 }
 
-SceneTiming StoredTiming(const ModelState& m, int s) {
-  return {m.stores.Scen(s, scen::length, 0), m.stores.Scen(s, scen::NumRepeat, 0), m.stores.Scen(s, scen::temp, 0)};
+SceneTiming StoredTiming(const Stores& stores, int s) {
+  return {stores.Scen(s, scen::length, 0), stores.Scen(s, scen::NumRepeat, 0), stores.Scen(s, scen::temp, 0)};
 }
 
 double ProgramFramesWith(const ModelState& m, int s, const SceneTiming& edited, double P) {
@@ -29,28 +29,28 @@ double ProgramFramesWith(const ModelState& m, int s, const SceneTiming& edited, 
 void CopyScen_Gr(Stores& stores, int s, int g) {
   g = Clamp(g, 0, kGroups - 1);
   for (int p = 0; p < kScenParams; ++p)
-    if (IsGroupParam(p)) m.stores.ScenBuffer[static_cast<size_t>(g * kScenParams + p)] = m.stores.Scen(s, p, g);
-  m.stores.ScenBuffer[scen::NumRepeat] = m.stores.Scen(s, scen::NumRepeat, 0);
-  m.stores.ScenBuffer[scen::length] = m.stores.Scen(s, scen::length, 0);
-  m.stores.ScenBuffer[scen::temp] = m.stores.Scen(s, scen::temp, 0);
-  m.stores.ScenBufferGroupe = g;
-  m.stores.ScenBufferMode = 1;
+    if (IsGroupParam(p)) stores.ScenBuffer[static_cast<size_t>(g * kScenParams + p)] = stores.Scen(s, p, g);
+  stores.ScenBuffer[scen::NumRepeat] = stores.Scen(s, scen::NumRepeat, 0);
+  stores.ScenBuffer[scen::length] = stores.Scen(s, scen::length, 0);
+  stores.ScenBuffer[scen::temp] = stores.Scen(s, scen::temp, 0);
+  stores.ScenBufferGroupe = g;
+  stores.ScenBufferMode = 1;
 }
 
 void CopyScen_All(Stores& stores, int s) {
   for (int a = 0; a < kGroups; ++a)
     for (int p = 0; p < kScenParams; ++p)
-      if (IsGroupParam(p)) m.stores.ScenBuffer[static_cast<size_t>(a * kScenParams + p)] = m.stores.Scen(s, p, a);
-  m.stores.ScenBuffer[scen::NumRepeat] = m.stores.Scen(s, scen::NumRepeat, 0);
-  m.stores.ScenBuffer[scen::length] = m.stores.Scen(s, scen::length, 0);
-  m.stores.ScenBuffer[scen::EndProgr] = m.stores.Scen(s, scen::EndProgr, 0);
-  m.stores.ScenBuffer[scen::temp] = m.stores.Scen(s, scen::temp, 0);
-  m.stores.ScenBufferMode = 2;
+      if (IsGroupParam(p)) stores.ScenBuffer[static_cast<size_t>(a * kScenParams + p)] = stores.Scen(s, p, a);
+  stores.ScenBuffer[scen::NumRepeat] = stores.Scen(s, scen::NumRepeat, 0);
+  stores.ScenBuffer[scen::length] = stores.Scen(s, scen::length, 0);
+  stores.ScenBuffer[scen::EndProgr] = stores.Scen(s, scen::EndProgr, 0);
+  stores.ScenBuffer[scen::temp] = stores.Scen(s, scen::temp, 0);
+  stores.ScenBufferMode = 2;
 }
 
 std::string ClipboardText(const Stores& stores, int s) {
   std::string text = "Сцена:" + std::to_string(s) + " / Группа:";
-  if (m.stores.ScenBufferMode == 1) return text + std::to_string(m.stores.ScenBufferGroupe + 1);
+  if (stores.ScenBufferMode == 1) return text + std::to_string(stores.ScenBufferGroupe + 1);
   return text + " все";
 }
 

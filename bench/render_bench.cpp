@@ -44,6 +44,7 @@
 #include "model/geometry.h"
 #include "model/nozzle_bank.h"
 #include "platform/headless.h"
+#include "ring_scene.h"
 #include "render/draw_pool.h"
 #include "render/jet_batch.h"
 #include "render/jets.h"
@@ -81,22 +82,7 @@ struct Scene {
     f->load();
     f->frmGraph.resizePicture(kWidth, kHeight);
     hs.random.seed(12345);
-    ModelState& m = f->ms;
-    for (int g = 0; g < groups; ++g) {
-      // Groups on a ring inside the pool, each a ring of nozzles.
-      const double a = kTurnFine * g / groups;
-      m.stores.GR(g, grp::GroupeView) = 1;
-      m.stores.GR(g, grp::Nstr) = nozzles;
-      m.stores.GR(g, grp::TypeNasadki) = 5;
-      m.stores.GR(g, grp::Height) = 400;
-      m.stores.GR(g, grp::Rad) = 60;
-      m.stores.GR(g, grp::Xbeg) = CLng(250 * std::cos(a));
-      m.stores.GR(g, grp::Ybeg) = CLng(250 * std::sin(a));
-    }
-    if (groups > 0) {
-      GeomAllGroupes(m);
-      StruiAllGroupes(m);
-    }
+    bench::RingOfGroups(f->ms, groups, nozzles);
     f->frmMDI.mnuFastlVisual.choose();
     for (int k = 0; k < 50; ++k) FrameTick(*f);
     f->frmMDI.mnuRealVisual.choose();
@@ -254,7 +240,10 @@ struct PlainReplay {
     }
     return out;
   }
-  void run(const DropList& l) {
+  // Calls paint(fragment, X, Y, splash) for every fragment that passes the depth test at its
+  // pixel, a fragment behind the camera with the last one's pixel and verdict.
+  template <class Paint>
+  void visit(const DropList& l, Paint&& paint) {
     for (const DropFragment& f : l.frags) {
       const DropFragment::Kind kind = f.kind();
       if (kind == DropFragment::kOutside) {
@@ -268,21 +257,23 @@ struct PlainReplay {
         visible = f.key < cell;
         if (visible) cell = f.key;
       }
-      if (!visible) continue;
-      std::uint32_t* row = pixels + static_cast<size_t>(Y) * static_cast<size_t>(W);
-      const std::uint32_t drop = colour(f.colour());
-      if (kind == DropFragment::kSplash || kind == DropFragment::kAgainSplash) {
-        row[X] = Mix(drop, row[X], -0.5f);
-        continue;
-      }
-      const std::uint32_t fill = Mix(drop, row[X], f.c);
-      const int x0 = std::max(0, X - f.left()), x1 = std::min(W - 1, X + f.right());
-      const int y0 = std::max(0, Y - f.up()), y1 = std::min(H - 1, Y + f.down());
-      for (int y = y0; y <= y1; ++y) {
-        std::uint32_t* r = pixels + static_cast<size_t>(y) * static_cast<size_t>(W);
-        for (int x = x0; x <= x1; ++x) r[x] = fill;
-      }
+      if (visible) paint(f, X, Y, kind == DropFragment::kSplash || kind == DropFragment::kAgainSplash);
     }
+  }
+  void run(const DropList& l) {
+    visit(l, [this](const DropFragment& f, int x, int y, bool splash) {
+      std::uint32_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(W);
+      const std::uint32_t drop = colour(f.colour());
+      if (splash) {
+        row[x] = Mix(drop, row[x], -0.5f);
+        return;
+      }
+      const std::uint32_t fill = Mix(drop, row[x], f.c);
+      const int x0 = std::max(0, x - f.left()), x1 = std::min(W - 1, x + f.right());
+      const int y0 = std::max(0, y - f.up()), y1 = std::min(H - 1, y + f.down());
+      for (int r = y0; r <= y1; ++r) std::fill(pixels + static_cast<size_t>(r) * static_cast<size_t>(W) + x0,
+                                               pixels + static_cast<size_t>(r) * static_cast<size_t>(W) + x1 + 1, fill);
+    });
   }
 };
 struct SameColour {
@@ -406,32 +397,18 @@ void BM_FillRectPeer(benchmark::State& state) {
         image.fill(Qt::black);
         std::fill(z.begin(), z.end(), 0);
         QPainter painter(&image);
-        int X = 0, Y = 0;
-        bool visible = false;
+        // Only its depth test: the painter writes the pixels.
+        PlainReplay<ToQRgb> p{nullptr, z.data(), kWidth, kHeight, {}};
         TodaysDrops(f, [&](const DropList& l) {
-          for (const DropFragment& fr : l.frags) {
-            const DropFragment::Kind kind = fr.kind();
-            if (kind == DropFragment::kOutside) {
-              visible = false;
-              continue;
-            }
-            if (kind == DropFragment::kDrop || kind == DropFragment::kSplash) {
-              X = fr.X;
-              Y = fr.Y;
-              std::int32_t& cell = z[static_cast<size_t>(Y) * kWidth + static_cast<size_t>(X)];
-              visible = fr.key < cell;
-              if (visible) cell = fr.key;
-            }
-            if (!visible) continue;
+          p.visit(l, [&](const DropFragment& fr, int X, int Y, bool splash) {
             const QRgb under = reinterpret_cast<const QRgb*>(image.constScanLine(Y))[X];
-            const bool splash = kind == DropFragment::kSplash || kind == DropFragment::kAgainSplash;
             const QRgb fill = PlainReplay<ToQRgb>::Mix(qrgb(fr.colour()), under, splash ? -0.5f : fr.c);
             if (splash)
               painter.fillRect(QRect(X, Y, 1, 1), QColor::fromRgb(fill));
             else
               painter.fillRect(QRect(X - fr.left(), Y - fr.up(), fr.left() + fr.right() + 1, fr.up() + fr.down() + 1),
                                QColor::fromRgb(fill));
-          }
+          });
         });
         painter.end();
       },
@@ -716,20 +693,7 @@ void BM_BudgetedHeaviest(benchmark::State& state) {
   Fountain f(hs.services());
   f.load();
   f.frmGraph.resizePicture(kWidth, kHeight);
-  ModelState& m = f.ms;
-  for (int g = 0; g < 16; ++g) {
-    const double a = kTurnFine * g / 16;
-    m.stores.GR(g, grp::GroupeView) = 1;
-    m.stores.GR(g, grp::Nstr) = 128;
-    m.stores.GR(g, grp::TypeNasadki) = 12;
-    m.stores.GR(g, grp::Height) = 400;
-    m.stores.GR(g, grp::Rad) = 60;
-    m.stores.GR(g, grp::DopPic) = 1000;
-    m.stores.GR(g, grp::Xbeg) = CLng(250 * std::cos(a));
-    m.stores.GR(g, grp::Ybeg) = CLng(250 * std::sin(a));
-  }
-  GeomAllGroupes(m);
-  StruiAllGroupes(m);
+  bench::RingOfGroups(f.ms, 16, 128, 12, 1000);
   f.frmMDI.mnuFastlVisual.choose();
   for (int k = 0; k < 12; ++k) FrameTick(f);
   f.frmMDI.mnuRealVisual.choose();

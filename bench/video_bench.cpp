@@ -17,6 +17,7 @@
 #include "model/geometry.h"
 #include "model/nozzle_bank.h"
 #include "platform/headless.h"
+#include "ring_scene.h"
 #include "process_qt.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
@@ -45,21 +46,7 @@ struct Program {
     s.processes = &processes;
     f = std::make_unique<Fountain>(s);
     f->load();
-    ModelState& m = f->ms;
-    for (int g = 0; g < groups; ++g) {
-      const double a = kTurnFine * g / groups;
-      m.stores.GR(g, grp::GroupeView) = 1;
-      m.stores.GR(g, grp::Nstr) = nozzles;
-      m.stores.GR(g, grp::TypeNasadki) = 5;
-      m.stores.GR(g, grp::Height) = 400;
-      m.stores.GR(g, grp::Rad) = 60;
-      m.stores.GR(g, grp::Xbeg) = CLng(250 * std::cos(a));
-      m.stores.GR(g, grp::Ybeg) = CLng(250 * std::sin(a));
-    }
-    if (groups > 0) {
-      GeomAllGroupes(m);
-      StruiAllGroupes(m);
-    }
+    bench::RingOfGroups(f->ms, groups, nozzles);
   }
 };
 

@@ -698,13 +698,25 @@ void BM_BudgetedHeaviest(benchmark::State& state) {
   for (int k = 0; k < 12; ++k) FrameTick(f);
   f.frmMDI.mnuRealVisual.choose();
   f.liveDrawBudgetMs = 150;
-  std::vector<double> ms, thin;
+  std::vector<double> ms, thin, jet;
+  ModelState& m = f.ms;
+  DropList list;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     FrameTick(f);
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     thin.push_back(f.lastThinned);
+    // One jet of the frame in full, on this thread: the most the budget's check can overrun by.
+    state.PauseTiming();
+    const auto j0 = std::chrono::steady_clock::now();
+    ComputeJetDrops(m, DropFrameOf(m), m.render.dg, JetOf(m), list);
+    jet.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - j0).count());
+    state.ResumeTiming();
   }
+  // Frames past the budget and one jet, after the first ones that find the share.
+  int over = 0;
+  for (size_t k = std::min<size_t>(ms.size() / 2, 8); k < ms.size(); ++k) over += ms[k] > 150 + jet[k];
+  state.counters["frames_over_budget_and_one_jet"] = over;
   // The first frames find the share; the figures are of the frames after them.
   const size_t settle = std::min<size_t>(ms.size() / 2, 8);
   std::vector<double> late(ms.begin() + static_cast<long>(settle), ms.end());
@@ -716,6 +728,7 @@ void BM_BudgetedHeaviest(benchmark::State& state) {
   state.counters["tick_over_budget_max"] = late.back() / 150;
   state.counters["first_tick_over_budget"] = ms.front() / 150;
   state.counters["thinned_1_in"] = lateThin[lateThin.size() / 2];
+  state.counters["frames_counted"] = static_cast<double>(late.size());
 }
 
 int IterationsOf(int scene) { return scene == 2 ? 3 : (scene == 1 ? 10 : 60); }
@@ -752,7 +765,7 @@ void Register() {
     // 200 ticks a side; the large scene, a second a tick on one thread, 20.
     each(benchmark::RegisterBenchmark("Cpu/tick_T_vs_1", BM_TickCpu))->Args({s, MaxThreads()})->Iterations(s == 2 ? 20 : 200);
   }
-  each(benchmark::RegisterBenchmark("Budget/heaviest_live_tick", BM_BudgetedHeaviest))->Iterations(30);
+  each(benchmark::RegisterBenchmark("Budget/heaviest_live_tick", BM_BudgetedHeaviest))->Iterations(108);
   for (int t : {2, 4, 8})
     if (t <= Cores()) each(benchmark::RegisterBenchmark("Pool/wake", BM_PoolWake))->Args({t})->Iterations(40);
 }

@@ -4,7 +4,7 @@
 //   Step:  the sound-track step of the tick (position, labels, scene, counters);
 //   Floor: the five numbers of the position read from a table made beforehand for every frame:
 //          no step can cost less, since it must at least produce them;
-//   Peer:  the same lookup written as the frame-by-frame walk that the material describes, what
+//   Peer:  the same lookup written as the plain frame-by-frame walk, what
 //          one would write first;
 // then the whole show step of the tick with the track open (sound-track step, scene tempo,
 // current-scene bar, scene zoom), and the whole frame tick at 800 x 600 on the default fountain, with the track open
@@ -70,7 +70,7 @@ Show& ShowOf(int which) {
   return *shows[which];
 }
 
-// The material's walk, frame by frame from the start of the program.
+// The plain walk, frame by frame from the start of the program.
 void WalkPosition(const Stores& st, Long total, double P, Long f, Long& sc, Long& pov, Long& ch, Long& kadr,
                   Long& global) {
   sc = pov = ch = kadr = global = 0;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One frame of the whole program: the show position, every nozzle's head, the scenery and every
-// jet of every shown group, the head diagram and the overlay texts, in the material's order.
+// jet of every shown group, the head diagram and the overlay texts, in the drawing's fixed order.
 // It is handed the state, the switches of this frame, the two rasters it draws into, the panels
 // of the controls it writes and the platform services; it touches nothing else.
 #include "app/model_state.h"

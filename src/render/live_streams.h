@@ -87,7 +87,7 @@ struct DropFragment {
 
 struct DropList {
   std::vector<DropFragment> frags;
-  long long drops = 0;      // drops of the material evaluated
+  long long drops = 0;      // drops evaluated (of a thinned frame, its share)
   bool hidPicture = false;  // a point fell at or behind the camera plane
 };
 

@@ -22,7 +22,7 @@ Long BeatEnd(long long b, Long T, double P, Long base) {
 
 }  // namespace
 
-// The material walks every frame of the program; this finds the same beat by arithmetic, so
+// The plain way walks every frame of the program; this finds the same beat by arithmetic, so
 // the step costs the same at frame 30000 as at frame 0 and a hostile store of 32767 passes of
 // 32767 beats cannot stall the tick. The frames a beat owns follow from the walk: beat b ends
 // at BeatEnd(b), and the walk only ever moves forward, so the first beat whose end lies past f

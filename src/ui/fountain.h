@@ -76,7 +76,7 @@ class Fountain {
   Services sv;
   // The language the windows are shown in; set before the windows so that they may use it.
   Translation translation;
-  // The Russian captions the Part's English set replaced.
+  // The Russian captions the short English set replaced.
   ReplacedCaptions replacedCaptions;
 
   MainWindow frmMDI{*this};

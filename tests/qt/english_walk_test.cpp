@@ -191,7 +191,7 @@ TEST(EnglishFull, EveryControlThatTakesInputHasAnEnglishToolTip) {
   EXPECT_EQ(f.translation.text("frmMDI", HelpStepName(f, f.frmProgrKam.hsbSmYKam)),
             "Camera distance base, camera scene 0");
   EXPECT_EQ(f.translation.toolTip(f.frmProgrKam.hsbSmYKam), "Camera distance base (m): 0 to 100");
-  // The Part's own English set has no texts for the names; the full catalogue lends its own.
+  // The short English set ("Английский язык") has no texts for the names; the full catalogue lends its own.
   {
     Fountain g(sv);
     g.load();

@@ -31,7 +31,7 @@ Position Find(const Stores& st, Long total, double P, Long f) {
   return p;
 }
 
-// The walk exactly as the material gives it, frame by frame: the reference the arithmetic of
+// The plain walk, frame by frame: the reference the arithmetic of
 // vrdFullPosition must match.
 Position Walk(const Stores& st, Long total, double P, Long f) {
   Position o{};

@@ -48,7 +48,7 @@ std::int32_t Behind(const Control& c) {
   return c.BackColor();
 }
 
-// No pair is excused: every pair whose two colours the material gives (white on teal, dark red and
+// No pair is excused: every pair whose two colours the windows' design fixes (white on teal, dark red and
 // black in the program editor's position) reads at 4.5:1 or more.
 std::vector<std::string> LowContrast(const Fountain& f) {
   std::vector<std::string> low;

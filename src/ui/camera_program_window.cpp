@@ -101,10 +101,7 @@ void CameraProgramWindow::build() {
   place(Command1, 4680, 840, 1080, 375).setCaption("Запись");
   for (Control* c : controls())
     if (c->kind() == ControlKind::Label) c->setBackColor(BackColor());
-  place(lblNotWritten, 4680, 1215, 1080, 225).setCaption("не записано");
-  lblNotWritten.setForeColor(RGB(128, 0, 0));
-  lblNotWritten.setAlignment(Align::Center);
-  lblNotWritten.setVisible(false);
+  StyleUnwrittenMark(place(lblNotWritten, 4680, 1215, 1080, 225));
 }
 
 void CameraProgramWindow::wire() {

@@ -25,22 +25,21 @@ constexpr WindowHelp Window(const char* form, const ControlHelp (&rows)[N]) {
 
 #include "ui/control_help_tables.inc"
 
-const WindowHelp* WindowOf(const Control& c) {
-  const Form* fm = c.owner();
-  if (!fm) return nullptr;
-  for (const WindowHelp& w : kWindows)
-    if (fm->name() == w.form) return &w;
+}  // namespace
+
+const ControlHelp* FindControlHelp(const std::string& form, const std::string& control) {
+  for (const WindowHelp& w : kWindows) {
+    if (form != w.form) continue;
+    for (std::size_t k = 0; k < w.count; ++k)
+      if (control == w.rows[k].control) return &w.rows[k];
+    return nullptr;
+  }
   return nullptr;
 }
 
-}  // namespace
-
 const ControlHelp* FindControlHelp(const Control& c) {
-  const WindowHelp* w = WindowOf(c);
-  if (!w) return nullptr;
-  for (std::size_t k = 0; k < w->count; ++k)
-    if (c.name() == w->rows[k].control) return &w->rows[k];
-  return nullptr;
+  const Form* fm = c.owner();
+  return fm ? FindControlHelp(fm->name(), c.name()) : nullptr;
 }
 
 std::string HelpToolTip(const Control& c, const ControlHelp& h) {

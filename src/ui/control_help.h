@@ -28,6 +28,8 @@ struct ControlHelp {
 
 // The entry for c, or null when its window's table has none.
 const ControlHelp* FindControlHelp(const Control& c);
+// The entry for the control of that name in the window of that name.
+const ControlHelp* FindControlHelp(const std::string& form, const std::string& control);
 // What c's tool tip says from its entry: the name (or the longer tip), the unit in brackets,
 // and a slider's range read from the slider: "Высота струи (м) — от 0 до 20".
 std::string HelpToolTip(const Control& c, const ControlHelp& h);

@@ -172,10 +172,7 @@ void ProgramEditorWindow::layout() {
   at(Command1, 226, 278, 70, 24).setCaption("Insert");
   at(cmdWriteScen, 300, 278, 80, 24).setCaption("Write");
   cmdWriteScen.setFontBold(true);
-  at(lblNotWritten, 300, 303, 80, 13).setCaption("не записано");
-  lblNotWritten.setForeColor(RGB(128, 0, 0));
-  lblNotWritten.setAlignment(Align::Center);
-  lblNotWritten.setVisible(false);
+  StyleUnwrittenMark(at(lblNotWritten, 300, 303, 80, 13));
 
   // Where the show stands, above the timeline.
   at(capNowScene, 4, 364, 40, 16).setCaption(" Сцена:");

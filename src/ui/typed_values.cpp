@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <iterator>
 
 #include "ui/control_help.h"
 #include "ui/fountain.h"
@@ -14,34 +13,52 @@
 namespace quillon {
 
 namespace {
-// Every slider whose value a label beside it shows, with the label's unit.
-constexpr TypedValue kTyped[] = {
-    {"frm1", "lblRadNum", "hsbRad", 0.02, 0},  // the diameter in m; the slider holds the radius in cm
-    {"frm1", "lblNstrNum", "hsbNstr", 1, 0},
-    {"frm1", "lblRotNum", "hsbRot", 1, 0},
-    {"frm1", "Label48", "hsbDstrui", 10, -10},
-    {"frm1", "lblHeightNum", "vsbHeight", 0.5, 0},
-    {"frm1", "lblAngleGrad", "vsbAngle", 1 / 1.1, 0},
-    {"frm1", "lblBetaGrad", "vsbAngleBeta", 1 / 1.1, 0},
-    {"frm1", "lblXbegNum", "hsbXbeg", 0.01, 0},
-    {"frm1", "lblYbegNum", "vsbYbeg", 0.01, 0},
-    {"frm1", "lblZbegNum", "vsbZbeg", 0.01, 0},
-    {"frm1", "lblRNum", "hsbColorR", 1, 0},
-    {"frm1", "lblGNum", "hsbColorG", 1, 0},
-    {"frm1", "lblBNum", "hsbColorB", 1, 0},
-    {"frmSwitchGroupe", "Label42", "hsbPeriodKadra", 1, 0},
-    {"frmView", "Label13", "hsbKameraY", -0.01, 0},
-    {"frmView", "Label14", "hsbKameraH", 0.01, 0},
-    {"frmView", "Label17", "hsb3D", 1, 0},
-    {"frmView", "Label16", "hsbSize", 0.01, 0},
-    {"frmView", "Label2", "hsbPosX", 1, 0},
-    {"frmView", "Label3", "hsbPosY", 1, 0},
-    {"frmPosition", "Label4", "hsbRadBas", 0.02, 0},
-    {"frmPosition", "Label5", "hsbNuglov", 1, 0},
-    {"frmPosition", "lblXscrNum", "hsbXscr", 0.01, 0},
-    {"frmPosition", "lblYscrNum", "hsbYscr", 0.01, 0},
-    {"frmPosition", "lblZscrNum", "hsbZscr", 0.01, 0},
+// Every slider whose value a label beside it shows: the label reads the slider's value in the
+// unit and scale the window's help table gives it.
+struct ValueLabel {
+  const char* form;
+  const char* label;
+  const char* bar;
 };
+constexpr ValueLabel kValueLabels[] = {
+    {"frm1", "lblRadNum", "hsbRad"},
+    {"frm1", "lblNstrNum", "hsbNstr"},
+    {"frm1", "lblRotNum", "hsbRot"},
+    {"frm1", "Label48", "hsbDstrui"},
+    {"frm1", "lblHeightNum", "vsbHeight"},
+    {"frm1", "lblAngleGrad", "vsbAngle"},
+    {"frm1", "lblBetaGrad", "vsbAngleBeta"},
+    {"frm1", "lblXbegNum", "hsbXbeg"},
+    {"frm1", "lblYbegNum", "vsbYbeg"},
+    {"frm1", "lblZbegNum", "vsbZbeg"},
+    {"frm1", "lblRNum", "hsbColorR"},
+    {"frm1", "lblGNum", "hsbColorG"},
+    {"frm1", "lblBNum", "hsbColorB"},
+    {"frmSwitchGroupe", "Label42", "hsbPeriodKadra"},
+    {"frmView", "Label13", "hsbKameraY"},
+    {"frmView", "Label14", "hsbKameraH"},
+    {"frmView", "Label17", "hsb3D"},
+    {"frmView", "Label16", "hsbSize"},
+    {"frmView", "Label2", "hsbPosX"},
+    {"frmView", "Label3", "hsbPosY"},
+    {"frmPosition", "Label4", "hsbRadBas"},
+    {"frmPosition", "Label5", "hsbNuglov"},
+    {"frmPosition", "lblXscrNum", "hsbXscr"},
+    {"frmPosition", "lblYscrNum", "hsbYscr"},
+    {"frmPosition", "lblZscrNum", "hsbZscr"},
+};
+
+const std::vector<TypedValue>& Table() {
+  static const std::vector<TypedValue> table = [] {
+    std::vector<TypedValue> t;
+    for (const ValueLabel& v : kValueLabels) {
+      const ControlHelp* h = FindControlHelp(v.form, v.bar);
+      t.push_back({v.form, v.label, v.bar, h ? h->scale : 1, h ? h->offset : 0});
+    }
+    return t;
+  }();
+  return table;
+}
 
 // A number as a user types it: blanks around it, a decimal comma or point, nothing else.
 bool ReadNumber(std::string text, double& v) {
@@ -75,10 +92,10 @@ bool ApplyTypedValue(Fountain& f, ScrollBar& bar, const TypedValue& t, const std
   return true;
 }
 
-std::vector<TypedValue> TypedValueTable() { return {std::begin(kTyped), std::end(kTyped)}; }
+std::vector<TypedValue> TypedValueTable() { return Table(); }
 
 void InstallTypedValues(Fountain& f) {
-  for (const TypedValue& t : kTyped) {
+  for (const TypedValue& t : Table()) {
     Form* fm = f.form(t.form);
     auto* label = fm ? dynamic_cast<Label*>(fm->find(t.label)) : nullptr;
     auto* bar = fm ? dynamic_cast<ScrollBar*>(fm->find(t.bar)) : nullptr;

@@ -24,9 +24,9 @@ struct Question {
 };
 
 // Asks Write / Discard / Cancel about one editor; write stores its values as its own button does.
-bool Settle(Fountain& f, const Control& selector, bool unwritten, const Question& q,
+bool Settle(Fountain& f, const Control& selector, bool (*unwritten)(Fountain&), const Question& q,
             const std::function<void()>& write) {
-  if (f.editorQuestionOpen || f.journal.actionControl() != &selector || !f.sv.messages || !unwritten) return true;
+  if (f.editorQuestionOpen || f.journal.actionControl() != &selector || !f.sv.messages || !unwritten(f)) return true;
   const bool english = f.frmMDI.mnuEnglish.Checked();
   const std::vector<MessageBox::Button> buttons =
       english ? std::vector<MessageBox::Button>{{"write", "Write"}, {"discard", "Discard"}, {"cancel", "Cancel"}}
@@ -87,16 +87,21 @@ bool CameraEditorUnwritten(Fountain& f) {
 bool SettleUnwrittenEditor(Fountain& f, const Control& selector) {
   static constexpr Question q{"Значения редактора не записаны. Записать их перед сменой сцены или группы?",
                               "The editor's values are not written. Write them before leaving this scene or group?"};
-  if (f.journal.actionControl() != &selector) return true;
-  return Settle(f, selector, EditorUnwritten(f), q, [&f] { f.frmParam.writeShownScene(); });
+  return Settle(f, selector, EditorUnwritten, q, [&f] { f.frmParam.writeShownScene(); });
 }
 
 bool SettleUnwrittenCameraEditor(Fountain& f, const Control& selector) {
   static constexpr Question q{"Значения программы камеры не записаны. Записать их перед сменой сцены?",
                               "The camera program's values are not written. Write them before leaving this scene?"};
-  if (f.journal.actionControl() != &selector) return true;
   // "Запись" writes camera scene CtScenKam, which is still the one the values were shown for.
-  return Settle(f, selector, CameraEditorUnwritten(f), q, [&f] { f.frmProgrKam.Command1.Click(); });
+  return Settle(f, selector, CameraEditorUnwritten, q, [&f] { f.frmProgrKam.Command1.Click(); });
+}
+
+void StyleUnwrittenMark(Label& mark) {
+  mark.setCaption("не записано");
+  mark.setForeColor(RGB(128, 0, 0));
+  mark.setAlignment(Align::Center);
+  mark.setVisible(false);
 }
 
 void ShowUnwrittenMarks(Fountain& f) {

@@ -7,6 +7,7 @@ namespace quillon {
 
 class Fountain;
 class Control;
+class Label;
 
 // The program editor shows values for its scene and group that differ from the show program.
 bool EditorUnwritten(Fountain& f);
@@ -22,6 +23,8 @@ bool SettleUnwrittenEditor(Fountain& f, const Control& selector);
 // The same for the camera program editor and its camera-scene selector.
 bool SettleUnwrittenCameraEditor(Fountain& f, const Control& selector);
 
+// An editor's "не записано" mark as both editors show it, hidden until values are unwritten.
+void StyleUnwrittenMark(Label& mark);
 // Shows or hides each editor's "не записано" mark as its values stand now.
 void ShowUnwrittenMarks(Fountain& f);
 

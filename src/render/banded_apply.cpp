@@ -328,15 +328,7 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
   // The verdict of a drop or splash as ApplyJetDrops makes it, and the colour it paints.
   auto decide = [&](const DropFragment& f, DropFragment::Kind kind, std::uint64_t id, bool& visible) {
     const Long X = f.X, Y = f.Y;
-    visible = true;
-    if (zbuf) {
-      Long& cell = zbuf[static_cast<size_t>(X) + static_cast<size_t>(Y) * static_cast<size_t>(W)];
-      visible = f.key < cell;
-      if (visible) {
-        cell = f.key;
-        TouchZbuf(cam, X, Y);
-      }
-    }
+    visible = DropInFront(cam, zbuf, W, f);
     ++load[Y];
     note(id, X, Y, visible);
     if (!visible) return 0u;

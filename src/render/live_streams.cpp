@@ -726,16 +726,7 @@ void ApplyJetDrops(ModelState& m, Raster& gr, const DropList& list) {
       case DropFragment::kSplash: {
         X = f.X;
         Y = f.Y;
-        if (zbuf) {
-          Long& cell = zbuf[static_cast<size_t>(X) + static_cast<size_t>(Y) * static_cast<size_t>(W)];
-          visible = f.key < cell;
-          if (visible) {
-            cell = f.key;
-            TouchZbuf(cam, X, Y);
-          }
-        } else {
-          visible = true;
-        }
+        visible = DropInFront(cam, zbuf, W, f);
         break;
       }
       case DropFragment::kAgain:

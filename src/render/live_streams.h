@@ -111,6 +111,17 @@ void ComputeJetDrops(const ModelState& m, const DropFrame& frame, const DrawGrou
                      DropList& out, int k0 = 0, int k1 = kHistSlots);
 // Applies a jet's fragments to the picture and the depth buffer in their order.
 void ApplyJetDrops(ModelState& m, Raster& gr, const DropList& list);
+// The depth test of a drop or splash at its pixel, which lies inside the picture: true, and the
+// cell taken, when it is nearer than what the cell holds; always true without a depth buffer
+// (zbuf null), whose picture is W wide.
+inline bool DropInFront(CameraState& cam, Long* zbuf, Long W, const DropFragment& f) {
+  if (!zbuf) return true;
+  Long& cell = zbuf[static_cast<size_t>(f.X) + static_cast<size_t>(f.Y) * static_cast<size_t>(W)];
+  if (!(f.key < cell)) return false;
+  cell = f.key;
+  TouchZbuf(cam, f.X, f.Y);
+  return true;
+}
 
 // Draws jet NumStrui of nozzle stchet of group Ngr for the slot i of the frame, after writing
 // that slot's portion. Draws into gr with the depth test of the projection.

@@ -192,6 +192,14 @@ void FrozenFrame(Fountain& f) {
   });
 }
 
+// The jet in hand as a live job, its new portion thrown as the frame tick throws it.
+JetJob LiveJob(ModelState& m) {
+  JetJob job = JetOf(m);
+  job.live = true;
+  ThrowPortion(m, job);
+  return job;
+}
+
 // Today's drops of one frame, computed jet by jet on this thread as the program computes them,
 // each jet's fragments handed to paint; the stubs drawn aside.
 template <class Paint>
@@ -206,9 +214,7 @@ void TodaysDrops(Fountain& f, Paint&& paint) {
     DrawNasadka(m, stubs, false, true);
     KeepJetTip(m);
     WhiteLight(m);
-    JetJob job = JetOf(m);
-    job.live = true;
-    ThrowPortion(m, job);
+    const JetJob job = LiveJob(m);
     list.frags.clear();
     list.drops = 0;
     ComputeJetDrops(m, frame, m.render.dg, job, list);
@@ -439,9 +445,7 @@ void BM_ScanLinePeer(benchmark::State& state) {
           StubTip(m);
           KeepJetTip(m);
           WhiteLight(m);
-          JetJob job = JetOf(m);
-          job.live = true;
-          ThrowPortion(m, job);
+          const JetJob job = LiveJob(m);
           const DrawGroup& dg = m.render.dg;
           const size_t h = HistJetIndex(job.g, job.NumStrui);
           jets.push_back({HistVRow(m, job.g, job.stchet, job.NumStrui), m.render.HistA.data() + h,
@@ -520,9 +524,7 @@ void BM_Floor(benchmark::State& state) {
     StubTip(m);
     KeepJetTip(m);
     WhiteLight(m);
-    JetJob job = JetOf(m);
-    job.live = true;
-    ThrowPortion(m, job);
+    const JetJob job = LiveJob(m);
     recorded.emplace_back();
     ComputeJetDrops(m, frame, m.render.dg, job, recorded.back());
   });

@@ -46,10 +46,6 @@ int Quality(const std::string& w) {
   fail("quality draft|normal|high");
 }
 
-}  // namespace
-
-namespace {
-
 // `ltc-wav PATH`: the music with the show's LTC beside it, as the timecode window writes it.
 void RunLtcWav(Fountain& f, const std::vector<std::string>& w, std::ostream& out) {
   if (w.size() != 2) fail("ltc-wav PATH");
@@ -125,7 +121,5 @@ bool RunVideoCommand(Fountain& f, const std::vector<std::string>& w, std::ostrea
     out << w[0] << ": failed\n";
   return true;
 }
-
-
 
 }  // namespace quillon

@@ -219,4 +219,9 @@ std::string MissingFfmpegText() {
          "(apt install ffmpeg) или выберите формат «Последовательность PNG».";
 }
 
+std::string MissingFfmpegForSoundText() {
+  return "Программа ffmpeg не найдена, звук не может быть записан. Установите пакет Debian «ffmpeg» "
+         "(apt install ffmpeg).";
+}
+
 }  // namespace quillon

@@ -83,7 +83,8 @@ std::string PngFrameName(const std::string& folder, long long n);
 std::string FfmpegProgram();
 std::string FfprobeProgram();
 
-// What the user reads when ffmpeg cannot be started.
+// What the user reads when ffmpeg cannot be started, for a video and for a sound file.
 std::string MissingFfmpegText();
+std::string MissingFfmpegForSoundText();
 
 }  // namespace quillon

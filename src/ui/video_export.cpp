@@ -192,6 +192,12 @@ VideoOutcome Fail(Fountain& live, VideoOutcome out, const std::string& text) {
   return out;
 }
 
+// head, and the last lines the encoder wrote to its error output, which say why.
+std::string EncoderErrorText(ChildProcess& ff, const std::string& head) {
+  const std::string tail = LastLines(ff.errorOutput(), 6);
+  return head + (tail.empty() ? std::string() : ":\n" + tail);
+}
+
 // Removes a file of the export's own when the export ends, however it ends.
 struct ScratchFile {
   std::string path;
@@ -258,10 +264,7 @@ VideoOutcome EncodeMp4(Fountain& live, const VideoSettings& v, OfflineShow& show
     }
     return Fail(live, out, text);
   };
-  auto encoderError = [&](const std::string& head) {
-    const std::string tail = LastLines(ff->errorOutput(), 6);
-    return head + (tail.empty() ? std::string() : ":\n" + tail);
-  };
+  auto encoderError = [&](const std::string& head) { return EncoderErrorText(*ff, head); };
 
   Stopwatch all(live.sv.clock), lap(live.sv.clock);
   std::string rgb;
@@ -368,11 +371,6 @@ std::uint32_t ExportSeed(Fountain& live) {
          static_cast<std::uint32_t>(live.sv.random->next() * 65536.0f);
 }
 
-std::string MissingFfmpegForSoundText() {
-  return "Программа ffmpeg не найдена, звук не может быть записан. Установите пакет Debian «ffmpeg» "
-         "(apt install ffmpeg).";
-}
-
 VideoOutcome ExportLtcWav(Fountain& live, const std::string& path) {
   VideoOutcome out;
   if (path.empty()) return Fail(live, out, "Не выбран файл для записи звука");
@@ -394,8 +392,7 @@ VideoOutcome ExportLtcWav(Fountain& live, const std::string& path) {
   int code = -1;
   if (!ff->finish(600000, code) || code != 0) {
     ff->kill();
-    const std::string tail = LastLines(ff->errorOutput(), 6);
-    return Fail(live, out, "Ошибка ffmpeg при записи " + path + (tail.empty() ? std::string() : ":\n" + tail));
+    return Fail(live, out, EncoderErrorText(*ff, "Ошибка ffmpeg при записи " + path));
   }
   if (std::rename(temp.c_str(), path.c_str()) != 0) return Fail(live, out, "Не удалось записать звук " + path);
   out.ok = true;

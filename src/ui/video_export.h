@@ -72,7 +72,6 @@ VideoOutcome ExportVideo(Fountain& live, const VideoSettings& v, std::uint32_t s
 // LTC on channel 2, at the timecode window's rate and offset, as a stereo 16-bit 48 kHz WAV
 // file, encoded by `ffmpeg`; it takes its name only when whole. frames: the show frames it spans.
 VideoOutcome ExportLtcWav(Fountain& live, const std::string& path);
-std::string MissingFfmpegForSoundText();
 // The seed of an export: the next number of the program's generator.
 std::uint32_t ExportSeed(Fountain& live);
 

@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 
 #include "languages_qt.h"
-#include "platform/headless.h"
 #include "qt_dialog_texts.h"
+#include "support/started_program.h"
 #include "ui/fountain.h"
 
 using namespace quillon;
@@ -17,12 +17,9 @@ namespace {
 std::string FileDialogLookIn() { return QCoreApplication::translate("QFileDialog", "Look in:").toStdString(); }
 
 TEST(DialogTexts, QtsDialogsSpeakTheInterfacesLanguage) {
-  HeadlessServices hs;
   QtLanguages languages;
-  Services sv = hs.services();
-  sv.languages = &languages;
-  Fountain f(sv);
-  f.load();
+  test::StartedProgram p(0, 0, [&languages](Services& s) { s.languages = &languages; });
+  Fountain& f = p.f;
   ASSERT_EQ(FileDialogLookIn(), "Look in:");
   {
     QtDialogTexts texts(f);

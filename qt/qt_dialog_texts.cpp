@@ -14,15 +14,6 @@ QtDialogTexts::QtDialogTexts(Fountain& f) : f_(f), self_(std::make_shared<QtDial
     if (auto p = weak.lock()) (*p)->follow();
   };
   f.onLanguageChanged.push_back(follow);
-  // The short English set leaves the catalogue language as it is (its captions are its
-  // own): its two menu items are followed as well.
-  for (MenuItem* item : {&f.frmMDI.mnuRus, &f.frmMDI.mnuEnglish}) {
-    auto before = item->Click;
-    item->Click = [before, follow] {
-      if (before) before();
-      follow();
-    };
-  }
   this->follow();
 }
 

@@ -62,8 +62,12 @@ bool Fountain::setLanguage(const std::string& language) {
   if (language == translation.language()) return true;
   if (!language.empty() && !(sv.languages && sv.languages->catalogue(language))) return false;
   translation.use(sv.languages, language);
-  for (auto& h : onLanguageChanged) h();
+  captionsLanguageChanged();
   return true;
+}
+
+void Fountain::captionsLanguageChanged() {
+  for (auto& h : onLanguageChanged) h();
 }
 
 void Fountain::load() {

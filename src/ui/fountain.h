@@ -134,6 +134,9 @@ class Fountain {
   // Shows the windows in language ("" for the Russian they are written in); false, nothing
   // changed, when it has no catalogue. A front end redraws every text on onLanguageChanged.
   bool setLanguage(const std::string& language);
+  // The captions' language changed with no catalogue of its own (the short English set, or
+  // Russian again after it): onLanguageChanged is told all the same.
+  void captionsLanguageChanged();
   std::vector<std::function<void()>> onLanguageChanged;
 
   // The program ends at once: set by "Закрыть" and by closing the main window.

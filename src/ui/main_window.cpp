@@ -159,6 +159,8 @@ void MainWindow::wire() {
     mnuEnglish.setChecked(false);
     mnuEnglishFull.setChecked(false);
     for (auto& m : mnuLanguage) m->setChecked(false);
+    // Leaving a catalogue tells the front end; leaving the short English set must as well.
+    if (f.translation.language().empty()) f.captionsLanguageChanged();
     f.setLanguage("");
     RestoreRussianCaptions(f);
     StartUp(f);
@@ -168,6 +170,7 @@ void MainWindow::wire() {
     mnuEnglish.setChecked(true);
     mnuEnglishFull.setChecked(false);
     for (auto& m : mnuLanguage) m->setChecked(false);
+    if (f.translation.language().empty()) f.captionsLanguageChanged();
     f.setLanguage("");
     StartUp(f);
   };

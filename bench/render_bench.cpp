@@ -246,12 +246,22 @@ struct PlainReplay {
     }
     return out;
   }
+  // What a style fragment sets for the drops after it: their mixing factor and box reaches
+  // (left, up, right, down).
+  float factor = 0;
+  int reach[4] = {0, 0, 0, 0};
   // Calls paint(fragment, X, Y, splash) for every fragment that passes the depth test at its
   // pixel, a fragment behind the camera with the last one's pixel and verdict.
   template <class Paint>
   void visit(const DropList& l, Paint&& paint) {
     for (const DropFragment& f : l.frags) {
       const DropFragment::Kind kind = f.kind();
+      if (kind == DropFragment::kStyle) {
+        std::memcpy(&factor, &f.key, sizeof factor);
+        const std::uint32_t box = static_cast<std::uint16_t>(f.X) | static_cast<std::uint32_t>(static_cast<std::uint16_t>(f.Y)) << 16;
+        for (int q = 0; q < 4; ++q) reach[q] = static_cast<int>((box >> (8 * q)) & 255u);
+        continue;
+      }
       if (kind == DropFragment::kOutside) {
         visible = false;
         continue;
@@ -274,9 +284,12 @@ struct PlainReplay {
         row[x] = Mix(drop, row[x], -0.5f);
         return;
       }
-      const std::uint32_t fill = Mix(drop, row[x], f.c);
-      const int x0 = std::max(0, x - f.left()), x1 = std::min(W - 1, x + f.right());
-      const int y0 = std::max(0, y - f.up()), y1 = std::min(H - 1, y + f.down());
+      const std::uint32_t fill = Mix(drop, row[x], factor);
+      int left = reach[0], up = reach[1], right = reach[2], down = reach[3];
+      // A streak: one pixel either way, and its tail below.
+      if (const std::uint32_t streak = f.colourKind >> 27) left = up = right = 1, down = static_cast<int>(streak);
+      const int x0 = std::max(0, x - left), x1 = std::min(W - 1, x + right);
+      const int y0 = std::max(0, y - up), y1 = std::min(H - 1, y + down);
       for (int r = y0; r <= y1; ++r) std::fill(pixels + static_cast<size_t>(r) * static_cast<size_t>(W) + x0,
                                                pixels + static_cast<size_t>(r) * static_cast<size_t>(W) + x1 + 1, fill);
     });
@@ -408,12 +421,15 @@ void BM_FillRectPeer(benchmark::State& state) {
         TodaysDrops(f, [&](const DropList& l) {
           p.visit(l, [&](const DropFragment& fr, int X, int Y, bool splash) {
             const QRgb under = reinterpret_cast<const QRgb*>(image.constScanLine(Y))[X];
-            const QRgb fill = PlainReplay<ToQRgb>::Mix(qrgb(fr.colour()), under, splash ? -0.5f : fr.c);
-            if (splash)
+            const QRgb fill = PlainReplay<ToQRgb>::Mix(qrgb(fr.colour()), under, splash ? -0.5f : p.factor);
+            if (splash) {
               painter.fillRect(QRect(X, Y, 1, 1), QColor::fromRgb(fill));
-            else
-              painter.fillRect(QRect(X - fr.left(), Y - fr.up(), fr.left() + fr.right() + 1, fr.up() + fr.down() + 1),
+            } else {
+              const std::uint32_t box = fr.boxFrom(DropFragment::Box(p.reach[0], p.reach[1], p.reach[2], p.reach[3]));
+              const int l = DropFragment::Left(box), u = DropFragment::Up(box);
+              painter.fillRect(QRect(X - l, Y - u, l + DropFragment::Right(box) + 1, u + DropFragment::Down(box) + 1),
                                QColor::fromRgb(fill));
+            }
           });
         });
         painter.end();

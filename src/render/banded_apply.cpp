@@ -35,15 +35,15 @@ void WaitFor(Ready&& ready, Help&& help) {
 
 // The rows [lo, hi) a fragment's depth test and box touch, within the picture: its centre row
 // and the box around it.
-inline void RowsOf(const DropFragment& f, DropFragment::Kind kind, int height, int& lo, int& hi) {
+inline void RowsOf(const DropFragment& f, DropFragment::Kind kind, std::uint32_t box, int height, int& lo, int& hi) {
   const int Y = f.Y;
   if (kind == DropFragment::kSplash) {
     lo = Y;
     hi = Y + 1;
     return;
   }
-  lo = std::max(0, std::min(Y, Y - f.up()));
-  hi = std::min(height, std::max(Y + 1, Y + f.down()));
+  lo = std::max(0, std::min(Y, Y - DropFragment::Up(box)));
+  hi = std::min(height, std::max(Y + 1, Y + DropFragment::Down(box)));
 }
 
 }  // namespace
@@ -105,9 +105,16 @@ void BandedApply::addDrops(size_t slot, const DropList& list) {
   for (std::vector<std::uint32_t>& bin : st.bins) bin.clear();
   const DropFragment* frags = list.frags.data();
   const std::uint32_t count = static_cast<std::uint32_t>(list.frags.size());
+  std::uint32_t styleBox = 0;
   for (std::uint32_t k = 0; k < count; ++k) {
     const DropFragment& f = frags[k];
     const DropFragment::Kind kind = f.kind();
+    if (kind == DropFragment::kStyle) {
+      // Every band applies the drops that follow with it.
+      styleBox = f.styleBox();
+      for (std::vector<std::uint32_t>& bin : st.bins) bin.push_back(k);
+      continue;
+    }
     if (kind == DropFragment::kOutside) {
       st.outside = k;
       st.outX = f.X;
@@ -118,7 +125,7 @@ void BandedApply::addDrops(size_t slot, const DropList& list) {
     // one thread applies.
     if (kind != DropFragment::kDrop && kind != DropFragment::kSplash) continue;
     int rlo = 0, rhi = 0;
-    RowsOf(f, kind, height_, rlo, rhi);
+    RowsOf(f, kind, f.boxFrom(styleBox), height_, rlo, rhi);
     const int last = bandOfRow(rhi - 1);
     for (int b = bandOfRow(rlo); b <= last; ++b) st.bins[static_cast<size_t>(b)].push_back(k);
   }
@@ -326,7 +333,7 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
   };
 
   // The verdict of a drop or splash as ApplyJetDrops makes it, and the colour it paints.
-  auto decide = [&](const DropFragment& f, DropFragment::Kind kind, std::uint64_t id, bool& visible) {
+  auto decide = [&](const DropFragment& f, DropFragment::Kind kind, Single factor, std::uint64_t id, bool& visible) {
     const Long X = f.X, Y = f.Y;
     visible = DropInFront(cam, zbuf, W, f);
     ++load[Y];
@@ -334,7 +341,7 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
     if (!visible) return 0u;
     // The centre lies inside the picture, so the mixing always gives the colour.
     Long fill = static_cast<Long>(f.colour());
-    MixColor(surface, X, Y, static_cast<Long>(f.colour()), kind == DropFragment::kSplash ? -0.5f : f.c, fill);
+    MixColor(surface, X, Y, static_cast<Long>(f.colour()), kind == DropFragment::kSplash ? -0.5f : factor, fill);
     const std::uint32_t c = static_cast<std::uint32_t>(fill);
     if (kind != DropFragment::kSplash) {
       me.fillAt = id + 1;
@@ -343,9 +350,10 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
     return c;
   };
   // The box of a visible drop in colour c, its rows within [rlo, rhi).
-  auto paint = [&](const DropFragment& f, std::uint32_t c, int rlo, int rhi) {
+  auto paint = [&](const DropFragment& f, std::uint32_t box, std::uint32_t c, int rlo, int rhi) {
     const int X = f.X, Y = f.Y;
-    const int x0 = X - f.left(), y0 = Y - f.up(), x1 = X + f.right(), y1 = Y + f.down();
+    const int x0 = X - DropFragment::Left(box), y0 = Y - DropFragment::Up(box), x1 = X + DropFragment::Right(box),
+              y1 = Y + DropFragment::Down(box);
     if (x1 - x0 <= 2 && y1 - y0 <= 2 && x0 >= 0 && y0 >= rlo && x1 <= surface.width && y1 <= rhi) {
       for (int y = y0; y < y1; ++y) {
         std::uint32_t* row = surface.row(y);
@@ -392,6 +400,7 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
   // everything else goes on meanwhile.
   struct Pending {
     const DropFragment* f;
+    std::uint32_t box;
     int owner;
     size_t item;
   };
@@ -420,7 +429,7 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
       const Pending& p = pending[pendingFirst];
       std::uint32_t entry = 0;
       if (!entryFrom(p.owner, block, entry)) return;
-      if (entry & 0x80000000u) paint(*p.f, entry & 0xFFFFFFu, lo, hi);
+      if (entry & 0x80000000u) paint(*p.f, p.box, entry & 0xFFFFFFu, lo, hi);
       ++pendingFirst;
     }
     pending.clear();
@@ -481,6 +490,9 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
       const DropFragment* frags = st.list->frags.data();
       const std::vector<std::uint32_t>& bin = st.bins[static_cast<size_t>(b)];
       const size_t count = bin.size();
+      // Every list sets its style before its first drop.
+      Single factor = 0;
+      std::uint32_t styleBox = 0;
       for (size_t i = 0; i < count; ++i) {
         // The depth cells and pixels of drops a few on are fetched ahead: they lie anywhere in
         // the band, and their reads would otherwise wait in turn.
@@ -495,25 +507,31 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
         const std::uint32_t k = bin[i];
         const DropFragment& f = frags[k];
         const DropFragment::Kind kind = f.kind();
+        if (kind == DropFragment::kStyle) {
+          factor = f.styleFactor();
+          styleBox = f.styleBox();
+          continue;
+        }
+        const std::uint32_t box = f.boxFrom(styleBox);
         int rlo = 0, rhi = 0;
-        RowsOf(f, kind, height, rlo, rhi);
+        RowsOf(f, kind, box, height, rlo, rhi);
         const int ownLo = std::max(rlo, lo), ownHi = std::min(rhi, hi);
         clear(ownLo, ownHi);
         const std::uint64_t id = At(item, st.first + k);
         if (rlo >= lo && rhi <= hi) {
           bool visible = false;
-          const std::uint32_t c = decide(f, kind, id, visible);
+          const std::uint32_t c = decide(f, kind, factor, id, visible);
           if (!visible) continue;
           if (kind == DropFragment::kSplash)
             surface.row(f.Y)[f.X] = c;
           else
-            paint(f, c, 0, height);
+            paint(f, box, c, 0, height);
           continue;
         }
         const int owner = bandOfRow(f.Y);
         if (owner == b) {
           bool visible = false;
-          const std::uint32_t c = decide(f, kind, id, visible);
+          const std::uint32_t c = decide(f, kind, factor, id, visible);
           const std::uint32_t entry = (visible ? 0x80000000u : 0u) | c;
           for (int o = bandOfRow(rlo); o <= bandOfRow(rhi - 1); ++o) {
             if (o == b) continue;
@@ -530,15 +548,15 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
             q.ring[n % kRing] = entry;
             q.pushed.store(n + 1, std::memory_order_release);
           }
-          if (visible) paint(f, c, lo, hi);
+          if (visible) paint(f, box, c, lo, hi);
           continue;
         }
         std::uint32_t entry = 0;
         if (pendingFirst == pending.size() && entryFrom(owner, false, entry)) {
-          if (entry & 0x80000000u) paint(f, entry & 0xFFFFFFu, lo, hi);
+          if (entry & 0x80000000u) paint(f, box, entry & 0xFFFFFFu, lo, hi);
           continue;
         }
-        pending.push_back({&f, owner, item});
+        pending.push_back({&f, box, owner, item});
         zoneLo = std::min(zoneLo, ownLo);
         zoneHi = std::max(zoneHi, ownHi);
       }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 
 #include "render/draw_pool.h"
@@ -166,6 +167,7 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
   const bool banded = bandsWanted_ > 0 &&
                       std::none_of(jobs_.begin(), jobs_.end(), [](const JetJob& j) { return j.trajectory; });
   threadsUsed_ = t;
+  frame.streaming = t > 1 && !getenv("XNOSTREAM");
   std::deque<std::vector<DropList>>& lists = lists_;
   const size_t window = t > 1 ? DrawPool::Window(t) : 1;
   while (lists.size() < window) lists.emplace_back();

@@ -246,22 +246,15 @@ struct PlainReplay {
     }
     return out;
   }
-  // What a style fragment sets for the drops after it: their mixing factor and box reaches
-  // (left, up, right, down).
-  float factor = 0;
+  // The reaches (left, up, right, down) of the box of the list's drops that are not streaks.
   int reach[4] = {0, 0, 0, 0};
   // Calls paint(fragment, X, Y, splash) for every fragment that passes the depth test at its
   // pixel, a fragment behind the camera with the last one's pixel and verdict.
   template <class Paint>
   void visit(const DropList& l, Paint&& paint) {
+    for (int q = 0; q < 4; ++q) reach[q] = static_cast<int>((l.box >> (8 * q)) & 255u);
     for (const DropFragment& f : l.frags) {
       const DropFragment::Kind kind = f.kind();
-      if (kind == DropFragment::kStyle) {
-        std::memcpy(&factor, &f.key, sizeof factor);
-        const std::uint32_t box = static_cast<std::uint16_t>(f.X) | static_cast<std::uint32_t>(static_cast<std::uint16_t>(f.Y)) << 16;
-        for (int q = 0; q < 4; ++q) reach[q] = static_cast<int>((box >> (8 * q)) & 255u);
-        continue;
-      }
       if (kind == DropFragment::kOutside) {
         visible = false;
         continue;
@@ -284,7 +277,7 @@ struct PlainReplay {
         row[x] = Mix(drop, row[x], -0.5f);
         return;
       }
-      const std::uint32_t fill = Mix(drop, row[x], factor);
+      const std::uint32_t fill = Mix(drop, row[x], f.c);
       int left = reach[0], up = reach[1], right = reach[2], down = reach[3];
       // A streak: one pixel either way, and its tail below.
       if (const std::uint32_t streak = f.colourKind >> 27) left = up = right = 1, down = static_cast<int>(streak);
@@ -421,7 +414,7 @@ void BM_FillRectPeer(benchmark::State& state) {
         TodaysDrops(f, [&](const DropList& l) {
           p.visit(l, [&](const DropFragment& fr, int X, int Y, bool splash) {
             const QRgb under = reinterpret_cast<const QRgb*>(image.constScanLine(Y))[X];
-            const QRgb fill = PlainReplay<ToQRgb>::Mix(qrgb(fr.colour()), under, splash ? -0.5f : p.factor);
+            const QRgb fill = PlainReplay<ToQRgb>::Mix(qrgb(fr.colour()), under, splash ? -0.5f : fr.c);
             if (splash) {
               painter.fillRect(QRect(X, Y, 1, 1), QColor::fromRgb(fill));
             } else {

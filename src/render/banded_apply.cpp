@@ -105,16 +105,10 @@ void BandedApply::addDrops(size_t slot, const DropList& list) {
   for (std::vector<std::uint32_t>& bin : st.bins) bin.clear();
   const DropFragment* frags = list.frags.data();
   const std::uint32_t count = static_cast<std::uint32_t>(list.frags.size());
-  std::uint32_t styleBox = 0;
+  const std::uint32_t jetBox = list.box;
   for (std::uint32_t k = 0; k < count; ++k) {
     const DropFragment& f = frags[k];
     const DropFragment::Kind kind = f.kind();
-    if (kind == DropFragment::kStyle) {
-      // Every band applies the drops that follow with it.
-      styleBox = f.styleBox();
-      for (std::vector<std::uint32_t>& bin : st.bins) bin.push_back(k);
-      continue;
-    }
     if (kind == DropFragment::kOutside) {
       st.outside = k;
       st.outX = f.X;
@@ -125,7 +119,7 @@ void BandedApply::addDrops(size_t slot, const DropList& list) {
     // one thread applies.
     if (kind != DropFragment::kDrop && kind != DropFragment::kSplash) continue;
     int rlo = 0, rhi = 0;
-    RowsOf(f, kind, f.boxFrom(styleBox), height_, rlo, rhi);
+    RowsOf(f, kind, f.boxFrom(jetBox), height_, rlo, rhi);
     const int last = bandOfRow(rhi - 1);
     for (int b = bandOfRow(rlo); b <= last; ++b) st.bins[static_cast<size_t>(b)].push_back(k);
   }
@@ -333,7 +327,7 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
   };
 
   // The verdict of a drop or splash as ApplyJetDrops makes it, and the colour it paints.
-  auto decide = [&](const DropFragment& f, DropFragment::Kind kind, Single factor, std::uint64_t id, bool& visible) {
+  auto decide = [&](const DropFragment& f, DropFragment::Kind kind, std::uint64_t id, bool& visible) {
     const Long X = f.X, Y = f.Y;
     visible = DropInFront(cam, zbuf, W, f);
     ++load[Y];
@@ -341,7 +335,7 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
     if (!visible) return 0u;
     // The centre lies inside the picture, so the mixing always gives the colour.
     Long fill = static_cast<Long>(f.colour());
-    MixColor(surface, X, Y, static_cast<Long>(f.colour()), kind == DropFragment::kSplash ? -0.5f : factor, fill);
+    MixColor(surface, X, Y, static_cast<Long>(f.colour()), kind == DropFragment::kSplash ? -0.5f : f.c, fill);
     const std::uint32_t c = static_cast<std::uint32_t>(fill);
     if (kind != DropFragment::kSplash) {
       me.fillAt = id + 1;
@@ -490,9 +484,7 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
       const DropFragment* frags = st.list->frags.data();
       const std::vector<std::uint32_t>& bin = st.bins[static_cast<size_t>(b)];
       const size_t count = bin.size();
-      // Every list sets its style before its first drop.
-      Single factor = 0;
-      std::uint32_t styleBox = 0;
+      const std::uint32_t jetBox = st.list->box;
       for (size_t i = 0; i < count; ++i) {
         // The depth cells and pixels of drops a few on are fetched ahead: they lie anywhere in
         // the band, and their reads would otherwise wait in turn.
@@ -507,12 +499,7 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
         const std::uint32_t k = bin[i];
         const DropFragment& f = frags[k];
         const DropFragment::Kind kind = f.kind();
-        if (kind == DropFragment::kStyle) {
-          factor = f.styleFactor();
-          styleBox = f.styleBox();
-          continue;
-        }
-        const std::uint32_t box = f.boxFrom(styleBox);
+        const std::uint32_t box = f.boxFrom(jetBox);
         int rlo = 0, rhi = 0;
         RowsOf(f, kind, box, height, rlo, rhi);
         const int ownLo = std::max(rlo, lo), ownHi = std::min(rhi, hi);
@@ -520,7 +507,7 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
         const std::uint64_t id = At(item, st.first + k);
         if (rlo >= lo && rhi <= hi) {
           bool visible = false;
-          const std::uint32_t c = decide(f, kind, factor, id, visible);
+          const std::uint32_t c = decide(f, kind, id, visible);
           if (!visible) continue;
           if (kind == DropFragment::kSplash)
             surface.row(f.Y)[f.X] = c;
@@ -531,7 +518,7 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
         const int owner = bandOfRow(f.Y);
         if (owner == b) {
           bool visible = false;
-          const std::uint32_t c = decide(f, kind, factor, id, visible);
+          const std::uint32_t c = decide(f, kind, id, visible);
           const std::uint32_t entry = (visible ? 0x80000000u : 0u) | c;
           for (int o = bandOfRow(rlo); o <= bandOfRow(rhi - 1); ++o) {
             if (o == b) continue;

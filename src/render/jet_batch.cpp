@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <deque>
 
 #include "render/draw_pool.h"
@@ -167,7 +166,8 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
   const bool banded = bandsWanted_ > 0 &&
                       std::none_of(jobs_.begin(), jobs_.end(), [](const JetJob& j) { return j.trajectory; });
   threadsUsed_ = t;
-  frame.streaming = t > 1 && !getenv("XNOSTREAM");
+  // With helpers, the lists are applied on another core than the one that computes them.
+  frame.streaming = t > 1;
   std::deque<std::vector<DropList>>& lists = lists_;
   const size_t window = t > 1 ? DrawPool::Window(t) : 1;
   while (lists.size() < window) lists.emplace_back();

@@ -3,7 +3,6 @@
 #include "render/render_context.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <atomic>
 #include <type_traits>
 
@@ -321,24 +320,21 @@ struct LastLanding {
 
 // Appends n fragments to a list. Streaming, the stores go past this core's cache: the list is
 // read next on the applying thread's core, and a store through the cache would first have to win
-// each line back from there. The words of a batch are written in order, so the write-combining
-// buffers send whole lines.
+// each line back from there. The fragments are written in order, so the write-combining buffers
+// send whole lines.
 inline void AppendFragments(DropList& out, const DropFragment* made, int n, bool streaming) {
   if (n <= 0) return;
   DropFragment* at = out.frags.grow(static_cast<size_t>(n));
 #if defined(__SSE2__)
   if (streaming) {
-    int* dst = reinterpret_cast<int*>(at);
-    const int* src = reinterpret_cast<const int*>(made);
-    const int words = n * static_cast<int>(sizeof(DropFragment) / sizeof(int));
-    for (int w = 0; w < words; ++w) _mm_stream_si32(dst + w, src[w]);
+    // A fragment is one aligned 16-byte store; the unaligned load may alias the fragment.
+    for (int k = 0; k < n; ++k)
+      _mm_stream_si128(reinterpret_cast<__m128i*>(at + k), _mm_loadu_si128(reinterpret_cast<const __m128i*>(made + k)));
     return;
   }
 #else
   (void)streaming;
 #endif
-  static const int ahead = getenv("XAHEAD") ? atoi(getenv("XAHEAD")) : 0;
-  if (ahead) { __builtin_prefetch(reinterpret_cast<const char*>(at + n) + ahead, 1); __builtin_prefetch(reinterpret_cast<const char*>(at + n) + ahead + 64, 1); }
   std::memcpy(at, made, static_cast<size_t>(n) * sizeof(DropFragment));
 }
 
@@ -364,6 +360,7 @@ class JetDrops {
     const bool white = cR == cG && cG == cB;
     white_ = white;
     dropBox_ = DropFragment::Box(dg_.leftReach, dg_.upReach, dg_.rightReach, dg_.downReach);
+    out_.box = dropBox_;
     const int i = job_.slot;
     const int kEnd = std::min(k1, kHistSlots);
     // Every portion's drop count, its c and whether it has sunk, in a loop of their own: the
@@ -446,7 +443,6 @@ class JetDrops {
         SinCos(a0, sa0, ca0);
         SinCos(b0, sb0, cb0);
         const Long step = static_cast<Long>(thin);
-        style(c);
         if constexpr (kBatched) {
           Portion pv;
           pv.Vp = Vp, pv.Ap = Ap, pv.Bp = Bp, pv.c = c;
@@ -513,6 +509,7 @@ class JetDrops {
             const bool streak = (c < 0) & (-ustreak > c);
             const double e = std::max((d.ang.sb * d.ang.sa - 0.7) * 3.33, 0.0);
             const int tail = static_cast<int>(std::fabs(e * c) * 3);  // 0..3: truncation is the floor
+            f.c = c;
             if (streak) f.setStreak(tail);
             put(&f, 1);
           }
@@ -574,17 +571,6 @@ class JetDrops {
   }
 
   void put(const DropFragment* f, int n) { AppendFragments(out_, f, n, fr_.streaming); }
-  // The drops of a portion share its mixing factor and the group's box: they are set for the
-  // list's drops that follow, when they change.
-  void style(Single c) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &c, sizeof bits);
-    if (styled_ && bits == styleBits_) return;
-    styled_ = true;
-    styleBits_ = bits;
-    const DropFragment f = DropFragment::Style(c, dropBox_);
-    put(&f, 1);
-  }
 
   static Long Channel(Single factor, double w) { return Clamp<Long>(R::r(factor * 255.0 * w), 0, 255); }
 
@@ -650,6 +636,7 @@ class JetDrops {
       DropFragment f;
       if (!land(xq, yq, fr_.SmZscr, f, DropFragment::kSplash)) continue;
       f.setColour(static_cast<std::uint32_t>(splashColour_));
+      f.c = -0.5f;
       put(&f, 1);
     }
   }
@@ -663,8 +650,6 @@ class JetDrops {
   std::uint64_t base_ = 0;
   std::uint64_t spare_ = 0;     // 24 bits of the drop's first two positions not used by its speed and angles
   std::uint32_t dropBox_ = 0;  // the drop box of the group's Dstrui
-  bool styled_ = false;        // a style is in the list
-  std::uint32_t styleBits_ = 0;  // the mixing factor of the list's last style, as bits
   Long mirror_ = 0;
   Long splashColour_ = 0;
   Single cosAz_ = 1, sinAz_ = 0;
@@ -756,9 +741,7 @@ void ApplyJetDrops(ModelState& m, Raster& gr, const DropList& list) {
     __builtin_prefetch(pixels.pixels.data() + cell, 1);
   };
   const bool fetchAhead = static_cast<Long>(pixels.width) == W && static_cast<Long>(pixels.height) == H;
-  // Every list sets its style before its first drop.
-  Single factor = 0;
-  std::uint32_t styleBox = 0;
+  const std::uint32_t jetBox = list.box;
   for (size_t k = 0; k < count; ++k) {
     const DropFragment& f = frags[k];
     if (fetchAhead && k + kAhead < count) fetch(frags[k + kAhead]);
@@ -766,10 +749,6 @@ void ApplyJetDrops(ModelState& m, Raster& gr, const DropList& list) {
     if (k % 4 == 0 && k + 32 < count) __builtin_prefetch(frags + k + 32);
     const DropFragment::Kind kind = f.kind();
     switch (kind) {
-      case DropFragment::kStyle:
-        factor = f.styleFactor();
-        styleBox = f.styleBox();
-        continue;
       case DropFragment::kOutside:
         X = f.X;
         Y = f.Y;
@@ -793,9 +772,9 @@ void ApplyJetDrops(ModelState& m, Raster& gr, const DropList& list) {
       gr.setPixel(X, Y, static_cast<std::uint32_t>(fill));
     } else {
       Long fill = static_cast<Long>(gr.fillColor);
-      MixColor(surface, X, Y, static_cast<Long>(f.colour()), factor, fill);
+      MixColor(surface, X, Y, static_cast<Long>(f.colour()), f.c, fill);
       gr.fillColor = static_cast<std::uint32_t>(fill);
-      const std::uint32_t box = f.boxFrom(styleBox);
+      const std::uint32_t box = f.boxFrom(jetBox);
       const int x0 = X - DropFragment::Left(box), y0 = Y - DropFragment::Up(box), x1 = X + DropFragment::Right(box),
                 y1 = Y + DropFragment::Down(box);
       if (plainBoxes && x1 - x0 <= 2 && y1 - y0 <= 2 && x0 >= 0 && y0 >= 0 && x1 <= pixels.width &&

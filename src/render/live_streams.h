@@ -58,25 +58,25 @@ void LoadJet(ModelState& m, const JetJob& job);
 // random stream (the next of the frame).
 void ThrowPortion(ModelState& m, JetJob& job);
 
-// What a drop does to the picture, kept for the drawing thread. Twelve bytes: the lists are
+// What a drop does to the picture, kept for the drawing thread. Sixteen bytes: the lists are
 // written on the computing threads and read on the applying one, and every byte of them crosses
-// between the cores, so what all drops of a portion share travels once, in a style fragment
-// ahead of them. No member is a byte: a byte store may alias anything, and the drop loop would
-// reload all its values after each one.
-struct DropFragment {
+// between the cores, so the box every drop of the jet shares is kept once, in the list. No
+// member is a byte: a byte store may alias anything, and the drop loop would reload all its
+// values after each one. Aligned, so that a fragment is one store.
+struct alignas(16) DropFragment {
   enum Kind : std::uint32_t {
-    kDrop,     // depth test at (X, Y); mixed with the pixel there by the style's factor; the box painted
+    kDrop,     // depth test at (X, Y); mixed with the pixel there; the box painted
     kSplash,   // depth test at (X, Y); mixed half and half; one pixel
     kAgain,    // a point behind the camera: the last projection's pixel and verdict, kDrop's work
     kAgainSplash,
     kOutside,  // the last projection of the jet fell off the picture: the verdict is false
-    kStyle,    // the mixing factor (in key) and drop box (in X and Y) of the drops that follow
   };
-  Long key;           // depth key; the style's mixing factor as a single's bits
-  std::int16_t X, Y;  // pixel; the style's box, X its lower half
+  Long key;           // depth key
+  std::int16_t X, Y;  // pixel
   // The colour in the low 24 bits, the kind in the next three, and above them a streak: 0 for
-  // the style's box, else 1 + the tail of the streak's box (see boxFrom).
+  // the list's drop box, else 1 + the tail of the streak's box (see boxFrom).
   std::uint32_t colourKind;
+  Single c;  // the mixing factor
 
   Kind kind() const { return static_cast<Kind>((colourKind >> 24) & 7u); }
   std::uint32_t colour() const { return colourKind & 0xFFFFFFu; }
@@ -84,27 +84,10 @@ struct DropFragment {
   void setColour(std::uint32_t colour) { colourKind = (colourKind & 0xFF000000u) | (colour & 0xFFFFFFu); }
   // A streak's box: from (X - 1, Y - 1) to (X + 1, Y + 1 + tail), tail 0 to 30.
   void setStreak(int tail) { colourKind = (colourKind & 0x07FFFFFFu) | static_cast<std::uint32_t>(tail + 1) << 27; }
-  // The drop's box given the style in force.
-  std::uint32_t boxFrom(std::uint32_t styleBox) const {
+  // The drop's box, given the jet's.
+  std::uint32_t boxFrom(std::uint32_t jetBox) const {
     const std::uint32_t streak = colourKind >> 27;
-    return streak == 0 ? styleBox : Box(1, 1, 1, static_cast<int>(streak));
-  }
-
-  static DropFragment Style(Single c, std::uint32_t box) {
-    DropFragment f;
-    std::memcpy(&f.key, &c, sizeof c);
-    f.X = static_cast<std::int16_t>(box & 0xFFFFu);
-    f.Y = static_cast<std::int16_t>(box >> 16);
-    f.colourKind = static_cast<std::uint32_t>(kStyle) << 24;
-    return f;
-  }
-  Single styleFactor() const {
-    Single c;
-    std::memcpy(&c, &key, sizeof c);
-    return c;
-  }
-  std::uint32_t styleBox() const {
-    return static_cast<std::uint16_t>(X) | static_cast<std::uint32_t>(static_cast<std::uint16_t>(Y)) << 16;
+    return streak == 0 ? jetBox : Box(1, 1, 1, static_cast<int>(streak));
   }
 
   // The reaches of a box around (X, Y): left, up, right, down, 8 bits each.
@@ -117,7 +100,7 @@ struct DropFragment {
            static_cast<std::uint32_t>(right & 255) << 16 | static_cast<std::uint32_t>(down & 255) << 24;
   }
 };
-static_assert(sizeof(DropFragment) == 12, "a fragment's size is what the lists cost between the cores");
+static_assert(sizeof(DropFragment) == 16, "a fragment's size is what the lists cost between the cores");
 
 // A jet's fragments: a growing array like a vector's, whose new places are left unwritten for
 // the drop loop to fill (a vector writes every new element first, and a store that is not the
@@ -174,6 +157,7 @@ class DropFragments {
 
 struct DropList {
   DropFragments frags;
+  std::uint32_t box = 0;    // the box of the jet's drops that are not streaks
   long long drops = 0;      // drops evaluated (of a thinned frame, its share)
   bool hidPicture = false;  // a point fell at or behind the camera plane
 };

@@ -82,7 +82,7 @@ struct JetInHand {
 };
 
 bool SameFragment(const DropFragment& a, const DropFragment& b) {
-  return a.key == b.key && a.X == b.X && a.Y == b.Y && a.colourKind == b.colourKind;
+  return a.key == b.key && a.X == b.X && a.Y == b.Y && a.colourKind == b.colourKind && a.c == b.c;
 }
 
 // Whether every fragment of part appears in whole, in the same order.

@@ -62,19 +62,15 @@ struct Seen {
   bool hid = false;
 };
 
-// A style's factor is compared as its bits, in key.
 bool SameFragment(const DropFragment& a, const DropFragment& b) {
-  return a.key == b.key && a.X == b.X && a.Y == b.Y && a.colourKind == b.colourKind;
+  return a.key == b.key && a.X == b.X && a.Y == b.Y && a.colourKind == b.colourKind &&
+         std::memcmp(&a.c, &b.c, sizeof a.c) == 0;
 }
 
 std::string Describe(const DropFragment& f) {
   std::ostringstream s;
-  if (f.kind() == DropFragment::kStyle) {
-    s << "style c " << f.styleFactor() << " box " << std::hex << f.styleBox();
-    return s.str();
-  }
   s << "kind " << f.kind() << " at (" << f.X << "," << f.Y << ") key " << f.key << " colour " << std::hex << f.colour()
-    << " streak " << (f.colourKind >> 27);
+    << std::dec << " c " << f.c << " streak " << (f.colourKind >> 27);
   return s.str();
 }
 

@@ -19,6 +19,7 @@
 #include "app/model_state.h"
 #include "render/camera.h"
 #include "render/jets.h"
+#include "render/trajectory.h"
 
 namespace quillon {
 
@@ -158,6 +159,7 @@ class DropFragments {
 struct DropList {
   DropFragments frags;
   std::uint32_t box = 0;    // the box of the jet's drops that are not streaks
+  ProjectedStub stub;       // the jet's stub, when its list begins the jet
   long long drops = 0;      // drops evaluated (of a thinned frame, its share)
   bool hidPicture = false;  // a point fell at or behind the camera plane
 };

@@ -40,9 +40,25 @@ int FlyingPortions(const JetJob& job, double dt) {
   return k >= kHistSlots || !(k >= 1) ? kHistSlots : static_cast<int>(k);
 }
 
+// The buffer of a frame's jets holds what the last frame had and a little more: grown by
+// doubling as the jets come, it would keep up to twice that, and hold both sizes at once while
+// it grows.
+template <class T>
+void FitTo(std::vector<T>& v, size_t expected) {
+  const size_t want = expected + expected / 16;
+  if (expected == 0 || (v.capacity() >= expected && v.capacity() <= want)) return;
+  std::vector<T>().swap(v);
+  v.reserve(want);
+}
+
 }  // namespace
 
 void JetBatch::add(ModelState& m, bool live, bool trajectory, bool plan, bool liveIn3D) {
+  if (jobs_.empty()) {
+    FitTo(jobs_, lastJets_);
+    FitTo(groupOf_, lastJets_);
+    FitTo(workOf_, lastJets_);
+  }
   const int g = Clamp<Long>(m.group.Ngr, 0, kGroups - 1);
   if (g != lastGroup_ || groups_.empty()) {
     groups_.push_back(m.render.dg);
@@ -258,6 +274,7 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
   LoadJet(m, inHand);
   m.frame.stchet = nozzleInHand;
   m.group.Ngr = groupInHand;
+  lastJets_ = jobs_.size();
   jobs_.clear();
   groupOf_.clear();
   workOf_.clear();

@@ -19,6 +19,8 @@ constexpr std::int64_t kMixed = -1;
 // Rows of one colour (the sky, the horizon, the black below a small pool) are filled, not
 // copied: the copy is the price of a kept frame, and the sky is a third of the picture.
 void Keep(KeptScenery& keep, const Surface& picture) {
+  // A copy of another size lets the old buffer go first, so that no larger one is kept.
+  if (keep.picture.pixels.capacity() != picture.pixels.size()) std::vector<std::uint32_t>().swap(keep.picture.pixels);
   keep.picture = picture;
   keep.rowColour.assign(static_cast<size_t>(picture.height), kMixed);
   for (int y = 0; y < picture.height; ++y) {

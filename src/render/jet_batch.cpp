@@ -124,23 +124,12 @@ std::uint32_t JetBatch::thinFor(const ModelState& m, const DropFrame& frame, con
   return eased;
 }
 
-void JetBatch::FitDropLists() {
-  // A list that held far more than this frame needed gives its buffer back: frames of another
-  // shape (thinned, fewer threads, jets shared out in ranges) would otherwise each leave their
-  // largest lists behind in every slot. A frame like the last reallocates nothing.
-  for (size_t s = 0; s < lists_.size(); ++s) {
-    std::vector<DropList>& out = lists_[s];
-    std::vector<size_t>& peak = peaks_[s];
-    for (size_t k = 0; k < out.size(); ++k) {
-      const size_t need = k < peak.size() ? peak[k] : 0;
-      std::vector<DropFragment>& frags = out[k].frags;
-      if (frags.capacity() > 2 * need + 256) {
-        std::vector<DropFragment>().swap(frags);
-        frags.reserve(need);
-      }
-    }
-    std::fill(peak.begin(), peak.end(), size_t{0});
-  }
+void JetBatch::KeepDropLists(size_t slots, size_t itemJets) {
+  // The slots and lists this frame will not use go before it allocates its own: a frame of
+  // another shape (the key points' many small jets an item, more threads) left them behind.
+  while (lists_.size() > slots) lists_.pop_back();
+  for (std::vector<DropList>& out : lists_)
+    if (out.size() > itemJets) out.resize(itemJets);
 }
 
 std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawBudget& budget,
@@ -215,14 +204,9 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
     const Piece& it = items[k - lead];
     std::vector<DropList>& out = lists[slot];
     if (out.size() < it.last - it.first) out.resize(it.last - it.first);
-    std::vector<size_t>& peak = peaks_[slot];
-    if (peak.size() < out.size()) peak.resize(out.size());
     for (size_t j = it.first; j < it.last; ++j) {
       const JetJob& job = jobs_[j];
-      if (!job.live) continue;
-      DropList& list = out[j - it.first];
-      ComputeJetDrops(cm, frame, groups_[groupOf_[j]], job, list, it.k0, it.k1);
-      peak[j - it.first] = std::max(peak[j - it.first], list.frags.size());
+      if (job.live) ComputeJetDrops(cm, frame, groups_[groupOf_[j]], job, out[j - it.first], it.k0, it.k1);
     }
   };
   // Applies item k's jets from the drop lists of its item: the stub, the drops, the trajectory.
@@ -246,15 +230,17 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
       if (it.k1 == kHistSlots && job.trajectory) DrawTraektorii(m, gr);
     }
   };
+  size_t itemJets = 0;
+  for (const Piece& it : items) itemJets = std::max(itemJets, it.last - it.first);
   if (!banded) {
-    while (peaks_.size() < lists.size()) peaks_.emplace_back();
+    KeepDropLists(window, itemJets);
     pool_->run(lead + items.size(), t, compute, [&](size_t k, size_t slot) { applyItem(k, lists[slot]); });
   } else {
     // The bands take the items in order and may lag one another: a wider window keeps the
     // fastest computing while the slowest catches up.
     const size_t bandWindow = static_cast<size_t>(t) * 16;
     while (lists.size() < bandWindow) lists.emplace_back();
-    while (peaks_.size() < lists.size()) peaks_.emplace_back();
+    KeepDropLists(bandWindow, itemJets);
     auto computeBanded = [&](size_t k, size_t slot) {
       compute(k, slot);
       if (k < lead) return;
@@ -296,7 +282,6 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
     lastWork_ = work_;
   }
 
-  FitDropLists();
   m.render.dg = dgInHand;
   LoadJet(m, inHand);
   m.frame.stchet = nozzleInHand;

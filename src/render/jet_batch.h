@@ -90,8 +90,7 @@ class JetBatch {
   int bandsWanted_ = 0;
   BandedApply bands_;
   std::deque<std::vector<DropList>> lists_;  // per slot of the pool's window; kept so that frames reuse their buffers
-  std::deque<std::vector<size_t>> peaks_;    // per slot and list: the most fragments it held this frame
-  void FitDropLists();
+  void KeepDropLists(size_t slots, size_t itemJets);
 };
 
 }  // namespace quillon

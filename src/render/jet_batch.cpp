@@ -168,8 +168,9 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
     size_t first, last;  // jets [first, last)
     int k0, k1;          // their portions [k0, k1)
   };
+  // Grown as the pieces come: a piece holds many jets, and room for one a jet would be ten
+  // times what the frame needs.
   std::vector<Piece> items;
-  items.reserve(jobs_.size() * static_cast<size_t>(pieces));
   for (size_t j = 0; j < jobs_.size();) {
     const int n = jobs_[j].live ? pieces : 1;
     if (n > 1) {

@@ -90,7 +90,7 @@ class JetBatch {
   int bandsWanted_ = 0;
   BandedApply bands_;
   std::deque<std::vector<DropList>> lists_;  // per slot of the pool's window; kept so that frames reuse their buffers
-  void KeepDropLists(size_t slots, size_t itemJets);
+  void KeepDropLists(size_t itemJets);
 };
 
 }  // namespace quillon

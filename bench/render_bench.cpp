@@ -248,10 +248,13 @@ struct PlainReplay {
     }
     return out;
   }
+  // The reaches (left, up, right, down) of the box of the list's drops that are not streaks.
+  int reach[4] = {0, 0, 0, 0};
   // Calls paint(fragment, X, Y, splash) for every fragment that passes the depth test at its
   // pixel, a fragment behind the camera with the last one's pixel and verdict.
   template <class Paint>
   void visit(const DropList& l, Paint&& paint) {
+    for (int q = 0; q < 4; ++q) reach[q] = static_cast<int>((l.box >> (8 * q)) & 255u);
     for (const DropFragment& f : l.frags) {
       const DropFragment::Kind kind = f.kind();
       if (kind == DropFragment::kOutside) {
@@ -277,8 +280,11 @@ struct PlainReplay {
         return;
       }
       const std::uint32_t fill = Mix(drop, row[x], f.c);
-      const int x0 = std::max(0, x - f.left()), x1 = std::min(W - 1, x + f.right());
-      const int y0 = std::max(0, y - f.up()), y1 = std::min(H - 1, y + f.down());
+      int left = reach[0], up = reach[1], right = reach[2], down = reach[3];
+      // A streak: one pixel either way, and its tail below.
+      if (const std::uint32_t streak = f.colourKind >> 27) left = up = right = 1, down = static_cast<int>(streak);
+      const int x0 = std::max(0, x - left), x1 = std::min(W - 1, x + right);
+      const int y0 = std::max(0, y - up), y1 = std::min(H - 1, y + down);
       for (int r = y0; r <= y1; ++r) std::fill(pixels + static_cast<size_t>(r) * static_cast<size_t>(W) + x0,
                                                pixels + static_cast<size_t>(r) * static_cast<size_t>(W) + x1 + 1, fill);
     });
@@ -411,11 +417,14 @@ void BM_FillRectPeer(benchmark::State& state) {
           p.visit(l, [&](const DropFragment& fr, int X, int Y, bool splash) {
             const QRgb under = reinterpret_cast<const QRgb*>(image.constScanLine(Y))[X];
             const QRgb fill = PlainReplay<ToQRgb>::Mix(qrgb(fr.colour()), under, splash ? -0.5f : fr.c);
-            if (splash)
+            if (splash) {
               painter.fillRect(QRect(X, Y, 1, 1), QColor::fromRgb(fill));
-            else
-              painter.fillRect(QRect(X - fr.left(), Y - fr.up(), fr.left() + fr.right() + 1, fr.up() + fr.down() + 1),
+            } else {
+              const std::uint32_t box = fr.boxFrom(DropFragment::Box(p.reach[0], p.reach[1], p.reach[2], p.reach[3]));
+              const int l = DropFragment::Left(box), u = DropFragment::Up(box);
+              painter.fillRect(QRect(X - l, Y - u, l + DropFragment::Right(box) + 1, u + DropFragment::Down(box) + 1),
                                QColor::fromRgb(fill));
+            }
           });
         });
         painter.end();

@@ -34,11 +34,9 @@ add_custom_target(quillon_docs ALL DEPENDS quillon.1.gz changelog.Debian.gz)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quillon.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz packaging/copyright README.md docs/AUTOMATION.md
         DESTINATION ${QUILLON_DOCDIR})
-# The compiled translations, where the program ships them as files beside the built-in ones.
-file(GLOB QUILLON_QM_FILES CONFIGURE_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/translations/*.qm)
-if(QUILLON_QM_FILES)
-  install(FILES ${QUILLON_QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/quillon/translations)
-endif()
+# The compiled catalogues (made by qt_add_lrelease in the main list), where the program looks
+# for the languages it has not built in.
+install(FILES ${QUILLON_QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/quillon/translations)
 
 set(CPACK_PACKAGE_NAME quillon)
 set(CPACK_PACKAGE_VENDOR "The Quillon developers")

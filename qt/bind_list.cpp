@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Combo boxes and list boxes: both show the items of a ListControl and its selection.
+#include <QBrush>
 #include <QComboBox>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -58,6 +59,11 @@ Bound bindListBox(Control& c, QWidget* parent) {
   auto refresh = [&l, list](Change what) {
     QSignalBlocker block(list);
     if (touches(what, Change::Items)) refillItems(list, l, [list](int k) { return list->item(k)->text(); });
+    // Rows in a colour of their own (a fault, say) keep it over the list's palette; the others
+    // follow the palette, so a selected row stays readable.
+    if (touches(what, Change::Items | Change::Colour) && l.hasItemForeColors())
+      for (int k = 0; k < list->count(); ++k)
+        list->item(k)->setForeground(l.ItemForeColor(k) == l.ForeColor() ? QBrush() : QBrush(color(l.ItemForeColor(k))));
     if (touches(what, Change::Items | Change::Value)) list->setCurrentRow(l.ListIndex());
   };
   return {list, refresh};

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QLineEdit>
+#include <QPalette>
 #include <QSignalBlocker>
 
 #include "control_binding.h"
@@ -17,6 +18,12 @@ Bound bindTextBox(Control& c, QWidget* parent) {
     tb.setText(s.toStdString());
   });
   auto refresh = [&tb, edit](Change what) {
+    if (touches(what, Change::Colour)) {
+      // Only the text's colour: the box keeps the style's own background.
+      QPalette pal = edit->palette();
+      pal.setColor(QPalette::Text, color(tb.ForeColor()));
+      edit->setPalette(pal);
+    }
     if (!touches(what, Change::Value)) return;
     QSignalBlocker block(edit);
     // Writing back the text just typed would move the cursor to the end.

@@ -31,11 +31,17 @@ std::string QtCatalogue::find(const std::string& context, const std::string& sou
   return t.toStdString();
 }
 
+#ifndef QUILLON_TRANSLATIONS_DIR
+#define QUILLON_TRANSLATIONS_DIR ""
+#endif
+QtLanguages::QtLanguages() : installed_(QStringLiteral(QUILLON_TRANSLATIONS_DIR)) {}
+
 QString QtLanguages::pathOf(const std::string& language) const {
   const QString file = QStringLiteral("quillon_%1.qm").arg(QString::fromStdString(language));
   const QString folder = extraFolder();
   if (!folder.isEmpty() && QFile::exists(folder + "/" + file)) return folder + "/" + file;
   if (QFile::exists(kBuiltIn + "/" + file)) return kBuiltIn + "/" + file;
+  if (!installed_.isEmpty() && QFile::exists(installed_ + "/" + file)) return installed_ + "/" + file;
   return {};
 }
 
@@ -51,7 +57,7 @@ const TextCatalogue* QtLanguages::catalogue(const std::string& language) {
 std::vector<std::string> QtLanguages::available() {
   std::vector<std::string> codes;
   const QStringList filter{QStringLiteral("quillon_*.qm")};
-  for (const QString& folder : {kBuiltIn, extraFolder()}) {
+  for (const QString& folder : {kBuiltIn, extraFolder(), installed_}) {
     if (folder.isEmpty()) continue;
     for (const QString& f : QDir(folder).entryList(filter, QDir::Files, QDir::Name)) {
       const std::string code = codeOf(f);

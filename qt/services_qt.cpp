@@ -157,6 +157,7 @@ std::optional<std::string> QtFileDialog::folder(const std::string& title, const 
   return path.toStdString();
 }
 
+#if !__has_include(<unistd.h>)
 namespace {
 class QtSavedFile : public SavedFile {
  public:
@@ -172,14 +173,23 @@ class QtSavedFile : public SavedFile {
   QSaveFile file_;
 };
 }  // namespace
+#endif
 
 std::unique_ptr<SavedFile> QtFileWriter::begin(const std::string& path, std::string& error) {
+#if __has_include(<unistd.h>)
+  // QSaveFile gives its temporary file a name nothing can tell from a user's file, so one left
+  // by a kill during a save stays beside the project for ever. The atomic writer's temporaries
+  // carry their process in their name, and each save clears those whose process has ended; it
+  // waits for the disk just as QSaveFile does.
+  return AtomicFileWriter().begin(path, error);
+#else
   auto f = std::make_unique<QtSavedFile>(q(path));
   if (!f->openFile()) {
     error = f->error();
     return nullptr;
   }
   return f;
+#endif
 }
 
 void QtTextDrawer::draw(Surface& s, int x, int y, const std::string& text, const TextStyle& style) {

@@ -43,12 +43,12 @@ class QtFileDialog : public FileDialog {
   std::optional<std::int32_t> colour(const std::string& title, std::int32_t start) override;
 };
 
-// Every save through QSaveFile: the old file stays until the new one is complete.
+// Every save through a temporary file and a rename: the old file stays until the new one is
+// complete. On POSIX systems it is the atomic writer, elsewhere QSaveFile.
 class QtFileWriter : public FileWriter {
  public:
   std::unique_ptr<SavedFile> begin(const std::string& path, std::string& error) override;
-  // QSaveFile always waits for the disk: these go through a temporary file and a rename of
-  // their own (the atomic writer's).
+  // Saves that need not wait for the disk: always the atomic writer's.
   std::unique_ptr<SavedFile> beginUnsynced(const std::string& path, std::string& error) override {
     return AtomicFileWriter().beginUnsynced(path, error);
   }

@@ -40,11 +40,11 @@ mutant() {
 }
 
 mutant "wave amplitude uses the head channel's window" src/show/modulation.cpp quillon_tests 'Modulation.*' \
-  'm.CtA[g], m.SmA, m.AA, m.FA, m.AFaza, m.ADelay, m.ALength' 'm.CtA[g], m.SmA, m.AA, m.FA, m.AFaza, m.SmDelay, m.SmLength'
+  'm.playback.AFaza, m.playback.ADelay, m.playback.ALength' 'm.playback.AFaza, m.playback.SmDelay, m.playback.SmLength'
 mutant "the movement window is ignored" src/show/modulation.cpp quillon_tests 'Modulation.*' \
-  'if (InWindow(B, m.RotDelay, m.RotLength)) {' 'if (true) {'
+  'if (InWindow(B, m.playback.RotDelay, m.playback.RotLength)) {' 'if (true) {'
 mutant "the wave phase drops its base outside its window" src/show/modulation.cpp quillon_tests 'Modulation.*' \
-  'm.TekF = CSng(kTurn / 100 * m.SmF);' 'm.TekF = 0;'
+  'm.playback.TekF = CSng(kTurn / 100 * m.playback.SmF);' 'm.playback.TekF = 0;'
 mutant "the frame clock polls with a zero timer" src/ui/frame_loop.cpp quillon_tests 'FrameLoop.*' \
   'timer_.start(static_cast<int>(std::ceil(left)));' 'timer_.start(0);'
 mutant "the frame clock never waits" src/ui/frame_loop.cpp quillon_tests 'FrameLoop.*' \
@@ -80,7 +80,7 @@ mutant "integers are cut to 32 bits" src/script/runner.cpp quillon_tests 'Script
 mutant "a seed is cut to 32 bits" src/script/runner.cpp quillon_tests 'ScriptRunner.*' \
   'if (r.ec == std::errc::result_out_of_range || v < lo || v > hi)' 'if (false)'
 mutant "the show runs on past the last scene" src/show/playback.cpp quillon_tests 'HostileValues.*' \
-  'if (m.CtScen > kScenes - 1) {' 'if (m.CtScen > kScenes) {'
+  'if (playback.CtScen > kScenes - 1) {' 'if (playback.CtScen > kScenes) {'
 mutant "the datagram sender ignores the moved ports" qt/services_qt.cpp quillon_qt_tests 'DmxNetwork.*' \
   'QHostAddress(address), ports.to(port));' 'QHostAddress(address), port);'
 

@@ -44,6 +44,17 @@ void ListControl::setItems(const std::vector<std::string>& items) {
   notify(listIndex_ == before ? Change::Items : Change::Items | Change::Value);
 }
 
+std::int32_t ListControl::ItemForeColor(int i) const {
+  if (i < 0 || i >= static_cast<int>(itemColours_.size())) return ForeColor();
+  return itemColours_[static_cast<size_t>(i)];
+}
+
+void ListControl::setItemForeColors(const std::vector<std::int32_t>& colours) {
+  if (colours == itemColours_) return;
+  itemColours_ = colours;
+  notify(Change::Colour);
+}
+
 bool ListControl::setListIndex(int v) {
   if (v < -1 || v >= ListCount()) return false;
   if (v == listIndex_) return true;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ class ListControl : public Control {
   void Clear();
   void setItems(const std::vector<std::string>& items);
   const std::vector<std::string>& items() const { return items_; }
+  // The colour item i is drawn in: its own where one was given, else the control's ForeColor.
+  std::int32_t ItemForeColor(int i) const;
+  // Own colours for the items from the first on; items past the end take ForeColor.
+  void setItemForeColors(const std::vector<std::int32_t>& colours);
+  bool hasItemForeColors() const { return !itemColours_.empty(); }
 
   int ListIndex() const { return listIndex_; }
   // Selects item v (-1 clears the selection). Returns false and changes nothing for an index
@@ -34,6 +40,7 @@ class ListControl : public Control {
 
  private:
   std::vector<std::string> items_;
+  std::vector<std::int32_t> itemColours_;
   int listIndex_ = -1;
   std::string text_;
 };

@@ -311,13 +311,27 @@ std::string DeviceLine(const DmxDevice& d) {
   return s;
 }
 
+namespace {
+// A field as a spreadsheet reads it back: one with a comma, a quote or a line break goes in
+// quotes, its quotes doubled ("Насос (ЧП, 2 канала)" has a comma).
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+}  // namespace
+
 std::string PatchCsv(const std::vector<DmxDevice>& devices) {
   std::string s = "device,group,nozzles,type,universe,address,channels\n";
   for (size_t k = 0; k < devices.size(); ++k) {
     const DmxDevice& d = devices[k];
     s += std::to_string(k + 1) + "," + std::to_string(d.group + 1) + "," + std::to_string(d.first + 1) + "-" +
-         std::to_string(d.last + 1) + "," + DeviceKindCaption(d.kind) + "," + std::to_string(d.universe) + "," +
-         std::to_string(d.address) + "," + std::to_string(DeviceChannels(d)) + "\n";
+         std::to_string(d.last + 1) + "," + CsvField(DeviceKindCaption(d.kind)) + "," + std::to_string(d.universe) +
+         "," + std::to_string(d.address) + "," + std::to_string(DeviceChannels(d)) + "\n";
   }
   return s;
 }

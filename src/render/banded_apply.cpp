@@ -35,15 +35,15 @@ void WaitFor(Ready&& ready, Help&& help) {
 
 // The rows [lo, hi) a fragment's depth test and box touch, within the picture: its centre row
 // and the box around it.
-inline void RowsOf(const DropFragment& f, DropFragment::Kind kind, int height, int& lo, int& hi) {
+inline void RowsOf(const DropFragment& f, DropFragment::Kind kind, std::uint32_t box, int height, int& lo, int& hi) {
   const int Y = f.Y;
   if (kind == DropFragment::kSplash) {
     lo = Y;
     hi = Y + 1;
     return;
   }
-  lo = std::max(0, std::min(Y, Y - f.up()));
-  hi = std::min(height, std::max(Y + 1, Y + f.down()));
+  lo = std::max(0, std::min(Y, Y - DropFragment::Up(box)));
+  hi = std::min(height, std::max(Y + 1, Y + DropFragment::Down(box)));
 }
 
 }  // namespace
@@ -105,6 +105,7 @@ void BandedApply::addDrops(size_t slot, const DropList& list) {
   for (std::vector<std::uint32_t>& bin : st.bins) bin.clear();
   const DropFragment* frags = list.frags.data();
   const std::uint32_t count = static_cast<std::uint32_t>(list.frags.size());
+  const std::uint32_t jetBox = list.box;
   for (std::uint32_t k = 0; k < count; ++k) {
     const DropFragment& f = frags[k];
     const DropFragment::Kind kind = f.kind();
@@ -118,7 +119,7 @@ void BandedApply::addDrops(size_t slot, const DropList& list) {
     // one thread applies.
     if (kind != DropFragment::kDrop && kind != DropFragment::kSplash) continue;
     int rlo = 0, rhi = 0;
-    RowsOf(f, kind, height_, rlo, rhi);
+    RowsOf(f, kind, f.boxFrom(jetBox), height_, rlo, rhi);
     const int last = bandOfRow(rhi - 1);
     for (int b = bandOfRow(rlo); b <= last; ++b) st.bins[static_cast<size_t>(b)].push_back(k);
   }
@@ -343,9 +344,10 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
     return c;
   };
   // The box of a visible drop in colour c, its rows within [rlo, rhi).
-  auto paint = [&](const DropFragment& f, std::uint32_t c, int rlo, int rhi) {
+  auto paint = [&](const DropFragment& f, std::uint32_t box, std::uint32_t c, int rlo, int rhi) {
     const int X = f.X, Y = f.Y;
-    const int x0 = X - f.left(), y0 = Y - f.up(), x1 = X + f.right(), y1 = Y + f.down();
+    const int x0 = X - DropFragment::Left(box), y0 = Y - DropFragment::Up(box), x1 = X + DropFragment::Right(box),
+              y1 = Y + DropFragment::Down(box);
     if (x1 - x0 <= 2 && y1 - y0 <= 2 && x0 >= 0 && y0 >= rlo && x1 <= surface.width && y1 <= rhi) {
       for (int y = y0; y < y1; ++y) {
         std::uint32_t* row = surface.row(y);
@@ -392,6 +394,7 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
   // everything else goes on meanwhile.
   struct Pending {
     const DropFragment* f;
+    std::uint32_t box;
     int owner;
     size_t item;
   };
@@ -420,7 +423,7 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
       const Pending& p = pending[pendingFirst];
       std::uint32_t entry = 0;
       if (!entryFrom(p.owner, block, entry)) return;
-      if (entry & 0x80000000u) paint(*p.f, entry & 0xFFFFFFu, lo, hi);
+      if (entry & 0x80000000u) paint(*p.f, p.box, entry & 0xFFFFFFu, lo, hi);
       ++pendingFirst;
     }
     pending.clear();
@@ -481,6 +484,7 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
       const DropFragment* frags = st.list->frags.data();
       const std::vector<std::uint32_t>& bin = st.bins[static_cast<size_t>(b)];
       const size_t count = bin.size();
+      const std::uint32_t jetBox = st.list->box;
       for (size_t i = 0; i < count; ++i) {
         // The depth cells and pixels of drops a few on are fetched ahead: they lie anywhere in
         // the band, and their reads would otherwise wait in turn.
@@ -495,8 +499,9 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
         const std::uint32_t k = bin[i];
         const DropFragment& f = frags[k];
         const DropFragment::Kind kind = f.kind();
+        const std::uint32_t box = f.boxFrom(jetBox);
         int rlo = 0, rhi = 0;
-        RowsOf(f, kind, height, rlo, rhi);
+        RowsOf(f, kind, box, height, rlo, rhi);
         const int ownLo = std::max(rlo, lo), ownHi = std::min(rhi, hi);
         clear(ownLo, ownHi);
         const std::uint64_t id = At(item, st.first + k);
@@ -507,7 +512,7 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
           if (kind == DropFragment::kSplash)
             surface.row(f.Y)[f.X] = c;
           else
-            paint(f, c, 0, height);
+            paint(f, box, c, 0, height);
           continue;
         }
         const int owner = bandOfRow(f.Y);
@@ -530,15 +535,15 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
             q.ring[n % kRing] = entry;
             q.pushed.store(n + 1, std::memory_order_release);
           }
-          if (visible) paint(f, c, lo, hi);
+          if (visible) paint(f, box, c, lo, hi);
           continue;
         }
         std::uint32_t entry = 0;
         if (pendingFirst == pending.size() && entryFrom(owner, false, entry)) {
-          if (entry & 0x80000000u) paint(f, entry & 0xFFFFFFu, lo, hi);
+          if (entry & 0x80000000u) paint(f, box, entry & 0xFFFFFFu, lo, hi);
           continue;
         }
-        pending.push_back({&f, owner, item});
+        pending.push_back({&f, box, owner, item});
         zoneLo = std::min(zoneLo, ownLo);
         zoneHi = std::max(zoneHi, ownHi);
       }

@@ -191,6 +191,8 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
   const bool banded = bandsWanted_ > 0 &&
                       std::none_of(jobs_.begin(), jobs_.end(), [](const JetJob& j) { return j.trajectory; });
   threadsUsed_ = t;
+  // With helpers, the lists are applied on another core than the one that computes them.
+  frame.streaming = t > 1;
   std::deque<std::vector<DropList>>& lists = lists_;
   const size_t window = t > 1 ? DrawPool::Window(t) : 1;
   while (lists.size() < window) lists.emplace_back();
@@ -207,7 +209,12 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
     if (out.size() < it.last - it.first) out.resize(it.last - it.first);
     for (size_t j = it.first; j < it.last; ++j) {
       const JetJob& job = jobs_[j];
-      if (job.live) ComputeJetDrops(cm, frame, groups_[groupOf_[j]], job, out[j - it.first], it.k0, it.k1);
+      DropList& list = out[j - it.first];
+      if (it.k0 == 0) {
+        const StubDirection dir(job.UgolA, job.UgolB, job.Into, job.CosAz, job.SinAz);
+        ProjectStub(frame.proj, job.Xstrui, job.Ystrui, job.Zstrui, dir, groups_[groupOf_[j]].Dstrui, list.stub);
+      }
+      if (job.live) ComputeJetDrops(cm, frame, groups_[groupOf_[j]], job, list, it.k0, it.k1);
     }
   };
   // Applies item k's jets from the drop lists of its item: the stub, the drops, the trajectory.
@@ -220,7 +227,7 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
         m.group.Ngr = job.g;
         m.render.dg = groups_[groupOf_[j]];
         LoadJet(m, job);
-        DrawNasadka(m, gr, job.plan, job.liveIn3D);
+        DrawProjectedStub(m, gr, out[j - it.first].stub, job.plan, job.liveIn3D);
         if (job.live) {
           // Drops have no outline.
           gr.penStyle = kPenInvisible;

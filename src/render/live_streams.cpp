@@ -6,6 +6,10 @@
 #include <atomic>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "render/drop_lanes.h"
 #include "render/jet_random.h"
 #include "render/mix_color.h"
@@ -325,6 +329,26 @@ struct LastLanding {
   int X = 0, Y = 0;
 };
 
+// Appends n fragments to a list. Streaming, the stores go past this core's cache: the list is
+// read next on the applying thread's core, and a store through the cache would first have to win
+// each line back from there. The fragments are written in order, so the write-combining buffers
+// send whole lines.
+inline void AppendFragments(DropList& out, const DropFragment* made, int n, bool streaming) {
+  if (n <= 0) return;
+  DropFragment* at = out.frags.grow(static_cast<size_t>(n));
+#if defined(__SSE2__)
+  if (streaming) {
+    // A fragment is one aligned 16-byte store; the unaligned load may alias the fragment.
+    for (int k = 0; k < n; ++k)
+      _mm_stream_si128(reinterpret_cast<__m128i*>(at + k), _mm_loadu_si128(reinterpret_cast<const __m128i*>(made + k)));
+    return;
+  }
+#else
+  (void)streaming;
+#endif
+  std::memcpy(at, made, static_cast<size_t>(n) * sizeof(DropFragment));
+}
+
 template <class R>
 class JetDrops {
  public:
@@ -347,6 +371,7 @@ class JetDrops {
     const bool white = cR == cG && cG == cB;
     white_ = white;
     dropBox_ = DropFragment::Box(dg_.leftReach, dg_.upReach, dg_.rightReach, dg_.downReach);
+    out_.box = dropBox_;
     const int i = job_.slot;
     const int kEnd = std::min(k1, kHistSlots);
     // Every portion's drop count, its c and whether it has sunk, in a loop of their own: the
@@ -490,14 +515,14 @@ class JetDrops {
             } else {
               f.setColour(static_cast<std::uint32_t>(RGB(Channel(cR, w), Channel(cG, w), Channel(cB, w))));
             }
-            f.c = c;
             // Falling water stretches into a streak, the longer the steeper and faster it falls:
             // the box from (X - 1, Y - 1) to (X + 1, Y + 1 + floor(|e c| x 3)); else the drop box.
             const bool streak = (c < 0) & (-ustreak > c);
             const double e = std::max((d.ang.sb * d.ang.sa - 0.7) * 3.33, 0.0);
-            const int tail = static_cast<int>(std::fabs(e * c) * 3);  // 0..3.4: truncation is the floor
-            f.box = streak ? DropFragment::Box(1, 1, 1, 1 + tail) : dropBox_;
-            out_.frags.push_back(f);
+            const int tail = static_cast<int>(std::fabs(e * c) * 3);  // 0..3: truncation is the floor
+            f.c = c;
+            if (streak) f.setStreak(tail);
+            put(&f, 1);
           }
         }
       }
@@ -507,7 +532,7 @@ class JetDrops {
       f.X = static_cast<std::int16_t>(last_.X);
       f.Y = static_cast<std::int16_t>(last_.Y);
       f.setKind(DropFragment::kOutside);
-      out_.frags.push_back(f);
+      put(&f, 1);
     }
   }
 
@@ -555,6 +580,8 @@ class JetDrops {
     b = JetRandom::Unit((z >> 8) & 0xFFFFFFu);
     return (((z >> 32) & 0xFFu) << 8) | (z & 0xFFu);
   }
+
+  void put(const DropFragment* f, int n) { AppendFragments(out_, f, n, fr_.streaming); }
 
   static Long Channel(Single factor, double w) { return Clamp<Long>(R::r(factor * 255.0 * w), 0, 255); }
 
@@ -621,8 +648,7 @@ class JetDrops {
       if (!land(xq, yq, fr_.SmZscr, f, DropFragment::kSplash)) continue;
       f.setColour(static_cast<std::uint32_t>(splashColour_));
       f.c = -0.5f;
-      f.box = DropFragment::Box(0, 0, 1, 1);
-      out_.frags.push_back(f);
+      put(&f, 1);
     }
   }
 
@@ -677,6 +703,11 @@ void ComputeJetDrops(const ModelState& m, const DropFrame& frame, const DrawGrou
   } else {
     JetDrops<CheckedRound>(frame, dg, job, h, out).run(m.render.frameSeed, k0, k1);
   }
+#if defined(__SSE2__)
+  // Streamed stores reach other cores in order with the later ones only past a fence, and the
+  // list is handed over by a later store.
+  if (frame.streaming) _mm_sfence();
+#endif
 }
 
 bool live_detail::PortionSunkOne(double vb, double t0, double t1, Long mirror) {
@@ -721,6 +752,7 @@ void ApplyJetDrops(ModelState& m, Raster& gr, const DropList& list) {
     __builtin_prefetch(pixels.pixels.data() + cell, 1);
   };
   const bool fetchAhead = static_cast<Long>(pixels.width) == W && static_cast<Long>(pixels.height) == H;
+  const std::uint32_t jetBox = list.box;
   for (size_t k = 0; k < count; ++k) {
     const DropFragment& f = frags[k];
     if (fetchAhead && k + kAhead < count) fetch(frags[k + kAhead]);
@@ -753,7 +785,9 @@ void ApplyJetDrops(ModelState& m, Raster& gr, const DropList& list) {
       Long fill = static_cast<Long>(gr.fillColor);
       MixColor(surface, X, Y, static_cast<Long>(f.colour()), f.c, fill);
       gr.fillColor = static_cast<std::uint32_t>(fill);
-      const int x0 = X - f.left(), y0 = Y - f.up(), x1 = X + f.right(), y1 = Y + f.down();
+      const std::uint32_t box = f.boxFrom(jetBox);
+      const int x0 = X - DropFragment::Left(box), y0 = Y - DropFragment::Up(box), x1 = X + DropFragment::Right(box),
+                y1 = Y + DropFragment::Down(box);
       if (plainBoxes && x1 - x0 <= 2 && y1 - y0 <= 2 && x0 >= 0 && y0 >= 0 && x1 <= pixels.width &&
           y1 <= pixels.height) {
         for (int y = y0; y < y1; ++y) {

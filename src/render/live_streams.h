@@ -9,13 +9,17 @@
 // thread may do it, for many jets at once. Applying the list (depth test, mixing with the
 // picture, painting) then runs on the drawing thread in the order of the jets, so the picture is
 // the one a single thread draws.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/model_state.h"
 #include "render/camera.h"
 #include "render/jets.h"
+#include "render/trajectory.h"
 
 namespace quillon {
 
@@ -55,9 +59,12 @@ void LoadJet(ModelState& m, const JetJob& job);
 // random stream (the next of the frame).
 void ThrowPortion(ModelState& m, JetJob& job);
 
-// What a drop does to the picture, kept for the drawing thread. No member is a byte: a byte
-// store may alias anything, and the drop loop would reload all its values after each one.
-struct DropFragment {
+// What a drop does to the picture, kept for the drawing thread. Sixteen bytes: the lists are
+// written on the computing threads and read on the applying one, and every byte of them crosses
+// between the cores, so the box every drop of the jet shares is kept once, in the list. No
+// member is a byte: a byte store may alias anything, and the drop loop would reload all its
+// values after each one. Aligned, so that a fragment is one store.
+struct alignas(16) DropFragment {
   enum Kind : std::uint32_t {
     kDrop,     // depth test at (X, Y); mixed with the pixel there; the box painted
     kSplash,   // depth test at (X, Y); mixed half and half; one pixel
@@ -67,26 +74,92 @@ struct DropFragment {
   };
   Long key;           // depth key
   std::int16_t X, Y;  // pixel
-  std::uint32_t colourKind;  // the colour in the low 24 bits, the kind above
-  Single c;                  // the mixing factor
-  std::uint32_t box;         // reaches of the box around (X, Y): left, up, right, down, 8 bits each
+  // The colour in the low 24 bits, the kind in the next three, and above them a streak: 0 for
+  // the list's drop box, else 1 + the tail of the streak's box (see boxFrom).
+  std::uint32_t colourKind;
+  Single c;  // the mixing factor
 
-  Kind kind() const { return static_cast<Kind>(colourKind >> 24); }
+  Kind kind() const { return static_cast<Kind>((colourKind >> 24) & 7u); }
   std::uint32_t colour() const { return colourKind & 0xFFFFFFu; }
-  void setKind(Kind k) { colourKind = (colourKind & 0xFFFFFFu) | (static_cast<std::uint32_t>(k) << 24); }
+  void setKind(Kind k) { colourKind = (colourKind & ~(7u << 24)) | (static_cast<std::uint32_t>(k) << 24); }
   void setColour(std::uint32_t colour) { colourKind = (colourKind & 0xFF000000u) | (colour & 0xFFFFFFu); }
-  int left() const { return static_cast<int>(box & 255u); }
-  int up() const { return static_cast<int>((box >> 8) & 255u); }
-  int right() const { return static_cast<int>((box >> 16) & 255u); }
-  int down() const { return static_cast<int>(box >> 24); }
+  // A streak's box: from (X - 1, Y - 1) to (X + 1, Y + 1 + tail), tail 0 to 30.
+  void setStreak(int tail) { colourKind = (colourKind & 0x07FFFFFFu) | static_cast<std::uint32_t>(tail + 1) << 27; }
+  // The drop's box, given the jet's.
+  std::uint32_t boxFrom(std::uint32_t jetBox) const {
+    const std::uint32_t streak = colourKind >> 27;
+    return streak == 0 ? jetBox : Box(1, 1, 1, static_cast<int>(streak));
+  }
+
+  // The reaches of a box around (X, Y): left, up, right, down, 8 bits each.
+  static int Left(std::uint32_t box) { return static_cast<int>(box & 255u); }
+  static int Up(std::uint32_t box) { return static_cast<int>((box >> 8) & 255u); }
+  static int Right(std::uint32_t box) { return static_cast<int>((box >> 16) & 255u); }
+  static int Down(std::uint32_t box) { return static_cast<int>(box >> 24); }
   static std::uint32_t Box(int left, int up, int right, int down) {
     return static_cast<std::uint32_t>(left & 255) | static_cast<std::uint32_t>(up & 255) << 8 |
            static_cast<std::uint32_t>(right & 255) << 16 | static_cast<std::uint32_t>(down & 255) << 24;
   }
 };
+static_assert(sizeof(DropFragment) == 16, "a fragment's size is what the lists cost between the cores");
+
+// A jet's fragments: a growing array like a vector's, whose new places are left unwritten for
+// the drop loop to fill (a vector writes every new element first, and a store that is not the
+// loop's own would fetch each line of them), and whose appends are inlined into the loop.
+class DropFragments {
+ public:
+  DropFragments() = default;
+  DropFragments(const DropFragments& o) { *this = o; }
+  DropFragments& operator=(const DropFragments& o) {
+    if (this != &o) {
+      clear();
+      std::memcpy(grow(o.size_), o.data(), o.size_ * sizeof(DropFragment));
+    }
+    return *this;
+  }
+  DropFragments(DropFragments&& o) noexcept
+      : data_(std::move(o.data_)), size_(std::exchange(o.size_, 0)), cap_(std::exchange(o.cap_, 0)) {}
+  DropFragments& operator=(DropFragments&& o) noexcept {
+    data_ = std::move(o.data_);
+    size_ = std::exchange(o.size_, 0);
+    cap_ = std::exchange(o.cap_, 0);
+    return *this;
+  }
+
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const DropFragment* data() const { return data_.get(); }
+  const DropFragment* begin() const { return data_.get(); }
+  const DropFragment* end() const { return data_.get() + size_; }
+  const DropFragment& operator[](size_t k) const { return data_[k]; }
+  const DropFragment& back() const { return data_[size_ - 1]; }
+  void pop_back() { --size_; }
+  void clear() { size_ = 0; }
+  void push_back(const DropFragment& f) { *grow(1) = f; }
+  // n more places at the end, unwritten, for the caller to fill.
+  DropFragment* grow(size_t n) {
+    if (n > cap_ - size_) reserve(size_ + n);
+    DropFragment* at = data_.get() + size_;
+    size_ += n;
+    return at;
+  }
+
+ private:
+  void reserve(size_t least) {
+    const size_t cap = std::max<size_t>({least, 2 * cap_, 1024});
+    std::unique_ptr<DropFragment[]> bigger(new DropFragment[cap]);
+    if (size_) std::memcpy(bigger.get(), data_.get(), size_ * sizeof(DropFragment));
+    data_ = std::move(bigger);
+    cap_ = cap;
+  }
+  std::unique_ptr<DropFragment[]> data_;
+  size_t size_ = 0, cap_ = 0;
+};
 
 struct DropList {
-  std::vector<DropFragment> frags;
+  DropFragments frags;
+  std::uint32_t box = 0;    // the box of the jet's drops that are not streaks
+  ProjectedStub stub;       // the jet's stub, when its list begins the jet
   long long drops = 0;      // drops evaluated (of a thinned frame, its share)
   bool hidPicture = false;  // a point fell at or behind the camera plane
 };
@@ -100,6 +173,9 @@ struct DropFrame {
   Long SmZscr = 0;  // mirror height
   // A thinned frame draws the drops of every jet whose place in the jet is a multiple of thin.
   std::uint32_t thin = 1;
+  // The lists are applied on another core than the one that computes them: their fragments are
+  // stored past this core's cache, which would only have to give the lines up again.
+  bool streaming = false;
 };
 DropFrame DropFrameOf(const ModelState& m);
 

@@ -30,23 +30,64 @@ void StubTip(ModelState& m) {
   PointOf(DirectionOf(r), r, 2 * r.dg.Dstrui);
 }
 
-void DrawNasadka(ModelState& m, Raster& gr, bool plan, bool liveIn3D) {
-  RenderState& r = m.render;
-  const Long D = r.dg.Dstrui;
-  const StubDirection dir = DirectionOf(r);
+void ProjectStub(const Projection& proj, Long Xstrui, Long Ystrui, Long Zstrui, const StubDirection& dir, Long D,
+                 ProjectedStub& out) {
+  out.points.clear();
   for (Long s = 0; s <= 2 * D; ++s) {
-    PointOf(dir, r, s);
-    const bool visible = Project(m, r.Xend, r.Yend, r.Zend);
-    // The even widths sit one pixel off centre; the shift keeps the stub under the drops.
-    if (D == 2 || D == 4) m.cam.Xpic += liveIn3D ? -1 : 1;
+    dir.point(Xstrui, Ystrui, Zstrui, s, out.x, out.y, out.z);
+    ProjectedStub::Point p;
+    p.where = ProjectPoint(proj, out.x, out.y, out.z, p.X, p.Y, p.key);
+    out.points.push_back(p);
+  }
+}
+
+void DrawProjectedStub(ModelState& m, Raster& gr, const ProjectedStub& stub, bool plan, bool liveIn3D) {
+  RenderState& r = m.render;
+  CameraState& cam = m.cam;
+  const Long D = r.dg.Dstrui;
+  const Long W = m.camera.GraphWidth, H = m.camera.GraphHeight;
+  bool first = true;
+  for (const ProjectedStub::Point& p : stub.points) {
+    // As PointInGraph leaves the camera: a point behind it hides the picture and keeps the last
+    // pixel and verdict.
+    switch (p.where) {
+      case Landing::Behind:
+        camera_detail::HidePicture(cam);
+        break;
+      case Landing::Outside:
+        cam.Xpic = p.X;
+        cam.Ypic = p.Y;
+        cam.FlagVisible = False;
+        break;
+      case Landing::Inside:
+        cam.Xpic = p.X;
+        cam.Ypic = p.Y;
+        cam.FlagVisible = CBool(DepthTest(cam, W, H, p.X, p.Y, p.key));
+        break;
+    }
+    const bool visible = cam.FlagVisible != False;
+    if (D == 2 || D == 4) cam.Xpic += liveIn3D ? -1 : 1;
     gr.penStyle = kPenSolid;
     gr.fillStyle = kFillSolid;
     gr.penWidth = plan ? 5 : D;
     gr.penColor = kStubPen;
     gr.fillColor = kStubFill;
-    if (s == 0) gr.moveTo(m.cam.Xpic, m.cam.Ypic);
-    if (visible) gr.lineTo(m.cam.Xpic, m.cam.Ypic);
+    if (first) gr.moveTo(cam.Xpic, cam.Ypic);
+    first = false;
+    if (visible) gr.lineTo(cam.Xpic, cam.Ypic);
   }
+  if (!stub.points.empty()) {
+    r.Xend = stub.x;
+    r.Yend = stub.y;
+    r.Zend = stub.z;
+  }
+}
+
+void DrawNasadka(ModelState& m, Raster& gr, bool plan, bool liveIn3D) {
+  const RenderState& r = m.render;
+  thread_local ProjectedStub stub;
+  ProjectStub(ProjectionOf(m), r.Xstrui, r.Ystrui, r.Zstrui, DirectionOf(r), r.dg.Dstrui, stub);
+  DrawProjectedStub(m, gr, stub, plan, liveIn3D);
 }
 
 void DrawTraektorii(ModelState& m, Raster& gr) {

@@ -2,8 +2,10 @@
 #pragma once
 // The nozzle stub of every jet and the trajectory line of water thrown in the current frame.
 #include <cstdint>
+#include <vector>
 
 #include "app/model_state.h"
+#include "render/camera.h"
 
 namespace quillon {
 
@@ -31,6 +33,23 @@ void DrawNasadka(ModelState& m, Raster& gr, bool plan, bool liveIn3D);
 // The tip alone, as DrawNasadka leaves it, without drawing: the jets of a frame are set up
 // before any of them is drawn.
 void StubTip(ModelState& m);
+
+// A stub's points projected ahead of its drawing, on any thread: the drawing thread then only
+// takes their depth cells and draws the line.
+struct ProjectedStub {
+  struct Point {
+    Long X = 0, Y = 0, key = 0;
+    Landing where = Landing::Outside;
+  };
+  std::vector<Point> points;  // none: the stub was not projected
+  Long x = 0, y = 0, z = 0;   // its tip in the model
+};
+// The stub DrawNasadka draws for a jet of the given exit point, angles and azimuth, of width D.
+void ProjectStub(const Projection& proj, Long Xstrui, Long Ystrui, Long Zstrui, const StubDirection& dir, Long D,
+                 ProjectedStub& out);
+// Draws a projected stub as DrawNasadka draws it (m's jet in hand is the one projected): the
+// same pixels, depth cells, pen, last projection and tip.
+void DrawProjectedStub(ModelState& m, Raster& gr, const ProjectedStub& stub, bool plan, bool liveIn3D);
 
 // Draws the trajectory of the current jet: one line along the flight of water thrown now,
 // fading from the tip, up to where it falls through the mirror.

@@ -85,7 +85,7 @@ bool isProperty(const std::string& p) {
   static const char* props[] = {"Value", "ListIndex", "ListCount", "List",   "Text",  "Caption", "Enabled",
                                 "Visible", "BackColor", "ForeColor", "Checked", "Min", "Max",     "Left",
                                 "Top",   "Width",     "Height",   "SmallChange", "LargeChange", "Interval",
-                                "ToolTipText"};
+                                "ToolTipText", "ItemForeColor"};
   for (const char* q : props)
     if (p == q) return true;
   return false;
@@ -161,6 +161,9 @@ std::string readProperty(const Fountain& f, const Name& n) {
   } else if (p == "List" && lc) {
     if (n.argument < 0 || n.argument >= lc->ListCount()) fail("list index out of range");
     return f.translation.item(*lc, n.argument);
+  } else if (p == "ItemForeColor" && lc) {
+    if (n.argument < 0 || n.argument >= lc->ListCount()) fail("list index out of range");
+    return std::to_string(lc->ItemForeColor(n.argument));
   } else if (p == "Text") {
     // A list's text is its selected item as the user reads it.
     if (lc) return lc->ListIndex() >= 0 && lc->Text() == lc->List(lc->ListIndex()) ? f.translation.item(*lc, lc->ListIndex())

@@ -128,6 +128,9 @@ void PatchWindow::refresh() {
   std::vector<std::string> rows;
   for (size_t k = 0; k < devices.size(); ++k) rows.push_back(RowText(k, devices[k], check.bad[k]));
   lstDevices.setItems(rows);
+  std::vector<std::int32_t> colours;
+  for (size_t k = 0; k < devices.size(); ++k) colours.push_back(check.bad[k] ? kRed : kBlack);
+  lstDevices.setItemForeColors(colours);
   lstDevices.setListIndex(keep < lstDevices.ListCount() ? keep : lstDevices.ListCount() - 1);
   const int k = lstDevices.ListIndex();
   const bool any = k >= 0;
@@ -135,6 +138,10 @@ void PatchWindow::refresh() {
                                                     &chkPerGroup, &chk16bit, &txtThreshold, &txtMinimum, &txtMaximum,
                                                     &txtRamp, &txtMode, &chkFollows, &txtLatency, &cmdDelete})
     c->setEnabled(any);
+  // The slots of a row in conflict are where the user mends it.
+  const bool clash = any && check.bad[static_cast<size_t>(k)];
+  txtUniverse.setForeColor(clash ? kRed : kBlack);
+  txtAddress.setForeColor(clash ? kRed : kBlack);
   if (any) {
     const DmxDevice& d = devices[static_cast<size_t>(k)];
     cboKind.setListIndex(static_cast<int>(d.kind));

@@ -82,11 +82,11 @@ struct JetInHand {
 };
 
 bool SameFragment(const DropFragment& a, const DropFragment& b) {
-  return a.key == b.key && a.X == b.X && a.Y == b.Y && a.colourKind == b.colourKind && a.c == b.c && a.box == b.box;
+  return a.key == b.key && a.X == b.X && a.Y == b.Y && a.colourKind == b.colourKind && a.c == b.c;
 }
 
 // Whether every fragment of part appears in whole, in the same order.
-bool InOrderWithin(const std::vector<DropFragment>& part, const std::vector<DropFragment>& whole) {
+bool InOrderWithin(const DropFragments& part, const DropFragments& whole) {
   size_t w = 0;
   for (const DropFragment& p : part) {
     while (w < whole.size() && !SameFragment(p, whole[w])) ++w;
@@ -109,7 +109,7 @@ TEST(DrawBudget, AThinnedJetDrawsAnEvenShareOfTheFullPicturesDrops) {
     EXPECT_LT(part.frags.size(), full.frags.size() / thin + 7 * kHistSlots) << thin;
     // The last fragment may be the closing "off the picture" verdict, which follows the jet's
     // last projection, so it is compared apart.
-    std::vector<DropFragment> body = part.frags;
+    DropFragments body = part.frags;
     if (!body.empty() && body.back().kind() == DropFragment::kOutside) body.pop_back();
     EXPECT_TRUE(InOrderWithin(body, full.frags)) << thin;
     // The same share twice is the same list.

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "link/dmx_packets.h"
+#include "support/csv_table.h"
 
 using namespace quillon;
 
@@ -256,7 +258,7 @@ TEST(DmxPatch, KeysAndTableHoldEveryRow) {
   EXPECT_EQ(back.priorities, patch.priorities);
   EXPECT_EQ(PatchCsv(back.devices),
             "device,group,nozzles,type,universe,address,channels\n"
-            "1,4,1-128,Насос (ЧП, 2 канала),3,100,3\n"
+            "1,4,1-128,\"Насос (ЧП, 2 канала)\",3,100,3\n"
             "2,16,11-20,Прожектор RGBW,63999,1,40\n"
             "3,1,1-1,Клапан,1,512,1\n");
 
@@ -278,4 +280,24 @@ TEST(DmxPatch, KeysAndTableHoldEveryRow) {
   ASSERT_EQ(read.devices.size(), 1u);
   EXPECT_EQ(read.devices[0].kind, DmxDeviceKind::Pump);
   EXPECT_TRUE(read.priorities.empty());
+}
+
+// The electrician opens the table in a spreadsheet: every kind's row reads back as the seven
+// columns of its device, whatever its caption holds.
+TEST(DmxPatch, TheTableReadsBackAsOneRowOfSevenColumnsPerDevice) {
+  std::vector<DmxDevice> devices;
+  for (int k = 0; k < kDmxDeviceKinds; ++k)
+    devices.push_back(Device(static_cast<DmxDeviceKind>(k), k, 2, 5 + k, 1 + k, 10 * k + 1, k % 2 == 0, k % 3 == 0));
+  const auto rows = test::ReadCsv(PatchCsv(devices));
+  ASSERT_EQ(rows.size(), devices.size() + 1);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"device", "group", "nozzles", "type", "universe", "address", "channels"}));
+  for (size_t k = 0; k < devices.size(); ++k) {
+    const DmxDevice& d = devices[k];
+    EXPECT_EQ(rows[k + 1],
+              (std::vector<std::string>{std::to_string(k + 1), std::to_string(d.group + 1),
+                                        "3-" + std::to_string(d.last + 1), DeviceKindCaption(d.kind),
+                                        std::to_string(d.universe), std::to_string(d.address),
+                                        std::to_string(DeviceChannels(d))}))
+        << DeviceKindCaption(d.kind);
+  }
 }

@@ -33,6 +33,12 @@ appstreamcli validate --no-net "$work/src/packaging/io.github.quillon.Quillon.me
 echo "== file types through the desktop's own lookup"
 stage="$work/stage"
 dpkg-deb -x "$deb" "$stage"
+for f in /usr/bin/quillon /usr/share/applications/quillon.desktop /usr/share/man/man1/quillon.1.gz \
+  /usr/share/metainfo/io.github.quillon.Quillon.metainfo.xml /usr/share/mime/packages/quillon.xml \
+  /usr/share/icons/hicolor/scalable/apps/quillon.svg /usr/share/icons/hicolor/{48x48,128x128,256x256}/apps/quillon.png \
+  /usr/share/quillon/translations/quillon_en.qm; do
+  [[ -f $stage$f ]] || fail "the package holds no $f"
+done
 update-mime-database "$stage/usr/share/mime" >/dev/null 2>&1
 update-desktop-database "$stage/usr/share/applications"
 printf 'VRD_QLN\r\n' >"$work/demo.qln"

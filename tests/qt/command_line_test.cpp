@@ -8,9 +8,15 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <memory>
 #include <string>
 
+#include "io/layout_text.h"
+#include "io/project_file.h"
+#include "io/project_layout.h"
+#include "platform/headless.h"
 #include "quillon_version.h"
+#include "ui/fountain.h"
 
 namespace {
 
@@ -96,6 +102,31 @@ TEST(CommandLine, AFileOnTheLineIsOpenedBeforeTheScript) {
   EXPECT_NE(refused.out.find("junk.qln"), std::string::npos) << refused.out;
   const Outcome fresh = quillon({"--script", "-"}, "print GroupeRecord 0 3\n");
   EXPECT_NE(refused.out.find(fresh.out), std::string::npos) << refused.out << " vs " << fresh.out;
+}
+
+TEST(CommandLine, APlayerFileOnTheLineIsImported) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  // The start design with one value of its own, written as a player file.
+  quillon::HeadlessServices hs;
+  quillon::Fountain f(hs.services());
+  f.load();
+  f.ms.stores.GR(0, quillon::grp::Rad) = 250;
+  auto img = std::make_unique<quillon::ProjectImage>();
+  quillon::TakeProjectImage(f.ms, *img);
+  const QString trm = QDir(dir.path()).filePath("show.TRM");
+  {
+    QFile file(trm);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const std::string text = quillon::LayoutText(*img, quillon::LayoutKind::Player);
+    file.write(text.data(), static_cast<qint64>(text.size()));
+  }
+  const Outcome imported = quillon({trm, "--script", "-"}, "print GroupeRecord 0 3\nprint frmMDI.Caption\n");
+  EXPECT_EQ(imported.code, 0) << imported.err;
+  // Imported, not opened: the design keeps no project file of its own.
+  EXPECT_EQ(imported.out.find("message: "), std::string::npos) << imported.out;
+  EXPECT_NE(imported.out.find("GroupeRecord 0 3 = 250\n"), std::string::npos) << imported.out;
+  EXPECT_EQ(imported.out.find("show.TRM"), std::string::npos) << imported.out;
 }
 
 TEST(CommandLine, LangEnStartsInTheFullEnglishInterface) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QColor>
+#include <QPalette>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -71,6 +73,12 @@ TEST(DmxPatchDesktop, ThePatchAndMonitorWindowsOnScreen) {
   auto* state = qobject_cast<QLabel*>(patch->widgetOf(&f.frmPatch.lblState));
   ASSERT_NE(state, nullptr);
   EXPECT_EQ(state->text().toStdString(), "Адреса перекрываются: строки 1 и 2");
+  // The two rows in the clash are red on screen; the rest keep the list's own colour.
+  for (int k = 0; k < 3; ++k)
+    EXPECT_EQ(list->item(k)->foreground().color() == QColor(255, 0, 0), k < 2) << "row " << k;
+  auto* address = patch->widgetOf(&f.frmPatch.txtAddress);
+  ASSERT_NE(address, nullptr);
+  EXPECT_EQ(address->palette().color(QPalette::Text), QColor(255, 0, 0));
   Keep(patch, "patch.png");
 
   f.frm1.hsbNstr.setValue(40);

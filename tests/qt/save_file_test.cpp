@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The desktop's saves: QSaveFile behind the file writer, and the save dialog's extension and its
+// The desktop's saves: the file writer behind them, and the save dialog's extension and its
 // question before replacing a file.
 #include <gtest/gtest.h>
 
@@ -95,6 +95,36 @@ TEST(QtFileWriter, KillingTheProgramDuringASaveLeavesTheOldFileOrTheNew) {
     const std::string now = Read(path);
     ASSERT_TRUE(now == a || now == b) << "round " << round << ": a mix of " << now.size() << " bytes";
   }
+}
+
+// The desktop's saves killed a hundred times at random moments: the project is always one whole
+// version, what a cut save leaves beside it is at most one file, and the next save leaves
+// nothing but the project.
+TEST(QtFileWriter, AHundredKillsLeaveAWholeFileAndAtMostOneUnfinishedThatTheNextSaveClears) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("show.qln");
+  const std::string a(1u << 20, 'a'), b(1u << 20, 'b');
+  Write(path, a);
+  auto others = [&] { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size() - 1; };
+  unsigned delays = 7;
+  for (int round = 0; round < 100; ++round) {
+    const pid_t child = fork();
+    if (child == 0) {
+      QtFileWriter w;
+      for (int k = 0;; ++k) WriteWholeFile(w, path.toStdString(), k % 2 ? a : b);
+    }
+    delays = delays * 1103515245u + 12345u;
+    usleep(500 + (delays >> 8) % 8000);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    const std::string now = Read(path);
+    ASSERT_TRUE(now == a || now == b) << "round " << round << ": a mix of " << now.size() << " bytes";
+    ASSERT_LE(others(), 1) << "round " << round << ": " << QDir(dir.path()).entryList(QDir::Files).join(' ').toStdString();
+  }
+  QtFileWriter w;
+  EXPECT_EQ(WriteWholeFile(w, path.toStdString(), "done"), "");
+  EXPECT_EQ(Read(path), "done");
+  EXPECT_EQ(others(), 0) << QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
 }
 #endif
 

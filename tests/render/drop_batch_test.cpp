@@ -64,13 +64,13 @@ struct Seen {
 
 bool SameFragment(const DropFragment& a, const DropFragment& b) {
   return a.key == b.key && a.X == b.X && a.Y == b.Y && a.colourKind == b.colourKind &&
-         std::memcmp(&a.c, &b.c, sizeof a.c) == 0 && a.box == b.box;
+         std::memcmp(&a.c, &b.c, sizeof a.c) == 0;
 }
 
 std::string Describe(const DropFragment& f) {
   std::ostringstream s;
   s << "kind " << f.kind() << " at (" << f.X << "," << f.Y << ") key " << f.key << " colour " << std::hex << f.colour()
-    << std::dec << " c " << f.c << " box " << std::hex << f.box;
+    << std::dec << " c " << f.c << " streak " << (f.colourKind >> 27);
   return s.str();
 }
 

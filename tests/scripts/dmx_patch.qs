@@ -43,8 +43,15 @@ print frmDmx.Label1
 patch set 4 follows 0
 set frmPatch.lstDevices 4
 print frmPatch.txtAddress
+# The clashing rows, and the slots of the selected one, are red until mended.
+print frmPatch.lstDevices.ItemForeColor(1)
+print frmPatch.lstDevices.ItemForeColor(2)
+print frmPatch.txtAddress.ForeColor
 set frmPatch.txtAddress 20
 print frmPatch.lblState
+print frmPatch.lstDevices.ItemForeColor(1)
+print frmPatch.lstDevices.ItemForeColor(4)
+print frmPatch.txtAddress.ForeColor
 click frmDmx.optProtocol(1)
 tick
 print dmx 19

@@ -10,6 +10,7 @@
 #include "link/dmx_patch.h"
 #include "platform/headless.h"
 #include "show/head_lookahead.h"
+#include "support/csv_table.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
 
@@ -316,26 +317,8 @@ TEST(PatchWindow, TheExportedTableMatchesThePatch) {
   std::remove(path.c_str());
   // Row by row: the number, the group and nozzles from 1, the kind's caption, where it starts
   // and how many slots it takes.
-  std::vector<std::vector<std::string>> rows;
-  size_t at = 0;
-  while (at < text.size()) {
-    const size_t end = text.find('\n', at);
-    const std::string line = text.substr(at, end - at);
-    at = end == std::string::npos ? text.size() : end + 1;
-    std::vector<std::string> cells;
-    size_t c = 0;
-    // The caption of a two-channel pump holds a comma of its own: the fields around it are
-    // counted from both ends.
-    std::vector<std::string> parts;
-    for (size_t k; (k = line.find(',', c)) != std::string::npos; c = k + 1) parts.push_back(line.substr(c, k - c));
-    parts.push_back(line.substr(c));
-    cells.assign(parts.begin(), parts.begin() + 3);
-    std::string type = parts[3];
-    for (size_t k = 4; k + 3 < parts.size(); ++k) type += "," + parts[k];
-    cells.push_back(type);
-    cells.insert(cells.end(), parts.end() - 3, parts.end());
-    rows.push_back(cells);
-  }
+  // Read as a spreadsheet reads it: the two-channel pump's caption holds a comma of its own.
+  const std::vector<std::vector<std::string>> rows = test::ReadCsv(text);
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"device", "group", "nozzles", "type", "universe", "address", "channels"}));
   const std::vector<DmxDevice>& devices = s.m.link.dmx.patch.devices;
@@ -353,4 +336,38 @@ TEST(PatchWindow, TheExportedTableMatchesThePatch) {
   EXPECT_EQ(rows[1][6], "3");     // mode, then a 16-bit speed
   EXPECT_EQ(rows[2][6], "32");    // a slot per valve
   EXPECT_EQ(rows[3][6], "384");   // three per light
+}
+
+// What clashes is drawn in red where the user looks for it: the rows in the list, and the
+// universe and address of the selected row while it is one of them.
+TEST(PatchWindow, ClashingRowsAndTheSlotsOfTheSelectedOneAreRed) {
+  Patched s;
+  DmxDevice pump = s.device(DmxDeviceKind::Pump, 0, 0, 3, 1, 511);  // four slots from 511: past the end
+  s.use({s.device(DmxDeviceKind::Valve, 0, 0, 3, 1, 1), s.device(DmxDeviceKind::Dimmer, 0, 0, 0, 1, 4),
+         s.device(DmxDeviceKind::Rgb, 1, 0, 0, 1, 100), pump});
+  const std::int32_t red = RGB(255, 0, 0), black = RGB(0, 0, 0);
+  // Each step first moves row `row` to `address` (none for the first), then looks at every row.
+  const struct {
+    const char* step;
+    int row;
+    const char* address;
+    std::vector<std::int32_t> rows;
+  } cases[] = {
+      {"a clash and a misfit", -1, "", {red, red, black, red}},
+      {"the dimmer moved off the valve", 1, "5", {black, black, black, red}},
+      {"the pump moved into the universe", 3, "200", {black, black, black, black}},
+  };
+  for (const auto& c : cases) {
+    if (c.row >= 0) {
+      s.w.lstDevices.setListIndex(c.row);
+      s.w.txtAddress.setText(c.address);
+    }
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(s.w.lstDevices.ItemForeColor(k), c.rows[static_cast<size_t>(k)]) << c.step << ", row " << k;
+      s.w.lstDevices.setListIndex(k);
+      EXPECT_EQ(s.w.txtAddress.ForeColor(), c.rows[static_cast<size_t>(k)]) << c.step << ", row " << k;
+      EXPECT_EQ(s.w.txtUniverse.ForeColor(), c.rows[static_cast<size_t>(k)]) << c.step << ", row " << k;
+    }
+  }
+  EXPECT_EQ(s.w.lblState.ForeColor(), black);
 }

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The frames a second the desktop shows of a big fountain (16 groups of 64 type-5 nozzles on a
+// ring, the live view at its start layout), counted as paints of the view over
+// QUILLON_FPS_SECONDS (unset: skipped; a measurement wants an idle machine and its own X
+// server, see bench/desktop_fps.sh). Prints the figures; fails only when nothing is shown.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "binding.h"
+#include "frame_clock_qt.h"
+#include "model/geometry.h"
+#include "model/nozzle_bank.h"
+#include "platform/headless.h"
+#include "render/draw_pool.h"
+#include "services_qt.h"
+#include "ui/fountain.h"
+
+using namespace quillon;
+
+namespace {
+
+// Counts the paint events one widget receives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* w) : w_(w) { w->installEventFilter(this); }
+  long long paints = 0;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == w_ && e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+
+ private:
+  QWidget* w_;
+};
+
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+}  // namespace
+
+TEST(DesktopFps, TheBigFountainsFramesShownASecond) {
+  const char* env = std::getenv("QUILLON_FPS_SECONDS");
+  if (!env) GTEST_SKIP() << "set QUILLON_FPS_SECONDS to measure";
+  const int seconds = std::atoi(env);
+  ASSERT_GT(seconds, 0);
+  QtClock clock;
+  HeadlessServices hs;
+  Services sv = hs.services();
+  sv.clock = &clock;
+  Fountain f(sv);
+  Desktop desktop(f);
+  desktop.start();
+  ModelState& m = f.ms;
+  for (int g = 0; g < 16; ++g) {
+    const double a = kTurnFine * g / 16;
+    m.stores.GR(g, grp::GroupeView) = 1;
+    m.stores.GR(g, grp::Nstr) = 64;
+    m.stores.GR(g, grp::TypeNasadki) = 5;
+    m.stores.GR(g, grp::Height) = 400;
+    m.stores.GR(g, grp::Rad) = 60;
+    m.stores.GR(g, grp::Xbeg) = CLng(250 * std::cos(a));
+    m.stores.GR(g, grp::Ybeg) = CLng(250 * std::sin(a));
+  }
+  GeomAllGroupes(m);
+  StruiAllGroupes(m);
+  FormView* graph = desktop.viewOf(f.frmGraph);
+  ASSERT_NE(graph, nullptr);
+  QWidget* pic = graph->widgetOf(&f.frmGraph.pic1);
+  ASSERT_NE(pic, nullptr);
+  PaintCounter counter(pic);
+  f.Timer4.fire();
+  // The jets fill their histories over the first 100 frames: the count starts after them.
+  const auto& loop = desktop.frameClock().loop();
+  while (loop.framesEnded() < 110) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  const long long paints0 = counter.paints, frames0 = loop.framesEnded();
+  const double cpu0 = ProcessCpuMs();
+  QElapsedTimer wall;
+  wall.start();
+  QEventLoop wait;
+  QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &wait, &QEventLoop::quit);
+  wait.exec();
+  const double s = wall.elapsed() / 1000.0;
+  const long long paints = counter.paints - paints0, frames = loop.framesEnded() - frames0;
+  std::printf("[ figures  ] %dx%d view, %d drawing threads: %.1f paints a second, %.1f frames a second over %.1f s "
+              "(period %d ms), %.0f ms of CPU a frame\n",
+              pic->width(), pic->height(), ResolveDrawThreads(m.render.drawThreads), paints / s, frames / s, s, static_cast<int>(f.period()),
+              (ProcessCpuMs() - cpu0) / static_cast<double>(frames > 0 ? frames : 1));
+  EXPECT_GT(paints, 0);
+}

@@ -191,8 +191,11 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
   const bool banded = bandsWanted_ > 0 &&
                       std::none_of(jobs_.begin(), jobs_.end(), [](const JetJob& j) { return j.trajectory; });
   threadsUsed_ = t;
-  // With helpers, the lists are applied on another core than the one that computes them.
+  fragments_ = 0;
+  // With helpers, the lists are applied on another core than the one that computes them: they
+  // are streamed there, and hold no drop that the one before it at its pixel hides.
   frame.streaming = t > 1;
+  frame.leaveOutRepeats = t > 1;
   std::deque<std::vector<DropList>>& lists = lists_;
   const size_t window = t > 1 ? DrawPool::Window(t) : 1;
   while (lists.size() < window) lists.emplace_back();
@@ -234,7 +237,10 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
           gr.penWidth = 1;
         }
       }
-      if (job.live) ApplyJetDrops(m, gr, out[j - it.first]);
+      if (job.live) {
+        ApplyJetDrops(m, gr, out[j - it.first]);
+        fragments_ += static_cast<long long>(out[j - it.first].frags.size());
+      }
       if (it.k1 == kHistSlots && job.trajectory) DrawTraektorii(m, gr);
     }
   };

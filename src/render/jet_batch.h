@@ -59,6 +59,9 @@ class JetBatch {
   void setBands(int bands) { bandsWanted_ = bands < 0 ? 0 : bands; }
   // The bands of the last frame applied in bands (0: none yet).
   int bandsUsed() const { return bands_.bands(); }
+  // The fragments the last frame applied on the calling thread (in bands: not counted). With
+  // helpers, a drop behind the one before it at its pixel stays on its computing thread.
+  long long fragmentsApplied() const { return fragments_; }
 
   // The largest share a frame thins to: one drop in so many.
   static constexpr std::uint32_t kMaxThin = 1u << 20;
@@ -88,6 +91,7 @@ class JetBatch {
   std::uint32_t lastThin_ = 1;  // the last budgeted frame's share
   DropList probe_;
   int bandsWanted_ = 0;
+  long long fragments_ = 0;
   BandedApply bands_;
   std::deque<std::vector<DropList>> lists_;  // per slot of the pool's window; kept so that frames reuse their buffers
   void KeepDropLists(size_t itemJets);

@@ -326,7 +326,38 @@ inline Flight FlightOf(Single V, const FlightAngles& g, Single t) {
 // repeats the last projection's pixel and verdict.
 struct LastLanding {
   bool outside = false;  // the last projection fell off the picture (verdict false)
+  // The last projection was a drop on the picture left out of the list (see below): it goes in
+  // only where the list needs its pixel, before a repeat and at the list's end.
+  bool hidden = false;
   int X = 0, Y = 0;
+  Long key = 0;
+  // The last drop on the picture the list has met, packed as Met packs it (0: none): one the
+  // list holds, or one behind such a drop at its pixel. Either way the pixel's depth cell holds
+  // that key or a nearer one once the drop's turn has come.
+  std::uint64_t met = 0;
+  DropFragment fragment() const {
+    DropFragment f{};
+    f.X = static_cast<std::int16_t>(X);
+    f.Y = static_cast<std::int16_t>(Y);
+    f.key = key;
+    f.setKind(DropFragment::kDrop);
+    return f;
+  }
+  // A drop's pixel above and its key below, ordered as the keys are: one value, so that the
+  // drop loop keeps it in a register.
+  static std::uint64_t Met(int x, int y, Long k) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x) | static_cast<std::uint32_t>(y) << 16) << 32 |
+           (static_cast<std::uint32_t>(k) ^ 0x80000000u);
+  }
+  // Whether a drop at (x, y) with key k is behind the last one the list met there: then it fails
+  // its depth test at its turn and changes nothing but the last projection. The drop is the last
+  // one met either way, so that no drop waits for the verdict on the one before.
+  static bool Behind(int x, int y, Long k, std::uint64_t& met) {
+    const std::uint64_t now = Met(x, y, k);
+    const bool behind = ((now ^ met) >> 32 == 0) & (now >= met);
+    met = now;
+    return behind;
+  }
 };
 
 // Appends n fragments to a list. Streaming, the stores go past this core's cache: the list is
@@ -533,6 +564,10 @@ class JetDrops {
       f.Y = static_cast<std::int16_t>(last_.Y);
       f.setKind(DropFragment::kOutside);
       put(&f, 1);
+    } else if (last_.hidden) {
+      // The list leaves the last projection as the jet's drawing would.
+      const DropFragment pixel = last_.fragment();
+      put(&pixel, 1);
     }
   }
 
@@ -597,12 +632,18 @@ class JetDrops {
     switch (where) {
       case Landing::Outside:
         last_.outside = true;
+        last_.hidden = false;
         last_.X = X;
         last_.Y = Y;
         return false;
       case Landing::Behind:
         out_.hidPicture = true;
         if (last_.outside) return false;  // the last verdict stands: not visible
+        if (last_.hidden) {
+          const DropFragment pixel = last_.fragment();
+          put(&pixel, 1);
+          last_.hidden = false;
+        }
         f.colourKind = 0;
         f.setKind(kind == DropFragment::kDrop ? DropFragment::kAgain : DropFragment::kAgainSplash);
         f.X = f.Y = 0;
@@ -612,6 +653,13 @@ class JetDrops {
         break;
     }
     last_.outside = false;
+    last_.hidden = fr_.leaveOutRepeats && LastLanding::Behind(X, Y, key, last_.met);
+    if (last_.hidden) {
+      last_.X = X;
+      last_.Y = Y;
+      last_.key = key;
+      return false;
+    }
     f.colourKind = 0;
     f.setKind(kind);
     f.X = static_cast<std::int16_t>(X);

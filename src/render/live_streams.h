@@ -176,6 +176,9 @@ struct DropFrame {
   // The lists are applied on another core than the one that computes them: their fragments are
   // stored past this core's cache, which would only have to give the lines up again.
   bool streaming = false;
+  // A drop behind the one before it at its pixel is left out of the list (see LastLanding in
+  // render/live_streams.cpp): the applying thread on another core reads fewer fragments.
+  bool leaveOutRepeats = false;
 };
 DropFrame DropFrameOf(const ModelState& m);
 

@@ -3,6 +3,7 @@
 // ring, the live view at its start layout), counted as paints of the view over
 // QUILLON_FPS_SECONDS (unset: skipped; a measurement wants an idle machine and its own X
 // server, see bench/desktop_fps.sh). Prints the figures; fails only when nothing is shown.
+// QUILLON_FPS_SHOT names a PNG file for the view at the end.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -99,5 +100,9 @@ TEST(DesktopFps, TheBigFountainsFramesShownASecond) {
               "(period %d ms), %.0f ms of CPU a frame\n",
               pic->width(), pic->height(), ResolveDrawThreads(m.render.drawThreads), paints / s, frames / s, s, static_cast<int>(f.period()),
               (ProcessCpuMs() - cpu0) / static_cast<double>(frames > 0 ? frames : 1));
+  // The view as the last of those frames left it, to look at.
+  if (const char* shot = std::getenv("QUILLON_FPS_SHOT")) {
+    EXPECT_TRUE(pic->grab().save(QString::fromLocal8Bit(shot)));
+  }
   EXPECT_GT(paints, 0);
 }

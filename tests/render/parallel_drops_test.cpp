@@ -19,6 +19,7 @@
 #include "render/draw_pool.h"
 #include "render/jet_random.h"
 #include "render/jets.h"
+#include "render/render_context.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
 
@@ -37,6 +38,7 @@ struct Outcome {
   std::vector<float> histA;
   std::vector<float> histV0;  // group 0's speed rows of the first nozzles
   long long drops = 0;
+  long long fragments = 0;  // applied in the last frame
 };
 
 // Four groups around the pool: multi-jet nozzles, a rotating nozzle and plain ones, with
@@ -83,6 +85,7 @@ Outcome Render(int threads, std::uint32_t seed, int frames, const std::function<
     for (int jet = 0; jet < 19; ++jet)
       if (const Single* row = HistVRowIfMade(m, 0, n, jet)) o.histV0.insert(o.histV0.end(), row, row + kHistSlots);
   o.drops = m.render.dropsEvaluated;
+  o.fragments = RenderContextOf(m).batch.fragmentsApplied();
   return o;
 }
 
@@ -116,7 +119,13 @@ TEST(ParallelDrops, PictureIsTheSameForEveryThreadCount) {
   // A busy picture, not an empty one that trivially agrees.
   ASSERT_GT(one.drops, 100000);
   ASSERT_GT(Lit(one), 3000);
-  for (int threads : {2, 3, 8}) ExpectSame(one, Render(threads, 4242, 30, Busy), std::to_string(threads) + " threads");
+  for (int threads : {2, 3, 8}) {
+    const Outcome many = Render(threads, 4242, 30, Busy);
+    ExpectSame(one, many, std::to_string(threads) + " threads");
+    // With helpers the drops behind the one before them at their pixel are not applied at all,
+    // and the picture is still the one thread's.
+    EXPECT_LT(many.fragments, one.fragments) << threads << " threads";
+  }
 }
 
 TEST(ParallelDrops, FewJetsSplitIntoPiecesGiveTheSamePicture) {

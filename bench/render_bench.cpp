@@ -80,6 +80,8 @@ struct Scene {
   Scene(int groups, int nozzles) {
     f = std::make_unique<Fountain>(hs.services());
     f->load();
+    // Shown as on the desktop: each frame also leaves its copy in the screen's order.
+    f->frmGraph.pic1.repainted = [] {};
     f->frmGraph.resizePicture(kWidth, kHeight);
     hs.random.seed(12345);
     bench::RingOfGroups(f->ms, groups, nozzles);

@@ -230,9 +230,15 @@ int RunQuillon(int argc, char** argv) {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   }
   SelectMediaBackend();
+  if (scripted) {
+    // A script shows no window: the toolkit's pictures and text suffice, without its widgets
+    // and their style set up.
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationVersion(QUILLON_VERSION);
+    return runScript(scriptPath.c_str(), options);
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationVersion(QUILLON_VERSION);
-  if (scripted) return runScript(scriptPath.c_str(), options);
   return runDesktop(app, options);
 }
 

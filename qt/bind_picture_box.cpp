@@ -35,10 +35,16 @@ class PictureView : public QWidget {
         const QImage made(reinterpret_cast<const uchar*>(screen), s.width, s.height, s.width * 4, QImage::Format_RGB32);
         p.drawImage(0, 0, made);
       } else {
-        if (shown_.width() != s.width || shown_.height() != s.height)
-          shown_ = QImage(s.width, s.height, QImage::Format_RGB32);
-        ToScreenOrder(s, shown_);
-        p.drawImage(0, 0, shown_);
+        // Converted into the frame's own buffer, so that a picture keeps one copy in the
+        // screen's order and not two; the copy stays stale until the next frame remakes it.
+        std::vector<std::uint32_t>& buffer = pic_.screenCopy();
+        if (buffer.size() != s.pixels.size()) {
+          std::vector<std::uint32_t>().swap(buffer);
+          buffer.resize(s.pixels.size());
+        }
+        QImage shown(reinterpret_cast<uchar*>(buffer.data()), s.width, s.height, s.width * 4, QImage::Format_RGB32);
+        ToScreenOrder(s, shown);
+        p.drawImage(0, 0, shown);
       }
     }
     // Outside the surface the picture's own colour shows.
@@ -76,7 +82,6 @@ class PictureView : public QWidget {
     if (e->type() == QEvent::MouseButtonRelease && pic_.Click) pic_.Click();
   }
   PictureBox& pic_;
-  QImage shown_;  // kept between paints: its buffer is reused
 };
 
 }  // namespace

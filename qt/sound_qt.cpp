@@ -54,15 +54,11 @@ QByteArray MetronomeClickWav() {
   return wav;
 }
 
-QtSoundDevice::QtSoundDevice()
-    : output_(std::make_unique<QAudioOutput>()), player_(std::make_unique<QMediaPlayer>()) {
-  player_->setAudioOutput(output_.get());
-  clock_.start();
-}
+QtSoundDevice::QtSoundDevice() { clock_.start(); }
 
 QtSoundDevice::~QtSoundDevice() {
   if (clickPlayer_) clickPlayer_->stop();
-  player_->stop();
+  if (player_) player_->stop();
 }
 
 bool QtSoundDevice::open(const std::string& path) {
@@ -70,6 +66,13 @@ bool QtSoundDevice::open(const std::string& path) {
   const SoundFileInfo info = ReadSoundInfo(path);
   if (!info.ok) return false;
   length_ = info.lengthMs;
+  // The media backend (GStreamer, its plugins and the sound server's client) is started with
+  // the first track: a design without one never maps it.
+  if (!player_) {
+    output_ = std::make_unique<QAudioOutput>();
+    player_ = std::make_unique<QMediaPlayer>();
+    player_->setAudioOutput(output_.get());
+  }
   player_->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
   open_ = true;
   base_ = 0;

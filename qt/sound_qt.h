@@ -37,6 +37,7 @@ class QtSoundDevice : public SoundDevice {
 
   // The player reports it plays and moves (false: the clock stands in).
   bool playerRunning() const;
+  // Made by the first open: null before it.
   QMediaPlayer* player() const { return player_.get(); }
 
  private:

@@ -61,12 +61,14 @@ struct RenderState {
   // not yet made read 0.
   struct SpeedHistory {
     static constexpr int kRowsPerBlock = 128;
-    std::vector<std::int32_t> rowAt;                 // per middle index: its row, or -1
+    static constexpr std::int32_t kNotMade = -1;  // every slot reads 0
+    static constexpr std::int32_t kOnes = -2;     // every slot reads 1 until the row is made
+    std::vector<std::int32_t> rowAt;                 // per middle index: its row, kNotMade or kOnes
     std::vector<std::unique_ptr<float[]>> blocks;  // rows of 100 slots, kRowsPerBlock a block
     std::int32_t rows = 0;                         // rows made
   };
   std::array<SpeedHistory, 16> HistV;
-  std::vector<float> HistA, HistB, HistRot;                      // 16 x 128 x 100 each
+  std::vector<float> HistA, HistB, HistRot;                      // 16 x 128 x 100 each (HistRot once a nozzle turns)
   std::array<std::vector<std::int32_t>, 16> HistXend, HistYend;  // 1280 x 100 per group, on demand
 
   // The drops' random numbers: each jet draws from a stream keyed by the frame's seed (taken from

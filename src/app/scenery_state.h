@@ -34,8 +34,10 @@ struct PoolSettings {
 struct KeptScenery {
   std::vector<std::int64_t> tape, last;  // this frame's drawing and the last one's
   int width = -1, height = -1;           // the picture last drawn on
-  Surface picture;                       // what was drawn, once it was drawn twice running
-  std::vector<std::int64_t> rowColour;   // per row of it: its one colour, or -1 (mixed)
+  // What was drawn, once it was drawn twice running: per row its one colour, or -1 - k for a row
+  // of several, which is row k of rows (the picture's width each).
+  std::vector<std::int64_t> rowColour;
+  std::vector<std::uint32_t> rows;
   bool kept = false;
 };
 

@@ -21,8 +21,9 @@ class PictureBox : public Control {
     screenFresh_ = false;
     if (repainted) repainted();
   }
-  // The picture in the screen's order (ScreenPixel), made by the frame that drew it, so that a
-  // front end shows it without converting a pixel. Fresh from markScreenFresh() until the next
+  // The picture in the screen's order (ScreenPixel), made by the frame that drew it when a
+  // front end shows the picture (repainted is set), so that it shows it without converting a
+  // pixel; the front end may convert into the same buffer. Fresh from markScreenFresh() until the next
   // refresh() or resize: anything drawn afterwards is converted by the front end as before.
   std::vector<std::uint32_t>& screenCopy() { return screen_; }
   const std::uint32_t* freshScreen() const {

@@ -20,7 +20,11 @@ struct Surface {
   void resize(int w, int h) {
     width = w < 0 ? 0 : w;
     height = h < 0 ? 0 : h;
-    pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
+    const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height);
+    // A buffer of another size is let go before the new one is made: a window that shrinks
+    // would otherwise keep its largest picture, and one that grows would hold both at once.
+    if (pixels.capacity() != n) std::vector<std::uint32_t>().swap(pixels);
+    pixels.assign(n, 0u);
   }
   bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
   std::uint32_t* row(int y) { return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width); }

@@ -287,7 +287,9 @@ TickResult FrameTick(ModelState& m, const DisplaySwitches& sw, TickRasters raste
   DrawTitle(rasters.view, sv.text);
   if (sw.viewOpen) {
     DrawThinnedNote(rasters.view, sv.text, thinned, sw.english);
-    MakeScreenCopy(m, panels.view.pic1);
+    // Only a front end that shows the picture reads the copy: a script or an export would hold
+    // a second picture for nothing.
+    if (panels.view.pic1.repainted) MakeScreenCopy(m, panels.view.pic1);
   }
   m.frame.i = static_cast<Integer>(m.frame.i + 1);
   if (sinks) sinks->deliver(FinishedFrameOf(m, sw, panels.view.pic1.surface()));

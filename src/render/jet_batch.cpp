@@ -40,9 +40,25 @@ int FlyingPortions(const JetJob& job, double dt) {
   return k >= kHistSlots || !(k >= 1) ? kHistSlots : static_cast<int>(k);
 }
 
+// The buffer of a frame's jets holds what the last frame had and a little more: grown by
+// doubling as the jets come, it would keep up to twice that, and hold both sizes at once while
+// it grows.
+template <class T>
+void FitTo(std::vector<T>& v, size_t expected) {
+  const size_t want = expected + expected / 16;
+  if (expected == 0 || (v.capacity() >= expected && v.capacity() <= want)) return;
+  std::vector<T>().swap(v);
+  v.reserve(want);
+}
+
 }  // namespace
 
 void JetBatch::add(ModelState& m, bool live, bool trajectory, bool plan, bool liveIn3D) {
+  if (jobs_.empty()) {
+    FitTo(jobs_, lastJets_);
+    FitTo(groupOf_, lastJets_);
+    FitTo(workOf_, lastJets_);
+  }
   const int g = Clamp<Long>(m.group.Ngr, 0, kGroups - 1);
   if (g != lastGroup_ || groups_.empty()) {
     groups_.push_back(m.render.dg);
@@ -108,6 +124,14 @@ std::uint32_t JetBatch::thinFor(const ModelState& m, const DropFrame& frame, con
   return eased;
 }
 
+void JetBatch::KeepDropLists(size_t itemJets) {
+  // The lists this frame will not use go before it allocates its own: a frame of another shape
+  // (the key points' many small jets an item) left them behind in every slot. The slots stay: a
+  // frame on fewer threads leaves them to the next on more, which would only make them again.
+  for (std::vector<DropList>& out : lists_)
+    if (out.size() > itemJets) out.resize(itemJets);
+}
+
 std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawBudget& budget,
                              const Prelude& before) {
   if (jobs_.empty()) {
@@ -144,8 +168,9 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
     size_t first, last;  // jets [first, last)
     int k0, k1;          // their portions [k0, k1)
   };
+  // Grown as the pieces come: a piece holds many jets, and room for one a jet would be ten
+  // times what the frame needs.
   std::vector<Piece> items;
-  items.reserve(jobs_.size() * static_cast<size_t>(pieces));
   for (size_t j = 0; j < jobs_.size();) {
     const int n = jobs_[j].live ? pieces : 1;
     if (n > 1) {
@@ -219,13 +244,17 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
       if (it.k1 == kHistSlots && job.trajectory) DrawTraektorii(m, gr);
     }
   };
+  size_t itemJets = 0;
+  for (const Piece& it : items) itemJets = std::max(itemJets, it.last - it.first);
   if (!banded) {
+    KeepDropLists(itemJets);
     pool_->run(lead + items.size(), t, compute, [&](size_t k, size_t slot) { applyItem(k, lists[slot]); });
   } else {
     // The bands take the items in order and may lag one another: a wider window keeps the
     // fastest computing while the slowest catches up.
     const size_t bandWindow = static_cast<size_t>(t) * 16;
     while (lists.size() < bandWindow) lists.emplace_back();
+    KeepDropLists(itemJets);
     auto computeBanded = [&](size_t k, size_t slot) {
       compute(k, slot);
       if (k < lead) return;
@@ -271,6 +300,7 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
   LoadJet(m, inHand);
   m.frame.stchet = nozzleInHand;
   m.group.Ngr = groupInHand;
+  lastJets_ = jobs_.size();
   jobs_.clear();
   groupOf_.clear();
   workOf_.clear();

@@ -74,6 +74,7 @@ class JetBatch {
   DrawPool* pool_;
   int threadsUsed_ = 1;
   std::vector<JetJob> jobs_;
+  size_t lastJets_ = 0;           // the jets of the last frame drawn
   std::vector<size_t> groupOf_;   // index into groups_ per job
   std::vector<long long> workOf_; // drops per job, about
   std::vector<DrawGroup> groups_;  // the drawing copy of each group the jets belong to
@@ -93,6 +94,7 @@ class JetBatch {
   long long fragments_ = 0;
   BandedApply bands_;
   std::deque<std::vector<DropList>> lists_;  // per slot of the pool's window; kept so that frames reuse their buffers
+  void KeepDropLists(size_t itemJets);
 };
 
 }  // namespace quillon

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/jets.h"
 
+#include <algorithm>
+#include <array>
+
 namespace quillon {
 
 void LoadDrawGroup(ModelState& m, bool fastKeyPoints) {
@@ -50,7 +53,10 @@ void SetupJet(ModelState& m) {
   if (IsRotatingType(d.TypeNasadki)) {
     // The jet turns twice per 100 frames and exits on a circle of 15 cm around the nozzle.
     const Single turn = CSng(kTurnFine / 100 * m.frame.i * 2);
-    if (!r.HistRot.empty()) r.HistRot[HistJetIndex(g, j) + static_cast<size_t>(Slot(m))] = turn;
+    if (!r.HistA.empty()) {
+      if (r.HistRot.empty()) r.HistRot.assign(r.HistA.size(), 0.0f);
+      r.HistRot[HistJetIndex(g, j) + static_cast<size_t>(Slot(m))] = turn;
+    }
     const double az = static_cast<double>(turn) + slot(3);
     r.SinAz = CSng(std::sin(az));
     r.CosAz = CSng(std::cos(az));
@@ -86,8 +92,9 @@ void SetupJet(ModelState& m) {
 Single* HistVRow(ModelState& m, int g, int nozzle, int jet) {
   RenderState::SpeedHistory& h = m.render.HistV[static_cast<size_t>(Clamp(g, 0, kGroups - 1))];
   const size_t row = HistVRowIndex(nozzle, jet);
-  if (h.rowAt.size() <= row) h.rowAt.resize(row + 1, -1);
+  if (h.rowAt.size() <= row) h.rowAt.resize(row + 1, RenderState::SpeedHistory::kNotMade);
   if (h.rowAt[row] < 0) {
+    const bool ones = h.rowAt[row] == RenderState::SpeedHistory::kOnes;
     const std::int32_t made = h.rows++;
     const size_t block = static_cast<size_t>(made / RenderState::SpeedHistory::kRowsPerBlock);
     if (h.blocks.size() <= block) {
@@ -96,14 +103,22 @@ Single* HistVRow(ModelState& m, int g, int nozzle, int jet) {
       std::fill(h.blocks.back().get(), h.blocks.back().get() + n, 0.0f);
     }
     h.rowAt[row] = made;
+    if (ones) std::fill(HistVRowAt(h, made), HistVRowAt(h, made) + kHistSlots, 1.0f);
   }
   return HistVRowAt(h, h.rowAt[row]);
 }
 
 const Single* HistVRowIfMade(const ModelState& m, int g, int nozzle, int jet) {
+  static const std::array<Single, kHistSlots> kAllOnes = [] {
+    std::array<Single, kHistSlots> a{};
+    a.fill(1.0f);
+    return a;
+  }();
   const RenderState::SpeedHistory& h = m.render.HistV[static_cast<size_t>(Clamp(g, 0, kGroups - 1))];
   const size_t row = HistVRowIndex(nozzle, jet);
-  return row < h.rowAt.size() && h.rowAt[row] >= 0 ? HistVRowAt(h, h.rowAt[row]) : nullptr;
+  if (row >= h.rowAt.size()) return nullptr;
+  const std::int32_t at = h.rowAt[row];
+  return at >= 0 ? HistVRowAt(h, at) : (at == RenderState::SpeedHistory::kOnes ? kAllOnes.data() : nullptr);
 }
 
 Long* TipHistory(std::vector<Long>& table, int nozzle, int jet) {

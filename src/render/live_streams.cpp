@@ -51,12 +51,23 @@ void InitLiveStreams(ModelState& m) {
   const size_t perJet = static_cast<size_t>(kGroups) * 128 * kHistSlots;
   r.HistA.assign(perJet, 1.0f);
   r.HistB.assign(perJet, 1.0f);
-  r.HistRot.assign(perJet, 0.0f);
-  for (int g = 0; g < kGroups; ++g)
+  // The turns are kept only once a rotating nozzle turns (until then every one reads 0).
+  std::vector<float>().swap(r.HistRot);
+  // The first nozzle's speeds start at 1. A row made already takes them; the others are only
+  // marked, and made (at 1) when their jet first throws: most of the 128 jets never exist.
+  for (int g = 0; g < kGroups; ++g) {
+    RenderState::SpeedHistory& h = r.HistV[static_cast<size_t>(g)];
     for (int jet = 0; jet < 128; ++jet) {
-      Single* row = HistVRow(m, g, 0, jet);
-      std::fill(row, row + kHistSlots, 1.0f);
+      const size_t row = HistVRowIndex(0, jet);
+      if (h.rowAt.size() <= row) h.rowAt.resize(row + 1, RenderState::SpeedHistory::kNotMade);
+      if (h.rowAt[row] >= 0) {
+        Single* v = HistVRowAt(h, h.rowAt[row]);
+        std::fill(v, v + kHistSlots, 1.0f);
+      } else {
+        h.rowAt[row] = RenderState::SpeedHistory::kOnes;
+      }
     }
+  }
 }
 
 JetJob JetOf(const ModelState& m) {

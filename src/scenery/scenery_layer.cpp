@@ -14,18 +14,27 @@ namespace quillon {
 
 namespace {
 
-constexpr std::int64_t kMixed = -1;
-
 // Rows of one colour (the sky, the horizon, the black below a small pool) are filled, not
-// copied: the copy is the price of a kept frame, and the sky is a third of the picture.
+// copied: the copy is the price of a kept frame, and the sky is a third of the picture. Only the
+// other rows are kept, one after another: the sky would otherwise be held twice.
 void Keep(KeptScenery& keep, const Surface& picture) {
-  keep.picture = picture;
-  keep.rowColour.assign(static_cast<size_t>(picture.height), kMixed);
+  keep.rowColour.assign(static_cast<size_t>(picture.height), 0);
+  int mixed = 0;
   for (int y = 0; y < picture.height; ++y) {
     const std::uint32_t* row = picture.row(y);
     const std::uint32_t* end = row + picture.width;
     if (picture.width > 0 && std::all_of(row, end, [c = row[0]](std::uint32_t v) { return v == c; }))
       keep.rowColour[static_cast<size_t>(y)] = row[0];
+    else
+      keep.rowColour[static_cast<size_t>(y)] = -1 - mixed++;
+  }
+  const size_t n = static_cast<size_t>(mixed) * static_cast<size_t>(picture.width);
+  // Rows of another count let the old buffer go first, so that no larger one is kept.
+  if (keep.rows.capacity() != n) std::vector<std::uint32_t>().swap(keep.rows);
+  keep.rows.resize(n);
+  for (int y = 0; y < picture.height; ++y) {
+    const std::int64_t c = keep.rowColour[static_cast<size_t>(y)];
+    if (c < 0) std::copy(picture.row(y), picture.row(y) + picture.width, keep.rows.data() + static_cast<size_t>(-1 - c) * static_cast<size_t>(picture.width));
   }
 }
 
@@ -35,10 +44,12 @@ void CopyBack(const KeptScenery& keep, Surface& picture, bool blackened, int y0,
   for (int y = y0; y < y1; ++y) {
     const std::int64_t c = keep.rowColour[static_cast<size_t>(y)];
     std::uint32_t* row = picture.row(y);
-    if (c == kMixed)
-      std::copy(keep.picture.row(y), keep.picture.row(y) + picture.width, row);
-    else if (c != 0 || !blackened)
+    if (c < 0) {
+      const std::uint32_t* from = keep.rows.data() + static_cast<size_t>(-1 - c) * static_cast<size_t>(picture.width);
+      std::copy(from, from + picture.width, row);
+    } else if (c != 0 || !blackened) {
       std::fill(row, row + picture.width, static_cast<std::uint32_t>(c));
+    }
   }
 }
 
@@ -47,7 +58,7 @@ void CopyBack(const KeptScenery& keep, Surface& picture, bool blackened, int y0,
 void SceneryCopy::rows(size_t part, size_t parts) const {
   // Nothing between the frame preparation and the jets' drawing resizes the picture or forgets
   // the kept scenery; should either happen, nothing is written rather than rows of another size.
-  if (!keep || parts == 0 || picture->width != keep->picture.width || picture->height != keep->picture.height ||
+  if (!keep || parts == 0 || picture->width != keep->width || picture->height != keep->height ||
       keep->rowColour.size() != static_cast<size_t>(picture->height))
     return;
   const auto h = static_cast<size_t>(picture->height);

@@ -51,8 +51,9 @@ TEST(ScreenCopy, TheFrameLeavesEveryPixelInTheScreensOrder) {
     if (c.busy) Ring(f);
     f.ms.render.drawThreads = c.threads;
     hs.random.seed(3);
-    for (int k = 0; k < 12; ++k) FrameTick(f);
     PictureBox& pic = f.frmGraph.pic1;
+    pic.repainted = [] {};  // a front end shows the picture
+    for (int k = 0; k < 12; ++k) FrameTick(f);
     const Surface& s = pic.surface();
     const std::uint32_t* screen = pic.freshScreen();
     ASSERT_NE(screen, nullptr) << c.name;
@@ -74,6 +75,45 @@ TEST(ScreenCopy, TheFrameLeavesEveryPixelInTheScreensOrder) {
     EXPECT_NE(pic.freshScreen(), nullptr) << c.name;
     f.frmGraph.resizePicture(200, 150);
     EXPECT_EQ(pic.freshScreen(), nullptr) << c.name;
+  }
+}
+
+// Without a front end (a script, an export) no second picture is kept; one that starts showing
+// the picture gets its copy from the next frame.
+TEST(ScreenCopy, OnlyAPictureAFrontEndShowsGetsACopy) {
+  HeadlessServices hs;
+  Fountain f(hs.services());
+  f.load();
+  f.frmGraph.resizePicture(240, 170);
+  Ring(f);
+  PictureBox& pic = f.frmGraph.pic1;
+  for (int k = 0; k < 3; ++k) FrameTick(f);
+  EXPECT_EQ(pic.freshScreen(), nullptr);
+  EXPECT_EQ(pic.screenCopy().capacity(), 0u);
+  int shown = 0;
+  pic.repainted = [&shown] { ++shown; };
+  FrameTick(f);
+  ASSERT_NE(pic.freshScreen(), nullptr);
+  EXPECT_GT(shown, 0);
+  EXPECT_EQ(pic.freshScreen()[0], ScreenPixel(pic.surface().pixels[0]));
+}
+
+// A picture made smaller or larger keeps a buffer of its own size only: a window that shrinks
+// does not hold on to its largest picture, nor its copy in the screen's order.
+TEST(ScreenCopy, AResizedPictureKeepsOnlyItsOwnSize) {
+  HeadlessServices hs;
+  Fountain f(hs.services());
+  f.load();
+  PictureBox& pic = f.frmGraph.pic1;
+  pic.repainted = [] {};
+  const int sizes[][2] = {{640, 480}, {200, 150}, {320, 400}, {320, 400}, {1, 1}};
+  for (const auto& wh : sizes) {
+    f.frmGraph.resizePicture(wh[0], wh[1]);
+    FrameTick(f);
+    const size_t n = static_cast<size_t>(wh[0]) * static_cast<size_t>(wh[1]);
+    EXPECT_EQ(pic.surface().pixels.size(), n) << wh[0] << "x" << wh[1];
+    EXPECT_EQ(pic.surface().pixels.capacity(), n) << wh[0] << "x" << wh[1];
+    EXPECT_EQ(pic.screenCopy().capacity(), n) << wh[0] << "x" << wh[1];
   }
 }
 

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <string>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QAbstractButton>
@@ -91,6 +95,37 @@ TEST(DesktopSound, APlayerThatCannotPlayFallsBackToTheClock) {
   EXPECT_LT(p2, 1200);
   runFor(800);
   EXPECT_EQ(dev.positionMs(), 1500) << "held at the end";
+  std::remove(path.c_str());
+}
+
+// The media backend (GStreamer and its plugins, some megabytes resident) is started by the first
+// track a device opens, not by the device: a design without sound never maps it. Each test runs
+// in a process of its own, so nothing has started it here before.
+TEST(DesktopSound, TheMediaBackendStartsWithTheFirstTrack) {
+  auto mapped = [] {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+      if (line.find("libgstreamer-1.0") != std::string::npos || line.find("gstreamermediaplugin") != std::string::npos)
+        return true;
+    return false;
+  };
+  ASSERT_FALSE(mapped()) << "started before any device";
+  const std::string path = test::WriteTone(test::TempPath("backend.wav"), 500, 8000);
+  {
+    QtSoundDevice dev;
+    runFor(50);
+    EXPECT_FALSE(mapped());
+    EXPECT_EQ(dev.player(), nullptr);
+    dev.play();  // nothing open: nothing to start
+    dev.seek(100);
+    EXPECT_EQ(dev.positionMs(), 0);
+    EXPECT_FALSE(mapped());
+    ASSERT_TRUE(dev.open(path));
+    EXPECT_NE(dev.player(), nullptr);
+    EXPECT_TRUE(mapped());
+    dev.close();
+  }
   std::remove(path.c_str());
 }
 

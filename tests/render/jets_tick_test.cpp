@@ -87,6 +87,41 @@ TEST(FrameTick, SlotRunsFromZeroAndWraps) {
   EXPECT_NE(v[0], slot0) << "slot 0 again, thrown anew";
 }
 
+// Before a jet first throws, its speeds read 1 in every slot on the first nozzle of a group and
+// 0 on the others, whether or not its row has been made; a row made by the first throw keeps
+// that start in the slots not yet thrown.
+TEST(FrameTick, SpeedHistoriesStartAtOneOnTheFirstNozzleOnly) {
+  Started s;
+  struct Case {
+    int g, nozzle, jet;
+    float start;
+  };
+  const Case cases[] = {{0, 0, 0, 1.0f}, {0, 0, 127, 1.0f}, {15, 0, 64, 1.0f}, {3, 1, 0, 0.0f}, {15, 127, 127, 0.0f}};
+  for (const Case& c : cases) {
+    const float* read = HistVRowIfMade(s.m, c.g, c.nozzle, c.jet);
+    for (int k = 0; k < kHistSlots; ++k) {
+      const float v = read ? read[k] : 0.0f;
+      ASSERT_EQ(v, c.start) << c.g << "/" << c.nozzle << "/" << c.jet << " slot " << k;
+    }
+    float* made = HistVRow(s.m, c.g, c.nozzle, c.jet);
+    made[5] = 7.0f;
+    const float* again = HistVRowIfMade(s.m, c.g, c.nozzle, c.jet);
+    ASSERT_EQ(again, made);
+    EXPECT_EQ(again[5], 7.0f);
+    EXPECT_EQ(again[4], c.start);
+    EXPECT_EQ(again[kHistSlots - 1], c.start);
+  }
+  // The start-up fountain's nozzle does not turn: no turns are kept for it.
+  s.ticks(3);
+  EXPECT_TRUE(s.m.render.HistRot.empty());
+  // A rotating nozzle keeps its turns from its first frame on.
+  s.m.stores.GR(0, grp::TypeNasadki) = 2;
+  StruiAllGroupes(s.m);
+  s.ticks(2);
+  ASSERT_FALSE(s.m.render.HistRot.empty());
+  EXPECT_NE(s.m.render.HistRot[HistJetIndex(0, 0) + static_cast<size_t>(Slot(s.m.frame)) - 1], 0.0f);
+}
+
 TEST(FrameTick, HeadsOfEveryShownNozzleInComputingOrder) {
   Started s;
   s.addGroup(3, 2);

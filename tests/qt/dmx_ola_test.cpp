@@ -83,9 +83,15 @@ struct Olad {
     QStringList args{"-c", dir.path(), "-p", QString::number(http), "-r", QString::number(rpc), "-i", "127.0.0.1",
                      "--no-register-with-dns-sd", "-l", "2"};
     QString program = olad;
+    // A daemon left running by a test that was killed would hold the protocols' ports and take
+    // the next run's datagrams: it is killed with the test where setpriv can ask for that.
+    const QString setpriv = QStandardPaths::findExecutable("setpriv");
+    if (!setpriv.isEmpty()) {
+      args = QStringList{"--pdeathsig=KILL", "--", olad} + args;
+      program = setpriv;
+    }
     // The daemon refuses to run as root: it is started as nobody then, its directory given over.
     if (geteuid() == 0) {
-      const QString setpriv = QStandardPaths::findExecutable("setpriv");
       if (setpriv.isEmpty()) {
         why = "running as root without setpriv to become an unprivileged user";
         return false;
@@ -93,9 +99,7 @@ struct Olad {
       QProcess::execute("chown", {"-R", "nobody", dir.path()});
       QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                             QFileDevice::ReadOther | QFileDevice::ExeOther);
-      args.prepend(olad);
-      args = QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"} + args;
-      program = setpriv;
+      args = QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups"} + args;
     }
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, args);

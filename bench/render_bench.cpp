@@ -44,7 +44,7 @@
 #include "model/geometry.h"
 #include "model/nozzle_bank.h"
 #include "platform/headless.h"
-#include "ring_scene.h"
+#include "support/ring_scene.h"
 #include "render/draw_pool.h"
 #include "render/jet_batch.h"
 #include "render/jets.h"
@@ -84,7 +84,7 @@ struct Scene {
     f->frmGraph.pic1.repainted = [] {};
     f->frmGraph.resizePicture(kWidth, kHeight);
     hs.random.seed(12345);
-    bench::RingOfGroups(f->ms, groups, nozzles);
+    test::RingOfGroups(f->ms, groups, nozzles);
     f->frmMDI.mnuFastlVisual.choose();
     for (int k = 0; k < 50; ++k) FrameTick(*f);
     f->frmMDI.mnuRealVisual.choose();
@@ -706,7 +706,7 @@ void BM_BudgetedHeaviest(benchmark::State& state) {
   Fountain f(hs.services());
   f.load();
   f.frmGraph.resizePicture(kWidth, kHeight);
-  bench::RingOfGroups(f.ms, 16, 128, 12, 1000);
+  test::RingOfGroups(f.ms, 16, 128, 12, 1000);
   f.frmMDI.mnuFastlVisual.choose();
   for (int k = 0; k < 12; ++k) FrameTick(f);
   f.frmMDI.mnuRealVisual.choose();

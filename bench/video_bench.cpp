@@ -17,7 +17,7 @@
 #include "model/geometry.h"
 #include "model/nozzle_bank.h"
 #include "platform/headless.h"
-#include "ring_scene.h"
+#include "support/ring_scene.h"
 #include "process_qt.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
@@ -46,7 +46,7 @@ struct Program {
     s.processes = &processes;
     f = std::make_unique<Fountain>(s);
     f->load();
-    bench::RingOfGroups(f->ms, groups, nozzles);
+    test::RingOfGroups(f->ms, groups, nozzles);
   }
 };
 

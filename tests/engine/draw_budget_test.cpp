@@ -4,16 +4,14 @@
 // script runner, exports) every drop is drawn.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/frame_tick.h"
-#include "model/geometry.h"
-#include "model/nozzle_bank.h"
 #include "platform/headless.h"
 #include "render/jet_batch.h"
 #include "render/live_streams.h"
+#include "support/ring_scene.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
 
@@ -32,23 +30,6 @@ class NoteText : public NullTextDrawer {
   std::vector<int> xs;
 };
 
-// groups rings of nozzles of one type around the pool, at the given live density.
-void Ring(Fountain& f, int groups, int nozzles, int type, int density) {
-  ModelState& m = f.ms;
-  for (int g = 0; g < groups; ++g) {
-    const double a = kTurnFine * g / groups;
-    m.stores.GR(g, grp::GroupeView) = 1;
-    m.stores.GR(g, grp::Nstr) = nozzles;
-    m.stores.GR(g, grp::TypeNasadki) = type;
-    m.stores.GR(g, grp::Height) = 400;
-    m.stores.GR(g, grp::Rad) = 60;
-    m.stores.GR(g, grp::DopPic) = density;
-    m.stores.GR(g, grp::Xbeg) = CLng(250 * std::cos(a));
-    m.stores.GR(g, grp::Ybeg) = CLng(250 * std::sin(a));
-  }
-  GeomAllGroupes(m);
-  StruiAllGroupes(m);
-}
 
 // Fills the histories as key points (one drop a portion), then turns live drops back on.
 void Fly(Fountain& f, int frames) {
@@ -66,7 +47,7 @@ struct JetInHand {
   JetInHand() {
     f.load();
     f.frmGraph.resizePicture(400, 300);
-    Ring(f, 2, 6, 5, 300);
+    test::RingOfGroups(f.ms, 2, 6, 5, 300);
     hs.random.seed(77);
     Fly(f, 30);
     for (int k = 0; k < 3; ++k) FrameTick(f);
@@ -149,7 +130,7 @@ TEST(DrawBudget, AFrameInsideItsBudgetIsNotThinned) {
     Fountain f(hs.services());
     f.load();
     f.frmGraph.resizePicture(400, 300);
-    Ring(f, 2, 6, 5, 300);
+    test::RingOfGroups(f.ms, 2, 6, 5, 300);
     f.liveDrawBudgetMs = budgeted ? 20000 : 0;  // far more than a sanitizer build needs
     hs.random.seed(5);
     for (int k = 0; k < 20; ++k) {
@@ -171,7 +152,7 @@ TEST(DrawBudget, TheHeaviestFrameIsThinnedAndSaysSoInTheCorner) {
   Fountain f(sv);
   f.load();
   f.frmGraph.resizePicture(800, 600);
-  Ring(f, 16, 128, 12, 1000);
+  test::RingOfGroups(f.ms, 16, 128, 12, 1000);
   Fly(f, 12);
   f.liveDrawBudgetMs = 150;
   for (int k = 0; k < 6; ++k) {

@@ -11,18 +11,16 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 #include "binding.h"
 #include "frame_clock_qt.h"
-#include "model/geometry.h"
-#include "model/nozzle_bank.h"
 #include "platform/headless.h"
 #include "render/draw_pool.h"
 #include "services_qt.h"
+#include "support/ring_scene.h"
 #include "ui/fountain.h"
 
 using namespace quillon;
@@ -66,18 +64,7 @@ TEST(DesktopFps, TheBigFountainsFramesShownASecond) {
   Desktop desktop(f);
   desktop.start();
   ModelState& m = f.ms;
-  for (int g = 0; g < 16; ++g) {
-    const double a = kTurnFine * g / 16;
-    m.stores.GR(g, grp::GroupeView) = 1;
-    m.stores.GR(g, grp::Nstr) = 64;
-    m.stores.GR(g, grp::TypeNasadki) = 5;
-    m.stores.GR(g, grp::Height) = 400;
-    m.stores.GR(g, grp::Rad) = 60;
-    m.stores.GR(g, grp::Xbeg) = CLng(250 * std::cos(a));
-    m.stores.GR(g, grp::Ybeg) = CLng(250 * std::sin(a));
-  }
-  GeomAllGroupes(m);
-  StruiAllGroupes(m);
+  test::RingOfGroups(m, 16, 64);
   FormView* graph = desktop.viewOf(f.frmGraph);
   ASSERT_NE(graph, nullptr);
   QWidget* pic = graph->widgetOf(&f.frmGraph.pic1);

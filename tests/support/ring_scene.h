@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The benchmarks' fountains: groups on a ring inside the pool, each a ring of nozzles of one
-// type 4 m high, with their geometry and jets computed.
+// The big fountains of the tests and benchmarks: groups on a ring inside the pool, each a ring
+// of nozzles of one type 4 m high, with their geometry and jets computed.
 #include <cmath>
 
 #include "app/model_state.h"
 #include "model/geometry.h"
 #include "model/nozzle_bank.h"
 
-namespace quillon::bench {
+namespace quillon::test {
 
 // density: the groups' live drop density (DopPic); 0 keeps the record's own.
 inline void RingOfGroups(ModelState& m, int groups, int nozzles, int type = 5, int density = 0) {
@@ -29,4 +29,4 @@ inline void RingOfGroups(ModelState& m, int groups, int nozzles, int type = 5, i
   }
 }
 
-}  // namespace quillon::bench
+}  // namespace quillon::test

@@ -59,7 +59,7 @@ void BandedApply::clearSlot(size_t slot) {
   s.serial = false;
 }
 
-void BandedApply::addStub(size_t slot, const JetJob& job, Long width, bool plan, bool liveIn3D) {
+void BandedApply::addStub(size_t slot, const ProjectedStub& stub, Long width, bool plan, bool liveIn3D) {
   Slot& sl = *slots_[slot];
   if (sl.used == sl.steps.size()) sl.steps.emplace_back();
   Step& st = sl.steps[sl.used++];
@@ -69,16 +69,10 @@ void BandedApply::addStub(size_t slot, const JetJob& job, Long width, bool plan,
   st.width = static_cast<int>(plan ? 5 : width);
   st.liveIn3D = liveIn3D;
   st.shift = width == 2 || width == 4;
-  const StubDirection dir(job.UgolA, job.UgolB, job.Into, job.CosAz, job.SinAz);
   Long yMin = 32000, yMax = -32000;
-  for (Long s = 0; s <= 2 * width; ++s) {
-    Long x = 0, y = 0, z = 0;
-    dir.point(job.Xstrui, job.Ystrui, job.Zstrui, s, x, y, z);
-    StubPoint p{0, 0, 0, false};
-    const Landing where = ProjectPoint(proj_, x, y, z, p.X, p.Y, p.key);
+  for (const ProjectedStub::Point& p : stub.points) {
     // Behind the camera the projection leaves the last pixel as it was: one thread draws it.
-    if (where == Landing::Behind) sl.serial = true;
-    p.inside = where == Landing::Inside;
+    if (p.where == Landing::Behind) sl.serial = true;
     yMin = std::min(yMin, p.Y);
     yMax = std::max(yMax, p.Y);
     sl.points.push_back(p);
@@ -203,7 +197,6 @@ bool BandedApply::computeOne() {
 void BandedApply::run(ModelState& m, Raster& gr, DrawPool& pool, int threads, int bands, size_t n, size_t lead,
                       size_t window, const ItemFn& compute, const ItemFn& serial) {
   height_ = gr.height();
-  proj_ = ProjectionOf(m);
   threads = std::max(1, threads);
   bands = std::max(1, std::min({bands, threads, height_, 255}));
   bands_ = bands;
@@ -368,10 +361,10 @@ void BandedApply::band(int b, ModelState& m, Raster& view) {
     gr.penColor = kStubPen;
     gr.fillColor = kStubFill;
     for (std::uint32_t k = 0; k < st.count; ++k) {
-      const StubPoint& p = sl.points[st.points + k];
+      const ProjectedStub::Point& p = sl.points[st.points + k];
       Xpic = p.X;
       Ypic = p.Y;
-      visible = p.inside && DepthTest(cam, W, H, p.X, p.Y, p.key);
+      visible = p.where == Landing::Inside && DepthTest(cam, W, H, p.X, p.Y, p.key);
       if (st.shift) Xpic += st.liveIn3D ? -1 : 1;
       if (k == 0) gr.moveTo(static_cast<int>(Xpic), static_cast<int>(Ypic));
       if (visible) gr.lineTo(static_cast<int>(Xpic), static_cast<int>(Ypic));

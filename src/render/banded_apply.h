@@ -41,8 +41,8 @@ class BandedApply {
 
   // Filling a slot, from the thread that computes its item: the steps of the item in order.
   void clearSlot(size_t slot);
-  // The stub of job as DrawNasadka draws it.
-  void addStub(size_t slot, const JetJob& job, Long width, bool plan, bool liveIn3D);
+  // A stub projected by ProjectStub, as DrawNasadka draws it.
+  void addStub(size_t slot, const ProjectedStub& stub, Long width, bool plan, bool liveIn3D);
   // A jet's fragments, applied as ApplyJetDrops applies them.
   void addDrops(size_t slot, const DropList& list);
 
@@ -60,10 +60,6 @@ class BandedApply {
   int bands() const { return bands_; }
 
  private:
-  struct StubPoint {
-    Long X, Y, key;
-    bool inside;
-  };
   struct Step {
     const DropList* list = nullptr;  // drops; else a stub
     std::uint32_t first = 0;         // the step's first position within its item
@@ -80,7 +76,7 @@ class BandedApply {
   struct Slot {
     std::vector<Step> steps;
     size_t used = 0;  // steps of the current item
-    std::vector<StubPoint> points;
+    std::vector<ProjectedStub::Point> points;
     std::uint32_t next = 0;  // positions within the item handed out
     bool serial = false;
     std::atomic<size_t> ready{0};  // 1 + the item it holds once computed
@@ -124,7 +120,6 @@ class BandedApply {
   // applied alone.
   void gather(ModelState& m, Raster& gr) const;
 
-  Projection proj_;
   int height_ = 0;
   int bands_ = 0;
   std::vector<int> top_;  // first row of each band, and the height at the end

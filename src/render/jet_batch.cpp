@@ -192,10 +192,8 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
                       std::none_of(jobs_.begin(), jobs_.end(), [](const JetJob& j) { return j.trajectory; });
   threadsUsed_ = t;
   fragments_ = 0;
-  // With helpers, the lists are applied on another core than the one that computes them: they
-  // are streamed there, and hold no drop that the one before it at its pixel hides.
-  frame.streaming = t > 1;
-  frame.leaveOutRepeats = t > 1;
+  // With helpers, the lists are applied on another core than the one that computes them.
+  frame.appliedElsewhere = t > 1;
   std::deque<std::vector<DropList>>& lists = lists_;
   const size_t window = t > 1 ? DrawPool::Window(t) : 1;
   while (lists.size() < window) lists.emplace_back();
@@ -261,7 +259,7 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
       const Piece& it = items[k - lead];
       for (size_t j = it.first; j < it.last; ++j) {
         const JetJob& job = jobs_[j];
-        if (it.k0 == 0) bands_.addStub(slot, job, groups_[groupOf_[j]].Dstrui, job.plan, job.liveIn3D);
+        if (it.k0 == 0) bands_.addStub(slot, lists[slot][j - it.first].stub, groups_[groupOf_[j]].Dstrui, job.plan, job.liveIn3D);
         if (job.live) bands_.addDrops(slot, lists[slot][j - it.first]);
       }
     };

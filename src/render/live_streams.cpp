@@ -616,7 +616,7 @@ class JetDrops {
     return (((z >> 32) & 0xFFu) << 8) | (z & 0xFFu);
   }
 
-  void put(const DropFragment* f, int n) { AppendFragments(out_, f, n, fr_.streaming); }
+  void put(const DropFragment* f, int n) { AppendFragments(out_, f, n, fr_.appliedElsewhere); }
 
   static Long Channel(Single factor, double w) { return Clamp<Long>(R::r(factor * 255.0 * w), 0, 255); }
 
@@ -653,7 +653,7 @@ class JetDrops {
         break;
     }
     last_.outside = false;
-    last_.hidden = fr_.leaveOutRepeats && LastLanding::Behind(X, Y, key, last_.met);
+    last_.hidden = fr_.appliedElsewhere && LastLanding::Behind(X, Y, key, last_.met);
     if (last_.hidden) {
       last_.X = X;
       last_.Y = Y;
@@ -754,7 +754,7 @@ void ComputeJetDrops(const ModelState& m, const DropFrame& frame, const DrawGrou
 #if defined(__SSE2__)
   // Streamed stores reach other cores in order with the later ones only past a fence, and the
   // list is handed over by a later store.
-  if (frame.streaming) _mm_sfence();
+  if (frame.appliedElsewhere) _mm_sfence();
 #endif
 }
 

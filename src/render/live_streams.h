@@ -173,12 +173,12 @@ struct DropFrame {
   Long SmZscr = 0;  // mirror height
   // A thinned frame draws the drops of every jet whose place in the jet is a multiple of thin.
   std::uint32_t thin = 1;
-  // The lists are applied on another core than the one that computes them: their fragments are
-  // stored past this core's cache, which would only have to give the lines up again.
-  bool streaming = false;
-  // A drop behind the one before it at its pixel is left out of the list (see LastLanding in
-  // render/live_streams.cpp): the applying thread on another core reads fewer fragments.
-  bool leaveOutRepeats = false;
+  // The lists are applied on another core than the one that computes them. Their fragments are
+  // then stored past this core's cache, which would only have to give the lines up again, and a
+  // drop behind the one before it at its pixel is left out (see LastLanding in
+  // render/live_streams.cpp), so that the applying core reads fewer of them. On one core the list
+  // is read next where it was written, and holds every drop.
+  bool appliedElsewhere = false;
 };
 DropFrame DropFrameOf(const ModelState& m);
 

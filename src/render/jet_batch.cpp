@@ -124,7 +124,7 @@ std::uint32_t JetBatch::thinFor(const ModelState& m, const DropFrame& frame, con
   return eased;
 }
 
-void JetBatch::KeepDropLists(size_t itemJets) {
+void JetBatch::keepDropLists(size_t itemJets) {
   // The lists this frame will not use go before it allocates its own: a frame of another shape
   // (the key points' many small jets an item) left them behind in every slot. The slots stay: a
   // frame on fewer threads leaves them to the next on more, which would only make them again.
@@ -245,14 +245,14 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
   size_t itemJets = 0;
   for (const Piece& it : items) itemJets = std::max(itemJets, it.last - it.first);
   if (!banded) {
-    KeepDropLists(itemJets);
+    keepDropLists(itemJets);
     pool_->run(lead + items.size(), t, compute, [&](size_t k, size_t slot) { applyItem(k, lists[slot]); });
   } else {
     // The bands take the items in order and may lag one another: a wider window keeps the
     // fastest computing while the slowest catches up.
     const size_t bandWindow = static_cast<size_t>(t) * 16;
     while (lists.size() < bandWindow) lists.emplace_back();
-    KeepDropLists(itemJets);
+    keepDropLists(itemJets);
     auto computeBanded = [&](size_t k, size_t slot) {
       compute(k, slot);
       if (k < lead) return;

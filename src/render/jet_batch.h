@@ -94,7 +94,7 @@ class JetBatch {
   long long fragments_ = 0;
   BandedApply bands_;
   std::deque<std::vector<DropList>> lists_;  // per slot of the pool's window; kept so that frames reuse their buffers
-  void KeepDropLists(size_t itemJets);
+  void keepDropLists(size_t itemJets);
 };
 
 }  // namespace quillon

@@ -306,8 +306,8 @@ void LiveStreamLoop(ModelState& m, Painter& p) {
   const int i = Slot(m);
   
   Single* hv = HistVRow(m, g, m.frame.stchet, jet);
-  Single* ha = r.HistA.data() + HistJetIndex(g, jet);
-  Single* hb = r.HistB.data() + HistJetIndex(g, jet);
+  Single* ha = r.HistA.row(g, jet);
+  Single* hb = r.HistB.row(g, jet);
   DropRandom& rnd = FrozenRandom();
 
   const double kv1 = dg.Kv1 * 5.0 / 1000, ka1 = dg.Ka1 / 10.0 * 2;
@@ -323,7 +323,7 @@ void LiveStreamLoop(ModelState& m, Painter& p) {
   const bool rotating = IsRotatingType(dg.TypeNasadki);
   const Long* tipX = rotating ? TipHistory(r.HistXend[static_cast<size_t>(g)], m.frame.stchet, jet) : nullptr;
   const Long* tipY = rotating ? TipHistory(r.HistYend[static_cast<size_t>(g)], m.frame.stchet, jet) : nullptr;
-  const Single* turn = r.HistRot.data() + HistJetIndex(g, jet);
+  const Single* turn = r.HistRot.read(g, jet);
   const Single jetAz = m.stores.Strui(g, jet, 3);
   const double H = m.camera.GraphHeight;
   const double dop = dg.DopPic;

@@ -458,9 +458,8 @@ void BM_ScanLinePeer(benchmark::State& state) {
           WhiteLight(m);
           const JetJob job = LiveJob(m);
           const DrawGroup& dg = m.render.dg;
-          const size_t h = HistJetIndex(job.g, job.NumStrui);
-          jets.push_back({HistVRow(m, job.g, job.stchet, job.NumStrui), m.render.HistA.data() + h,
-                          m.render.HistB.data() + h, job.slot, static_cast<float>(job.Xend),
+          jets.push_back({HistVRow(m, job.g, job.stchet, job.NumStrui), m.render.HistA.row(job.g, job.NumStrui),
+                          m.render.HistB.row(job.g, job.NumStrui), job.slot, static_cast<float>(job.Xend),
                           static_cast<float>(job.Yend), static_cast<float>(job.Zend), job.CosAz, job.SinAz,
                           static_cast<float>(job.Into), job.AzNasadki, static_cast<float>(dg.Kv2 * 3.0 / 1000),
                           static_cast<float>(dg.Ka2 / 10.0 * 2), static_cast<float>(dg.DopPic),

@@ -3,6 +3,7 @@
 // Working state of the renderer kept in ModelState between frames: the open flags of the two
 // drawn windows, the drawing copy of the group in hand, the values of the nozzle and jet in hand,
 // and the remembered portions of water that the live jets fly.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -37,6 +38,65 @@ struct DrawGroup {
 
 constexpr int kHistSlots = 100;  // portions remembered per jet, one per frame
 
+// kHistSlots values per (group, jet) of the 16 x 128, a row made when its jet is first written;
+// until then it reads `fill`. The rows stay where they are made (blocks of a few rows), so a
+// pointer to one holds while others are made.
+class JetSlotRows {
+ public:
+  static constexpr int kJets = 128;
+  explicit JetSlotRows(float fill) : fill_(fill) { fillRow_.fill(fill); }
+  // Row (g, jet) for writing, made (at the fill value) on first use.
+  float* row(int g, int jet) {
+    std::int32_t& at = rowAt_[index(g, jet)];
+    if (at < 0) {
+      if (rows_ % kRowsPerBlock == 0) blocks_.emplace_back(new float[static_cast<size_t>(kRowsPerBlock) * kHistSlots]);
+      at = rows_++;
+      std::fill(rowOf(at), rowOf(at) + kHistSlots, fill_);
+    }
+    return rowOf(at);
+  }
+  // Row (g, jet) for reading: the fill value's row while it is not made.
+  const float* read(int g, int jet) const {
+    const std::int32_t at = rowAt_[index(g, jet)];
+    return at < 0 ? fillRow_.data() : rowOf(at);
+  }
+  float at(int g, int jet, int slot) const { return read(g, jet)[slot < 0 ? 0 : slot >= kHistSlots ? kHistSlots - 1 : slot]; }
+  bool empty() const { return rows_ == 0; }
+  // Every row as it reads, (group, jet, slot) in order: for comparing two runs.
+  std::vector<float> flat() const {
+    std::vector<float> all;
+    all.reserve(static_cast<size_t>(16) * kJets * kHistSlots);
+    for (int g = 0; g < 16; ++g)
+      for (int jet = 0; jet < kJets; ++jet) all.insert(all.end(), read(g, jet), read(g, jet) + kHistSlots);
+    return all;
+  }
+  // Every row reads the fill value again, and their memory is let go.
+  void clear() {
+    rowAt_.fill(-1);
+    std::vector<std::unique_ptr<float[]>>().swap(blocks_);
+    rows_ = 0;
+  }
+
+ private:
+  static constexpr int kRowsPerBlock = 16;
+  static size_t index(int g, int jet) {
+    return static_cast<size_t>(g < 0 ? 0 : g > 15 ? 15 : g) * kJets + static_cast<size_t>(jet < 0 ? 0 : jet >= kJets ? kJets - 1 : jet);
+  }
+  float* rowOf(std::int32_t r) const {
+    return blocks_[static_cast<size_t>(r / kRowsPerBlock)].get() + static_cast<size_t>(r % kRowsPerBlock) * kHistSlots;
+  }
+  float fill_;
+  std::array<float, kHistSlots> fillRow_{};
+  std::array<std::int32_t, 16 * kJets> rowAt_ = MadeNone();
+  std::vector<std::unique_ptr<float[]>> blocks_;
+  std::int32_t rows_ = 0;
+  static std::array<std::int32_t, 16 * kJets> MadeNone() {
+    std::array<std::int32_t, 16 * kJets> a{};
+    a.fill(-1);
+    return a;
+  }
+};
+
 struct RenderState {
   int redrawGraph = 0;       // `flag` of the view window: 1 while it is open and drawn
   int redrawDiagram = 0;     // `flag` of the head diagram: 1 while it is open and drawn
@@ -68,7 +128,10 @@ struct RenderState {
     std::int32_t rows = 0;                         // rows made
   };
   std::array<SpeedHistory, 16> HistV;
-  std::vector<float> HistA, HistB, HistRot;                      // 16 x 128 x 100 each (HistRot once a nozzle turns)
+  // The angles of every portion (A, and 99 minus B) and the turns of rotating nozzles, per
+  // (group, jet): rows for the jets the groups really throw from, not 128 per group.
+  JetSlotRows HistA{1.0f}, HistB{1.0f}, HistRot{0.0f};
+  bool liveStreams = false;  // InitLiveStreams has run: the angles are kept from then on
   std::array<std::vector<std::int32_t>, 16> HistXend, HistYend;  // 1280 x 100 per group, on demand
 
   // The drops' random numbers: each jet draws from a stream keyed by the frame's seed (taken from

@@ -53,10 +53,7 @@ void SetupJet(ModelState& m) {
   if (IsRotatingType(d.TypeNasadki)) {
     // The jet turns twice per 100 frames and exits on a circle of 15 cm around the nozzle.
     const Single turn = CSng(kTurnFine / 100 * m.frame.i * 2);
-    if (!r.HistA.empty()) {
-      if (r.HistRot.empty()) r.HistRot.assign(r.HistA.size(), 0.0f);
-      r.HistRot[HistJetIndex(g, j) + static_cast<size_t>(Slot(m))] = turn;
-    }
+    if (r.liveStreams) r.HistRot.row(g, j)[Slot(m)] = turn;
     const double az = static_cast<double>(turn) + slot(3);
     r.SinAz = CSng(std::sin(az));
     r.CosAz = CSng(std::cos(az));

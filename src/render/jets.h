@@ -128,10 +128,6 @@ inline bool IsRotatingType(int type) { return type >= 1 && type <= 3; }
 
 // The phase slot of the frame, kept inside the histories.
 inline int Slot(const FrameVars& m) { return Clamp<int>(m.i, 0, 99); }
-// Slot 0 of (group, jet) in the per-jet histories HistA, HistB, HistRot.
-inline size_t HistJetIndex(int g, int jet) {
-  return static_cast<size_t>(Clamp(g, 0, 15)) * 12800 + static_cast<size_t>(Clamp(jet, 0, 127)) * 100;
-}
 // The 100 slots of the speed history of (group, nozzle, jet), made on first use.
 Single* HistVRow(ModelState& m, int g, int nozzle, int jet);
 // The same row for reading, or null while it has not been made (every slot then reads 0).

@@ -48,11 +48,12 @@ bool UseWideLanes(bool on) {
 
 void InitLiveStreams(ModelState& m) {
   RenderState& r = m.render;
-  const size_t perJet = static_cast<size_t>(kGroups) * 128 * kHistSlots;
-  r.HistA.assign(perJet, 1.0f);
-  r.HistB.assign(perJet, 1.0f);
-  // The turns are kept only once a rotating nozzle turns (until then every one reads 0).
-  std::vector<float>().swap(r.HistRot);
+  // Every angle reads 1 until its jet throws; the turns are kept only once a rotating nozzle
+  // turns (until then every one reads 0).
+  r.HistA.clear();
+  r.HistB.clear();
+  r.HistRot.clear();
+  r.liveStreams = true;
   // The first nozzle's speeds start at 1. A row made already takes them; the others are only
   // marked, and made (at 1) when their jet first throws: most of the 128 jets never exist.
   for (int g = 0; g < kGroups; ++g) {
@@ -120,7 +121,7 @@ void LoadJet(ModelState& m, const JetJob& j) {
 
 void ThrowPortion(ModelState& m, JetJob& job) {
   RenderState& r = m.render;
-  if (r.HistA.empty()) InitLiveStreams(m);
+  if (!r.liveStreams) InitLiveStreams(m);
   job.index = r.jetsThisFrame++;
   JetRandom rnd(r.frameSeed, job.index);
   const DrawGroup& dg = r.dg;
@@ -135,8 +136,8 @@ void ThrowPortion(ModelState& m, JetJob& job) {
   job.B0 = CSng(99 - job.UgolB + (1 - r1) * std::sin(theta) * ka1);
   const int i = job.slot;
   HistVRow(m, job.g, job.stchet, job.NumStrui)[i] = job.V0;
-  r.HistA[HistJetIndex(job.g, job.NumStrui) + static_cast<size_t>(i)] = job.A0;
-  r.HistB[HistJetIndex(job.g, job.NumStrui) + static_cast<size_t>(i)] = job.B0;
+  r.HistA.row(job.g, job.NumStrui)[i] = job.A0;
+  r.HistB.row(job.g, job.NumStrui)[i] = job.B0;
 }
 
 DropFrame DropFrameOf(const ModelState& m) {
@@ -185,12 +186,12 @@ void ReadHistory(const ModelState& m, const JetJob& job, const DrawGroup& dg, Je
   const RenderState& r = m.render;
   const int g = job.g, jet = Clamp<int>(job.NumStrui, 0, 127);
   const Single* hv = HistVRowIfMade(m, g, job.stchet, jet);
-  const bool haveA = !r.HistA.empty();
-  const size_t aRow = HistJetIndex(g, jet);
+  const Single* ha = r.HistA.read(g, jet);
+  const Single* hb = r.HistB.read(g, jet);
   for (int s = 0; s < kHistSlots; ++s) {
     h.V[s] = hv ? hv[s] : 0.0f;
-    h.A[s] = haveA ? r.HistA[aRow + static_cast<size_t>(s)] : 1.0f;
-    h.B[s] = haveA ? r.HistB[aRow + static_cast<size_t>(s)] : 1.0f;
+    h.A[s] = ha[s];
+    h.B[s] = hb[s];
     h.cosAz[s] = job.CosAz;
     h.sinAz[s] = job.SinAz;
     h.x0[s] = job.Xend;
@@ -207,8 +208,9 @@ void ReadHistory(const ModelState& m, const JetJob& job, const DrawGroup& dg, Je
   const std::vector<Long>& ty = r.HistYend[static_cast<size_t>(g)];
   const size_t tipRow = static_cast<size_t>(Clamp(job.stchet * 10 + jet, 0, 1279)) * kHistSlots;
   const bool haveTips = tx.size() >= tipRow + kHistSlots && ty.size() >= tipRow + kHistSlots;
+  const Single* turns = r.HistRot.read(g, jet);
   for (int s = 0; s < kHistSlots; ++s) {
-    const Single turn = r.HistRot.empty() ? 0.0f : r.HistRot[aRow + static_cast<size_t>(s)];
+    const Single turn = turns[s];
     double sr, cr;
     SinCos(static_cast<double>(jetAz) + turn, sr, cr);
     h.cosAz[s] = static_cast<Single>(cr);

@@ -187,7 +187,7 @@ TEST(JetModel, RotatingNozzleTurnsOnceEveryFiftyFrames) {
     s.nozzle();
     s.jet(1);
     const double turn = i * 0.1256636;  // 6.28318 / 100 x 2 a frame: one turn in 50 frames
-    EXPECT_NEAR(m.render.HistRot[HistJetIndex(0, 1) + static_cast<size_t>(i)], turn, 2e-6) << i;
+    EXPECT_NEAR(m.render.HistRot.at(0, 1, i), turn, 2e-6) << i;
     const double az = std::atan2(m.render.SinAz, m.render.CosAz);
     if (i == 0) az0 = az;
     EXPECT_NEAR(std::remainder(az - az0 - turn, kTurnFine), 0, 1e-4) << i;

@@ -119,7 +119,7 @@ TEST(FrameTick, SpeedHistoriesStartAtOneOnTheFirstNozzleOnly) {
   StruiAllGroupes(s.m);
   s.ticks(2);
   ASSERT_FALSE(s.m.render.HistRot.empty());
-  EXPECT_NE(s.m.render.HistRot[HistJetIndex(0, 0) + static_cast<size_t>(Slot(s.m.frame)) - 1], 0.0f);
+  EXPECT_NE(s.m.render.HistRot.at(0, 0, Slot(s.m.frame) - 1), 0.0f);
 }
 
 TEST(FrameTick, HeadsOfEveryShownNozzleInComputingOrder) {

@@ -80,7 +80,7 @@ Outcome Render(int threads, std::uint32_t seed, int frames, const std::function<
   o.Ypic = m.cam.Ypic;
   o.visible = m.cam.FlagVisible;
   o.hidden = m.cam.pictureHidden;
-  o.histA = m.render.HistA;
+  o.histA = m.render.HistA.flat();
   for (int n = 0; n < 6; ++n)
     for (int jet = 0; jet < 19; ++jet)
       if (const Single* row = HistVRowIfMade(m, 0, n, jet)) o.histV0.insert(o.histV0.end(), row, row + kHistSlots);

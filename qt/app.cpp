@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
-#include <QDateTime>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QThread>
@@ -11,19 +11,16 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <unistd.h>
 
-#include "binding.h"
+#include "control_binding.h"
 #include "files_qt.h"
 #include "process_qt.h"
-#include "progress_qt.h"
 #include "languages_qt.h"
-#include "qt_dialog_texts.h"
 #include "platform/headless.h"
 #include "script/runner.h"
 #include "serial_port_qt.h"
 #include "services_qt.h"
-#include "settings_qt.h"
-#include "sound_qt.h"
 #include "recovery_qt.h"
 #include "ui/autosave.h"
 #include "timecode_qt.h"
@@ -33,18 +30,12 @@
 
 namespace quillon {
 
-namespace {
-
-// What the command line asks for beyond the script: a file to open and a language.
-struct StartOptions {
-  QString file;
-  bool english = false;
-};
-
-void applyStartOptions(Fountain& f, const StartOptions& o) {
+void ApplyStartOptions(Fountain& f, const StartOptions& o) {
   if (o.english) f.frmMDI.mnuEnglishFull.choose();
   if (!o.file.isEmpty()) OpenLayoutPath(f, o.file.toStdString());
 }
+
+namespace {
 
 int runScript(const char* path, const StartOptions& options) {
   HeadlessServices hs;
@@ -91,7 +82,7 @@ int runScript(const char* path, const StartOptions& options) {
   // Texts drawn into the picture follow the language as the windows' texts do.
   setShownLanguage(&f.translation);
   f.load();
-  applyStartOptions(f, options);
+  ApplyStartOptions(f, options);
   ScriptServices scripted{&hs.files, &hs.sound, &hs.random, &hs.clock, WaitWithEvents};
   ScriptRunner runner(f, scripted, std::cout, std::cerr);
   runner.answerQuestionsIn(&hs.messages);
@@ -110,48 +101,26 @@ int runScript(const char* path, const StartOptions& options) {
   return status;
 }
 
-int runDesktop(QApplication& app, const StartOptions& options) {
-  QtClock clock;
-  QtMessageBox messages;
-  QtFileDialog files;
-  XorShiftRandom random(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
-  QtTextDrawer text;
-  QtImageIO images;
-  QtSoundDevice sound;
-  QtSerialPort serial;
-  QtSettings settings;
-  QtDatagramSender datagrams;
-  QtFileWriter writer;
-  WholeFileSaver binaryFiles{writer};
-  QtFilePatcher patcher;
-  QtRecoveryFolder recovery;
-  QtProcessRunner processes;
-  QtProgressReporter progress;
-  QtDatagramListener timecodeListener;
-  AlsaMidiPort midi;
-  QtAudioInput ltcIn;
-  QtAudioOutput ltcOut;
-  QtLanguages languages;
-  Services sv{&clock, &messages, &files, &random, &text, &images, &sound, &serial, &settings, &datagrams,
-              &binaryFiles, &patcher, &writer, TimecodeIo{&timecodeListener, &midi, &ltcIn, &ltcOut},
-              &processes, &progress};
-  sv.languages = &languages;
-  Fountain f(sv);
-  Desktop desktop(f);
-  QtDialogTexts dialogTexts(f);
-  desktop.start();
-  if (f.ended()) return 0;
-  applyStartOptions(f, options);
-  f.recovery = &recovery;
-  OfferRecovery(f);
-  // Between the frame clock's ticks, never inside one: both run on this thread's event loop.
-  QTimer autosave;
-  QObject::connect(&autosave, &QTimer::timeout, [&f] { AutosaveIfModified(f); });
-  autosave.start(kAutosaveMs);
-  const int status = app.exec();
-  RemoveRecovery(f);
-  f.recovery = nullptr;
-  return status;
+}  // namespace
+
+namespace {
+
+// Replaces this process with the script runner installed with the program: beside it (the
+// build folder) or in its own folder of the installation. Returns only if there is none or it
+// could not be started.
+void HandScriptOver(char** argv) {
+  char self[4096];
+  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return;
+  self[n] = '\0';
+  std::string dir(self);
+  const size_t slash = dir.rfind('/');
+  if (slash == std::string::npos) return;
+  dir.resize(slash + 1);
+  for (const char* relative : {"quillon-script", QUILLON_SCRIPT_RUNNER_FROM_BIN}) {
+    const std::string runner = dir + relative;
+    if (access(runner.c_str(), X_OK) == 0) execv(runner.c_str(), argv);
+  }
 }
 
 }  // namespace
@@ -175,7 +144,7 @@ std::string VersionText() {
   return v;
 }
 
-int RunQuillon(int argc, char** argv) {
+int RunQuillon(int argc, char** argv, DesktopEntry desktop) {
   // The command line is read before the application object exists: --help and --version must
   // answer without a display, and a script must choose its platform before one is opened.
   QStringList args;
@@ -229,17 +198,22 @@ int RunQuillon(int argc, char** argv) {
     // A script's output is its own lines only; the toolkit's diagnostics would make it unstable.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   }
-  SelectMediaBackend();
   if (scripted) {
+    // The script runner of its own, when it is there, runs the script: without the widgets
+    // and the media libraries it starts with several megabytes less. Only on failure does
+    // this return, and the script runs here.
+    if (desktop) HandScriptOver(argv);
     // A script shows no window: the toolkit's pictures and text suffice, without its widgets
     // and their style set up.
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationVersion(QUILLON_VERSION);
     return runScript(scriptPath.c_str(), options);
   }
-  QApplication app(argc, argv);
-  QApplication::setApplicationVersion(QUILLON_VERSION);
-  return runDesktop(app, options);
+  if (!desktop) {
+    std::cerr << "quillon: this program runs scripts only (--script FILE)\n";
+    return 1;
+  }
+  return desktop(argc, argv, options);
 }
 
 }  // namespace quillon

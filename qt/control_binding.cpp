@@ -9,17 +9,6 @@
 
 namespace quillon {
 
-namespace {
-// One desktop per process shows its texts through one language.
-const Translation* gShown = nullptr;
-}  // namespace
-
-void setShownLanguage(const Translation* t) { gShown = t; }
-QString shownCaption(const Control& c) { return q(gShown ? gShown->caption(c) : c.Caption()); }
-QString shownItem(const ListControl& l, int k) { return q(gShown ? gShown->item(l, k) : l.List(k)); }
-QString shownToolTip(const Control& c) { return q(gShown ? gShown->toolTip(c) : c.ToolTipText()); }
-QString shownText(const char* context, const std::string& text) { return q(gShown ? gShown->text(context, text) : text); }
-
 QFont controlFont(int points, bool bold) {
   // The windows were laid out for a narrow 8-point face; a condensed face keeps their captions
   // inside the same twips.

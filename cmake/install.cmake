@@ -54,7 +54,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # aubio is opened at run time, by the beat detection, so the shared-library scan does not see it.
 string(REGEX REPLACE "^lib(.+)\\.so\\.([0-9]+)$" "lib\\1\\2" QUILLON_AUBIO_PACKAGE "${QUILLON_AUBIO_SONAME}")
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${QUILLON_AUBIO_PACKAGE}")
+# So is libsndfile, by the first sound file read.
+string(REGEX REPLACE "^lib(.+)\\.so\\.([0-9]+)$" "lib\\1\\2" QUILLON_SNDFILE_PACKAGE "${QUILLON_SNDFILE_SONAME}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${QUILLON_AUBIO_PACKAGE}, ${QUILLON_SNDFILE_PACKAGE}")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ffmpeg, gstreamer1.0-plugins-good, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/quillon/quillon")
 string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION

@@ -2,7 +2,7 @@
 #include "link/ltc_audio.h"
 
 #include <ltc.h>
-#include <sndfile.h>
+#include "platform/sndfile_lib.h"
 
 #include <algorithm>
 #include <cmath>
@@ -161,19 +161,25 @@ std::vector<DecodedLtc> LtcDecoder::feed(const float* samples, std::size_t n) {
 
 bool ReadMonoSamples(const std::string& path, std::vector<float>& out, int& sampleRate, std::string& why) {
   SF_INFO info{};
-  SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
+  const char* missing = nullptr;
+  const SndfileLib* sf = Sndfile(&missing);
+  if (!sf) {
+    why = missing;
+    return false;
+  }
+  SNDFILE* f = sf->open(path.c_str(), SFM_READ, &info);
   if (!f) {
-    why = sf_strerror(nullptr);
+    why = sf->strerror(nullptr);
     return false;
   }
   if (info.channels < 1 || info.samplerate < 1000 || info.frames < 0 || info.frames > kMaxSampleFrames) {
-    sf_close(f);
+    sf->close(f);
     why = "not a sound file the timecode input can take";
     return false;
   }
   std::vector<float> all(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
-  const sf_count_t got = sf_readf_float(f, all.data(), info.frames);
-  sf_close(f);
+  const sf_count_t got = sf->readfFloat(f, all.data(), info.frames);
+  sf->close(f);
   out.resize(static_cast<size_t>(std::max<sf_count_t>(got, 0)));
   for (size_t k = 0; k < out.size(); ++k) out[k] = all[k * static_cast<size_t>(info.channels)];
   sampleRate = info.samplerate;

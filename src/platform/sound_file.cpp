@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sound_file.h"
 
-#include <sndfile.h>
+#include <unistd.h>
+
+#include "platform/sndfile_lib.h"
 
 #include "platform/regular_file.h"
 
@@ -13,7 +15,7 @@ namespace quillon {
 namespace {
 
 struct SndCloser {
-  void operator()(SNDFILE* f) const { sf_close(f); }
+  void operator()(SNDFILE* f) const { Sndfile()->close(f); }
 };
 using SndFile = std::unique_ptr<SNDFILE, SndCloser>;
 
@@ -28,8 +30,15 @@ SndFile OpenSound(const std::string& path, SF_INFO& info, std::string* reason) {
     if (reason) *reason = KindOfFile(path) == FileKind::NotRegular ? "это не файл" : "файл не открывается";
     return SndFile(nullptr);
   }
-  SNDFILE* f = sf_open_fd(fd, SFM_READ, &info, SF_TRUE);  // closes fd, also when it fails
-  if (!f && reason) *reason = sf_strerror(nullptr);
+  const char* missing = nullptr;
+  const SndfileLib* sf = Sndfile(&missing);
+  if (!sf) {
+    close(fd);
+    if (reason) *reason = missing;
+    return SndFile(nullptr);
+  }
+  SNDFILE* f = sf->openFd(fd, SFM_READ, &info, SF_TRUE);  // closes fd, also when it fails
+  if (!f && reason) *reason = sf->strerror(nullptr);
   return SndFile(f);
 }
 
@@ -52,8 +61,8 @@ SoundFileInfo ReadSoundInfo(const std::string& path) {
   }
   // A header can promise more than the data holds: the first samples must decode.
   std::vector<float> probe(static_cast<size_t>(info.channels) * 256);
-  if (sf_readf_float(f.get(), probe.data(), 256) <= 0) {
-    const char* e = sf_strerror(f.get());
+  if (Sndfile()->readfFloat(f.get(), probe.data(), 256) <= 0) {
+    const char* e = Sndfile()->strerror(f.get());
     r.reason = e && *e && std::string(e) != "No Error." ? e : "данные не читаются";
     return r;
   }
@@ -81,7 +90,7 @@ WavePeaks ReadWavePeaks(const std::string& path, int slices, const std::atomic<b
   const double perSlice = static_cast<double>(slices) / static_cast<double>(info.frames);
   while (at < info.frames) {
     if (cancel && cancel->load(std::memory_order_relaxed)) break;
-    const sf_count_t got = sf_readf_float(f.get(), buf.data(), kChunk);
+    const sf_count_t got = Sndfile()->readfFloat(f.get(), buf.data(), kChunk);
     if (got <= 0) break;
     for (sf_count_t k = 0; k < got; ++k) {
       float sum = 0;

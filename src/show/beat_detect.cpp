@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "show/beat_detect.h"
 
-#include <sndfile.h>
+#include "platform/sndfile_lib.h"
 
 #include <BPMDetect.h>
 #include <algorithm>
@@ -250,10 +250,12 @@ BeatGrid DetectBeats(const std::vector<float>& mono, int rate, const std::atomic
 }
 
 BeatGrid DetectBeatsInFile(const std::string& path, const std::atomic<bool>* cancel, BeatDetectReport* report) {
+  const SndfileLib* sf = Sndfile();
+  if (!sf) return {};
   const int fd = OpenRegularFile(path);
   if (fd < 0) return {};
   SF_INFO info{};
-  SNDFILE* f = sf_open_fd(fd, SFM_READ, &info, SF_TRUE);
+  SNDFILE* f = sf->openFd(fd, SFM_READ, &info, SF_TRUE);
   if (!f) return {};
   std::vector<float> mono;
   const int ch = info.channels > 0 ? info.channels : 1;
@@ -263,10 +265,10 @@ BeatGrid DetectBeatsInFile(const std::string& path, const std::atomic<bool>* can
   std::vector<float> buf(static_cast<size_t>(4096) * static_cast<size_t>(ch));
   for (;;) {
     if (cancel && cancel->load()) {
-      sf_close(f);
+      sf->close(f);
       return {};
     }
-    const sf_count_t got = sf_readf_float(f, buf.data(), 4096);
+    const sf_count_t got = sf->readfFloat(f, buf.data(), 4096);
     if (got <= 0) break;
     for (sf_count_t k = 0; k < got; ++k) {
       float s = 0;
@@ -275,7 +277,7 @@ BeatGrid DetectBeatsInFile(const std::string& path, const std::atomic<bool>* can
     }
     if (static_cast<long long>(mono.size()) >= limit) break;
   }
-  sf_close(f);
+  sf->close(f);
   return DetectBeats(mono, info.samplerate, cancel, report);
 }
 

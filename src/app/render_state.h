@@ -120,10 +120,13 @@ struct RenderState {
   // so that a fountain holds the rows of the jets its nozzles have, not 128 per nozzle; rows
   // not yet made read 0.
   struct SpeedHistory {
-    static constexpr int kRowsPerBlock = 128;
+    // Small blocks: a group's last block is made whole, and most of a large one would be unused.
+    static constexpr int kRowsPerBlock = 16;
     static constexpr std::int32_t kNotMade = -1;  // every slot reads 0
     static constexpr std::int32_t kOnes = -2;     // every slot reads 1 until the row is made
-    std::vector<std::int32_t> rowAt;                 // per middle index: its row, kNotMade or kOnes
+    // Per middle index: its row, kNotMade or kOnes. A group has at most 128 x 128 rows.
+    std::vector<std::int16_t> rowAt;
+    static_assert(kMaxNozzles * 128 <= 32767, "a group's rows are counted in 16 bits");
     std::vector<std::unique_ptr<float[]>> blocks;  // rows of 100 slots, kRowsPerBlock a block
     std::int32_t rows = 0;                         // rows made
   };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "controls/control.h"
 #include "controls/surface.h"
@@ -13,10 +14,28 @@ class PictureBox : public Control {
  public:
   PictureBox(Form* owner, std::string name, int index = -1)
       : Control(owner, ControlKind::PictureBox, std::move(name), index) {}
-  Surface& surface() { return surface_; }
-  const Surface& surface() const { return surface_; }
+  // The pixels; a picture painted on demand is painted first if it is due.
+  Surface& surface() {
+    makeDue();
+    return surface_;
+  }
+  const Surface& surface() const {
+    makeDue();
+    return surface_;
+  }
   // The picture's size in pixels follows its size in twips (15 twips a pixel).
   void resizeSurface(int wPixels, int hPixels);
+  // A picture of a window that is mostly not shown: paint draws the whole of it from its
+  // window's state. Until someone asks for the pixels (the window shown, a pixel printed, the
+  // picture saved) it holds none; paintLater() lets them go again whenever what it shows
+  // changes while nobody looks.
+  void paintOnDemand(std::function<void()> paint) {
+    paint_ = std::move(paint);
+    paintLater();
+  }
+  void paintLater();
+  // Whether the picture holds no pixels until it is next asked for.
+  bool paintDue() const { return due_; }
   void refresh() {
     screenFresh_ = false;
     if (repainted) repainted();
@@ -37,7 +56,15 @@ class PictureBox : public Control {
   std::int32_t penColour() const { return pen_ ? static_cast<std::int32_t>(*pen_) : ForeColor(); }
 
  private:
-  Surface surface_;
+  void makeDue() const {
+    if (due_) makeNow();
+  }
+  void makeNow() const;
+  // Mutable: reading a picture painted on demand paints it.
+  mutable Surface surface_;
+  mutable bool due_ = false;
+  int dueWidth_ = 0, dueHeight_ = 0;  // the size it takes when it is painted
+  std::function<void()> paint_;
   std::vector<std::uint32_t> screen_;
   bool screenFresh_ = false;
   const std::uint32_t* pen_ = nullptr;

@@ -99,7 +99,7 @@ Single* HistVRow(ModelState& m, int g, int nozzle, int jet) {
       h.blocks.emplace_back(new float[n]);
       std::fill(h.blocks.back().get(), h.blocks.back().get() + n, 0.0f);
     }
-    h.rowAt[row] = made;
+    h.rowAt[row] = static_cast<std::int16_t>(made);
     if (ones) std::fill(HistVRowAt(h, made), HistVRowAt(h, made) + kHistSlots, 1.0f);
   }
   return HistVRowAt(h, h.rowAt[row]);

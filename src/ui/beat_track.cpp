@@ -92,6 +92,7 @@ BeatTrack::BeatTrack(Fountain& f)
   at(PictureTrack, 4, kStripTop, 757, kStripHeight);
   PictureTrack.setBackColor(static_cast<std::int32_t>(kStripBack));
   PictureTrack.resizeSurface(757, kStripHeight);
+  PictureTrack.paintOnDemand([this] { paintStrip(); });
   at(cmdZoomOut, 4, 592, 24, 20).setCaption("-");
   at(cmdZoomIn, 30, 592, 24, 20).setCaption("+");
   at(hsbTrackScroll, 58, 594, 300, 17);
@@ -415,6 +416,17 @@ void BeatTrack::redraw() {
     if (w.sound.redrawTimeline) w.sound.redrawTimeline();
     PlaceKursor(w.timelinePanel, m.audio.FlagOpenWave ? m.audio.PositionWaveFrame : BeatCursorFrame(m));
   }
+  // The strip is painted while the editor is shown, else when it is next asked for.
+  if (f_.frmParam.Visible()) {
+    paintStrip();
+  } else {
+    PictureTrack.paintLater();
+  }
+  PictureTrack.refresh();
+}
+
+void BeatTrack::paintStrip() {
+  const ModelState& m = f_.ms;
   TrackStripContent c;
   c.peaks = f_.frmParam.sound.wavePeaks();
   c.trackLengthMs = m.audio.FlagOpenWave && f_.sv.sound ? f_.sv.sound->lengthMs() : 0;
@@ -428,7 +440,6 @@ void BeatTrack::redraw() {
   DrawTrackStrip(PictureTrack.surface(), f_.sv.text, scale_, c);
   drawnCursorX_ = std::lround(scale_.xOf(c.cursorFrame));
   drawnWithPeaks_ = c.peaks != nullptr;
-  PictureTrack.refresh();
 }
 
 void BeatTrack::showInfo() {

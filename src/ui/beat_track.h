@@ -79,6 +79,8 @@ class BeatTrack {
   int waveZoom() const { return waveZoom_; }
 
  private:
+  // Draws the whole strip from the track, the marks and the cursor as they stand.
+  void paintStrip();
   void trackChanged(const std::string& path);
   void writeExtra();
   void readExtra();

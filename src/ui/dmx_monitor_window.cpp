@@ -55,7 +55,8 @@ void DmxMonitorWindow::build() {
   place(lblTest, 240, below + 1560, kColumns * kCellW * 15 - 240, 255);
   Timer1.setInterval(100);
   Timer1.setEnabled(true);
-  redraw();
+  // The monitor is mostly closed: its picture is painted when it is shown or read.
+  picSlots.paintOnDemand([this] { paint(); });
 }
 
 std::string DmxMonitorWindow::describe(int slot) const {
@@ -73,6 +74,15 @@ std::string DmxMonitorWindow::describe(int slot) const {
 }
 
 void DmxMonitorWindow::redraw() {
+  if (Visible()) {
+    paint();
+  } else {
+    picSlots.paintLater();
+  }
+  picSlots.refresh();
+}
+
+void DmxMonitorWindow::paint() {
   const DmxLinkState& dmx = f.ms.link.dmx;
   const std::vector<DmxDevice>& devices = dmx.protocol != 0 ? dmx.live : PatchDevices(dmx.patch, f.frmDmx.hsbUniverse.Value());
   std::array<int, 512> owner;
@@ -103,7 +113,6 @@ void DmxMonitorWindow::redraw() {
       }
     }
   }
-  picSlots.refresh();
 }
 
 void DmxMonitorWindow::applyTest() {

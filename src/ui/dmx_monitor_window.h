@@ -37,6 +37,8 @@ class DmxMonitorWindow : public Window {
  private:
   void build();
   void wire();
+  // Draws the whole picture of the slots.
+  void paint();
   void applyTest();
   int universe_ = 1;
 };

@@ -254,6 +254,9 @@ TEST(DmxMonitor, SlotsNameTheirDeviceAndTheTestRestoresTheShow) {
   EXPECT_EQ(mon.lblSlot.Caption(), "Адрес 21: 255, строка 2, Клапан, группа 1, форсунка 2");
   // Cells are coloured by their device: one colour inside a device, another across devices.
   mon.redraw();
+  // The closed monitor holds no pixels until its picture is read.
+  EXPECT_FALSE(mon.Visible());
+  EXPECT_TRUE(mon.picSlots.paintDue());
   const Surface& sf = mon.picSlots.surface();
   auto cell = [&sf](int slot) { return sf.row(2)[(slot % DmxMonitorWindow::kColumns) * DmxMonitorWindow::kCellW + 1]; };
   EXPECT_EQ(cell(0), cell(11));

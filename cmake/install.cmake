@@ -7,6 +7,7 @@ set(QUILLON_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/quillon)
 
 install(TARGETS quillon RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS quillon_script RUNTIME DESTINATION ${QUILLON_SCRIPT_RUNNER_DIR})
+install(TARGETS quillon_network LIBRARY DESTINATION ${QUILLON_SCRIPT_RUNNER_DIR})
 install(FILES packaging/quillon.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/io.github.quillon.Quillon.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES packaging/quillon-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME quillon.xml)

@@ -17,6 +17,7 @@
 #include "files_qt.h"
 #include "process_qt.h"
 #include "languages_qt.h"
+#include "network_parts.h"
 #include "platform/headless.h"
 #include "script/runner.h"
 #include "serial_port_qt.h"
@@ -43,7 +44,7 @@ int runScript(const char* path, const StartOptions& options) {
   QtImageIO images;
   // Real datagrams, so that a listener sees what a controller would; the settings stay in
   // memory, so that a script leaves nothing behind.
-  QtDatagramSender datagrams;
+  OnDemandDatagramSender datagrams;
   QtSerialPort serial;
   QtFileWriter writer;
   WholeFileSaver binaryFiles{writer};
@@ -60,7 +61,7 @@ int runScript(const char* path, const StartOptions& options) {
   sv.patcher = &patcher;
   sv.processes = &processes;
   // Timecode is heard and sent for real too; the LTC input is a recording (`ltc-in`).
-  QtDatagramListener timecodeListener;
+  OnDemandDatagramListener timecodeListener;
   AlsaMidiPort midi;
   sv.timecode.listener = &timecodeListener;
   sv.timecode.midi = &midi;
@@ -109,14 +110,8 @@ namespace {
 // build folder) or in its own folder of the installation. Returns only if there is none or it
 // could not be started.
 void HandScriptOver(char** argv) {
-  char self[4096];
-  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return;
-  self[n] = '\0';
-  std::string dir(self);
-  const size_t slash = dir.rfind('/');
-  if (slash == std::string::npos) return;
-  dir.resize(slash + 1);
+  const std::string dir = ProgramFolder();
+  if (dir.empty()) return;
   for (const char* relative : {"quillon-script", QUILLON_SCRIPT_RUNNER_FROM_BIN}) {
     const std::string runner = dir + relative;
     if (access(runner.c_str(), X_OK) == 0) execv(runner.c_str(), argv);

@@ -43,11 +43,11 @@ int FlyingPortions(const JetJob& job, double dt) {
 // The buffer of a frame's jets holds what the last frame had and a little more: grown by
 // doubling as the jets come, it would keep up to twice that, and hold both sizes at once while
 // it grows.
-template <class T>
-void FitTo(std::vector<T>& v, size_t expected) {
+template <class Vector>
+void FitTo(Vector& v, size_t expected) {
   const size_t want = expected + expected / 16;
   if (expected == 0 || (v.capacity() >= expected && v.capacity() <= want)) return;
-  std::vector<T>().swap(v);
+  Vector().swap(v);
   v.reserve(want);
 }
 
@@ -168,9 +168,11 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
     size_t first, last;  // jets [first, last)
     int k0, k1;          // their portions [k0, k1)
   };
-  // Grown as the pieces come: a piece holds many jets, and room for one a jet would be ten
+  // Room for the last frame's pieces and a little more: grown by doubling, each frame would
+  // make and drop three buffers. A piece holds many jets, so room for one a jet would be ten
   // times what the frame needs.
   std::vector<Piece> items;
+  items.reserve(lastPieces_ + lastPieces_ / 16);
   for (size_t j = 0; j < jobs_.size();) {
     const int n = jobs_[j].live ? pieces : 1;
     if (n > 1) {
@@ -186,6 +188,7 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
     items.push_back({j, last, 0, kHistSlots});
     j = last;
   }
+  lastPieces_ = items.size();
   // The bands apply a frame whose every jet is a stub and drops; a trajectory, drawn whatever
   // the depth test says along a line of the jet's own, is left to the one thread.
   const bool banded = bandsWanted_ > 0 &&

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "render/page_allocator.h"
 #include "app/model_state.h"
 #include "platform/services.h"
 #include "render/banded_apply.h"
@@ -73,10 +74,11 @@ class JetBatch {
 
   DrawPool* pool_;
   int threadsUsed_ = 1;
-  std::vector<JetJob> jobs_;
+  std::vector<JetJob, PageAllocator<JetJob>> jobs_;
   size_t lastJets_ = 0;           // the jets of the last frame drawn
-  std::vector<size_t> groupOf_;   // index into groups_ per job
-  std::vector<long long> workOf_; // drops per job, about
+  size_t lastPieces_ = 0;         // the pieces it was handed out in
+  std::vector<size_t, PageAllocator<size_t>> groupOf_;      // index into groups_ per job
+  std::vector<long long, PageAllocator<long long>> workOf_; // drops per job, about
   std::vector<DrawGroup> groups_;  // the drawing copy of each group the jets belong to
   int lastGroup_ = -1;
   long long work_ = 0;  // drops the live jets will compute, about

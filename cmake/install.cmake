@@ -57,7 +57,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 string(REGEX REPLACE "^lib(.+)\\.so\\.([0-9]+)$" "lib\\1\\2" QUILLON_AUBIO_PACKAGE "${QUILLON_AUBIO_SONAME}")
 # So is libsndfile, by the first sound file read.
 string(REGEX REPLACE "^lib(.+)\\.so\\.([0-9]+)$" "lib\\1\\2" QUILLON_SNDFILE_PACKAGE "${QUILLON_SNDFILE_SONAME}")
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${QUILLON_AUBIO_PACKAGE}, ${QUILLON_SNDFILE_PACKAGE}")
+# And SoundTouch, whose Debian package is named after its soname's number: libsoundtouch1.
+string(REGEX REPLACE "^lib(.+)\\.so\\.([0-9]+)$" "lib\\1\\2" QUILLON_SOUNDTOUCH_PACKAGE "${QUILLON_SOUNDTOUCH_SONAME}")
+string(TOLOWER "${QUILLON_SOUNDTOUCH_PACKAGE}" QUILLON_SOUNDTOUCH_PACKAGE)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${QUILLON_AUBIO_PACKAGE}, ${QUILLON_SNDFILE_PACKAGE}, ${QUILLON_SOUNDTOUCH_PACKAGE}")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ffmpeg, gstreamer1.0-plugins-good, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/quillon/quillon")
 string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION

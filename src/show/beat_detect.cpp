@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "show/soundtouch_lib.h"
 #include "show/beat_detect.h"
 
 #include "platform/sndfile_lib.h"
 
-#include <BPMDetect.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -173,7 +173,7 @@ BeatGrid DetectBeats(const std::vector<float>& mono, int rate, const std::atomic
   const unsigned lowBins = std::max(2u, static_cast<unsigned>(kLowBandHz * win / rate));
   std::vector<float> prev(bins, 0.f);
   std::vector<double> trackerBeats;
-  soundtouch::BPMDetect bpm(1, rate);
+  TempoEstimate bpm(1, rate);
 
   const size_t steps = mono.size() / hop;
   for (size_t k = 0; k < steps; ++k) {
@@ -196,7 +196,7 @@ BeatGrid DetectBeats(const std::vector<float>& mono, int rate, const std::atomic
     env.low.push_back(lowFlux);
     env.broad.push_back(broadFlux);
   }
-  const double soundTouchBpm = bpm.getBpm();
+  const double soundTouchBpm = bpm.bpm();
   if (report) {
     report->trackerBpm = a->tempoBpm(tempo.get());
     report->soundTouchBpm = soundTouchBpm;

@@ -36,7 +36,8 @@ dpkg-deb -x "$deb" "$stage"
 for f in /usr/bin/quillon /usr/share/applications/quillon.desktop /usr/share/man/man1/quillon.1.gz \
   /usr/share/metainfo/io.github.quillon.Quillon.metainfo.xml /usr/share/mime/packages/quillon.xml \
   /usr/share/icons/hicolor/scalable/apps/quillon.svg /usr/share/icons/hicolor/{48x48,128x128,256x256}/apps/quillon.png \
-  /usr/share/quillon/translations/quillon_en.qm; do
+  /usr/share/quillon/translations/quillon_en.qm /usr/libexec/quillon/quillon-script \
+  /usr/libexec/quillon/quillon-network.so; do
   [[ -f $stage$f ]] || fail "the package holds no $f"
 done
 update-mime-database "$stage/usr/share/mime" >/dev/null 2>&1
@@ -73,6 +74,8 @@ echo "== run from the installed path"
 version=$(in_root /usr/bin/quillon --version)
 echo "$version"
 [[ $version == "quillon "* ]] || fail "--version printed '$version'"
+runner=$(in_root /usr/libexec/quillon/quillon-script --version)
+[[ $runner == "$version" ]] || fail "the installed script runner's --version printed '$runner'"
 out=$(printf 'print GroupeRecord 0 27\nprint frmMDI.Caption\n' |
   in_root env QT_QPA_PLATFORM=offscreen /usr/bin/quillon --script -)
 echo "$out"

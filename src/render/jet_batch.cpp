@@ -75,8 +75,8 @@ void JetBatch::add(ModelState& m, bool live, bool trajectory, bool plan, bool li
     ++live_;
   }
   jobs_.push_back(job);
-  groupOf_.push_back(groups_.size() - 1);
-  workOf_.push_back(live ? DropsOf(m) : 1);
+  groupOf_.push_back(static_cast<std::uint32_t>(groups_.size() - 1));
+  workOf_.push_back(static_cast<std::int32_t>(live ? DropsOf(m) : 1));
 }
 
 std::uint32_t JetBatch::thinFor(const ModelState& m, const DropFrame& frame, const DrawBudget& budget, int threads,

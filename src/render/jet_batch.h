@@ -77,8 +77,9 @@ class JetBatch {
   std::vector<JetJob, PageAllocator<JetJob>> jobs_;
   size_t lastJets_ = 0;           // the jets of the last frame drawn
   size_t lastPieces_ = 0;         // the pieces it was handed out in
-  std::vector<size_t, PageAllocator<size_t>> groupOf_;      // index into groups_ per job
-  std::vector<long long, PageAllocator<long long>> workOf_; // drops per job, about
+  // Index into groups_ per job (at most one a job); drops per job, about (DropsOf is at most 1e8).
+  std::vector<std::uint32_t, PageAllocator<std::uint32_t>> groupOf_;
+  std::vector<std::int32_t, PageAllocator<std::int32_t>> workOf_;
   std::vector<DrawGroup> groups_;  // the drawing copy of each group the jets belong to
   int lastGroup_ = -1;
   long long work_ = 0;  // drops the live jets will compute, about

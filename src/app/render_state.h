@@ -40,28 +40,34 @@ constexpr int kHistSlots = 100;  // portions remembered per jet, one per frame
 
 // kHistSlots values per (group, jet) of the 16 x 128, a row made when its jet is first written;
 // until then it reads `fill`. The rows stay where they are made (blocks of a few rows), so a
-// pointer to one holds while others are made.
+// pointer to one holds while others are made; each group has blocks of its own, so that rows of
+// the group being set up are made while the drawing threads read those of the groups before.
 class JetSlotRows {
  public:
   static constexpr int kJets = 128;
   explicit JetSlotRows(float fill) : fill_(fill) { fillRow_.fill(fill); }
   // Row (g, jet) for writing, made (at the fill value) on first use.
   float* row(int g, int jet) {
-    std::int32_t& at = rowAt_[index(g, jet)];
+    const size_t i = index(g, jet);
+    Group& own = groups_[i / kJets];
+    std::int32_t& at = rowAt_[i];
     if (at < 0) {
-      if (rows_ % kRowsPerBlock == 0) blocks_.emplace_back(new float[static_cast<size_t>(kRowsPerBlock) * kHistSlots]);
-      at = rows_++;
-      std::fill(rowOf(at), rowOf(at) + kHistSlots, fill_);
+      if (own.rows % kRowsPerBlock == 0) own.blocks.emplace_back(new float[static_cast<size_t>(kRowsPerBlock) * kHistSlots]);
+      at = own.rows++;
+      std::fill(rowOf(own, at), rowOf(own, at) + kHistSlots, fill_);
     }
-    return rowOf(at);
+    return rowOf(own, at);
   }
   // Row (g, jet) for reading: the fill value's row while it is not made.
   const float* read(int g, int jet) const {
-    const std::int32_t at = rowAt_[index(g, jet)];
-    return at < 0 ? fillRow_.data() : rowOf(at);
+    const size_t i = index(g, jet);
+    const std::int32_t at = rowAt_[i];
+    return at < 0 ? fillRow_.data() : rowOf(groups_[i / kJets], at);
   }
   float at(int g, int jet, int slot) const { return read(g, jet)[slot < 0 ? 0 : slot >= kHistSlots ? kHistSlots - 1 : slot]; }
-  bool empty() const { return rows_ == 0; }
+  bool empty() const {
+    return std::all_of(groups_.begin(), groups_.end(), [](const Group& own) { return own.rows == 0; });
+  }
   // Every row as it reads, (group, jet, slot) in order: for comparing two runs.
   std::vector<float> flat() const {
     std::vector<float> all;
@@ -73,23 +79,28 @@ class JetSlotRows {
   // Every row reads the fill value again, and their memory is let go.
   void clear() {
     rowAt_.fill(-1);
-    std::vector<std::unique_ptr<float[]>>().swap(blocks_);
-    rows_ = 0;
+    for (Group& own : groups_) {
+      std::vector<std::unique_ptr<float[]>>().swap(own.blocks);
+      own.rows = 0;
+    }
   }
 
  private:
-  static constexpr int kRowsPerBlock = 16;
+  static constexpr int kRowsPerBlock = 8;
+  struct Group {
+    std::vector<std::unique_ptr<float[]>> blocks;
+    std::int32_t rows = 0;
+  };
   static size_t index(int g, int jet) {
     return static_cast<size_t>(g < 0 ? 0 : g > 15 ? 15 : g) * kJets + static_cast<size_t>(jet < 0 ? 0 : jet >= kJets ? kJets - 1 : jet);
   }
-  float* rowOf(std::int32_t r) const {
-    return blocks_[static_cast<size_t>(r / kRowsPerBlock)].get() + static_cast<size_t>(r % kRowsPerBlock) * kHistSlots;
+  static float* rowOf(const Group& own, std::int32_t r) {
+    return own.blocks[static_cast<size_t>(r / kRowsPerBlock)].get() + static_cast<size_t>(r % kRowsPerBlock) * kHistSlots;
   }
   float fill_;
   std::array<float, kHistSlots> fillRow_{};
   std::array<std::int32_t, 16 * kJets> rowAt_ = MadeNone();
-  std::vector<std::unique_ptr<float[]>> blocks_;
-  std::int32_t rows_ = 0;
+  std::array<Group, 16> groups_;
   static std::array<std::int32_t, 16 * kJets> MadeNone() {
     std::array<std::int32_t, 16 * kJets> a{};
     a.fill(-1);
@@ -121,7 +132,11 @@ struct RenderState {
   // not yet made read 0.
   struct SpeedHistory {
     // Small blocks: a group's last block is made whole, and most of a large one would be unused.
-    static constexpr int kRowsPerBlock = 16;
+    static constexpr int kRowsPerBlock = 8;
+  struct Group {
+    std::vector<std::unique_ptr<float[]>> blocks;
+    std::int32_t rows = 0;
+  };
     static constexpr std::int32_t kNotMade = -1;  // every slot reads 0
     static constexpr std::int32_t kOnes = -2;     // every slot reads 1 until the row is made
     // Per middle index: its row, kNotMade or kOnes. A group has at most 128 x 128 rows.

@@ -20,6 +20,7 @@
 #include "render/jet_random.h"
 #include "render/jets.h"
 #include "render/render_context.h"
+#include "support/ring_scene.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
 
@@ -204,6 +205,72 @@ TEST(ParallelDrops, WideBoxesAcrossBandBordersGiveTheSamePicture) {
     ASSERT_GT(Lit(one), 4000) << c.name;
     for (int threads : {2, 3, 8})
       ExpectSame(one, Render(threads, 31, 14, c.setup, 240, 160), std::string(c.name) + ", " + std::to_string(threads) + " threads");
+  }
+}
+
+// Enough jets that a frame is drawn while it is set up: ten groups on a ring, two of them
+// rotating and plain nozzles among the multi-jet ones, whose jets' histories are written by the
+// set-up of their group while the groups before it are computed.
+void BigRing(Fountain& f) {
+  ModelState& m = f.ms;
+  test::RingOfGroups(m, 10, 40, 5);
+  m.stores.GR(3, grp::TypeNasadki) = 2;
+  m.stores.GR(7, grp::TypeNasadki) = 0;
+  m.stores.GR(7, grp::Angle) = 50;
+  GeomAllGroupes(m);
+  StruiAllGroupes(m);
+  f.frmMDI.mnuColorStreamPersp.choose();
+}
+
+TEST(ParallelDrops, ABigFrameDrawnWhileItIsSetUpGivesTheOneThreadPicture) {
+  // Frames after the first are drawn while they are set up; between the third and the fourth
+  // two groups gain nozzles, so that the fourth outgrows what the third left it and ends the
+  // frame drawn whole.
+  struct Run {
+    Outcome o;
+    std::vector<JetBatch::Drawn> drawn;
+  };
+  auto run = [](int threads) {
+    HeadlessServices hs;
+    Fountain f(hs.services());
+    f.load();
+    f.frmGraph.resizePicture(200, 150);
+    BigRing(f);
+    f.ms.render.drawThreads = threads;
+    hs.random.seed(77);
+    Run r;
+    for (int k = 0; k < 5; ++k) {
+      if (k == 3) {
+        f.ms.stores.GR(1, grp::Nstr) = 64;
+        f.ms.stores.GR(8, grp::Nstr) = 64;
+        GeomAllGroupes(f.ms);
+        StruiAllGroupes(f.ms);
+      }
+      FrameTick(f);
+      r.drawn.push_back(RenderContextOf(f.ms).batch.lastDrawn());
+    }
+    const ModelState& m = f.ms;
+    r.o.pixels = f.frmGraph.pic1.surface().pixels;
+    r.o.zbuf = m.cam.Zbuf;
+    r.o.Xpic = m.cam.Xpic;
+    r.o.Ypic = m.cam.Ypic;
+    r.o.visible = m.cam.FlagVisible;
+    r.o.hidden = m.cam.pictureHidden;
+    r.o.histA = m.render.HistA;
+    r.o.drops = m.render.dropsEvaluated;
+    return r;
+  };
+  using D = JetBatch::Drawn;
+  const Run one = run(1);
+  ASSERT_GT(Lit(one.o), 3000);
+  for (D d : one.drawn) EXPECT_EQ(d, D::Whole);
+  for (int threads : {3, 8}) {
+    const Run many = run(threads);
+    ExpectSame(one.o, many.o, std::to_string(threads) + " threads");
+    const std::vector<D> expected = {D::Whole, D::WhileSetUp, D::WhileSetUp, D::WhileSetUpThenWhole, D::WhileSetUp};
+    std::string got;
+    for (D d : many.drawn) got += std::to_string(static_cast<int>(d));
+    EXPECT_TRUE(many.drawn == expected) << threads << " threads: " << got;
   }
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/geometry.h"
@@ -342,6 +343,48 @@ TEST(ParallelDrops, PoolRunsBackToBackWithASlowPainterFinishEveryItem) {
     ++runs;
   }
   EXPECT_EQ(runs, 40);
+}
+
+TEST(ParallelDrops, PoolTakesItemsThatArriveWhileItRuns) {
+  // Items are handed over in bursts while the caller does work of its own, the caller applies
+  // what the helpers have computed between the bursts, and finish() applies the rest: every item
+  // is computed once and applied in order, none before it is handed over, and what is computed
+  // when the caller comes is applied then.
+  DrawPool pool;
+  for (int threads : {2, 3, 8}) {
+    const size_t total = 300, burst = 5;  // a burst fits in the window of any thread count
+    std::vector<std::atomic<int>> computed(total);
+    for (auto& c : computed) c.store(0);
+    size_t handed = 0, next = 0;
+    const std::function<void(size_t, size_t)> compute = [&](size_t k, size_t) {
+      volatile double x = 0;
+      for (size_t r = 0; r < (k % 7) * 300; ++r) x = x + std::sqrt(static_cast<double>(r));
+      computed[k].fetch_add(1);
+    };
+    const std::function<void(size_t, size_t)> apply = [&](size_t k, size_t) {
+      ASSERT_EQ(k, next) << threads;
+      ASSERT_LT(k, handed) << threads;
+      ASSERT_EQ(computed[k].load(), 1) << threads << " item " << k;
+      ++next;
+    };
+    pool.begin(threads, compute);
+    while (handed < total / 2) {
+      handed += burst;
+      pool.extend(handed);
+      // The caller's own work: here, waiting until the helpers have computed the burst.
+      const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (computed[handed - 1].load() == 0 && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+      for (size_t k = next; k < handed; ++k)
+        while (computed[k].load() == 0 && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+      pool.applyReady(apply);
+      ASSERT_EQ(next, handed) << threads;
+    }
+    // The rest at once, applied by finish() with the caller computing too.
+    handed = total;
+    pool.finish(total, apply);
+    EXPECT_EQ(next, total) << threads;
+    for (size_t k = 0; k < total; ++k) ASSERT_EQ(computed[k].load(), 1) << threads << " item " << k;
+  }
 }
 
 TEST(ParallelDrops, JetStreamsDependOnSeedAndJetOnly) {

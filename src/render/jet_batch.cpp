@@ -151,7 +151,10 @@ void JetBatch::computeItem(size_t k, size_t slot) {
   }
   const Piece& it = items_[k - lead_];
   std::vector<DropList>& out = lists_[slot];
-  if (out.size() < it.last - it.first) out.resize(it.last - it.first);
+  // The slot's lists are this item's, whose thread may resize them: lists left by pieces of far
+  // more jets (the key points' frames) go, with their buffers.
+  const size_t jets = it.last - it.first;
+  if (out.size() < jets || out.size() > 4 * jets + 16) out.resize(jets);
   for (size_t j = it.first; j < it.last; ++j) {
     const JetJob& job = jobs_[j];
     DropList& list = out[j - it.first];

@@ -31,6 +31,10 @@ DrawPool::~DrawPool() {
     std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
   }
+  // A run left open ends with the items already taken, so that its helpers leave it.
+  n_.store(std::min(n_.load(), next_.load()));
+  open_.store(false);
+  signal(helpersWaiting_, true);
   wake_.notify_all();
   for (std::thread& t : helpers_) t.join();
 }

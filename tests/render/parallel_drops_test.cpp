@@ -376,8 +376,11 @@ TEST(ParallelDrops, PoolTakesItemsThatArriveWhileItRuns) {
       while (computed[handed - 1].load() == 0 && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
       for (size_t k = next; k < handed; ++k)
         while (computed[k].load() == 0 && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
-      pool.applyReady(apply);
-      ASSERT_EQ(next, handed) << threads;
+      // An item counts as computed a moment after its function returns: what is ready is
+      // applied at each call, and the calls go on until the burst is in.
+      do pool.applyReady(apply);
+      while (next < handed && std::chrono::steady_clock::now() < giveUp && (std::this_thread::yield(), true));
+      EXPECT_EQ(next, handed) << threads;
     }
     // The rest at once, applied by finish() with the caller computing too.
     handed = total;

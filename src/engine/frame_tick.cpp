@@ -71,6 +71,9 @@ std::uint32_t DrawGroups(ModelState& m, const DisplaySwitches& sw, TickRasters& 
   // The group in hand after the tick; the record keeps whatever group a file named.
   const Long current = Clamp<Long>(m.stores.ProjectRecord[prj::Ngr], 0, kGroups - 1);
   const int first = m.group.NgrBeg, last = Clamp<int>(m.group.NgrEnd, 0, kGroups - 1);
+  // A big frame is drawn while it is set up: each group's jets are computed on the drawing
+  // threads while the next group is set up.
+  if (sw.viewOpen) batch.stream(m, rasters.view, m.render.drawThreads, budget, before, sw.trajectories());
   for (int g = first; g <= last; ++g) {
     if (m.stores.GR(g, grp::GroupeView) != 1) continue;
     m.group.Ngr = g;
@@ -90,6 +93,7 @@ std::uint32_t DrawGroups(ModelState& m, const DisplaySwitches& sw, TickRasters& 
       }
       if (sw.viewOpen) DrawJets(m, sw, batch);
     }
+    batch.groupDone(m, rasters.view);
   }
   // The jets' drops are computed on the drawing threads; the stubs, drops and trajectories go
   // into the picture in the jets' order.

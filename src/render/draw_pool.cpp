@@ -31,6 +31,10 @@ DrawPool::~DrawPool() {
     std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
   }
+  // A run left open ends with the items already taken, so that its helpers leave it.
+  n_.store(std::min(n_.load(), next_.load()));
+  open_.store(false);
+  signal(helpersWaiting_, true);
   wake_.notify_all();
   for (std::thread& t : helpers_) t.join();
 }
@@ -70,7 +74,7 @@ void DrawPool::signal(Waiters& w, bool all) {
 bool DrawPool::computeOne() {
   size_t k = next_.load();
   for (;;) {
-    if (k >= n_ || k >= applied_.load() + window_) return false;
+    if (k >= n_.load() || k >= applied_.load() + window_) return false;
     if (next_.compare_exchange_weak(k, k + 1)) break;
   }
   (*compute_)(k, k % window_);
@@ -88,19 +92,21 @@ void DrawPool::helperLoop(int me, unsigned long long seen) {
     if (me >= wanted_) continue;
     busy_.fetch_add(1);
     lock.unlock();
-    while (next_.load() < n_) {
+    while (next_.load() < n_.load() || open_.load()) {
       if (computeOne()) {
         // Helpers asleep for want of room are woken by those awake, one at a time while there is
         // room for them: a wake-up costs the thread that asks for it dearly (on a virtual machine
         // it may lose its core for a while), and the calling thread is the one that paints.
         const size_t next = next_.load();
-        if (next < n_ && next + window_ / 2 <= applied_.load() + window_) signal(helpersWaiting_, false);
+        if (next < n_.load() && next + window_ / 2 <= applied_.load() + window_) signal(helpersWaiting_, false);
         continue;
       }
-      // The window is full: wait until the caller has applied half of it, or the items run out.
+      // The window is full, or the items so far are taken: wait until the caller has applied
+      // half of it and there is an item, or the run is over.
       waitUntil(helpersWaiting_, [&] {
         const size_t next = next_.load();
-        return next >= n_ || next + window_ / 2 <= applied_.load() + window_;
+        if (next >= n_.load()) return !open_.load();
+        return next + window_ / 2 <= applied_.load() + window_;
       });
     }
     busy_.fetch_sub(1);
@@ -109,16 +115,8 @@ void DrawPool::helperLoop(int me, unsigned long long seen) {
   }
 }
 
-void DrawPool::run(size_t n, int threads, const std::function<void(size_t, size_t)>& compute,
-                   const std::function<void(size_t, size_t)>& apply) {
-  if (threads <= 1 || n <= 1) {
-    for (size_t k = 0; k < n; ++k) {
-      compute(k, 0);
-      apply(k, 0);
-    }
-    return;
-  }
-  const size_t window = Window(threads);
+void DrawPool::begin(int threads, const std::function<void(size_t, size_t)>& compute, size_t n, bool more) {
+  const size_t window = Window(threads, more);
   {
     std::lock_guard<std::mutex> lock(mutex_);
     // A helper joins a run only under the lock; one that woke too late for the last run may
@@ -131,7 +129,8 @@ void DrawPool::run(size_t n, int threads, const std::function<void(size_t, size_
     }
     for (size_t s = 0; s < window; ++s) ready_[s].store(0);
     compute_ = &compute;
-    n_ = n;
+    n_.store(n);
+    open_.store(more);
     window_ = window;
     applied_.store(0);
     next_.store(0);
@@ -142,25 +141,59 @@ void DrawPool::run(size_t n, int threads, const std::function<void(size_t, size_
   // would (tens of microseconds rather than a millisecond on a virtual machine), though the
   // waking costs this thread more.
   wake_.notify_all();
-  const size_t quarter = std::max<size_t>(1, window / 4);
-  for (size_t k = 0; k < n; ++k) {
-    const size_t slot = k % window;
+}
+
+void DrawPool::extend(size_t n) {
+  if (n <= n_.load()) return;
+  n_.store(n);
+  signal(helpersWaiting_, true);
+}
+
+void DrawPool::applyOne(size_t k, const std::function<void(size_t, size_t)>& apply) {
+  apply(k, k % window_);
+  applied_.store(k + 1);
+  // Helpers wait for half the window: waking them each quarter is soon enough, and only when
+  // none is awake to do it.
+  const size_t quarter = std::max<size_t>(1, window_ / 4);
+  if ((k + 1) % quarter == 0 && busy_.load() <= helpersWaiting_.asleep.load()) signal(helpersWaiting_, false);
+}
+
+void DrawPool::applyReady(const std::function<void(size_t, size_t)>& apply) {
+  // What is computed when the caller comes, and no more: the caller has work of its own that
+  // the helpers wait for.
+  const size_t n = n_.load();
+  for (size_t k = applied_.load(); k < n && ready_[k % window_].load() == k + 1; ++k) applyOne(k, apply);
+}
+
+void DrawPool::finish(size_t n, const std::function<void(size_t, size_t)>& apply) {
+  n_.store(std::max(n, n_.load()));
+  open_.store(false);
+  signal(helpersWaiting_, true);
+  for (size_t k = applied_.load(); k < n; ++k) {
+    const size_t slot = k % window_;
     while (ready_[slot].load() != k + 1) {
       if (computeOne()) continue;
       waitUntil(caller_, [&] { return ready_[slot].load() == k + 1; });
     }
-    apply(k, slot);
-    applied_.store(k + 1);
-    // Helpers wait for half the window: waking them each quarter is soon enough, and only when
-    // none is awake to do it; at the end every one must leave.
-    if (k + 1 == n)
-      signal(helpersWaiting_, true);
-    else if ((k + 1) % quarter == 0 && busy_.load() <= helpersWaiting_.asleep.load())
-      signal(helpersWaiting_, false);
+    applyOne(k, apply);
   }
-  // Every item is computed; helpers still on their way out must leave before the caller's
-  // compute goes out of scope.
+  // At the end every helper must leave; those still on their way out must be gone before the
+  // caller's compute goes out of scope.
+  signal(helpersWaiting_, true);
   waitUntil(caller_, [&] { return busy_.load() == 0; });
+}
+
+void DrawPool::run(size_t n, int threads, const std::function<void(size_t, size_t)>& compute,
+                   const std::function<void(size_t, size_t)>& apply) {
+  if (threads <= 1 || n <= 1) {
+    for (size_t k = 0; k < n; ++k) {
+      compute(k, 0);
+      apply(k, 0);
+    }
+    return;
+  }
+  begin(threads, compute, n, false);
+  finish(n, apply);
 }
 
 }  // namespace quillon

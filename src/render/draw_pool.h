@@ -30,14 +30,26 @@ class DrawPool {
   ~DrawPool();
 
   // Items compute into slot item % window() of the caller's buffers; window() is the number of
-  // slots a run with this many threads needs.
-  static size_t Window(int threads) { return static_cast<size_t>(threads) * 4; }
+  // slots a run with this many threads needs. A run whose items arrive while it runs (begin())
+  // keeps more of them in hand: its caller applies them only between its own work, and helpers
+  // that fill the window sleep until half of it is free.
+  static size_t Window(int threads, bool arriving = false) { return static_cast<size_t>(threads) * (arriving ? 6 : 4); }
 
   // compute(item, slot) on threads - 1 helpers and the calling thread, apply(item, slot) on
   // the calling thread in order. With one thread everything runs on the calling thread, item by
   // item. compute must not throw.
   void run(size_t n, int threads, const std::function<void(size_t, size_t)>& compute,
            const std::function<void(size_t, size_t)>& apply);
+
+  // A run whose items arrive while it runs, for a caller that has work of its own between them:
+  // begin() opens it with n items, extend(n) lets items 0..n-1 be computed, applyReady() applies
+  // in order those already computed without waiting for any, and finish(n) takes the last count,
+  // applies the rest (computing while it would wait) and closes the run. compute and apply as
+  // for run(); compute must stay valid until finish() returns.
+  void begin(int threads, const std::function<void(size_t, size_t)>& compute, size_t n = 0, bool more = true);
+  void extend(size_t n);
+  void applyReady(const std::function<void(size_t, size_t)>& apply);
+  void finish(size_t n, const std::function<void(size_t, size_t)>& apply);
 
  private:
   void grow(int helpers);
@@ -56,6 +68,7 @@ class DrawPool {
   static void signal(Waiters& w, bool all);
   void helperLoop(int me, unsigned long long seen);
   bool computeOne();  // claims and computes the next item within the window; false if none
+  void applyOne(size_t k, const std::function<void(size_t, size_t)>& apply);  // item k, computed, in its turn
 
   std::mutex mutex_;
   std::condition_variable wake_;
@@ -66,7 +79,9 @@ class DrawPool {
 
   // The current run.
   const std::function<void(size_t, size_t)>* compute_ = nullptr;
-  size_t n_ = 0, window_ = 1;
+  std::atomic<size_t> n_{0};       // items that may be computed
+  std::atomic<bool> open_{false};  // more items may come
+  size_t window_ = 1;
   std::atomic<size_t> next_{0};     // next item to claim
   std::atomic<size_t> applied_{0};  // items applied: slots below applied_ + window_ are free
   std::unique_ptr<std::atomic<size_t>[]> ready_;  // per slot: item + 1 once computed

@@ -23,6 +23,9 @@ constexpr long long kDropsAlone = 30000;
 // than this, so that the cost of handing it over stays small beside the work.
 constexpr long long kPieceDrops = 6000;
 constexpr size_t kPieceJets = 64;
+// A frame of fewer jets is set up in well under a millisecond: drawing it while it is set up
+// gains less than the helpers' extra wake-ups between its groups cost.
+constexpr size_t kStreamJets = 6000;
 // What a jet costs without its drops (its histories and the walk over its portions), in drops.
 constexpr long long kJetDrops = 60;
 
@@ -54,13 +57,17 @@ void FitTo(Vector& v, size_t expected) {
 }  // namespace
 
 void JetBatch::add(ModelState& m, bool live, bool trajectory, bool plan, bool liveIn3D) {
-  if (jobs_.empty()) {
+  if (jobs_.empty() && !streaming_) {
     FitTo(jobs_, lastJets_);
     FitTo(groupOf_, lastJets_);
     FitTo(workOf_, lastJets_);
   }
   const int g = Clamp<Long>(m.group.Ngr, 0, kGroups - 1);
-  if (g != lastGroup_ || groups_.empty()) {
+  const bool newGroup = g != lastGroup_ || groups_.empty();
+  // A frame larger than the last one found no room kept for it: the helpers read these buffers,
+  // which may move only once they are done.
+  if (streaming_ && !mayGrow(newGroup)) endStream(m, *streamRaster_);
+  if (newGroup) {
     groups_.push_back(m.render.dg);
     lastGroup_ = g;
   }
@@ -132,23 +139,199 @@ void JetBatch::keepDropLists(size_t itemJets) {
     if (out.size() > itemJets) out.resize(itemJets);
 }
 
+bool JetBatch::mayGrow(bool newGroup) const {
+  return jobs_.size() < jobs_.capacity() && groupOf_.size() < groupOf_.capacity() &&
+         (!newGroup || groups_.size() < groups_.capacity());
+}
+
+void JetBatch::computeItem(size_t k, size_t slot) {
+  if (k < lead_) {
+    before_(k, lead_);
+    return;
+  }
+  const Piece& it = items_[k - lead_];
+  std::vector<DropList>& out = lists_[slot];
+  // The slot's lists are this item's, whose thread may resize them: lists left by pieces of far
+  // more jets (the key points' frames) go, with their buffers.
+  const size_t jets = it.last - it.first;
+  if (out.size() < jets || out.size() > 4 * jets + 16) out.resize(jets);
+  for (size_t j = it.first; j < it.last; ++j) {
+    const JetJob& job = jobs_[j];
+    DropList& list = out[j - it.first];
+    if (it.k0 == 0) {
+      const StubDirection dir(job.UgolA, job.UgolB, job.Into, job.CosAz, job.SinAz);
+      ProjectStub(frame_.proj, job.Xstrui, job.Ystrui, job.Zstrui, dir, groups_[groupOf_[j]].Dstrui, list.stub);
+    }
+    if (job.live) ComputeJetDrops(*model_, frame_, groups_[groupOf_[j]], job, list, it.k0, it.k1);
+  }
+}
+
+void JetBatch::applyItem(ModelState& m, Raster& gr, size_t k, std::vector<DropList>& out) {
+  if (k < lead_) return;
+  const Piece& it = items_[k - lead_];
+  for (size_t j = it.first; j < it.last; ++j) {
+    const JetJob& job = jobs_[j];
+    if (it.k0 == 0) {
+      m.group.Ngr = job.g;
+      m.render.dg = groups_[groupOf_[j]];
+      LoadJet(m, job);
+      DrawProjectedStub(m, gr, out[j - it.first].stub, job.plan, job.liveIn3D);
+      if (job.live) {
+        // Drops have no outline.
+        gr.penStyle = kPenInvisible;
+        gr.penWidth = 1;
+      }
+    }
+    if (job.live) {
+      ApplyJetDrops(m, gr, out[j - it.first]);
+      fragments_ += static_cast<long long>(out[j - it.first].frags.size());
+    }
+    if (it.k1 == kHistSlots && job.trajectory) DrawTraektorii(m, gr);
+  }
+}
+
+bool JetBatch::addPieces(size_t first, long long pieceDrops, bool roomOnly) {
+  // Counted first: while a run is open its helpers read items_, which must not move.
+  auto each = [&](auto&& piece) {
+    for (size_t j = first; j < jobs_.size();) {
+      size_t last = j;
+      long long drops = 0;
+      while (last < jobs_.size() && last - j < kPieceJets && (drops < pieceDrops || last == j)) drops += workOf_[last++];
+      piece(j, last);
+      j = last;
+    }
+  };
+  size_t n = 0;
+  each([&](size_t, size_t) { ++n; });
+  if (roomOnly && items_.size() + n > items_.capacity()) return false;
+  each([&](size_t j, size_t last) { items_.push_back({j, last, 0, kHistSlots}); });
+  return true;
+}
+
+namespace {
+
+// The jet in hand kept across the applying of items, which loads each jet in turn: the tick's
+// set-up goes on from where it was, and the tick ends with the jet its last set-up left.
+struct JetInHand {
+  explicit JetInHand(ModelState& m)
+      : m_(m), job_(JetOf(m)), dg_(m.render.dg), nozzle_(m.frame.stchet), group_(m.group.Ngr) {}
+  ~JetInHand() {
+    m_.render.dg = dg_;
+    LoadJet(m_, job_);
+    m_.frame.stchet = nozzle_;
+    m_.group.Ngr = group_;
+  }
+  ModelState& m_;
+  const JetJob job_;
+  const DrawGroup dg_;
+  const Integer nozzle_;
+  const Long group_;
+};
+
+}  // namespace
+
+bool JetBatch::stream(ModelState& m, Raster& gr, int threads, const DrawBudget& budget, const Prelude& before,
+                      bool trajectories) {
+  if (streaming_ || !jobs_.empty() || bandsWanted_ > 0 || trajectories) return false;
+  // The last frame stands for this one: enough work for every thread, enough jets that none is
+  // shared out in ranges, and on a budget one drawn in full well inside it (as thinFor() asks of
+  // a frame that needs no probe: this one must be drawn in full, its share settled before its
+  // first jet).
+  const long long work = lastFrameWork_;
+  const int t = static_cast<int>(std::min<long long>(ResolveDrawThreads(threads), work / kDropsPerThread));
+  const size_t want = static_cast<size_t>(std::max(t, 1)) * 4;
+  if (t <= 1 || work < kDropsAlone || lastJets_ < std::max(want, kStreamJets) || lastItems_ == 0) return false;
+  if (budget.active() && !(lastMs_ >= 0 && lastWork_ > 0 && lastMs_ < 0.5 * (budget.ms - budget.elapsed())))
+    return false;
+  FitTo(jobs_, lastJets_);
+  FitTo(groupOf_, lastJets_);
+  FitTo(workOf_, lastJets_);
+  groups_.reserve(kGroups);
+  items_.clear();
+  FitTo(items_, lastItems_ + lastItems_ / 8 + 64);
+  frame_ = DropFrameOf(m);
+  frame_.thin = 1;
+  frame_.appliedElsewhere = true;
+  model_ = &m;
+  streamPieceDrops_ = std::clamp<long long>(work / static_cast<long long>(want), 300, kPieceDrops);
+  threadsUsed_ = t;
+  fragments_ = 0;
+  const size_t window = DrawPool::Window(t, true);
+  while (lists_.size() < window) lists_.emplace_back();
+  keepDropLists(std::max<size_t>(lastItemJets_, 1));
+  before_ = before;
+  lead_ = before ? static_cast<size_t>(t) : 0;
+  published_ = 0;
+  resume_ = 0;
+  streamStart_ = budget.active() ? budget.clock->nowMs() : 0;
+  computeFn_ = [this](size_t k, size_t slot) { computeItem(k, slot); };
+  streamRaster_ = &gr;
+  streaming_ = true;
+  pool_->begin(t, computeFn_, lead_, true);
+  return true;
+}
+
+void JetBatch::groupDone(ModelState& m, Raster& gr) {
+  if (!streaming_ || published_ == jobs_.size()) return;
+  if (!addPieces(published_, streamPieceDrops_, true)) {
+    endStream(m, gr);
+    return;
+  }
+  published_ = jobs_.size();
+  pool_->extend(lead_ + items_.size());
+  JetInHand keep(m);
+  applyFn_ = [&](size_t k, size_t slot) { applyItem(m, gr, k, lists_[slot]); };
+  pool_->applyReady(applyFn_);
+}
+
+void JetBatch::endStream(ModelState& m, Raster& gr) {
+  {
+    JetInHand keep(m);
+    applyFn_ = [&](size_t k, size_t slot) { applyItem(m, gr, k, lists_[slot]); };
+    pool_->finish(lead_ + items_.size(), applyFn_);
+  }
+  streaming_ = false;
+  resumed_ = true;
+  resume_ = published_;
+  streamedItems_ = items_.size();
+}
+
 std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawBudget& budget,
                              const Prelude& before) {
-  if (jobs_.empty()) {
+  if (streaming_) {
+    groupDone(m, gr);
+    if (streaming_) {
+      {
+        JetInHand keep(m);
+        applyFn_ = [&](size_t k, size_t slot) { applyItem(m, gr, k, lists_[slot]); };
+        pool_->finish(lead_ + items_.size(), applyFn_);
+      }
+      const std::uint32_t thin = finishFrame(budget, 1, streamStart_, 0);
+      streaming_ = false;
+      return thin;
+    }
+  }
+  // A streamed frame whose stream ended early: its share and prelude are settled, and the jets
+  // from resume_ on are drawn here.
+  const bool resumed = resumed_;
+  if (jobs_.size() == resume_) {
+    if (resumed) return finishFrame(budget, 1, streamStart_, 0);
     threadsUsed_ = 1;
     if (before) before(0, 1);
+    lastFrameWork_ = 0;
     return 1;
   }
   // What the tick left in hand, put back afterwards: drawing loads each jet in turn.
-  const JetJob inHand = JetOf(m);
-  const DrawGroup dgInHand = m.render.dg;
-  const Integer nozzleInHand = m.frame.stchet;
-  const Long groupInHand = m.group.Ngr;
+  JetInHand keep(m);
 
-  DropFrame frame = DropFrameOf(m);
-  double unit = 0;
-  frame.thin = thinFor(m, frame, budget, threads, unit);
-  const double start = budget.active() ? budget.clock->nowMs() : 0;
+  if (!resumed) {
+    frame_ = DropFrameOf(m);
+    double unit = 0;
+    frame_.thin = thinFor(m, frame_, budget, threads, unit);
+    unit_ = unit;
+  }
+  DropFrame& frame = frame_;
+  const double start = resumed ? streamStart_ : (budget.active() ? budget.clock->nowMs() : 0);
   // A thinned jet is worth its share of drops and what it costs without any.
   auto worth = [&](long long drops) { return drops / frame.thin + (frame.thin > 1 ? kJetDrops : 0); };
   const long long work = frame.thin > 1 ? worth(work_ / static_cast<long long>(live_)) * static_cast<long long>(live_) : work_;
@@ -159,97 +342,50 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
                                            1, std::min<long long>(ResolveDrawThreads(threads), work / kDropsPerThread)));
   // With few jets a frame, a jet's portions are shared out in ranges, so that every worker has
   // several pieces to take and none waits for the one big jet.
+  const size_t jets = jobs_.size() - resume_;
   const size_t want = static_cast<size_t>(t) * 4;
   const long long pieceDrops = std::clamp<long long>(work / static_cast<long long>(want), 300, kPieceDrops);
-  const int pieces = t > 1 && jobs_.size() < want ? static_cast<int>(std::min<size_t>(10, (want + jobs_.size() - 1) / jobs_.size())) : 1;
-  // A piece is a run of whole jets, enough drops to be worth handing to a thread, or one range
-  // of a jet's portions.
-  struct Piece {
-    size_t first, last;  // jets [first, last)
-    int k0, k1;          // their portions [k0, k1)
-  };
-  // Room for the last frame's pieces and a little more: grown by doubling, each frame would
-  // make and drop three buffers. A piece holds many jets, so room for one a jet would be ten
+  const int pieces = t > 1 && jets < want ? static_cast<int>(std::min<size_t>(10, (want + jets - 1) / jets)) : 1;
+  // Grown as the pieces come: a piece holds many jets, and room for one a jet would be ten
   // times what the frame needs.
-  std::vector<Piece> items;
-  items.reserve(lastPieces_ + lastPieces_ / 16);
-  for (size_t j = 0; j < jobs_.size();) {
+  items_.clear();
+  for (size_t j = resume_; j < jobs_.size();) {
     const int n = jobs_[j].live ? pieces : 1;
     if (n > 1) {
       // The work of a jet lies in the portions still in flight; the last range takes the rest.
       const int flying = FlyingPortions(jobs_[j], m.playback.A);
-      for (int p = 0; p < n; ++p) items.push_back({j, j + 1, flying * p / n, p + 1 == n ? kHistSlots : flying * (p + 1) / n});
+      for (int p = 0; p < n; ++p) items_.push_back({j, j + 1, flying * p / n, p + 1 == n ? kHistSlots : flying * (p + 1) / n});
       ++j;
       continue;
     }
     size_t last = j;
     long long drops = 0;
     while (last < jobs_.size() && last - j < kPieceJets && (drops < pieceDrops || last == j)) drops += worth(workOf_[last++]);
-    items.push_back({j, last, 0, kHistSlots});
+    items_.push_back({j, last, 0, kHistSlots});
     j = last;
   }
-  lastPieces_ = items.size();
   // The bands apply a frame whose every jet is a stub and drops; a trajectory, drawn whatever
   // the depth test says along a line of the jet's own, is left to the one thread.
-  const bool banded = bandsWanted_ > 0 &&
+  const bool banded = bandsWanted_ > 0 && !resumed &&
                       std::none_of(jobs_.begin(), jobs_.end(), [](const JetJob& j) { return j.trajectory; });
-  threadsUsed_ = t;
-  fragments_ = 0;
-  // With helpers, the lists are applied on another core than the one that computes them.
-  frame.appliedElsewhere = t > 1;
+  threadsUsed_ = std::max(t, resumed ? threadsUsed_ : 1);
+  if (!resumed) fragments_ = 0;
+  // With helpers, the lists are applied on another core than the one that computes them. A
+  // resumed frame's drops were left out as its stream began.
+  if (!resumed) frame.appliedElsewhere = t > 1;
   std::deque<std::vector<DropList>>& lists = lists_;
   const size_t window = t > 1 ? DrawPool::Window(t) : 1;
   while (lists.size() < window) lists.emplace_back();
-  const ModelState& cm = m;
+  model_ = &m;
   // The prelude's parts are the run's first items, one a worker, applied as nothing.
-  const size_t lead = before ? (t > 1 ? static_cast<size_t>(t) : 1) : 0;
-  auto compute = [&](size_t k, size_t slot) {
-    if (k < lead) {
-      before(k, lead);
-      return;
-    }
-    const Piece& it = items[k - lead];
-    std::vector<DropList>& out = lists[slot];
-    if (out.size() < it.last - it.first) out.resize(it.last - it.first);
-    for (size_t j = it.first; j < it.last; ++j) {
-      const JetJob& job = jobs_[j];
-      DropList& list = out[j - it.first];
-      if (it.k0 == 0) {
-        const StubDirection dir(job.UgolA, job.UgolB, job.Into, job.CosAz, job.SinAz);
-        ProjectStub(frame.proj, job.Xstrui, job.Ystrui, job.Zstrui, dir, groups_[groupOf_[j]].Dstrui, list.stub);
-      }
-      if (job.live) ComputeJetDrops(cm, frame, groups_[groupOf_[j]], job, list, it.k0, it.k1);
-    }
-  };
-  // Applies item k's jets from the drop lists of its item: the stub, the drops, the trajectory.
-  auto applyItem = [&](size_t k, std::vector<DropList>& out) {
-    if (k < lead) return;
-    const Piece& it = items[k - lead];
-    for (size_t j = it.first; j < it.last; ++j) {
-      const JetJob& job = jobs_[j];
-      if (it.k0 == 0) {
-        m.group.Ngr = job.g;
-        m.render.dg = groups_[groupOf_[j]];
-        LoadJet(m, job);
-        DrawProjectedStub(m, gr, out[j - it.first].stub, job.plan, job.liveIn3D);
-        if (job.live) {
-          // Drops have no outline.
-          gr.penStyle = kPenInvisible;
-          gr.penWidth = 1;
-        }
-      }
-      if (job.live) {
-        ApplyJetDrops(m, gr, out[j - it.first]);
-        fragments_ += static_cast<long long>(out[j - it.first].frags.size());
-      }
-      if (it.k1 == kHistSlots && job.trajectory) DrawTraektorii(m, gr);
-    }
-  };
+  before_ = resumed ? Prelude{} : before;
+  lead_ = before_ ? (t > 1 ? static_cast<size_t>(t) : 1) : 0;
+  auto compute = [this](size_t k, size_t slot) { computeItem(k, slot); };
   size_t itemJets = 0;
-  for (const Piece& it : items) itemJets = std::max(itemJets, it.last - it.first);
+  for (const Piece& it : items_) itemJets = std::max(itemJets, it.last - it.first);
   if (!banded) {
     keepDropLists(itemJets);
-    pool_->run(lead + items.size(), t, compute, [&](size_t k, size_t slot) { applyItem(k, lists[slot]); });
+    pool_->run(lead_ + items_.size(), t, compute, [&](size_t k, size_t slot) { applyItem(m, gr, k, lists[slot]); });
   } else {
     // The bands take the items in order and may lag one another: a wider window keeps the
     // fastest computing while the slowest catches up.
@@ -257,9 +393,9 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
     while (lists.size() < bandWindow) lists.emplace_back();
     keepDropLists(itemJets);
     auto computeBanded = [&](size_t k, size_t slot) {
-      compute(k, slot);
-      if (k < lead) return;
-      const Piece& it = items[k - lead];
+      computeItem(k, slot);
+      if (k < lead_) return;
+      const Piece& it = items_[k - lead_];
       for (size_t j = it.first; j < it.last; ++j) {
         const JetJob& job = jobs_[j];
         if (it.k0 == 0) bands_.addStub(slot, lists[slot][j - it.first].stub, groups_[groupOf_[j]].Dstrui, job.plan, job.liveIn3D);
@@ -267,7 +403,7 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
       }
     };
     auto serialItem = [&](size_t k, size_t slot) {
-      const Piece& it = items[k - lead];
+      const Piece& it = items_[k - lead_];
       if (it.k0 > 0) {
         // A later range of a jet: the pen its stub and drops left.
         gr.penStyle = kPenInvisible;
@@ -275,9 +411,9 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
         gr.fillStyle = kFillSolid;
         gr.penColor = kStubPen;
       }
-      applyItem(k, lists[slot]);
+      applyItem(m, gr, k, lists[slot]);
     };
-    bands_.run(m, gr, *pool_, t, bandsWanted_, lead + items.size(), lead, bandWindow, computeBanded, serialItem);
+    bands_.run(m, gr, *pool_, t, bandsWanted_, lead_ + items_.size(), lead_, bandWindow, computeBanded, serialItem);
     // The pen as the last jet's stub and drops leave it.
     const JetJob& last = jobs_.back();
     gr.penStyle = last.live ? kPenInvisible : kPenSolid;
@@ -285,6 +421,12 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
     gr.penWidth = last.live ? 1 : static_cast<int>(last.plan ? 5 : groups_[groupOf_.back()].Dstrui);
     gr.penColor = kStubPen;
   }
+  lastItemJets_ = itemJets;
+  return finishFrame(budget, frame.thin, start, resumed ? 0 : unit_);
+}
+
+std::uint32_t JetBatch::finishFrame(const DrawBudget& budget, std::uint32_t thin, double start, double unit) {
+  lastDrawn_ = resumed_ ? Drawn::WhileSetUpThenWhole : (streaming_ ? Drawn::WhileSetUp : Drawn::Whole);
   if (budget.active()) {
     const double took = budget.clock->nowMs() - start;
     // The forecast ran on one thread and without the painting: the frame's own time corrects it
@@ -292,16 +434,13 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
     // It rises at once when a frame ran long and sinks slowly when frames ran short, since an
     // overrun freezes the window and a frame drawn a little thin does not.
     if (unit > 0) fit_ = std::clamp(std::max(took / unit, 0.7 * fit_ + 0.3 * took / unit), 0.05, 4.0);
-    lastMs_ = frame.thin == 1 ? took : -1;
-    lastThin_ = frame.thin;
+    lastMs_ = thin == 1 ? took : -1;
+    lastThin_ = thin;
     lastWork_ = work_;
   }
-
-  m.render.dg = dgInHand;
-  LoadJet(m, inHand);
-  m.frame.stchet = nozzleInHand;
-  m.group.Ngr = groupInHand;
+  lastFrameWork_ = work_;
   lastJets_ = jobs_.size();
+  lastItems_ = items_.size() + (resumed_ ? streamedItems_ : 0);
   jobs_.clear();
   groupOf_.clear();
   workOf_.clear();
@@ -309,7 +448,10 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
   lastGroup_ = -1;
   work_ = 0;
   live_ = 0;
-  return frame.thin;
+  resume_ = 0;
+  resumed_ = false;
+  published_ = 0;
+  return thin;
 }
 
 }  // namespace quillon

@@ -19,6 +19,7 @@
 #include "frame_clock_qt.h"
 #include "platform/headless.h"
 #include "render/draw_pool.h"
+#include "render/render_context.h"
 #include "services_qt.h"
 #include "support/ring_scene.h"
 #include "ui/fountain.h"
@@ -83,10 +84,12 @@ TEST(DesktopFps, TheBigFountainsFramesShownASecond) {
   wait.exec();
   const double s = wall.elapsed() / 1000.0;
   const long long paints = counter.paints - paints0, frames = loop.framesEnded() - frames0;
+  const bool whileSetUp = RenderContextOf(m).batch.lastDrawn() == JetBatch::Drawn::WhileSetUp;
   std::printf("[ figures  ] %dx%d view, %d drawing threads: %.1f paints a second, %.1f frames a second over %.1f s "
-              "(period %d ms), %.0f ms of CPU a frame\n",
+              "(period %d ms), %.0f ms of CPU a frame; the last frame drawn %s\n",
               pic->width(), pic->height(), ResolveDrawThreads(m.render.drawThreads), paints / s, frames / s, s, static_cast<int>(f.period()),
-              (ProcessCpuMs() - cpu0) / static_cast<double>(frames > 0 ? frames : 1));
+              (ProcessCpuMs() - cpu0) / static_cast<double>(frames > 0 ? frames : 1),
+              whileSetUp ? "while it was set up" : "after its set-up");
   // The view as the last of those frames left it, to look at.
   if (const char* shot = std::getenv("QUILLON_FPS_SHOT")) {
     EXPECT_TRUE(pic->grab().save(QString::fromLocal8Bit(shot)));

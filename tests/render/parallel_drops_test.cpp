@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/geometry.h"
@@ -20,6 +21,7 @@
 #include "render/jet_random.h"
 #include "render/jets.h"
 #include "render/render_context.h"
+#include "support/ring_scene.h"
 #include "ui/fountain.h"
 #include "ui/frame_tick.h"
 
@@ -207,6 +209,72 @@ TEST(ParallelDrops, WideBoxesAcrossBandBordersGiveTheSamePicture) {
   }
 }
 
+// Enough jets that a frame is drawn while it is set up: ten groups on a ring, two of them
+// rotating and plain nozzles among the multi-jet ones, whose jets' histories are written by the
+// set-up of their group while the groups before it are computed.
+void BigRing(Fountain& f) {
+  ModelState& m = f.ms;
+  test::RingOfGroups(m, 10, 40, 5);
+  m.stores.GR(3, grp::TypeNasadki) = 2;
+  m.stores.GR(7, grp::TypeNasadki) = 0;
+  m.stores.GR(7, grp::Angle) = 50;
+  GeomAllGroupes(m);
+  StruiAllGroupes(m);
+  f.frmMDI.mnuColorStreamPersp.choose();
+}
+
+TEST(ParallelDrops, ABigFrameDrawnWhileItIsSetUpGivesTheOneThreadPicture) {
+  // Frames after the first are drawn while they are set up; between the third and the fourth
+  // two groups gain nozzles, so that the fourth outgrows what the third left it and ends the
+  // frame drawn whole.
+  struct Run {
+    Outcome o;
+    std::vector<JetBatch::Drawn> drawn;
+  };
+  auto run = [](int threads) {
+    HeadlessServices hs;
+    Fountain f(hs.services());
+    f.load();
+    f.frmGraph.resizePicture(200, 150);
+    BigRing(f);
+    f.ms.render.drawThreads = threads;
+    hs.random.seed(77);
+    Run r;
+    for (int k = 0; k < 5; ++k) {
+      if (k == 3) {
+        f.ms.stores.GR(1, grp::Nstr) = 64;
+        f.ms.stores.GR(8, grp::Nstr) = 64;
+        GeomAllGroupes(f.ms);
+        StruiAllGroupes(f.ms);
+      }
+      FrameTick(f);
+      r.drawn.push_back(RenderContextOf(f.ms).batch.lastDrawn());
+    }
+    const ModelState& m = f.ms;
+    r.o.pixels = f.frmGraph.pic1.surface().pixels;
+    r.o.zbuf = m.cam.Zbuf;
+    r.o.Xpic = m.cam.Xpic;
+    r.o.Ypic = m.cam.Ypic;
+    r.o.visible = m.cam.FlagVisible;
+    r.o.hidden = m.cam.pictureHidden;
+    r.o.histA = m.render.HistA;
+    r.o.drops = m.render.dropsEvaluated;
+    return r;
+  };
+  using D = JetBatch::Drawn;
+  const Run one = run(1);
+  ASSERT_GT(Lit(one.o), 3000);
+  for (D d : one.drawn) EXPECT_EQ(d, D::Whole);
+  for (int threads : {3, 8}) {
+    const Run many = run(threads);
+    ExpectSame(one.o, many.o, std::to_string(threads) + " threads");
+    const std::vector<D> expected = {D::Whole, D::WhileSetUp, D::WhileSetUp, D::WhileSetUpThenWhole, D::WhileSetUp};
+    std::string got;
+    for (D d : many.drawn) got += std::to_string(static_cast<int>(d));
+    EXPECT_TRUE(many.drawn == expected) << threads << " threads: " << got;
+  }
+}
+
 TEST(ParallelDrops, SeedRepeatsARenderAndAnotherSeedDoesNot) {
   const Outcome a = Render(8, 99, 20, Busy), b = Render(8, 99, 20, Busy), c = Render(8, 100, 20, Busy);
   ExpectSame(a, b, "same seed");
@@ -275,6 +343,51 @@ TEST(ParallelDrops, PoolRunsBackToBackWithASlowPainterFinishEveryItem) {
     ++runs;
   }
   EXPECT_EQ(runs, 40);
+}
+
+TEST(ParallelDrops, PoolTakesItemsThatArriveWhileItRuns) {
+  // Items are handed over in bursts while the caller does work of its own, the caller applies
+  // what the helpers have computed between the bursts, and finish() applies the rest: every item
+  // is computed once and applied in order, none before it is handed over, and what is computed
+  // when the caller comes is applied then.
+  DrawPool pool;
+  for (int threads : {2, 3, 8}) {
+    const size_t total = 300, burst = 5;  // a burst fits in the window of any thread count
+    std::vector<std::atomic<int>> computed(total);
+    for (auto& c : computed) c.store(0);
+    size_t handed = 0, next = 0;
+    const std::function<void(size_t, size_t)> compute = [&](size_t k, size_t) {
+      volatile double x = 0;
+      for (size_t r = 0; r < (k % 7) * 300; ++r) x = x + std::sqrt(static_cast<double>(r));
+      computed[k].fetch_add(1);
+    };
+    const std::function<void(size_t, size_t)> apply = [&](size_t k, size_t) {
+      ASSERT_EQ(k, next) << threads;
+      ASSERT_LT(k, handed) << threads;
+      ASSERT_EQ(computed[k].load(), 1) << threads << " item " << k;
+      ++next;
+    };
+    pool.begin(threads, compute);
+    while (handed < total / 2) {
+      handed += burst;
+      pool.extend(handed);
+      // The caller's own work: here, waiting until the helpers have computed the burst.
+      const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (computed[handed - 1].load() == 0 && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+      for (size_t k = next; k < handed; ++k)
+        while (computed[k].load() == 0 && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+      // An item counts as computed a moment after its function returns: what is ready is
+      // applied at each call, and the calls go on until the burst is in.
+      do pool.applyReady(apply);
+      while (next < handed && std::chrono::steady_clock::now() < giveUp && (std::this_thread::yield(), true));
+      EXPECT_EQ(next, handed) << threads;
+    }
+    // The rest at once, applied by finish() with the caller computing too.
+    handed = total;
+    pool.finish(total, apply);
+    EXPECT_EQ(next, total) << threads;
+    for (size_t k = 0; k < total; ++k) ASSERT_EQ(computed[k].load(), 1) << threads << " item " << k;
+  }
 }
 
 TEST(ParallelDrops, JetStreamsDependOnSeedAndJetOnly) {

@@ -257,7 +257,7 @@ TEST(ParallelDrops, ABigFrameDrawnWhileItIsSetUpGivesTheOneThreadPicture) {
     r.o.Ypic = m.cam.Ypic;
     r.o.visible = m.cam.FlagVisible;
     r.o.hidden = m.cam.pictureHidden;
-    r.o.histA = m.render.HistA;
+    r.o.histA = m.render.HistA.flat();
     r.o.drops = m.render.dropsEvaluated;
     return r;
   };

@@ -71,9 +71,13 @@ std::uint32_t DrawGroups(ModelState& m, const DisplaySwitches& sw, TickRasters& 
   // The group in hand after the tick; the record keeps whatever group a file named.
   const Long current = Clamp<Long>(m.stores.ProjectRecord[prj::Ngr], 0, kGroups - 1);
   const int first = m.group.NgrBeg, last = Clamp<int>(m.group.NgrEnd, 0, kGroups - 1);
-  // A big frame is drawn while it is set up: each group's jets are computed on the drawing
-  // threads while the next group is set up.
-  if (sw.viewOpen) batch.stream(m, rasters.view, m.render.drawThreads, budget, before, sw.trajectories());
+  // A big frame that a front end shows is drawn while it is set up: each group's jets are
+  // computed on the drawing threads while the next group is set up. That shortens the wait for
+  // the picture and costs the drop lists the drawing threads hold meanwhile (about a megabyte
+  // at 16 groups of 64 nozzles); a script or an export, which nobody watches frame by frame,
+  // keeps to the smaller memory.
+  const bool shown = static_cast<bool>(panels.view.pic1.repainted);
+  if (sw.viewOpen && shown) batch.stream(m, rasters.view, m.render.drawThreads, budget, before, sw.trajectories());
   for (int g = first; g <= last; ++g) {
     if (m.stores.GR(g, grp::GroupeView) != 1) continue;
     m.group.Ngr = g;

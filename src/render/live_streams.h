@@ -146,7 +146,7 @@ class DropFragments {
 
  private:
   void reserve(size_t least) {
-    const size_t cap = std::max<size_t>({least, 2 * cap_, 64});
+    const size_t cap = std::max<size_t>({least + least / 8, cap_ + cap_ / 4, 64});
     std::unique_ptr<DropFragment[]> bigger(new DropFragment[cap]);
     if (size_) std::memcpy(bigger.get(), data_.get(), size_ * sizeof(DropFragment));
     data_ = std::move(bigger);

@@ -224,18 +224,19 @@ void BigRing(Fountain& f) {
 }
 
 TEST(ParallelDrops, ABigFrameDrawnWhileItIsSetUpGivesTheOneThreadPicture) {
-  // Frames after the first are drawn while they are set up; between the third and the fourth
-  // two groups gain nozzles, so that the fourth outgrows what the third left it and ends the
-  // frame drawn whole.
+  // Frames after the first that a front end shows are drawn while they are set up; between the
+  // third and the fourth two groups gain nozzles, so that the fourth outgrows what the third left
+  // it and ends the frame drawn whole. Frames nobody shows are drawn after their set-up.
   struct Run {
     Outcome o;
     std::vector<JetBatch::Drawn> drawn;
   };
-  auto run = [](int threads) {
+  auto run = [](int threads, bool shown) {
     HeadlessServices hs;
     Fountain f(hs.services());
     f.load();
     f.frmGraph.resizePicture(200, 150);
+    if (shown) f.frmGraph.pic1.repainted = [] {};
     BigRing(f);
     f.ms.render.drawThreads = threads;
     hs.random.seed(77);
@@ -262,17 +263,23 @@ TEST(ParallelDrops, ABigFrameDrawnWhileItIsSetUpGivesTheOneThreadPicture) {
     return r;
   };
   using D = JetBatch::Drawn;
-  const Run one = run(1);
+  const Run one = run(1, true);
   ASSERT_GT(Lit(one.o), 3000);
   for (D d : one.drawn) EXPECT_EQ(d, D::Whole);
+  auto kinds = [](const Run& r) {
+    std::string s;
+    for (D d : r.drawn) s += std::to_string(static_cast<int>(d));
+    return s;
+  };
   for (int threads : {3, 8}) {
-    const Run many = run(threads);
+    const Run many = run(threads, true);
     ExpectSame(one.o, many.o, std::to_string(threads) + " threads");
     const std::vector<D> expected = {D::Whole, D::WhileSetUp, D::WhileSetUp, D::WhileSetUpThenWhole, D::WhileSetUp};
-    std::string got;
-    for (D d : many.drawn) got += std::to_string(static_cast<int>(d));
-    EXPECT_TRUE(many.drawn == expected) << threads << " threads: " << got;
+    EXPECT_TRUE(many.drawn == expected) << threads << " threads: " << kinds(many);
   }
+  const Run unseen = run(8, false);
+  ExpectSame(one.o, unseen.o, "8 threads, not shown");
+  EXPECT_TRUE(unseen.drawn == std::vector<D>(5, D::Whole)) << kinds(unseen);
 }
 
 TEST(ParallelDrops, SeedRepeatsARenderAndAnotherSeedDoesNot) {

@@ -67,9 +67,11 @@ TEST(ChildProcess, AProgramThatStopsReadingFailsTheWritesAndEndsCleanly) {
       p.waitForBytesWritten(50);
     }
     EXPECT_TRUE(refused);
-    EXPECT_FALSE(p.running());
+    // The writes fail as the program closes its input, which may be a moment before its end is
+    // noticed: finishing waits for that, and the program is gone then.
     int code = -1;
     EXPECT_TRUE(p.finish(10000, code));
+    EXPECT_FALSE(p.running());
     EXPECT_EQ(code, c.exitCode);
     if (c.exitCode == 3) {
       EXPECT_EQ(p.errorOutput(), "refused\n");

@@ -151,10 +151,7 @@ void JetBatch::computeItem(size_t k, size_t slot) {
   }
   const Piece& it = items_[k - lead_];
   std::vector<DropList>& out = lists_[slot];
-  // The slot's lists are this item's, whose thread may resize them: lists left by pieces of far
-  // more jets (the key points' frames) go, with their buffers.
-  const size_t jets = it.last - it.first;
-  if (out.size() < jets || out.size() > 4 * jets + 16) out.resize(jets);
+  if (out.size() < it.last - it.first) out.resize(it.last - it.first);
   for (size_t j = it.first; j < it.last; ++j) {
     const JetJob& job = jobs_[j];
     DropList& list = out[j - it.first];
@@ -294,6 +291,8 @@ void JetBatch::endStream(ModelState& m, Raster& gr) {
   resumed_ = true;
   resume_ = published_;
   streamedItems_ = items_.size();
+  streamedItemJets_ = 0;
+  for (const Piece& it : items_) streamedItemJets_ = std::max(streamedItemJets_, it.last - it.first);
 }
 
 std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawBudget& budget,
@@ -421,7 +420,6 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
     gr.penWidth = last.live ? 1 : static_cast<int>(last.plan ? 5 : groups_[groupOf_.back()].Dstrui);
     gr.penColor = kStubPen;
   }
-  lastItemJets_ = itemJets;
   return finishFrame(budget, frame.thin, start, resumed ? 0 : unit_);
 }
 
@@ -440,6 +438,11 @@ std::uint32_t JetBatch::finishFrame(const DrawBudget& budget, std::uint32_t thin
   }
   lastFrameWork_ = work_;
   lastJets_ = jobs_.size();
+  // The most jets in one of its pieces, for the next frame to let go of the lists beyond: a
+  // streamed frame's pieces were handed out before this one's were known.
+  size_t itemJets = 0;
+  for (const Piece& it : items_) itemJets = std::max(itemJets, it.last - it.first);
+  lastItemJets_ = resumed_ ? std::max(itemJets, streamedItemJets_) : itemJets;
   lastItems_ = items_.size() + (resumed_ ? streamedItems_ : 0);
   jobs_.clear();
   groupOf_.clear();

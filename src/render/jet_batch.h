@@ -147,6 +147,7 @@ class JetBatch {
   size_t resume_ = 0;
   bool resumed_ = false;
   size_t streamedItems_ = 0;  // of a frame whose stream ended early, the items it had
+  size_t streamedItemJets_ = 0;  // and the most jets in one of them
   Drawn lastDrawn_ = Drawn::Whole;
   long long streamPieceDrops_ = 0;
   double streamStart_ = 0;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sndfile_lib.h"
 
-#include <dlfcn.h>
-
 #include <string>
+
+#include "platform/shared_library.h"
 
 namespace quillon {
 
@@ -15,25 +15,15 @@ struct Opened {
   std::string why;
 };
 
-template <class F>
-bool Take(void* handle, const char* name, F& f) {
-  f = reinterpret_cast<F>(dlsym(handle, name));
-  return f != nullptr;
-}
-
 Opened Open() {
   Opened o;
   // Kept open for the life of the process: the sound track, the beats and the timecode input
   // all read through it.
-  void* h = dlopen(QUILLON_SNDFILE_SONAME, RTLD_NOW | RTLD_LOCAL);
-  if (!h) {
-    const char* e = dlerror();
-    o.why = e ? e : QUILLON_SNDFILE_SONAME " cannot be opened";
-    return o;
-  }
+  void* h = OpenSharedLibrary(QUILLON_SNDFILE_SONAME, o.why);
+  if (!h) return o;
   SndfileLib& l = o.lib;
-  o.ok = Take(h, "sf_open", l.open) && Take(h, "sf_open_fd", l.openFd) && Take(h, "sf_readf_float", l.readfFloat) &&
-         Take(h, "sf_close", l.close) && Take(h, "sf_strerror", l.strerror);
+  o.ok = TakeFunction(h, "sf_open", l.open) && TakeFunction(h, "sf_open_fd", l.openFd) && TakeFunction(h, "sf_readf_float", l.readfFloat) &&
+         TakeFunction(h, "sf_close", l.close) && TakeFunction(h, "sf_strerror", l.strerror);
   if (!o.ok) o.why = std::string(QUILLON_SNDFILE_SONAME " lacks a function the program needs");
   return o;
 }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "show/soundtouch_lib.h"
 
-#include <dlfcn.h>
-
+#include <string>
 #include <type_traits>
+
+#include "platform/shared_library.h"
 
 namespace quillon {
 
@@ -20,24 +21,14 @@ struct Lib {
   std::string why;
 };
 
-template <class F>
-bool Take(void* handle, const char* name, F& f) {
-  f = reinterpret_cast<F>(dlsym(handle, name));
-  return f != nullptr;
-}
-
 Lib Open() {
   Lib l;
   // Kept open for the life of the process: the detector may run again on any track.
-  void* h = dlopen(QUILLON_SOUNDTOUCH_SONAME, RTLD_NOW | RTLD_LOCAL);
-  if (!h) {
-    const char* e = dlerror();
-    l.why = e ? e : QUILLON_SOUNDTOUCH_SONAME " cannot be opened";
-    return l;
-  }
-  l.ok = Take(h, "_ZN10soundtouch9BPMDetectC1Eii", l.make) && Take(h, "_ZN10soundtouch9BPMDetectD1Ev", l.unmake) &&
-         Take(h, "_ZN10soundtouch9BPMDetect12inputSamplesEPKfi", l.input) &&
-         Take(h, "_ZN10soundtouch9BPMDetect6getBpmEv", l.bpm);
+  void* h = OpenSharedLibrary(QUILLON_SOUNDTOUCH_SONAME, l.why);
+  if (!h) return l;
+  l.ok = TakeFunction(h, "_ZN10soundtouch9BPMDetectC1Eii", l.make) && TakeFunction(h, "_ZN10soundtouch9BPMDetectD1Ev", l.unmake) &&
+         TakeFunction(h, "_ZN10soundtouch9BPMDetect12inputSamplesEPKfi", l.input) &&
+         TakeFunction(h, "_ZN10soundtouch9BPMDetect6getBpmEv", l.bpm);
   if (!l.ok) l.why = QUILLON_SOUNDTOUCH_SONAME " lacks a function the detector needs";
   return l;
 }

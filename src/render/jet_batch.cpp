@@ -29,6 +29,10 @@ constexpr size_t kStreamJets = 6000;
 // What a jet costs without its drops (its histories and the walk over its portions), in drops.
 constexpr long long kJetDrops = 60;
 
+// What a jet of so many drops is worth in a frame thinned to one drop in thin: its share of
+// drops and what it costs without any.
+long long Worth(long long drops, std::uint32_t thin) { return drops / thin + (thin > 1 ? kJetDrops : 0); }
+
 // The drops a live jet computes, about: 100 portions of the uniform density.
 long long DropsOf(const ModelState& m) {
   const double n = m.render.dg.DopPic / 600.0 * m.camera.GraphHeight;
@@ -187,20 +191,23 @@ void JetBatch::applyItem(ModelState& m, Raster& gr, size_t k, std::vector<DropLi
   }
 }
 
-bool JetBatch::addPieces(size_t first, long long pieceDrops, bool roomOnly) {
-  // Counted first: while a run is open its helpers read items_, which must not move.
+bool JetBatch::addPieces(size_t first, long long pieceDrops, std::uint32_t thin) {
   auto each = [&](auto&& piece) {
     for (size_t j = first; j < jobs_.size();) {
       size_t last = j;
       long long drops = 0;
-      while (last < jobs_.size() && last - j < kPieceJets && (drops < pieceDrops || last == j)) drops += workOf_[last++];
+      while (last < jobs_.size() && last - j < kPieceJets && (drops < pieceDrops || last == j))
+        drops += Worth(workOf_[last++], thin);
       piece(j, last);
       j = last;
     }
   };
-  size_t n = 0;
-  each([&](size_t, size_t) { ++n; });
-  if (roomOnly && items_.size() + n > items_.capacity()) return false;
+  // Counted first while a run is open: its helpers read items_, which must not move.
+  if (streaming_) {
+    size_t n = 0;
+    each([&](size_t, size_t) { ++n; });
+    if (items_.size() + n > items_.capacity()) return false;
+  }
   each([&](size_t j, size_t last) { items_.push_back({j, last, 0, kHistSlots}); });
   return true;
 }
@@ -270,23 +277,23 @@ bool JetBatch::stream(ModelState& m, Raster& gr, int threads, const DrawBudget& 
 
 void JetBatch::groupDone(ModelState& m, Raster& gr) {
   if (!streaming_ || published_ == jobs_.size()) return;
-  if (!addPieces(published_, streamPieceDrops_, true)) {
+  if (!addPieces(published_, streamPieceDrops_, 1)) {
     endStream(m, gr);
     return;
   }
   published_ = jobs_.size();
   pool_->extend(lead_ + items_.size());
   JetInHand keep(m);
-  applyFn_ = [&](size_t k, size_t slot) { applyItem(m, gr, k, lists_[slot]); };
-  pool_->applyReady(applyFn_);
+  pool_->applyReady([&](size_t k, size_t slot) { applyItem(m, gr, k, lists_[slot]); });
+}
+
+void JetBatch::finishStream(ModelState& m, Raster& gr) {
+  JetInHand keep(m);
+  pool_->finish(lead_ + items_.size(), [&](size_t k, size_t slot) { applyItem(m, gr, k, lists_[slot]); });
 }
 
 void JetBatch::endStream(ModelState& m, Raster& gr) {
-  {
-    JetInHand keep(m);
-    applyFn_ = [&](size_t k, size_t slot) { applyItem(m, gr, k, lists_[slot]); };
-    pool_->finish(lead_ + items_.size(), applyFn_);
-  }
+  finishStream(m, gr);
   streaming_ = false;
   resumed_ = true;
   resume_ = published_;
@@ -300,11 +307,7 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
   if (streaming_) {
     groupDone(m, gr);
     if (streaming_) {
-      {
-        JetInHand keep(m);
-        applyFn_ = [&](size_t k, size_t slot) { applyItem(m, gr, k, lists_[slot]); };
-        pool_->finish(lead_ + items_.size(), applyFn_);
-      }
+      finishStream(m, gr);
       const std::uint32_t thin = finishFrame(budget, 1, streamStart_, 0);
       streaming_ = false;
       return thin;
@@ -323,17 +326,16 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
   // What the tick left in hand, put back afterwards: drawing loads each jet in turn.
   JetInHand keep(m);
 
+  // The frame's forecast cost, for the budget's fit; a resumed frame's share was settled without.
+  double unit = 0;
   if (!resumed) {
     frame_ = DropFrameOf(m);
-    double unit = 0;
     frame_.thin = thinFor(m, frame_, budget, threads, unit);
-    unit_ = unit;
   }
   DropFrame& frame = frame_;
   const double start = resumed ? streamStart_ : (budget.active() ? budget.clock->nowMs() : 0);
-  // A thinned jet is worth its share of drops and what it costs without any.
-  auto worth = [&](long long drops) { return drops / frame.thin + (frame.thin > 1 ? kJetDrops : 0); };
-  const long long work = frame.thin > 1 ? worth(work_ / static_cast<long long>(live_)) * static_cast<long long>(live_) : work_;
+  const long long work =
+      frame.thin > 1 ? Worth(work_ / static_cast<long long>(live_), frame.thin) * static_cast<long long>(live_) : work_;
 
   const int t = bandsWanted_ > 0 ? ResolveDrawThreads(threads)
                 : work < kDropsAlone ? 1
@@ -348,20 +350,26 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
   // Grown as the pieces come: a piece holds many jets, and room for one a jet would be ten
   // times what the frame needs.
   items_.clear();
-  for (size_t j = resume_; j < jobs_.size();) {
-    const int n = jobs_[j].live ? pieces : 1;
-    if (n > 1) {
-      // The work of a jet lies in the portions still in flight; the last range takes the rest.
-      const int flying = FlyingPortions(jobs_[j], m.playback.A);
-      for (int p = 0; p < n; ++p) items_.push_back({j, j + 1, flying * p / n, p + 1 == n ? kHistSlots : flying * (p + 1) / n});
-      ++j;
-      continue;
+  if (pieces == 1) {
+    addPieces(resume_, pieceDrops, frame.thin);
+  } else {
+    for (size_t j = resume_; j < jobs_.size();) {
+      const int n = jobs_[j].live ? pieces : 1;
+      if (n > 1) {
+        // The work of a jet lies in the portions still in flight; the last range takes the rest.
+        const int flying = FlyingPortions(jobs_[j], m.playback.A);
+        for (int p = 0; p < n; ++p)
+          items_.push_back({j, j + 1, flying * p / n, p + 1 == n ? kHistSlots : flying * (p + 1) / n});
+        ++j;
+        continue;
+      }
+      size_t last = j;
+      long long drops = 0;
+      while (last < jobs_.size() && last - j < kPieceJets && (drops < pieceDrops || last == j))
+        drops += Worth(workOf_[last++], frame.thin);
+      items_.push_back({j, last, 0, kHistSlots});
+      j = last;
     }
-    size_t last = j;
-    long long drops = 0;
-    while (last < jobs_.size() && last - j < kPieceJets && (drops < pieceDrops || last == j)) drops += worth(workOf_[last++]);
-    items_.push_back({j, last, 0, kHistSlots});
-    j = last;
   }
   // The bands apply a frame whose every jet is a stub and drops; a trajectory, drawn whatever
   // the depth test says along a line of the jet's own, is left to the one thread.
@@ -420,7 +428,7 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
     gr.penWidth = last.live ? 1 : static_cast<int>(last.plan ? 5 : groups_[groupOf_.back()].Dstrui);
     gr.penColor = kStubPen;
   }
-  return finishFrame(budget, frame.thin, start, resumed ? 0 : unit_);
+  return finishFrame(budget, frame.thin, start, unit);
 }
 
 std::uint32_t JetBatch::finishFrame(const DrawBudget& budget, std::uint32_t thin, double start, double unit) {

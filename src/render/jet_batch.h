@@ -92,9 +92,11 @@ class JetBatch {
   // item k applied from them, on the calling thread.
   void computeItem(size_t k, size_t slot);
   void applyItem(ModelState& m, Raster& gr, size_t k, std::vector<DropList>& out);
-  // The pieces of whole jets [first, jobs_.size()) into items_; false, and none added, when
-  // items_ has no room for them while its run is open.
-  bool addPieces(size_t first, long long pieceDrops, bool roomOnly);
+  // The pieces of whole jets [first, jobs_.size()), of a frame thinned to one drop in thin, into
+  // items_; false, and none added, when items_ has no room for them while its run is open.
+  bool addPieces(size_t first, long long pieceDrops, std::uint32_t thin);
+  // Applies the rest of a streamed frame's items and closes its run, the jet in hand kept.
+  void finishStream(ModelState& m, Raster& gr);
   // Ends the streamed frame's run with the jets handed over so far; the rest are drawn by draw().
   void endStream(ModelState& m, Raster& gr);
   // Whether the job's buffers may grow: not while helpers of an open run read them.
@@ -151,9 +153,8 @@ class JetBatch {
   Drawn lastDrawn_ = Drawn::Whole;
   long long streamPieceDrops_ = 0;
   double streamStart_ = 0;
-  std::function<void(size_t, size_t)> computeFn_, applyFn_;
+  std::function<void(size_t, size_t)> computeFn_;  // the open run's, which the pool points to
   Raster* streamRaster_ = nullptr;  // the picture a streamed frame is applied to
-  double unit_ = 0;                 // the frame's forecast cost (thinFor)
   // The last frame: its work, items and the most jets in one of them.
   long long lastFrameWork_ = 0;
   size_t lastItems_ = 0, lastItemJets_ = 0;

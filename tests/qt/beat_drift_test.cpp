@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 #include "binding.h"
+#include "qt/started_desktop.h"
 #include "frame_clock_qt.h"
 #include "platform/headless.h"
 #include "services_qt.h"
@@ -26,13 +27,10 @@ TEST(DesktopDrift, PlaybackByBeatsKeepsToTheWallClock) {
   if (!env) GTEST_SKIP() << "set QUILLON_DRIFT_SECONDS to measure";
   const int seconds = std::atoi(env);
   ASSERT_GT(seconds, 0);
-  QtClock clock;
-  HeadlessServices hs;
-  Services sv = hs.services();
-  sv.clock = &clock;
-  Fountain f(sv);
-  Desktop desktop(f);
-  desktop.start();
+  test::StartedDesktop run;
+  Fountain& f = run.f;
+  QtClock& clock = run.clock;
+  Desktop& desktop = run.desktop;
   f.Timer4.fire();
   f.frmProgram.optPuskProgr.setValue(true);
   // The wall clock is read from the start of the run's first frame, as the loop planned it: a

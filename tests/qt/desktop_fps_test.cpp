@@ -16,6 +16,7 @@
 #include <ctime>
 
 #include "binding.h"
+#include "qt/started_desktop.h"
 #include "frame_clock_qt.h"
 #include "platform/headless.h"
 #include "render/draw_pool.h"
@@ -57,13 +58,9 @@ TEST(DesktopFps, TheBigFountainsFramesShownASecond) {
   if (!env) GTEST_SKIP() << "set QUILLON_FPS_SECONDS to measure";
   const int seconds = std::atoi(env);
   ASSERT_GT(seconds, 0);
-  QtClock clock;
-  HeadlessServices hs;
-  Services sv = hs.services();
-  sv.clock = &clock;
-  Fountain f(sv);
-  Desktop desktop(f);
-  desktop.start();
+  test::StartedDesktop run;
+  Fountain& f = run.f;
+  Desktop& desktop = run.desktop;
   ModelState& m = f.ms;
   test::RingOfGroups(m, 16, 64);
   FormView* graph = desktop.viewOf(f.frmGraph);

@@ -23,6 +23,7 @@
 #include "frame_clock_qt.h"
 
 #include "binding.h"
+#include "qt/started_desktop.h"
 #include "frame_clock_qt.h"
 #include "services_qt.h"
 #include "platform/headless.h"
@@ -157,13 +158,9 @@ int countNonBlack(const QImage& img) {
 }  // namespace
 
 TEST(Desktop, TheViewWindowAnimatesOnScreen) {
-  QtClock clock;
-  HeadlessServices hs;
-  Services sv = hs.services();
-  sv.clock = &clock;
-  Fountain f(sv);
-  Desktop desktop(f);
-  desktop.start();
+  test::StartedDesktop run;
+  Fountain& f = run.f;
+  Desktop& desktop = run.desktop;
   FormView* sw = desktop.viewOf(f.frmSwitchGroupe);
   ASSERT_NE(sw, nullptr);
   auto* label = qobject_cast<QLabel*>(sw->widgetOf(&f.frmSwitchGroupe.Label17));
@@ -221,13 +218,9 @@ double CpuMs() {
 }  // namespace
 
 TEST(Desktop, TheFrameClockRunsAtItsPeriodAndSleepsBetweenFrames) {
-  QtClock clock;
-  HeadlessServices hs;
-  Services sv = hs.services();
-  sv.clock = &clock;
-  Fountain f(sv);
-  Desktop desktop(f);
-  desktop.start();
+  test::StartedDesktop run;
+  Fountain& f = run.f;
+  Desktop& desktop = run.desktop;
   QApplication::processEvents();
   // What one tick of the default scene and the repaint of its pictures cost here (a sanitizer
   // build costs several times more): the clock repaints every picture of a shown window.

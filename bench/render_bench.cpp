@@ -108,12 +108,15 @@ double Now() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// The whole process's CPU time, every thread of it, ms.
-double ProcessCpuMs() {
+// CPU time of a clock, ms: the whole process's (every thread of it) or the calling thread's own,
+// the rest of the process's being its helpers'.
+double CpuMs(clockid_t clock) {
   timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  clock_gettime(clock, &ts);
   return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
+double ProcessCpuMs() { return CpuMs(CLOCK_PROCESS_CPUTIME_ID); }
+double ThreadCpuMs() { return CpuMs(CLOCK_THREAD_CPUTIME_ID); }
 
 // Every jet of every shown group set up as the frame tick sets it up (head, exit velocity, stub
 // tip, tip history, light), then handed to jet(); the frame's phase slot advances afterwards.
@@ -664,16 +667,17 @@ void BM_TickCpu(benchmark::State& state) {
   Fountain& f = SceneArg(state);
   ModelState& m = f.ms;
   const int t = static_cast<int>(state.range(1));
-  double cpu1 = 0, cpuT = 0, wall1 = 0, wallT = 0;
+  double cpu1 = 0, cpuT = 0, wall1 = 0, wallT = 0, callerT = 0;
   long long frames = 0;
   for (auto _ : state) {
     for (int side = 0; side < 2; ++side) {
       m.render.drawThreads = side == 0 ? 1 : t;
-      const double w0 = Now(), c0 = ProcessCpuMs();
+      const double w0 = Now(), c0 = ProcessCpuMs(), t0 = ThreadCpuMs();
       FrameTick(f);
       const double c = ProcessCpuMs() - c0, w = Now() - w0;
       (side == 0 ? cpu1 : cpuT) += c;
       (side == 0 ? wall1 : wallT) += w;
+      if (side == 1) callerT += ThreadCpuMs() - t0;
     }
     ++frames;
   }
@@ -682,6 +686,7 @@ void BM_TickCpu(benchmark::State& state) {
   state.counters["cpu_T_over_1"] = cpu1 > 0 ? cpuT / cpu1 : 0;
   state.counters["cpu_ms_1"] = cpu1 / n;
   state.counters["cpu_ms_T"] = cpuT / n;
+  state.counters["caller_ms_T"] = callerT / n;
   state.counters["wall_ms_1"] = wall1 / n;
   state.counters["wall_ms_T"] = wallT / n;
   state.counters["workers"] = t;

@@ -362,18 +362,36 @@ struct LastLanding {
   }
 };
 
-// Appends n fragments to a list. Streaming, the stores go past this core's cache: the list is
-// read next on the applying thread's core, and a store through the cache would first have to win
-// each line back from there. The fragments are written in order, so the write-combining buffers
-// send whole lines.
+#if defined(__SSE2__)
+// A fragment stored in one 16-byte store, of its four words or a copy. Streamed, the store goes
+// past this core's cache: the list is read next on the applying thread's core, and a store
+// through the cache would first have to win the line back from there. A list's fragments are
+// written in order, so the write-combining buffers send whole lines.
+inline void StoreFragment(DropFragment* at, __m128i v, bool streamed) {
+  if (streamed)
+    _mm_stream_si128(reinterpret_cast<__m128i*>(at), v);
+  else
+    _mm_store_si128(reinterpret_cast<__m128i*>(at), v);
+}
+inline void StoreFragment(DropFragment* at, std::uint32_t key, std::uint32_t xy, std::uint32_t colourKind,
+                          std::uint32_t c, bool streamed) {
+  StoreFragment(at,
+                _mm_set_epi32(static_cast<int>(c), static_cast<int>(colourKind), static_cast<int>(xy),
+                              static_cast<int>(key)),
+                streamed);
+}
+inline void StoreFragment(DropFragment* at, const DropFragment& f, bool streamed) {
+  StoreFragment(at, _mm_load_si128(reinterpret_cast<const __m128i*>(&f)), streamed);
+}
+#endif
+
+// Appends n fragments to a list, streamed as StoreFragment streams.
 inline void AppendFragments(DropList& out, const DropFragment* made, int n, bool streaming) {
   if (n <= 0) return;
   DropFragment* at = out.frags.grow(static_cast<size_t>(n));
 #if defined(__SSE2__)
   if (streaming) {
-    // A fragment is one aligned 16-byte store; the unaligned load may alias the fragment.
-    for (int k = 0; k < n; ++k)
-      _mm_stream_si128(reinterpret_cast<__m128i*>(at + k), _mm_loadu_si128(reinterpret_cast<const __m128i*>(made + k)));
+    for (int k = 0; k < n; ++k) StoreFragment(at + k, made[k], true);
     return;
   }
 #else

@@ -136,6 +136,8 @@ class DropFragments {
   void pop_back() { --size_; }
   void clear() { size_ = 0; }
   void push_back(const DropFragment& f) { *grow(1) = f; }
+  // The last n places given back, unwritten or no longer wanted.
+  void giveBack(size_t n) { size_ -= n; }
   // n more places at the end, unwritten, for the caller to fill.
   DropFragment* grow(size_t n) {
     if (n > cap_ - size_) reserve(size_ + n);

@@ -331,17 +331,18 @@ struct LastLanding {
   // The last projection was a drop on the picture left out of the list (see below): it goes in
   // only where the list needs its pixel, before a repeat and at the list's end.
   bool hidden = false;
-  int X = 0, Y = 0;
-  Long key = 0;
+  int X = 0, Y = 0;  // the last projection off the picture
   // The last drop on the picture the list has met, packed as Met packs it (0: none): one the
   // list holds, or one behind such a drop at its pixel. Either way the pixel's depth cell holds
-  // that key or a nearer one once the drop's turn has come.
+  // that key or a nearer one once the drop's turn has come. A drop left out is the last one met.
   std::uint64_t met = 0;
-  DropFragment fragment() const {
+  DropFragment fragment() const { return FragmentOf(met); }
+  // The drop a packed value holds, as a fragment of its own.
+  static DropFragment FragmentOf(std::uint64_t met) {
     DropFragment f{};
-    f.X = static_cast<std::int16_t>(X);
-    f.Y = static_cast<std::int16_t>(Y);
-    f.key = key;
+    f.X = static_cast<std::int16_t>((met >> 32) & 0xFFFFu);
+    f.Y = static_cast<std::int16_t>(met >> 48);
+    f.key = static_cast<Long>(static_cast<std::uint32_t>(met) ^ 0x80000000u);
     f.setKind(DropFragment::kDrop);
     return f;
   }
@@ -674,12 +675,7 @@ class JetDrops {
     }
     last_.outside = false;
     last_.hidden = fr_.appliedElsewhere && LastLanding::Behind(X, Y, key, last_.met);
-    if (last_.hidden) {
-      last_.X = X;
-      last_.Y = Y;
-      last_.key = key;
-      return false;
-    }
+    if (last_.hidden) return false;
     f.colourKind = 0;
     f.setKind(kind);
     f.X = static_cast<std::int16_t>(X);

@@ -2,6 +2,8 @@
 #include "frame_clock_qt.h"
 
 #include <QApplication>
+#include <chrono>
+#include <thread>
 
 #include "ui/fountain.h"
 
@@ -20,5 +22,7 @@ QtFrameClock::QtFrameClock(Fountain& f, std::function<void()> afterTick)
 void QtFrameClock::start() { loop_.start(); }
 
 void QtFrameClock::start(int ms) { timer_.start(ms); }
+
+void QtFrameClock::sleep(double ms) { std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms)); }
 
 }  // namespace quillon

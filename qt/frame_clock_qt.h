@@ -10,7 +10,8 @@ namespace quillon {
 
 class Fountain;
 
-// The frame loop on the event loop: a precise single-shot timer waits out each frame.
+// The frame loop on the event loop: a precise single-shot timer waits out each frame, and a
+// sleep of the thread its last moments.
 class QtFrameClock : public QObject, private FrameTimer {
  public:
   static constexpr double kLiveDrawBudgetMs = 150;
@@ -20,6 +21,7 @@ class QtFrameClock : public QObject, private FrameTimer {
 
  private:
   void start(int ms) override;
+  void sleep(double ms) override;
   QTimer timer_;
   FrameLoop loop_;
 };

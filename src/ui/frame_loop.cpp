@@ -61,11 +61,21 @@ double FrameLoop::frameEnd() {
 
 void FrameLoop::waitRest() {
   // The period is read afresh on every pass, so a change takes effect within this wait. One
-  // timer covers the whole rest of it; a timer that fires early only leads to a second, shorter
-  // one, never to polling.
-  const double left = frameEnd() - f_.sv.clock->nowMs();
+  // timer covers the rest of it but its last moments; a timer that fires early only leads to a
+  // second, shorter one, never to polling.
+  double left = frameEnd() - f_.sv.clock->nowMs();
+  if (left > kTimerSlackMs) {
+    timer_.start(static_cast<int>(std::ceil(left - kTimerSlackMs)));
+    return;
+  }
+  // A sleep lasts at least what it was asked; the second pass only covers a clock that reads
+  // coarser than the sleep.
+  for (int pass = 0; pass < 2 && left > 0; ++pass) {
+    timer_.sleep(left);
+    left = frameEnd() - f_.sv.clock->nowMs();
+  }
   if (left > 0) {
-    timer_.start(static_cast<int>(std::ceil(left)));
+    timer_.start(1);
     return;
   }
   FrameEnd(f_);

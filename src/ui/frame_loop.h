@@ -3,7 +3,8 @@
 // The frame clock for an event loop that waits with a one-shot timer: a tick, then the event
 // loop runs until the set period has passed since the tick began, then the frame's length is
 // shown. Between frames the process sleeps in the event loop instead of spinning, so the clock
-// costs only what the ticks cost, and the wait ends within a millisecond of the period.
+// costs only what the ticks cost; the last moments of the wait are slept on the thread, so the
+// wait ends within a fraction of a millisecond of the period.
 #include <functional>
 
 namespace quillon {
@@ -15,6 +16,9 @@ class FrameTimer {
  public:
   virtual ~FrameTimer() = default;
   virtual void start(int ms) = 0;
+  // Holds the calling thread for ms, less than FrameLoop::kTimerSlackMs: the end of a wait,
+  // finer than the timer.
+  virtual void sleep(double ms) = 0;
 };
 
 class FrameLoop {
@@ -36,6 +40,12 @@ class FrameLoop {
   double scheduleStartMs() const { return scheduleStart_; }
   long long scheduleFrame() const { return scheduleFrame_; }
 
+  // A timer of the event loop counts whole milliseconds and wakes up to about one after its
+  // time (measured on the desktop: a wait of 3 ms came back after 3.7, so a 40 ms frame lasted
+  // 41.4). The timer covers a wait up to this much before its end, and the rest is slept on the
+  // thread, so that a frame ends within a fraction of a millisecond of its period; the
+  // interface answers no event for that long.
+  static constexpr double kTimerSlackMs = 2;
   // While a modal dialog is open, how often the loop looks whether it has closed.
   static constexpr int kHeldRetryMs = 20;
   // A show played by beats that falls this far behind its schedule (a frozen machine, a

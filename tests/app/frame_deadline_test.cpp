@@ -16,10 +16,13 @@ using namespace quillon;
 namespace {
 
 struct LateTimer : FrameTimer {
+  explicit LateTimer(ManualClock& c) : clock(c) {}
   void start(int ms) override {
     pending = true;
     asked = ms;
   }
+  void sleep(double ms) override { clock.now += ms; }
+  ManualClock& clock;
   bool pending = false;
   int asked = 0;
 };
@@ -29,7 +32,7 @@ struct ClockFirst {
 };
 
 struct Deadlines : ClockFirst, test::StartedProgram {
-  LateTimer timer;
+  LateTimer timer{clock};
   double tickCostMs = 5;
   double lateMs = 0;                 // every timer wakes this much after it was asked to
   std::vector<double> tickCosts;     // per frame, when given; else tickCostMs
@@ -56,8 +59,8 @@ struct Deadlines : ClockFirst, test::StartedProgram {
 }  // namespace
 
 // 500 frames of 40 ms with every wake-up 1.5 ms late: by beats the run ends within one frame of
-// 20 s (late wake-ups adding up would put it 0.75 s over); without playback each frame carries
-// its own lateness, as the frame clock always did. Each frame is a whole tick of the program, so
+// 20 s (late wake-ups adding up would put it 0.75 s over); without playback the wait's lateness
+// falls in its slack, and each frame carries the lateness of the wake-up that starts it. Each frame is a whole tick of the program, so
 // the count is kept small enough for the sanitizer run.
 TEST(FrameDeadlines, LateWakeUpsDoNotAddUpWhilePlayingByBeats) {
   struct Case {
@@ -67,8 +70,8 @@ TEST(FrameDeadlines, LateWakeUpsDoNotAddUpWhilePlayingByBeats) {
   } cases[] = {
       {true, 1.5, 20000 - 40, 20000 + 40},
       {true, 0, 20000 - 40, 20000 + 40},
-      // Each frame waits its period from its own start, then the next timer wakes late too.
-      {false, 1.5, 500 * (40 + 1.5 + 1.5) - 1, 500 * (40 + 1.5 + 1.5) + 1},
+      // Each frame waits its period from its own start, then the next frame's timer wakes late.
+      {false, 1.5, 500 * (40 + 1.5) - 1, 500 * (40 + 1.5) + 1},
   };
   for (const Case& c : cases) {
     Deadlines d;
@@ -115,8 +118,10 @@ TEST(FrameDeadlines, AStopANewPeriodOrAStallStartsAFreshSchedule) {
   struct Case {
     const char* what;
     int event;      // 0 stop, 1 period 80, 2 a tick of 3 s
-    double stepMs;  // from one frame's start to the next's after the event, wake-ups 2 ms late
-  } cases[] = {{"stop", 0, 40 + 2 + 2}, {"new period", 1, 80}, {"stall", 2, 40}};
+    // From one frame's start to the next's after the event, wake-ups 2 ms late: stopped, the
+    // period and the wake-up that starts the next frame (the wait's lateness is in its slack).
+    double stepMs;
+  } cases[] = {{"stop", 0, 40 + 2}, {"new period", 1, 80}, {"stall", 2, 40}};
   for (const Case& c : cases) {
     Deadlines d;
     d.lateMs = 2;

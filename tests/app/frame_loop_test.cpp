@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The frame clock's waiting, under a clock the test moves: each frame is one tick and one
-// timer that covers the rest of the period; never a poll, never a frame that ends early.
+// The frame clock's waiting, under a clock the test moves: each frame is one tick, one timer
+// that covers the rest of the period but its last moments and one sleep of those; never a poll,
+// never a frame that ends early.
 #include "ui/frame_loop.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +16,22 @@ using namespace quillon;
 
 namespace {
 
-// A timer that fires exactly when asked (or a little early), by moving the clock.
+// A timer that fires exactly when asked (or a little early), by moving the clock; a sleep moves
+// it at once.
 struct FakeTimer : FrameTimer {
+  explicit FakeTimer(ManualClock& c) : clock(c) {}
   void start(int ms) override {
     pending = true;
     starts.push_back(ms);
   }
+  void sleep(double ms) override {
+    sleeps.push_back(ms);
+    clock.now += ms;
+  }
+  ManualClock& clock;
   bool pending = false;
   std::vector<int> starts;
+  std::vector<double> sleeps;
 };
 
 struct ClockDouble {
@@ -30,7 +39,7 @@ struct ClockDouble {
 };
 
 struct Clocked : ClockDouble, test::StartedProgram {
-  FakeTimer timer;
+  FakeTimer timer{clock};
   double tickCostMs = 7;  // what each tick takes of the clock
   double earlyMs = 0;     // how much earlier than asked a timer of more than 1 ms fires
   bool held = false;
@@ -60,14 +69,16 @@ struct Clocked : ClockDouble, test::StartedProgram {
 TEST(FrameLoop, EachFrameIsOneTickAndOneWaitForTheRestOfThePeriod) {
   Clocked c;
   std::vector<int> starts = c.run(10);
-  // The first start begins the first frame; then each frame waits 40 - 7 ms once and asks for
-  // the next frame at once.
+  // The first start begins the first frame; then each frame's timer waits 40 - 7 ms but the
+  // timer's slack, a sleep takes the slack, and the next frame is asked for at once.
+  const int timed = 33 - static_cast<int>(FrameLoop::kTimerSlackMs);
   ASSERT_EQ(starts.size(), 21u);
   EXPECT_EQ(starts[0], 0);
   for (size_t k = 1; k < starts.size(); k += 2) {
-    EXPECT_EQ(starts[k], 33) << "the wait of frame " << k / 2;
+    EXPECT_EQ(starts[k], timed) << "the wait of frame " << k / 2;
     EXPECT_EQ(starts[k + 1], 0) << "the next frame after frame " << k / 2;
   }
+  EXPECT_EQ(c.timer.sleeps, std::vector<double>(10, FrameLoop::kTimerSlackMs));
   EXPECT_EQ(c.loop.framesBegun(), 10);
   EXPECT_EQ(c.clock.now, 1000 + 10 * 40);
   EXPECT_EQ(c.f.ms.playback.TimeKadrFact, 40);
@@ -79,11 +90,24 @@ TEST(FrameLoop, ATimerThatFiresEarlyLeadsToOneShortWaitNotToPolling) {
   Clocked c;
   c.earlyMs = 1;
   const std::vector<int> starts = c.run(5);
-  // Per frame: the wait of 33 ms ending after 32, the last millisecond, the next frame.
-  const std::vector<int> frame = {33, 1, 0};
+  // Per frame: the wait of 31 ms ending after 30, one more millisecond, the sleep of the last
+  // two, the next frame.
+  const std::vector<int> frame = {31, 1, 0};
   ASSERT_EQ(starts.size(), 1 + 5 * frame.size());
   for (size_t k = 1; k < starts.size(); ++k) EXPECT_EQ(starts[k], frame[(k - 1) % 3]) << k;
+  EXPECT_EQ(c.timer.sleeps, std::vector<double>(5, 2.0));
+  EXPECT_EQ(c.clock.now, 1000 + 5 * 40);
   EXPECT_EQ(c.shown(), "40");
+}
+
+// A timer that wakes late takes the slack before the frame's end instead of stretching it.
+TEST(FrameLoop, ATimerThatWakesLateEndsTheFrameOnTime) {
+  Clocked c;
+  c.earlyMs = -1.5;  // every wait of more than a millisecond comes back 1.5 ms late
+  c.run(5);
+  EXPECT_EQ(c.timer.sleeps, std::vector<double>(5, 0.5));
+  EXPECT_EQ(c.clock.now, 1000 + 5 * 40);
+  EXPECT_EQ(c.f.ms.playback.TimeKadrFact, 40);
 }
 
 TEST(FrameLoop, ASlowTickIsNotFollowedByAWait) {
@@ -101,15 +125,17 @@ TEST(FrameLoop, APeriodSetDuringTheWaitCountsFromTheStartOfTheFrame) {
   c.loop.start();
   c.timer.pending = false;
   c.loop.fire();  // the first frame's tick at 1000; its wait is asked for
-  ASSERT_EQ(c.timer.starts.back(), 33);
+  ASSERT_EQ(c.timer.starts.back(), 31);
   c.clock.now += 10;  // a user moves the period slider 17 ms into the frame
   c.f.frmSwitchGroupe.hsbPeriodKadra.setValue(2000);
-  c.clock.now += 23;  // the wait of 33 ms is over: the loop waits on for the new period
+  c.clock.now += 21;  // the wait of 31 ms is over: the loop waits on for the new period
   c.loop.fire();
-  EXPECT_EQ(c.timer.starts.back(), 2000 - 40);
+  EXPECT_EQ(c.timer.starts.back(), 2000 - 38 - 2);
   EXPECT_EQ(c.loop.framesEnded(), 0);
+  EXPECT_TRUE(c.timer.sleeps.empty());
   c.clock.now += 1960;
   c.loop.fire();
+  EXPECT_EQ(c.timer.sleeps, std::vector<double>{2.0});
   EXPECT_EQ(c.loop.framesEnded(), 1);
   EXPECT_EQ(c.shown(), "2000");
 }

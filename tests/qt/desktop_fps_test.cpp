@@ -11,9 +11,11 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 
 #include "binding.h"
 #include "qt/started_desktop.h"
@@ -29,20 +31,41 @@ using namespace quillon;
 
 namespace {
 
-// Counts the paint events one widget receives.
+// Counts the paint events one widget receives, and the time between them while counting.
 class PaintCounter : public QObject {
  public:
   explicit PaintCounter(QWidget* w) : w_(w) { w->installEventFilter(this); }
   long long paints = 0;
+  bool timing = false;
+  std::vector<double> gapsMs;
+  // The gap below which so large a share of the gaps lie, ms.
+  double gapAt(double share) {
+    if (gapsMs.empty()) return 0;
+    std::vector<double> g = gapsMs;
+    const size_t k = std::min(g.size() - 1, static_cast<size_t>(share * static_cast<double>(g.size())));
+    std::nth_element(g.begin(), g.begin() + static_cast<std::ptrdiff_t>(k), g.end());
+    return g[k];
+  }
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (o == w_ && e->type() == QEvent::Paint) ++paints;
+    if (o == w_ && e->type() == QEvent::Paint) {
+      ++paints;
+      const double now = clock_.nsecsElapsed() / 1e6;
+      if (timing && last_ >= 0) gapsMs.push_back(now - last_);
+      last_ = now;
+    }
     return false;
   }
 
  private:
   QWidget* w_;
+  QElapsedTimer clock_ = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
+  double last_ = -1;
 };
 
 double ProcessCpuMs() {
@@ -73,6 +96,7 @@ TEST(DesktopFps, TheBigFountainsFramesShownASecond) {
   const auto& loop = desktop.frameClock().loop();
   while (loop.framesEnded() < 110) QApplication::processEvents(QEventLoop::AllEvents, 5);
   const long long paints0 = counter.paints, frames0 = loop.framesEnded();
+  counter.timing = true;
   const double cpu0 = ProcessCpuMs();
   QElapsedTimer wall;
   wall.start();
@@ -87,6 +111,8 @@ TEST(DesktopFps, TheBigFountainsFramesShownASecond) {
               pic->width(), pic->height(), ResolveDrawThreads(m.render.drawThreads), paints / s, frames / s, s, static_cast<int>(f.period()),
               (ProcessCpuMs() - cpu0) / static_cast<double>(frames > 0 ? frames : 1),
               whileSetUp ? "while it was set up" : "after its set-up");
+  std::printf("[ figures  ] time between paints: median %.1f ms, 90 %% within %.1f ms, 99 %% within %.1f ms\n",
+              counter.gapAt(0.5), counter.gapAt(0.9), counter.gapAt(0.99));
   // The view as the last of those frames left it, to look at.
   if (const char* shot = std::getenv("QUILLON_FPS_SHOT")) {
     EXPECT_TRUE(pic->grab().save(QString::fromLocal8Bit(shot)));

@@ -172,11 +172,16 @@ void JetBatch::applyItem(ModelState& m, Raster& gr, size_t k, std::vector<DropLi
   const Piece& it = items_[k - lead_];
   for (size_t j = it.first; j < it.last; ++j) {
     const JetJob& job = jobs_[j];
-    if (it.k0 == 0) {
+    // The stub and the drops read no jet in hand, and the drawing puts the tick's back when it
+    // ends: only a trajectory has its jet loaded.
+    const bool trajectory = it.k1 == kHistSlots && job.trajectory;
+    if (trajectory) {
       m.group.Ngr = job.g;
       m.render.dg = groups_[groupOf_[j]];
       LoadJet(m, job);
-      DrawProjectedStub(m, gr, out[j - it.first].stub, job.plan, job.liveIn3D);
+    }
+    if (it.k0 == 0) {
+      DrawProjectedStub(m, gr, out[j - it.first].stub, groups_[groupOf_[j]].Dstrui, job.plan, job.liveIn3D);
       if (job.live) {
         // Drops have no outline.
         gr.penStyle = kPenInvisible;
@@ -187,7 +192,7 @@ void JetBatch::applyItem(ModelState& m, Raster& gr, size_t k, std::vector<DropLi
       ApplyJetDrops(m, gr, out[j - it.first]);
       fragments_ += static_cast<long long>(out[j - it.first].frags.size());
     }
-    if (it.k1 == kHistSlots && job.trajectory) DrawTraektorii(m, gr);
+    if (trajectory) DrawTraektorii(m, gr);
   }
 }
 

@@ -332,33 +332,34 @@ struct LastLanding {
   // only where the list needs its pixel, before a repeat and at the list's end.
   bool hidden = false;
   int X = 0, Y = 0;  // the last projection off the picture
-  // The last drop on the picture the list has met, packed as Met packs it (0: none): one the
-  // list holds, or one behind such a drop at its pixel. Either way the pixel's depth cell holds
-  // that key or a nearer one once the drop's turn has come. A drop left out is the last one met.
-  std::uint64_t met = 0;
-  DropFragment fragment() const { return FragmentOf(met); }
-  // The drop a packed value holds, as a fragment of its own.
-  static DropFragment FragmentOf(std::uint64_t met) {
+  // The last drop on the picture the list has met, its pixel as XY packs it (0: none) and its
+  // key: one the list holds, or one behind such a drop at its pixel. Either way the pixel's depth
+  // cell holds that key or a nearer one once the drop's turn has come. A drop left out is the
+  // last one met.
+  std::uint32_t metXY = 0;
+  Long metKey = 0;
+  DropFragment fragment() const { return FragmentOf(metXY, metKey); }
+  // A drop at a packed pixel, as a fragment of its own.
+  static DropFragment FragmentOf(std::uint32_t xy, Long key) {
     DropFragment f{};
-    f.X = static_cast<std::int16_t>((met >> 32) & 0xFFFFu);
-    f.Y = static_cast<std::int16_t>(met >> 48);
-    f.key = static_cast<Long>(static_cast<std::uint32_t>(met) ^ 0x80000000u);
+    f.X = static_cast<std::int16_t>(xy & 0xFFFFu);
+    f.Y = static_cast<std::int16_t>(xy >> 16);
+    f.key = key;
     f.setKind(DropFragment::kDrop);
     return f;
   }
-  // A drop's pixel above and its key below, ordered as the keys are: one value, so that the
-  // drop loop keeps it in a register.
-  static std::uint64_t Met(int x, int y, Long k) {
-    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x) | static_cast<std::uint32_t>(y) << 16) << 32 |
-           (static_cast<std::uint32_t>(k) ^ 0x80000000u);
+  // A pixel in one word, as a fragment stores it: never 0 on the picture, whose drops lie at 1
+  // or more either way.
+  static std::uint32_t XY(int x, int y) {
+    return (static_cast<std::uint32_t>(x) & 0xFFFFu) | static_cast<std::uint32_t>(y) << 16;
   }
-  // Whether a drop at (x, y) with key k is behind the last one the list met there: then it fails
-  // its depth test at its turn and changes nothing but the last projection. The drop is the last
-  // one met either way, so that no drop waits for the verdict on the one before.
-  static bool Behind(int x, int y, Long k, std::uint64_t& met) {
-    const std::uint64_t now = Met(x, y, k);
-    const bool behind = ((now ^ met) >> 32 == 0) & (now >= met);
-    met = now;
+  // Whether a drop at pixel xy with key k is behind the last one the list met there: then it
+  // fails its depth test at its turn and changes nothing but the last projection. The drop is
+  // the last one met either way, so that no drop waits for the verdict on the one before.
+  static bool Behind(std::uint32_t xy, Long k, std::uint32_t& metXY, Long& metKey) {
+    const bool behind = (xy == metXY) & (k >= metKey);
+    metXY = xy;
+    metKey = k;
     return behind;
   }
 };
@@ -674,7 +675,7 @@ class JetDrops {
         break;
     }
     last_.outside = false;
-    last_.hidden = fr_.appliedElsewhere && LastLanding::Behind(X, Y, key, last_.met);
+    last_.hidden = fr_.appliedElsewhere && LastLanding::Behind(LastLanding::XY(X, Y), key, last_.metXY, last_.metKey);
     if (last_.hidden) return false;
     f.colourKind = 0;
     f.setKind(kind);

@@ -41,10 +41,9 @@ void ProjectStub(const Projection& proj, Long Xstrui, Long Ystrui, Long Zstrui, 
   }
 }
 
-void DrawProjectedStub(ModelState& m, Raster& gr, const ProjectedStub& stub, bool plan, bool liveIn3D) {
+void DrawProjectedStub(ModelState& m, Raster& gr, const ProjectedStub& stub, Long D, bool plan, bool liveIn3D) {
   RenderState& r = m.render;
   CameraState& cam = m.cam;
-  const Long D = r.dg.Dstrui;
   const Long W = m.camera.GraphWidth, H = m.camera.GraphHeight;
   bool first = true;
   for (const ProjectedStub::Point& p : stub.points) {
@@ -87,7 +86,7 @@ void DrawNasadka(ModelState& m, Raster& gr, bool plan, bool liveIn3D) {
   const RenderState& r = m.render;
   thread_local ProjectedStub stub;
   ProjectStub(ProjectionOf(m), r.Xstrui, r.Ystrui, r.Zstrui, DirectionOf(r), r.dg.Dstrui, stub);
-  DrawProjectedStub(m, gr, stub, plan, liveIn3D);
+  DrawProjectedStub(m, gr, stub, r.dg.Dstrui, plan, liveIn3D);
 }
 
 void DrawTraektorii(ModelState& m, Raster& gr) {

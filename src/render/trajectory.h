@@ -47,9 +47,9 @@ struct ProjectedStub {
 // The stub DrawNasadka draws for a jet of the given exit point, angles and azimuth, of width D.
 void ProjectStub(const Projection& proj, Long Xstrui, Long Ystrui, Long Zstrui, const StubDirection& dir, Long D,
                  ProjectedStub& out);
-// Draws a projected stub as DrawNasadka draws it (m's jet in hand is the one projected): the
-// same pixels, depth cells, pen, last projection and tip.
-void DrawProjectedStub(ModelState& m, Raster& gr, const ProjectedStub& stub, bool plan, bool liveIn3D);
+// Draws a projected stub of width D as DrawNasadka draws the jet in hand's: the same pixels,
+// depth cells, pen, last projection and tip.
+void DrawProjectedStub(ModelState& m, Raster& gr, const ProjectedStub& stub, Long D, bool plan, bool liveIn3D);
 
 // Draws the trajectory of the current jet: one line along the flight of water thrown now,
 // fading from the tip, up to where it falls through the mirror.

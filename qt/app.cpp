@@ -12,6 +12,9 @@
 #include <fstream>
 #include <iostream>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "control_binding.h"
 #include "files_qt.h"
@@ -140,6 +143,13 @@ std::string VersionText() {
 }
 
 int RunQuillon(int argc, char** argv, DesktopEntry desktop) {
+#if defined(__GLIBC__)
+  // The drawing threads take heap only when a frame outgrows their drop lists; in an arena of
+  // their own each (eight of them) the free space the lists leave is scattered over all eight.
+  // Two arenas hold the same lists in less memory (the 16 x 64 script peaks about 0.3 MB lower)
+  // and no frame is slower.
+  mallopt(M_ARENA_MAX, 2);
+#endif
   // The command line is read before the application object exists: --help and --version must
   // answer without a display, and a script must choose its platform before one is opened.
   QStringList args;

@@ -660,6 +660,27 @@ void BM_PoolWake(benchmark::State& state) {
   state.counters["workers"] = t;
 }
 
+// Whole ticks one after another on the same threads, as the live view runs them (the tick of
+// Tick/parts follows the timing of its parts, which redraw the frame in between, and Cpu
+// alternates thread counts): the median and the slowest tenth's bound, ms.
+void BM_TickSteady(benchmark::State& state) {
+  Fountain& f = SceneArg(state);
+  ModelState& m = f.ms;
+  m.render.drawThreads = static_cast<int>(state.range(1));
+  for (int k = 0; k < 3; ++k) FrameTick(f);
+  std::vector<double> tick;
+  for (auto _ : state) {
+    const double t0 = Now();
+    FrameTick(f);
+    tick.push_back(Now() - t0);
+  }
+  m.render.drawThreads = 0;
+  state.counters["tick_ms"] = Median(tick);
+  std::sort(tick.begin(), tick.end());
+  state.counters["tick_p90_ms"] = tick.empty() ? 0 : tick[tick.size() * 9 / 10];
+  state.counters["workers"] = static_cast<double>(state.range(1));
+}
+
 // The whole program's CPU time (every thread of the process) and the wall time of whole ticks
 // at T workers against one, ticks in turn (1, T, 1, T ...): the cost of the threads' coordination
 // shows as CPU spent beyond the one thread's.
@@ -778,6 +799,8 @@ void Register() {
     for (int t : {1, 2, 4, 8})
       if (t <= MaxThreads()) each(benchmark::RegisterBenchmark("Tick/parts", BM_Tick))->Args({s, t, 0})->Iterations(it);
     if (s == 2) each(benchmark::RegisterBenchmark("Tick/parts", BM_Tick))->Args({s, MaxThreads(), 1})->Iterations(it);
+    for (int t : {1, MaxThreads()})
+      each(benchmark::RegisterBenchmark("Tick/steady", BM_TickSteady))->Args({s, t})->Iterations(s == 2 && t == 1 ? 10 : 60);
     each(benchmark::RegisterBenchmark("Memory/peak", BM_PeakMemory))->Args({s})->Iterations(1);
     // 200 ticks a side; the large scene, a second a tick on one thread, 20.
     each(benchmark::RegisterBenchmark("Cpu/tick_T_vs_1", BM_TickCpu))->Args({s, MaxThreads()})->Iterations(s == 2 ? 20 : 200);

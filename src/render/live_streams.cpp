@@ -402,16 +402,6 @@ inline void AppendFragments(DropList& out, const DropFragment* made, int n, bool
   std::memcpy(at, made, static_cast<size_t>(n) * sizeof(DropFragment));
 }
 
-// A batch of the drop loop ends: n fragments were stored into the M places it took from the
-// list (direct), or into spare, which goes to the list's end.
-template <size_t M>
-inline void EndBatch(DropList& out, bool direct, const DropFragment (&spare)[M], int n, bool streaming) {
-  if (direct)
-    out.frags.giveBack(M - static_cast<size_t>(n));
-  else
-    AppendFragments(out, spare, n, streaming);
-}
-
 template <class R>
 class JetDrops {
  public:

@@ -138,8 +138,6 @@ class DropFragments {
   void push_back(const DropFragment& f) { *grow(1) = f; }
   // The last n places given back, unwritten or no longer wanted.
   void giveBack(size_t n) { size_ -= n; }
-  // Places free before the list must grow.
-  size_t room() const { return cap_ - size_; }
   // n more places at the end, unwritten, for the caller to fill.
   DropFragment* grow(size_t n) {
     if (n > cap_ - size_) reserve(size_ + n);

@@ -30,10 +30,13 @@ class DrawPool {
   ~DrawPool();
 
   // Items compute into slot item % window() of the caller's buffers; window() is the number of
-  // slots a run with this many threads needs. A run whose items arrive while it runs (begin())
-  // keeps more of them in hand: its caller applies them only between its own work, and helpers
-  // that fill the window sleep until half of it is free.
-  static size_t Window(int threads, bool arriving = false) { return static_cast<size_t>(threads) * (arriving ? 6 : 4); }
+  // slots a run with this many threads needs. Each slot holds an item's drop lists, so the
+  // window is what the lists cost: three items a thread keep the helpers busy in a run of items
+  // known at its start (four were no faster, and held 0.5 MB more of lists at 16 x 64). A run
+  // whose items arrive while it runs (begin()) keeps more of them in hand: its caller applies
+  // them only between its own work, and helpers that fill the window sleep until half of it is
+  // free.
+  static size_t Window(int threads, bool arriving = false) { return static_cast<size_t>(threads) * (arriving ? 6 : 3); }
 
   // compute(item, slot) on threads - 1 helpers and the calling thread, apply(item, slot) on
   // the calling thread in order. With one thread everything runs on the calling thread, item by

@@ -568,10 +568,12 @@ void BM_Tick(benchmark::State& state) {
   m.render.drawThreads = t;
   if (keyPoints) f.frmMDI.mnuFastlVisual.choose();
   std::vector<double> tick, clear, sky, ground, pool, scenery, prepared, drops;
+  double whileSetUp = 0;
   for (auto _ : state) {
     double t0 = Now();
     FrameTick(f);
     tick.push_back(Now() - t0);
+    whileSetUp += RenderContextOf(m).batch.lastDrawn() == JetBatch::Drawn::WhileSetUp;
     t0 = Now();
     PrepareFrame(f);
     clear.push_back(Now() - t0);
@@ -604,6 +606,7 @@ void BM_Tick(benchmark::State& state) {
   if (keyPoints) f.frmMDI.mnuRealVisual.choose();
   m.render.drawThreads = 0;
   state.counters["tick_ms"] = Median(tick);
+  state.counters["ticks_drawn_while_set_up"] = whileSetUp / static_cast<double>(tick.empty() ? 1 : tick.size());
   state.counters["clear_ms"] = Median(clear);
   state.counters["sky_ms"] = Median(sky);
   state.counters["ground_ms"] = Median(ground);

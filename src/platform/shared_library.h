@@ -25,4 +25,29 @@ bool TakeFunction(void* library, const char* name, F& f) {
   return f != nullptr;
 }
 
+// A library's table of functions, or why it could not be had.
+template <class Table>
+struct OpenedLibrary {
+  Table table{};
+  bool ok = false;
+  std::string why;
+  // The table, or null; why (when asked for) says what is missing.
+  const Table* get(const char** whyOut) const {
+    if (whyOut) *whyOut = why.c_str();
+    return ok ? &table : nullptr;
+  }
+};
+
+// Opens soname for the life of the process and fills its table with take(library, table), which
+// answers whether every function was there; a library without one "lacks " + lacks.
+template <class Table, class Take>
+OpenedLibrary<Table> OpenLibrary(const char* soname, const char* lacks, Take&& take) {
+  OpenedLibrary<Table> o;
+  void* h = OpenSharedLibrary(soname, o.why);
+  if (!h) return o;
+  o.ok = take(h, o.table);
+  if (!o.ok) o.why = std::string(soname) + " lacks " + lacks;
+  return o;
+}
+
 }  // namespace quillon

@@ -17,45 +17,38 @@ struct Lib {
   void (*unmake)(void* self) = nullptr;                            // ~BPMDetect()
   void (*input)(void* self, const float* samples, int n) = nullptr;  // inputSamples
   float (*bpm)(void* self) = nullptr;                              // getBpm
-  bool ok = false;
-  std::string why;
 };
 
-Lib Open() {
-  Lib l;
-  // Kept open for the life of the process: the detector may run again on any track.
-  void* h = OpenSharedLibrary(QUILLON_SOUNDTOUCH_SONAME, l.why);
-  if (!h) return l;
-  l.ok = TakeFunction(h, "_ZN10soundtouch9BPMDetectC1Eii", l.make) && TakeFunction(h, "_ZN10soundtouch9BPMDetectD1Ev", l.unmake) &&
-         TakeFunction(h, "_ZN10soundtouch9BPMDetect12inputSamplesEPKfi", l.input) &&
-         TakeFunction(h, "_ZN10soundtouch9BPMDetect6getBpmEv", l.bpm);
-  if (!l.ok) l.why = QUILLON_SOUNDTOUCH_SONAME " lacks a function the detector needs";
-  return l;
-}
-
-const Lib& TheLib() {
-  static const Lib lib = Open();
+// Kept open for the life of the process: the detector may run again on any track.
+const OpenedLibrary<Lib>& TheLib() {
+  static const OpenedLibrary<Lib> lib =
+      OpenLibrary<Lib>(QUILLON_SOUNDTOUCH_SONAME, "a function the detector needs", [](void* h, Lib& l) {
+        return TakeFunction(h, "_ZN10soundtouch9BPMDetectC1Eii", l.make) &&
+               TakeFunction(h, "_ZN10soundtouch9BPMDetectD1Ev", l.unmake) &&
+               TakeFunction(h, "_ZN10soundtouch9BPMDetect12inputSamplesEPKfi", l.input) &&
+               TakeFunction(h, "_ZN10soundtouch9BPMDetect6getBpmEv", l.bpm);
+      });
   return lib;
 }
 
 }  // namespace
 
 TempoEstimate::TempoEstimate(int channels, int rate) {
-  const Lib& l = TheLib();
+  const OpenedLibrary<Lib>& l = TheLib();
   if (!l.ok) return;
-  l.make(object_, channels, rate);
+  l.table.make(object_, channels, rate);
   made_ = true;
 }
 
 TempoEstimate::~TempoEstimate() {
-  if (made_) TheLib().unmake(object_);
+  if (made_) TheLib().table.unmake(object_);
 }
 
 void TempoEstimate::inputSamples(const float* samples, int count) {
-  if (made_) TheLib().input(object_, samples, count);
+  if (made_) TheLib().table.input(object_, samples, count);
 }
 
-double TempoEstimate::bpm() { return made_ ? TheLib().bpm(object_) : 0.0; }
+double TempoEstimate::bpm() { return made_ ? TheLib().table.bpm(object_) : 0.0; }
 
 std::string SoundTouchMissing() { return TheLib().why; }
 

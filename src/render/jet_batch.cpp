@@ -196,13 +196,18 @@ void JetBatch::applyItem(ModelState& m, Raster& gr, size_t k, std::vector<DropLi
   }
 }
 
+size_t JetBatch::pieceEnd(size_t first, long long pieceDrops, std::uint32_t thin) const {
+  size_t last = first;
+  long long drops = 0;
+  while (last < jobs_.size() && last - first < kPieceJets && (drops < pieceDrops || last == first))
+    drops += Worth(workOf_[last++], thin);
+  return last;
+}
+
 bool JetBatch::addPieces(size_t first, long long pieceDrops, std::uint32_t thin) {
   auto each = [&](auto&& piece) {
     for (size_t j = first; j < jobs_.size();) {
-      size_t last = j;
-      long long drops = 0;
-      while (last < jobs_.size() && last - j < kPieceJets && (drops < pieceDrops || last == j))
-        drops += Worth(workOf_[last++], thin);
+      const size_t last = pieceEnd(j, pieceDrops, thin);
       piece(j, last);
       j = last;
     }
@@ -368,10 +373,7 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
         ++j;
         continue;
       }
-      size_t last = j;
-      long long drops = 0;
-      while (last < jobs_.size() && last - j < kPieceJets && (drops < pieceDrops || last == j))
-        drops += Worth(workOf_[last++], frame.thin);
+      const size_t last = pieceEnd(j, pieceDrops, frame.thin);
       items_.push_back({j, last, 0, kHistSlots});
       j = last;
     }

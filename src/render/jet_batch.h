@@ -95,6 +95,9 @@ class JetBatch {
   // The pieces of whole jets [first, jobs_.size()), of a frame thinned to one drop in thin, into
   // items_; false, and none added, when items_ has no room for them while its run is open.
   bool addPieces(size_t first, long long pieceDrops, std::uint32_t thin);
+  // The end of the piece of whole jets that begins at jet first: up to about pieceDrops drops of
+  // a frame thinned to one drop in thin, and at least one jet.
+  size_t pieceEnd(size_t first, long long pieceDrops, std::uint32_t thin) const;
   // Applies the rest of a streamed frame's items and closes its run, the jet in hand kept.
   void finishStream(ModelState& m, Raster& gr);
   // Ends the streamed frame's run with the jets handed over so far; the rest are drawn by draw().

@@ -133,10 +133,6 @@ struct RenderState {
   struct SpeedHistory {
     // Small blocks: a group's last block is made whole, and most of a large one would be unused.
     static constexpr int kRowsPerBlock = 8;
-  struct Group {
-    std::vector<std::unique_ptr<float[]>> blocks;
-    std::int32_t rows = 0;
-  };
     static constexpr std::int32_t kNotMade = -1;  // every slot reads 0
     static constexpr std::int32_t kOnes = -2;     // every slot reads 1 until the row is made
     // Per middle index: its row, kNotMade or kOnes. A group has at most 128 x 128 rows.

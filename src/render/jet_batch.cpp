@@ -29,6 +29,12 @@ constexpr size_t kStreamJets = 6000;
 // What a jet costs without its drops (its histories and the walk over its portions), in drops.
 constexpr long long kJetDrops = 60;
 
+// The drops of a piece for a frame of so much work on t threads: four pieces a thread at least,
+// none too small to be worth its hand-over.
+long long PieceDrops(long long work, int t) {
+  return std::clamp<long long>(work / (static_cast<long long>(std::max(t, 1)) * 4), 300, kPieceDrops);
+}
+
 // What a jet of so many drops is worth in a frame thinned to one drop in thin: its share of
 // drops and what it costs without any.
 long long Worth(long long drops, std::uint32_t thin) { return drops / thin + (thin > 1 ? kJetDrops : 0); }
@@ -267,7 +273,7 @@ bool JetBatch::stream(ModelState& m, Raster& gr, int threads, const DrawBudget& 
   frame_.thin = 1;
   frame_.appliedElsewhere = true;
   model_ = &m;
-  streamPieceDrops_ = std::clamp<long long>(work / static_cast<long long>(want), 300, kPieceDrops);
+  streamPieceDrops_ = PieceDrops(work, t);
   threadsUsed_ = t;
   fragments_ = 0;
   const size_t window = DrawPool::Window(t, true);
@@ -355,7 +361,7 @@ std::uint32_t JetBatch::draw(ModelState& m, Raster& gr, int threads, const DrawB
   // several pieces to take and none waits for the one big jet.
   const size_t jets = jobs_.size() - resume_;
   const size_t want = static_cast<size_t>(t) * 4;
-  const long long pieceDrops = std::clamp<long long>(work / static_cast<long long>(want), 300, kPieceDrops);
+  const long long pieceDrops = PieceDrops(work, t);
   const int pieces = t > 1 && jets < want ? static_cast<int>(std::min<size_t>(10, (want + jets - 1) / jets)) : 1;
   // Grown as the pieces come: a piece holds many jets, and room for one a jet would be ten
   // times what the frame needs.
